@@ -1,0 +1,34 @@
+# Everything comes from the system; scripts/packages.txt names the Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+
+# Makes the pkg-config modules available as the target Deps::<name>.
+function(tavimor_dependency name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(Deps::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+tavimor_dependency(curl libcurl)
+tavimor_dependency(fmt fmt)
+tavimor_dependency(gles glesv2)
+tavimor_dependency(httplib cpp-httplib)
+tavimor_dependency(json jsoncpp)
+tavimor_dependency(lzma liblzma)
+tavimor_dependency(lzo lzo2)
+tavimor_dependency(openssl libcrypto)
+tavimor_dependency(plist libplist-2.0)
+tavimor_dependency(sdl sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+tavimor_dependency(uuid uuid)
+tavimor_dependency(xml libxml-2.0)
+tavimor_dependency(zip libzip)
+tavimor_dependency(zlib zlib)
+
+# The C++ build of Lua raises its errors as exceptions, so they run our destructors.
+tavimor_dependency(lua lua5.1-c++)
+find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
+set_property(TARGET PkgConfig::lua PROPERTY INTERFACE_LINK_LIBRARIES ${TOLUA_LIBRARY} ${lua_LINK_LIBRARIES})
+
+find_package(Java REQUIRED COMPONENTS Development)
+file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
+cmake_path(SET JAVA_HOME NORMALIZE ${javac}/../..)
+find_package(JNI REQUIRED COMPONENTS JVM)
