@@ -1,0 +1,104 @@
+#include "engine/backend/window.h"
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "base/log.h"
+
+namespace tavimor::engine {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+bool startVideo(bool headless) {
+    // Signals belong to the process, and a first click on an unfocused window is a touch like any other.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    return true;
+}
+
+WindowEvent touchAt(Kind kind, int x, int y) { return {kind, static_cast<float>(x), static_cast<float>(y)}; }
+
+std::optional<WindowEvent> translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            return touchAt(event.button.state ? Kind::TouchDown : Kind::TouchUp, event.button.x, event.button.y);
+        case SDL_MOUSEMOTION:
+            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
+            return touchAt(Kind::TouchMove, event.motion.x, event.motion.y);
+        case SDL_TEXTINPUT: return WindowEvent{.kind = Kind::Text, .text = event.text.text};
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) return WindowEvent{Kind::Backspace};
+            if (event.key.keysym.sym == SDLK_RETURN) return WindowEvent{.kind = Kind::Text, .text = "\n"};
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) return WindowEvent{Kind::Hidden};
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) return WindowEvent{Kind::Shown};
+            break;
+        case SDL_QUIT: return WindowEvent{Kind::Closed};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+    if (startVideo(options.headless)) {
+        std::unique_ptr<Window> window(new Window(options));
+        window->window_ = SDL_CreateWindow("Tavimor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                           options.height, SDL_WINDOW_OPENGL);
+        if (window->window_ && window->recreateContext()) return window;
+    }
+    LogError("Cannot open a window: {}", SDL_GetError());
+    return nullptr;
+}
+
+Window::~Window() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<WindowEvent> Window::poll() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (auto translated = translate(event)) return translated;
+    }
+    return std::nullopt;
+}
+
+void Window::present() { SDL_GL_SwapWindow(window_); }
+
+bool Window::recreateContext() {
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    // The frame loop keeps the pace itself.
+    if (context_) SDL_GL_SetSwapInterval(0);
+    return context_ != nullptr;
+}
+
+bool Window::saveScreenshot(const std::string& path) const {
+    // The fourth byte of each pixel is padding: a window is opaque whatever blending left in its alpha.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
+        SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_XBGR8888),
+        SDL_FreeSurface);
+    if (!image) return false;
+    for (int row = 0; row < image->h; ++row) {
+        uint8_t* pixels = static_cast<uint8_t*>(image->pixels) + row * image->pitch;
+        glReadPixels(0, image->h - 1 - row, image->w, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    return IMG_SavePNG(image.get(), path.c_str()) == 0;
+}
+
+}  // namespace tavimor::engine

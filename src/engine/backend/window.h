@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+
+namespace tavimor::engine {
+
+struct WindowOptions {
+    int width = 640;
+    int height = 960;
+    // A drawing surface with no window, for machines without a display.
+    bool headless = false;
+};
+
+// What the user did, in a phone's terms: the left mouse button is a finger.
+struct WindowEvent {
+    enum class Kind { TouchDown, TouchMove, TouchUp, Text, Backspace, Hidden, Shown, Closed };
+
+    Kind kind;
+    // Window pixels from the top left.
+    float x = 0;
+    float y = 0;
+    // UTF-8.
+    std::string text;
+};
+
+// A desktop window with an OpenGL ES 2 context, current on the thread that opened it for as long as the window lives.
+class Window {
+public:
+    // Null, and logged, when there is no display or no GL driver.
+    static std::unique_ptr<Window> open(const WindowOptions& options);
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // The next event, if one waits.
+    std::optional<WindowEvent> poll();
+    // Shows what was drawn.
+    void present();
+
+    // Throws the context away with all that it holds and makes a new one, as a phone does to an app in the background.
+    bool recreateContext();
+
+    // Writes what was drawn since the last present() as a PNG file.
+    bool saveScreenshot(const std::string& path) const;
+
+private:
+    explicit Window(const WindowOptions& options) : options_(options) {}
+
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+}  // namespace tavimor::engine

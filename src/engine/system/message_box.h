@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tavimor::engine {
+
+struct MessageBox {
+    std::string title;
+    std::string text;
+
+    bool operator==(const MessageBox&) const = default;
+};
+
+// Logs the message and queues it for the screen; never blocks. Main thread only.
+void showMessageBox(std::string text, std::string title);
+
+// The boxes that wait to be tapped away, and a record of the latest ones for whoever watches the game.
+class MessageBoxes {
+public:
+    static MessageBoxes& shared();
+
+    // A box equal to one that is still waiting merges with it.
+    void add(MessageBox box);
+
+    // The box to show; null when none waits.
+    const MessageBox* front() const { return waiting_.empty() ? nullptr : &waiting_.front(); }
+    void dismissFront();
+
+    // The boxes added since the last call, oldest first, merged or not.
+    std::vector<MessageBox> takeHistory();
+
+private:
+    std::deque<MessageBox> waiting_;
+    std::deque<MessageBox> history_;
+};
+
+}  // namespace tavimor::engine

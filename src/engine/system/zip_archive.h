@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+
+struct zip;
+
+namespace tavimor::engine {
+
+// A zip file opened for reading. One that cannot be opened is false and has no entries.
+class ZipArchive {
+public:
+    ZipArchive() = default;
+    explicit ZipArchive(const std::string& path);
+
+    explicit operator bool() const { return archive_ != nullptr; }
+
+    // Names are matched exactly. Nothing for an entry that is missing or damaged.
+    std::optional<Bytes> read(const std::string& entry) const;
+    std::vector<std::string> entries() const;
+
+private:
+    struct Closer {
+        void operator()(zip* archive) const;
+    };
+
+    std::unique_ptr<zip, Closer> archive_;
+};
+
+}  // namespace tavimor::engine

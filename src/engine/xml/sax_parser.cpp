@@ -1,0 +1,103 @@
+#include "engine/xml/sax_parser.h"
+
+#include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+
+#include <climits>
+#include <memory>
+
+#include "base/log.h"
+#include "engine/system/files.h"
+
+namespace tavimor::engine {
+namespace {
+
+const char* chars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+
+// One run of libxml2 over one document.
+class Parse {
+public:
+    Parse(std::string_view document, std::string_view source, SaxDelegate& delegate)
+        : context_(xmlCreateMemoryParserCtxt(document.data(), static_cast<int>(document.size())), xmlFreeParserCtxt),
+          source_(source),
+          delegate_(delegate) {}
+
+    bool run() {
+        if (!context_) return false;
+        // Substitution only concerns the predefined entities and character references: no handler supplies others.
+        xmlCtxtUseOptions(context_.get(), XML_PARSE_NONET | XML_PARSE_NOENT);
+        *context_->sax = handlers();
+        context_->userData = this;
+        xmlParseDocument(context_.get());
+        xmlFreeDoc(context_->myDoc);
+        return context_->wellFormed && !failed_;
+    }
+
+private:
+    static Parse& self(void* data) { return *static_cast<Parse*>(data); }
+
+    static xmlSAXHandler handlers() {
+        xmlSAXHandler sax{};
+        sax.initialized = XML_SAX2_MAGIC;
+        sax.startElement = [](void* data, const xmlChar* name, const xmlChar** pairs) {
+            self(data).flushText().startElement(chars(name), XmlAttributes(reinterpret_cast<const char**>(pairs)));
+        };
+        sax.endElement = [](void* data, const xmlChar* name) { self(data).flushText().endElement(chars(name)); };
+        sax.characters = [](void* data, const xmlChar* text, int size) { self(data).text_.append(chars(text), size); };
+        sax.ignorableWhitespace = sax.characters;
+        sax.entityDecl = [](void* data, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
+            self(data).fail(self(data).context_->input->line, "entity declarations are not allowed");
+            self(data).context_->wellFormed = 0;
+            self(data).context_->disableSAX = 1;
+        };
+        sax.serror = [](void* data, auto* error) {
+            if (error->level == XML_ERR_FATAL) self(data).fail(error->line, error->message ? error->message : "");
+        };
+        return sax;
+    }
+
+    SaxDelegate& flushText() {
+        if (!text_.empty()) delegate_.textHandler(text_);
+        text_.clear();
+        return delegate_;
+    }
+
+    void fail(int line, std::string_view why) {
+        if (!failed_) LogError("{}:{}: {}", source_, line, why.substr(0, why.find('\n')));
+        failed_ = true;
+    }
+
+    std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context_;
+    std::string_view source_;
+    SaxDelegate& delegate_;
+    std::string text_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+XmlAttributes::XmlAttributes(const char* const* pairs) {
+    for (; pairs && pairs[0]; pairs += 2) attributes_.push_back({pairs[0], pairs[1] ? pairs[1] : ""});
+}
+
+std::optional<std::string_view> XmlAttributes::find(std::string_view name) const {
+    for (const XmlAttribute& attribute : attributes_) {
+        if (attribute.name == name) return attribute.value;
+    }
+    return std::nullopt;
+}
+
+bool parseXml(std::string_view document, std::string_view source, SaxDelegate& delegate) {
+    if (document.empty() || document.size() > INT_MAX) {
+        LogError("{}:1: the document is {}", source, document.empty() ? "empty" : "too large");
+        return false;
+    }
+    return Parse(document, source, delegate).run();
+}
+
+bool parseXmlFile(const std::string& name, SaxDelegate& delegate) {
+    const auto content = Files::shared().read(name);
+    return content && parseXml(AsText(*content), name, delegate);
+}
+
+}  // namespace tavimor::engine

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "engine/audio/sound_engine.h"
+#include "engine/system/files.h"
+#include "engine/system/message_box.h"
+#include "engine/system/stored_settings.h"
+#include "support/engine/sounds.h"
+#include "support/files.h"
+#include "support/log_capture.h"
+
+namespace tavimor::engine {
+namespace {
+
+void WriteZip(const std::string& path, const char* entry, std::string_view content) {
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+    zip_file_add(archive, entry, zip_source_buffer(archive, content.data(), content.size(), 0), 0);
+    zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);
+    zip_close(archive);
+}
+
+TEST(Files, ReadsAssetsAndRefusesDamagedOnes) {
+    test::TempDir folder;
+    test::LogCapture log;
+    WriteZip(folder.Path("app.zip"), "assets/a.txt", "content");
+    Files::shared().setArchivePath(folder.Path("app.zip"));
+    EXPECT_EQ(Files::shared().read("a.txt"), ToBytes("content"));
+    EXPECT_FALSE(Files::shared().read("A.txt"));
+
+    std::string damaged = folder.Read("app.zip");
+    damaged[damaged.find("content")] = 'C';
+    EXPECT_FALSE(ZipArchive(folder.Write("damaged.zip", damaged)).read("assets/a.txt"));
+}
+
+TEST(StoredSettings, KeepsWhatWasFlushed) {
+    test::TempDir folder;
+    StoredSettings settings(folder.Path("settings"));
+    settings.setInt("int", -2147483647);
+    settings.setBool("off", false);
+    settings.setString("gbk", "\xd6\xd0\"\n");
+    settings.flush();
+    settings.setInt("late", 1);
+
+    const StoredSettings restarted(folder.Path("settings"));
+    EXPECT_EQ(restarted.getDouble("int"), -2147483647.0);
+    EXPECT_FALSE(restarted.getBool("off", true));
+    EXPECT_EQ(restarted.getString("gbk"), "\xd6\xd0\"\n");
+    EXPECT_EQ(restarted.getInt("late", 9), 9);
+
+    test::LogCapture log;
+    EXPECT_EQ(StoredSettings(folder.Write("damaged", std::string(5000, '['))).getInt("int", 4), 4);
+}
+
+TEST(MessageBoxes, EqualBoxesMergeOnScreenButNotInTheHistory) {
+    test::LogCapture log;
+    for (const char* text : {"one", "two", "one"}) showMessageBox(text, "Title");
+    MessageBoxes& boxes = MessageBoxes::shared();
+    EXPECT_EQ(boxes.takeHistory().size(), 3u);
+    boxes.dismissFront();
+    EXPECT_EQ(boxes.front()->text, "two");
+    boxes.dismissFront();
+    EXPECT_EQ(boxes.front(), nullptr);
+}
+
+TEST(SoundEngine, PlaysPausesAndSurvivesBadFiles) {
+    test::TempDir folder;
+    test::LogCapture log;
+    const std::string sound = folder.Write("a.wav", test::LongWav());
+    SoundEngine& engine = SoundEngine::shared();
+    const auto playing = [&] { return std::pair(engine.isBackgroundMusicPlaying(), engine.playingEffectCount()); };
+
+    engine.playBackgroundMusic(sound, true);
+    engine.playEffect(sound);
+    engine.playEffect(sound);
+    EXPECT_EQ(playing(), std::pair(true, 2));
+    engine.pauseBackgroundMusic();
+    engine.pauseAllEffects();
+    EXPECT_EQ(playing(), std::pair(false, 0));
+    engine.resumeBackgroundMusic();
+    engine.resumeAllEffects();
+    EXPECT_EQ(playing(), std::pair(true, 2));
+
+    engine.stopAllEffects();
+    engine.playBackgroundMusic(folder.Write("noise.wav", "not a sound file at all"), true);
+    engine.playEffect(folder.Write("empty.wav", ""));
+    EXPECT_EQ(playing(), std::pair(false, 0));
+
+    engine.pauseBackgroundMusic();
+    engine.playBackgroundMusic(sound, false);
+    EXPECT_TRUE(engine.isBackgroundMusicPlaying());
+    engine.end();
+}
+
+}  // namespace
+}  // namespace tavimor::engine
