@@ -14,6 +14,15 @@ namespace {
 
 const char* chars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
+XmlAttributes attributesOf(int count, const xmlChar** fields) {
+    enum Field { kName, kPrefix, kNamespace, kValue, kValueEnd, kFieldCount };
+    std::vector<XmlAttribute> attributes;
+    for (; count > 0; --count, fields += kFieldCount) {
+        attributes.push_back({chars(fields[kName]), {chars(fields[kValue]), chars(fields[kValueEnd])}});
+    }
+    return XmlAttributes(std::move(attributes));
+}
+
 // One run of libxml2 over one document.
 class Parse {
 public:
@@ -39,10 +48,13 @@ private:
     static xmlSAXHandler handlers() {
         xmlSAXHandler sax{};
         sax.initialized = XML_SAX2_MAGIC;
-        sax.startElement = [](void* data, const xmlChar* name, const xmlChar** pairs) {
-            self(data).flushText().startElement(chars(name), XmlAttributes(reinterpret_cast<const char**>(pairs)));
+        sax.startElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
+                                int count, int, const xmlChar** fields) {
+            self(data).flushText().startElement(chars(name), attributesOf(count, fields));
         };
-        sax.endElement = [](void* data, const xmlChar* name) { self(data).flushText().endElement(chars(name)); };
+        sax.endElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*) {
+            self(data).flushText().endElement(chars(name));
+        };
         sax.characters = [](void* data, const xmlChar* text, int size) { self(data).text_.append(chars(text), size); };
         sax.ignorableWhitespace = sax.characters;
         sax.entityDecl = [](void* data, const xmlChar*, int, const xmlChar*, const xmlChar*, xmlChar*) {
@@ -75,10 +87,6 @@ private:
 };
 
 }  // namespace
-
-XmlAttributes::XmlAttributes(const char* const* pairs) {
-    for (; pairs && pairs[0]; pairs += 2) attributes_.push_back({pairs[0], pairs[1] ? pairs[1] : ""});
-}
 
 std::optional<std::string_view> XmlAttributes::find(std::string_view name) const {
     for (const XmlAttribute& attribute : attributes_) {

@@ -17,8 +17,7 @@ struct XmlAttribute {
 // An element's attributes in document order, valid during the call that receives them.
 class XmlAttributes {
 public:
-    // From names and values in turn, ended by a null name; the list itself may be null.
-    explicit XmlAttributes(const char* const* pairs);
+    explicit XmlAttributes(std::vector<XmlAttribute> attributes) : attributes_(std::move(attributes)) {}
 
     std::optional<std::string_view> find(std::string_view name) const;
     // Empty for a missing attribute.
