@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+namespace tavimor::engine {
+
+// The one Lua state of the process, with the standard libraries, tolua++ and a `require` that reads through the
+// engine's files. Created on first use and never closed. Main thread only.
+class LuaEngine {
+public:
+    static LuaEngine& shared();
+
+    lua_State* state() const { return state_; }
+
+    // Both run one chunk. An error is shown in a message box titled "Lua Error"; the stack is left as it was.
+    bool doString(const std::string& text);
+    bool doBuffer(std::string_view chunk, const std::string& chunkName);
+
+    void collectMemory();
+
+private:
+    LuaEngine();
+
+    lua_State* state_;
+};
+
+}  // namespace tavimor::engine

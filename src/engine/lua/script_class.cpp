@@ -1,0 +1,84 @@
+#include "engine/lua/script_class.h"
+
+#include <fmt/core.h>
+#include <tolua++.h>
+
+#include "engine/lua/lua_engine.h"
+
+namespace tavimor::lua {
+namespace {
+
+constexpr int kBindingUpvalue = lua_upvalueindex(1);
+constexpr int kClassTableUpvalue = lua_upvalueindex(2);
+
+std::vector<const Binding*>& publishedBindings() {
+    static auto* bindings = new std::vector<const Binding*>;
+    return *bindings;
+}
+
+void testAndCall(lua_State* state, const Binding& binding) {
+    if (binding.isStatic && !lua_rawequal(state, 1, kClassTableUpvalue)) {
+        throw ArgumentError{1, binding.className.c_str()};
+    }
+    const int firstIndex = binding.isStatic ? 2 : 1;
+    int index = firstIndex;
+    for (const ParamInfo& param : binding.params()) {
+        if (!param.test(state, index)) throw ArgumentError{index, param.kind()};
+        ++index;
+    }
+    binding.call(state, firstIndex);
+}
+
+// Lua's own errors are exceptions of another type and pass through.
+int dispatch(lua_State* state) {
+    const auto& binding = *static_cast<const Binding*>(lua_touserdata(state, kBindingUpvalue));
+    const int arguments = lua_gettop(state);
+    try {
+        testAndCall(state, binding);
+        return lua_gettop(state) - arguments;
+    } catch (const ArgumentError& error) {
+        pushText(state, fmt::format("ToLua Error '{}::{}' Param {} is not {}.", binding.holder, binding.reportedName,
+                                    error.position, error.kind));
+    } catch (const std::exception& error) {
+        pushText(state, error.what());
+    }
+    return lua_error(state);
+}
+
+}  // namespace
+
+ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::string_view base)
+    : name_(name), holder_(holder) {
+    lua_State* state = engine::LuaEngine::shared().state();
+    luaL_getmetatable(state, name_.c_str());
+    const bool exists = !lua_isnil(state, -1);
+    lua_pop(state, 1);
+    if (exists) return;
+
+    tolua_usertype(state, name_.c_str());
+    tolua_beginmodule(state, nullptr);
+    tolua_cclass(state, name_.c_str(), name_.c_str(), std::string(base).c_str(), nullptr);
+    tolua_endmodule(state);
+}
+
+const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBindings(); }
+
+Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic) {
+    publishedBindings().push_back(binding);
+    binding->className = name_;
+    binding->holder = holder_;
+    binding->name = binding->reportedName = name;
+    binding->isStatic = isStatic;
+
+    lua_State* state = engine::LuaEngine::shared().state();
+    luaL_getmetatable(state, name_.c_str());
+    pushText(state, name);
+    lua_pushlightuserdata(state, binding);
+    lua_pushvalue(state, -3);
+    lua_pushcclosure(state, dispatch, 2);
+    lua_rawset(state, -3);
+    lua_pop(state, 1);
+    return *binding;
+}
+
+}  // namespace tavimor::lua
