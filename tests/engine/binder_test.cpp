@@ -18,7 +18,8 @@ std::string Call(const std::string& call) {
             for i = 1, select('#', ...) do texts[i] = tostring((select(i, ...))) end
             return table.concat(texts, ' ')
         end
-        return show()" + call + ")";
+        return show()" + call +
+                              ")";
     (void)luaL_dostring(state, chunk.c_str());
     std::string text = lua_tostring(state, -1);
     lua_pop(state, 1);
@@ -54,7 +55,8 @@ TEST(Binder, TestsArgumentsInOrderAndConvertsThem) {
 
 TEST(Binder, CoversTheOddParameters) {
     ScriptClass test("Test", "CHolder");
-    test.def("Optional", [](std::optional<int> a, std::optional<bool> b) { return std::pair(a.value_or(9), b.value_or(true)); });
+    test.def("Optional",
+             [](std::optional<int> a, std::optional<bool> b) { return std::pair(a.value_or(9), b.value_or(true)); });
     test.def("Untested", [](lua::Untested<int> number) { return number + 1; });
     test.def("AsText", [](lua::IntAsText number) { return number + 1; });
     test.def("OrNil", [](lua::TextOrNil text) { return text.value_or("none"); });

@@ -16,7 +16,10 @@ struct ParamInfo {
 };
 
 template <class T>
-constexpr ParamInfo kParamInfo{&Param<T>::kind, &Param<T>::test, requires { Param<T>::kOptional; }};
+constexpr ParamInfo kParamInfo{&Param<T>::kind, &Param<T>::test, requires {Param<T>::kOptional;
+}  // namespace tavimor::lua
+}
+;
 
 // One function as Lua sees it. It lives as long as the Lua state.
 class Binding {
@@ -68,15 +71,11 @@ private:
         }
     }
 
-    R apply(auto&... arguments) const
-        requires(!std::is_member_function_pointer_v<Function>)
-    {
+    R apply(auto&... arguments) const requires(!std::is_member_function_pointer_v<Function>) {
         return function_(arguments...);
     }
 
-    R apply(auto& self, auto&... arguments) const
-        requires std::is_member_function_pointer_v<Function>
-    {
+    R apply(auto& self, auto&... arguments) const requires std::is_member_function_pointer_v<Function> {
         return (self.*function_)(arguments...);
     }
 

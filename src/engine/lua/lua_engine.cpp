@@ -1,7 +1,8 @@
 #include "engine/lua/lua_engine.h"
 
-#include <lua.hpp>
 #include <tolua++.h>
+
+#include <lua.hpp>
 
 #include "base/check.h"
 #include "base/log.h"
@@ -58,8 +59,8 @@ LuaEngine::LuaEngine() : state_(luaL_newstate()) {
 bool LuaEngine::doString(const std::string& text) { return doBuffer(text, text); }
 
 bool LuaEngine::doBuffer(std::string_view chunk, const std::string& chunkName) {
-    const bool ran = luaL_loadbuffer(state_, chunk.data(), chunk.size(), chunkName.c_str()) == 0 &&
-                     lua_pcall(state_, 0, 0, 0) == 0;
+    const bool ran =
+        luaL_loadbuffer(state_, chunk.data(), chunk.size(), chunkName.c_str()) == 0 && lua_pcall(state_, 0, 0, 0) == 0;
     if (!ran) showError(state_);
     return ran;
 }
