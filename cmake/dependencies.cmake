@@ -26,7 +26,7 @@ tavimor_dependency(zlib zlib)
 # The C++ build of Lua raises its errors as exceptions, so they run our destructors.
 tavimor_dependency(lua lua5.1-c++)
 find_library(TOLUA_LIBRARY tolua++5.1 REQUIRED)
-set_property(TARGET PkgConfig::lua PROPERTY INTERFACE_LINK_LIBRARIES ${TOLUA_LIBRARY} ${lua_LINK_LIBRARIES})
+set_property(TARGET PkgConfig::lua PROPERTY INTERFACE_LINK_LIBRARIES ${TOLUA_LIBRARY} ${lua_LIBRARIES})
 
 find_package(Java REQUIRED COMPONENTS Development)
 file(REAL_PATH ${Java_JAVAC_EXECUTABLE} javac)
