@@ -1,0 +1,149 @@
+#include "crypto/key_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <set>
+
+#include "base/files.h"
+#include "base/log.h"
+#include "base/text.h"
+
+namespace tavimor {
+namespace {
+
+struct NumberFormat {
+    std::string_view name;
+    int32_t KeySet::*number;
+};
+
+constexpr NumberFormat kNumbers[] = {
+    {"plainScriptSeed", &KeySet::plainScriptSeed},
+    {"scriptSeed", &KeySet::scriptSeed},
+    {"tableSeed", &KeySet::tableSeed},
+    {"packageKeyNumber", &KeySet::packageKeyNumber},
+};
+
+template <class Format, size_t kCount>
+const Format* FindFormat(const Format (&formats)[kCount], std::string_view name) {
+    const Format* found = std::find_if(formats, formats + kCount, [&](const Format& f) { return f.name == name; });
+    return found == formats + kCount ? nullptr : found;
+}
+
+bool Skip(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+bool TakeNumber(std::string_view& text, auto& number, int base) {
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), number, base);
+    text.remove_prefix(static_cast<size_t>(read.ptr - text.data()));
+    return read.ec == std::errc();
+}
+
+// Takes the lines of a key file, without their white space, and knows what is wrong with them.
+class KeyFileReader {
+public:
+    KeySet keys;
+
+    // False for a line that cannot stand here.
+    bool Read(std::string_view line) {
+        if (line.empty() || line.starts_with('#')) return true;
+        if (Skip(line, "[")) return BeginTable(line);
+        if (Skip(line, "{")) return ReadRow(line);
+        return ReadNumber(line);
+    }
+
+    // Empty when the keys are complete.
+    std::string Shortcoming() const {
+        for (const NumberFormat& format : kNumbers) {
+            if (!numbersRead_.contains(format.name)) return fmt::format("{} is missing", format.name);
+        }
+        for (const KeyTableFormat& format : kKeyTables) {
+            if ((keys.*format.table).rows.empty()) return fmt::format("the table {} is missing", format.name);
+        }
+        for (const KeyTable* part : {&keys.rsaD, &keys.rsaP, &keys.rsaQ}) {
+            if (part->rows.size() != keys.rsaN.rows.size()) return "the RSA tables differ in length";
+        }
+        return {};
+    }
+
+private:
+    bool BeginTable(std::string_view line) {
+        table_ = line.ends_with(']') ? FindFormat(kKeyTables, line.substr(0, line.size() - 1)) : nullptr;
+        return table_ && (keys.*table_->table).rows.empty();
+    }
+
+    bool ReadRow(std::string_view line) {
+        if (!table_) return false;
+        Bytes& row = (keys.*table_->table).rows.emplace_back();
+        do {
+            if (!Skip(line, "0x") || !TakeNumber(line, row.emplace_back(), 16)) return false;
+        } while (Skip(line, ","));
+        return (line == "}," || line == "}") && row.size() == table_->rowSize;
+    }
+
+    bool ReadNumber(std::string_view line) {
+        const NumberFormat* format = FindFormat(kNumbers, line.substr(0, line.find('=')));
+        return format && numbersRead_.insert(format->name).second && Skip(line, format->name) && Skip(line, "=") &&
+               TakeNumber(line, keys.*format->number, 10) && line.empty();
+    }
+
+    const KeyTableFormat* table_ = nullptr;
+    std::set<std::string_view> numbersRead_;
+};
+
+}  // namespace
+
+std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
+    const auto fail = [&](std::string_view why) {
+        error = fmt::format("key file {}: {}", path, why);
+        return std::nullopt;
+    };
+    std::optional<std::string> text = ReadTextFile(path);
+    if (!text) return fail("cannot be read");
+    std::erase_if(*text, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+    std::vector<std::string> lines;
+    CMethod::splitString(*text, lines, '\n');
+
+    KeyFileReader reader;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!reader.Read(lines[i])) return fail(fmt::format("line {} is damaged", i + 1));
+    }
+    if (const std::string shortcoming = reader.Shortcoming(); !shortcoming.empty()) return fail(shortcoming);
+    return std::move(reader.keys);
+}
+
+bool InstallKeyFile(const std::string& path) {
+    std::string error;
+    std::optional<KeySet> keys = LoadKeyFile(path, error);
+    if (!keys) {
+        LogError("{}", error);
+        return false;
+    }
+    InstallKeys(std::move(*keys));
+    return true;
+}
+
+bool SaveKeyFile(const KeySet& keys, const std::string& path) {
+    std::string text = "# Tavimor keys. Keep this file secret: packed data can be read only with it.\n";
+    for (const NumberFormat& format : kNumbers) text += fmt::format("{} = {}\n", format.name, keys.*format.number);
+    for (const KeyTableFormat& format : kKeyTables) {
+        text += fmt::format("\n[{}]\n{}", format.name, FormatKeyRows(keys.*format.table));
+    }
+    return ReplaceFile(path, text, FileAccess::OwnerOnly);
+}
+
+std::string FormatKeyRows(const KeyTable& table) {
+    std::string text;
+    for (const Bytes& row : table.rows) {
+        const std::string digits = ToHex(row, LetterCase::Upper);
+        for (size_t i = 0; i < digits.size(); i += 2) text.append(i == 0 ? "{0x" : ",0x").append(digits, i, 2);
+        text += "},\n";
+    }
+    return text;
+}
+
+}  // namespace tavimor

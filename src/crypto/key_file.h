@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "crypto/key_set.h"
+
+// The key file is text: "name = number" lines, then each table as "[name]" and a row per line,
+// written like a C initialiser: {0x01,0xAB},
+// Blank lines and lines that begin with "#" are skipped. Tables may have any length.
+namespace tavimor {
+
+// On failure `error` is one line that names the file and the fault, and never a key.
+std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error);
+// Loads the file and installs its keys; logs why when it cannot.
+bool InstallKeyFile(const std::string& path);
+// Only the owner may read the file.
+[[nodiscard]] bool SaveKeyFile(const KeySet& keys, const std::string& path);
+
+// The rows as the key file holds them.
+std::string FormatKeyRows(const KeyTable& table);
+
+}  // namespace tavimor
