@@ -5,30 +5,13 @@
 
 #include "engine/lua/lua_engine.h"
 #include "engine/lua/script_class.h"
+#include "support/engine/lua_calls.h"
 
 namespace tavimor {
 namespace {
 
-// The results as Lua prints them, or the error text.
-std::string Call(const std::string& call) {
-    lua_State* state = engine::LuaEngine::shared().state();
-    const std::string chunk = R"(
-        local function show(...)
-            local texts = {}
-            for i = 1, select('#', ...) do texts[i] = tostring((select(i, ...))) end
-            return table.concat(texts, ' ')
-        end
-        return show()" + call +
-                              ")";
-    (void)luaL_dostring(state, chunk.c_str());
-    std::string text = lua_tostring(state, -1);
-    lua_pop(state, 1);
-    return text;
-}
-
-void ExpectCalls(std::initializer_list<std::pair<const char*, const char*>> cases) {
-    for (const auto& [call, expected] : cases) EXPECT_EQ(Call(call), expected) << call;
-}
+using test::Call;
+using test::ExpectCalls;
 
 std::tuple<int32_t, uint32_t, bool, std::string> Echo(int32_t a, uint32_t b, bool flag, const std::string& text) {
     return {a, b, flag, text};

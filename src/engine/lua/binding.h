@@ -7,6 +7,10 @@
 #include "engine/lua/params.h"
 #include "engine/lua/results.h"
 
+namespace tavimor::engine {
+class Object;
+}
+
 namespace tavimor::lua {
 
 struct ParamInfo {
@@ -40,6 +44,8 @@ public:
     std::string holder;
     std::string reportedName;
     bool isStatic = true;
+    // For a method: runs on its object between the argument tests and the call.
+    void (*prepareSelf)(engine::Object&) = nullptr;
 };
 
 // Functions of one signature share this code, which keeps builds fast.

@@ -4,6 +4,7 @@
 #include <tolua++.h>
 
 #include "engine/lua/lua_engine.h"
+#include "engine/lua/objects.h"
 
 namespace tavimor::lua {
 namespace {
@@ -16,17 +17,22 @@ std::vector<const Binding*>& publishedBindings() {
     return *bindings;
 }
 
+// Parameter 1 is the class table, or a value of the method's class even where a base class implements the method.
+bool isSelf(lua_State* state, const Binding& binding) {
+    return binding.isStatic ? lua_rawequal(state, 1, kClassTableUpvalue) : isObject(state, 1, binding.className.c_str());
+}
+
 void testAndCall(lua_State* state, const Binding& binding) {
-    if (binding.isStatic && !lua_rawequal(state, 1, kClassTableUpvalue)) {
-        throw ArgumentError{1, binding.className.c_str()};
-    }
-    const int firstIndex = binding.isStatic ? 2 : 1;
-    int index = firstIndex;
-    for (const ParamInfo& param : binding.params()) {
+    if (!isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
+    int index = 2;
+    for (const ParamInfo& param : binding.params().subspan(binding.isStatic ? 0 : 1)) {
         if (!param.test(state, index)) throw ArgumentError{index, param.kind()};
         ++index;
     }
-    binding.call(state, firstIndex);
+    if (binding.prepareSelf) {
+        if (const engine::Ref<engine::Object> self = toObject(state, 1)) binding.prepareSelf(*self);
+    }
+    binding.call(state, binding.isStatic ? 2 : 1);
 }
 
 // Lua's own errors are exceptions of another type and pass through.
@@ -69,6 +75,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     binding->holder = holder_;
     binding->name = binding->reportedName = name;
     binding->isStatic = isStatic;
+    if (!isStatic) binding->prepareSelf = prepareSelf_;
 
     lua_State* state = engine::LuaEngine::shared().state();
     luaL_getmetatable(state, name_.c_str());

@@ -50,6 +50,9 @@ public:
     // Everything published so far, in order.
     static const std::vector<const Binding*>& bindings();
 
+protected:
+    void (*prepareSelf_)(engine::Object&) = nullptr;
+
 private:
     // Takes the binding over.
     Binding& publish(std::string_view name, Binding* binding, bool isStatic);

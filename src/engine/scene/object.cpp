@@ -33,6 +33,7 @@ const std::shared_ptr<bool>& Object::aliveFlag() {
 
 void Object::expire() {
     if (alive_) *alive_ = false;
+    scriptCompanion_.reset();
 }
 
 void drainAutoreleasePool() {

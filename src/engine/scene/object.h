@@ -11,6 +11,11 @@ namespace tavimor::engine {
 // makeRef() adopts and create() gives to the autorelease pool. Main thread only.
 class Object {
 public:
+    // Something that ends together with an object, just before the object's destructors run.
+    struct Companion {
+        virtual ~Companion() = default;
+    };
+
     Object() = default;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -22,6 +27,9 @@ public:
     void autorelease();
     unsigned referenceCount() const { return references_; }
 
+    // Reserved for the object's Lua value.
+    std::unique_ptr<Companion>& scriptCompanion() { return scriptCompanion_; }
+
 private:
     template <class T>
     friend class WeakRef;
@@ -31,6 +39,7 @@ private:
 
     unsigned references_ = 1;
     std::shared_ptr<bool> alive_;  // made for the first weak reference
+    std::unique_ptr<Companion> scriptCompanion_;
 };
 
 // Releases what was autoreleased since the last call; the director does so after every frame.
