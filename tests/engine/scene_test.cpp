@@ -122,7 +122,8 @@ TEST_F(SceneTest, UpdatesRunByPriorityOnScaledTime) {
 TEST_F(SceneTest, IntervalCallbacksRunOnlyOnTheStage) {
     std::vector<float> calls;
     const auto node = makeRef<Node>();
-    node->schedule("tick", [&](float dt) { calls.push_back(dt); }, 1);
+    node->schedule(
+        "tick", [&](float dt) { calls.push_back(dt); }, 1);
     step(1);
     scene().addChild(node);
     step(0.75F, 3);

@@ -84,9 +84,7 @@ void openNode() {
     node.method<&Node::getActionByTag>("getActionByTag");
 }
 
-void openNodeKinds() {
-    declare<Layer>("Layer", "Node").constructor();
-}
+void openNodeKinds() { declare<Layer>("Layer", "Node").constructor(); }
 
 // Group:create(action, ...) leaves nils out.
 template <class Group>

@@ -90,7 +90,9 @@ struct Result<engine::Size> {
 template <>
 struct Result<engine::Color3> {
     static std::string kind() { return "Number, Number, Number"; }
-    static void push(lua_State* state, engine::Color3 color) { lua::push(state, std::tuple(color.r, color.g, color.b)); }
+    static void push(lua_State* state, engine::Color3 color) {
+        lua::push(state, std::tuple(color.r, color.g, color.b));
+    }
 };
 
 }  // namespace tavimor::lua

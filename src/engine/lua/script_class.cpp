@@ -19,7 +19,8 @@ std::vector<const Binding*>& publishedBindings() {
 
 // Parameter 1 is the class table, or a value of the method's class even where a base class implements the method.
 bool isSelf(lua_State* state, const Binding& binding) {
-    return binding.isStatic ? lua_rawequal(state, 1, kClassTableUpvalue) : isObject(state, 1, binding.className.c_str());
+    return binding.isStatic ? lua_rawequal(state, 1, kClassTableUpvalue)
+                            : isObject(state, 1, binding.className.c_str());
 }
 
 void testAndCall(lua_State* state, const Binding& binding) {
