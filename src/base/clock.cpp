@@ -22,6 +22,13 @@ int64_t WallMicros() {
     return manual ? manual->wallMicros_.load() : MicrosOf<std::chrono::system_clock>();
 }
 
+std::tm LocalTime(int64_t wallSeconds) {
+    const std::time_t time = wallSeconds;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return local;
+}
+
 int64_t SteadyMicros() {
     const ManualClock* manual = manualClock;
     return manual ? manual->steadyMicros_.load() : MicrosOf<std::chrono::steady_clock>();

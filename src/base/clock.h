@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 
 // The only source of time in the library, so that tests can replace it. Usable from any thread.
 namespace tavimor {
@@ -14,6 +15,9 @@ constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 // Calendar time since 1970. It jumps when the device's clock is set.
 int64_t WallMicros();
 inline int64_t WallSeconds() { return WallMicros() / kMicrosPerSecond; }
+
+// The calendar fields of such a time in the device's time zone.
+std::tm LocalTime(int64_t wallSeconds);
 
 // Time since an arbitrary start. It never goes back.
 int64_t SteadyMicros();

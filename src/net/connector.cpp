@@ -1,0 +1,72 @@
+#include "net/connector.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+#include "base/log.h"
+
+namespace tavimor {
+
+// Shared with its thread alone, so an abandoned attempt cannot reach a later one, and whoever lets go of it last
+// closes a socket that nobody took over.
+struct Connector::Attempt {
+    ServerAddress server;
+    ConnectResult result;
+    std::atomic<bool> finished = false;
+};
+
+bool Connector::connect(const ServerAddress& server, std::string& error) {
+    disconnect();
+    sendBuffer_.clear();
+    receiveBuffer_.clear();
+
+    auto attempt = std::make_shared<Attempt>();
+    attempt->server = server;
+    try {
+        std::thread([attempt] {
+            attempt->result = kivTcpConnect(attempt->server);
+            attempt->finished.store(true, std::memory_order_release);
+        }).detach();
+    } catch (const std::system_error& failure) {
+        error = failure.code().message();
+        return false;
+    }
+    attempt_ = std::move(attempt);
+    return true;
+}
+
+NetworkState Connector::chk_connect() {
+    if (attempt_) {
+        if (!attempt_->finished.load(std::memory_order_acquire)) return NetworkState::Connecting;
+        socket_ = std::move(attempt_->result.socket);
+        if (!socket_)
+            LogWarning("ERR:{} IP:{} {}", attempt_->result.error, attempt_->server.host, attempt_->server.port);
+        attempt_.reset();
+    }
+    return socket_ ? NetworkState::Connected : NetworkState::None;
+}
+
+void Connector::disconnect() {
+    attempt_.reset();
+    if (socket_) shutdown(socket_.Get(), SHUT_RDWR);
+    socket_ = {};
+}
+
+bool Connector::tick() {
+    if (!socket_) return false;
+    pollfd link{socket_.Get(), POLLIN | POLLOUT | POLLPRI, 0};
+    if (poll(&link, 1, 0) <= 0) return true;
+
+    // The last answers of a server that has hung up are still worth reading, so a failed send alone does not end the
+    // link: receiving comes to the same end once they are in.
+    if ((link.revents & POLLOUT) && !sendBuffer_.transmit(link.fd)) sendBuffer_.clear();
+    const bool ended = (link.revents & (POLLIN | POLLERR | POLLHUP)) && !receiveBuffer_.recive(link.fd);
+    if (ended || (link.revents & (POLLPRI | POLLNVAL))) disconnect();
+    return true;
+}
+
+}  // namespace tavimor
