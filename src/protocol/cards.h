@@ -29,9 +29,10 @@ struct CardInfo {
     uint8_t profLevel = 0;
 
     constexpr void fields(auto& wire) {
-        wire(NAMED(cardId, templateId, level, freePoints));
-        wire(NAMED(forcePoints, intelligencePoints, physicalPoints, celerityPoints));
-        wire(NAMED(breachStage, stateBits, leaderSkill, resetLeaderSkill, profLevel, Unread<4>()));
+        wire(NAMED(cardId));
+        wire(NAMED(templateId, level, freePoints, forcePoints, intelligencePoints, physicalPoints, celerityPoints));
+        wire(NAMED(breachStage, stateBits, leaderSkill, resetLeaderSkill, profLevel));
+        wire(NAMED(Unread<4>()));
     }
 };
 static_assert(WireSizeOf<CardInfo>() == 37);

@@ -45,8 +45,15 @@ public:
 
     template <class... Fields>
     void operator()(const char* names, Fields&&... fields) {
+        if (!ok_) return;
+        if constexpr ((WireNumber<std::remove_reference_t<Fields>> && ...)) {
+            // One check serves a run of numbers; the slow way is only needed to name the one that is cut.
+            if ((sizeof fields + ...) <= Remaining()) [[likely]] {
+                return (TakeNumber(fields), ...);
+            }
+        }
         size_t done = 0;
-        if (ok_ && !((Read(fields) && ++done) && ...)) fault_->WithinField(names, done);
+        if (!((Read(fields) && ++done) && ...)) fault_->WithinField(names, done);
     }
 
     template <class T>
@@ -79,7 +86,7 @@ public:
     bool ReadText(std::string& text, size_t size);
 
     bool Skip(size_t size) {
-        if (size > Remaining()) return Refuse(0, "the body ends too soon");
+        if (!Holds(size)) return false;
         next_ += size;
         return true;
     }
@@ -97,16 +104,23 @@ private:
     size_t Offset() const { return static_cast<size_t>(next_ - begin_); }
     size_t Remaining() const { return static_cast<size_t>(end_ - next_); }
 
+    bool Holds(size_t size) { return size <= Remaining() || Refuse(0, "the body ends too soon"); }
+
     template <class T>
     bool ReadNumber(T& number) {
-        const uint8_t* image = next_;
-        if (!Skip(sizeof number)) return false;
-        if constexpr (std::is_same_v<T, bool>) {
-            number = *image != 0;
-        } else {
-            number = LoadValue<T>(image);
-        }
+        if (!Holds(sizeof number)) return false;
+        TakeNumber(number);
         return true;
+    }
+
+    template <class T>
+    void TakeNumber(T& number) {
+        if constexpr (std::is_same_v<T, bool>) {
+            number = *next_ != 0;
+        } else {
+            number = LoadValue<T>(next_);
+        }
+        next_ += sizeof number;
     }
 
     template <class T>

@@ -1,0 +1,99 @@
+#include "protocol/battle_record.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol/battle_image.h"
+#include "support/hex.h"
+
+namespace tavimor {
+namespace {
+
+using test::Hex;
+
+constexpr size_t kRoundCountAt = 1983;
+constexpr size_t kFirstActionAt = 1984;
+constexpr size_t kActionCountAt = kFirstActionAt + 15840;
+constexpr size_t kMemberCountAt = 477214;
+
+// One of everything.
+const Bytes kSmallBattle =
+    Hex("01 02 01 01 01"
+        "64000000 07000000 0001ffffffff 010001010101"  // the combined skill
+        "01 09000000 03"                               // the round and its action
+        "01 06 05 00 f6ffffff  01 07 00 01 00000000"   // a target and the extra target
+        "01 03 08 02 0607 02 060a 070b"                // a trigger
+        "01 060c  01 03 0d000000  01 03 0e00"          // a state, an HP revision, an anger change
+        "03 15000000 16000000 17000000 18000000 19000000 1a 01 1b00 1c00");
+
+Combat_Unit_Data SmallBattle() {
+    Combat_Unit_Data battle;
+    EXPECT_EQ(ReadRecord(kSmallBattle, battle).error, "");
+    return battle;
+}
+
+Bytes WireForm(const Combat_Unit_Data& battle) {
+    Bytes bytes;
+    EXPECT_EQ(WriteRecord(bytes, battle).error, "");
+    return bytes;
+}
+
+TEST(BattleRecord, DecodesEveryKindOfEntry) {
+    const Combat_Unit_Data battle = SmallBattle();
+    EXPECT_EQ(battle.combined_skills.at(0).damage, 100);
+    EXPECT_EQ(battle.combined_skills.at(0).target_alive[1], 0);
+    const Combat_Action_t& action = battle.rounds.at(0).actions.at(0);
+    EXPECT_EQ(action.targets.at(0).hp_change, -10);
+    EXPECT_EQ(action.extra_target.pos, 7);
+    EXPECT_EQ(action.trigger_data.at(0).revises.at(1).pos, 7);
+    EXPECT_EQ(action.trigger_data.at(0).revises.at(1).type, 11);
+    EXPECT_EQ(action.anger_changes.at(0).anger, 14);
+    EXPECT_EQ(battle.members.at(0).hp, 0x18);
+    EXPECT_EQ(WireForm(battle), kSmallBattle);
+}
+
+TEST(BattleRecord, OnlyFlagOneCarriesAnExtraTarget) {
+    Combat_Action_t action;
+    EXPECT_TRUE(ReadRecord(Hex("09000000 03 00 02 00 00 00 00"), action));
+}
+
+TEST(BattleImage, PutsEveryEntryInItsSlot) {
+    Bytes image;
+    ASSERT_TRUE(WriteBattleImage(image, SmallBattle()));
+    ASSERT_EQ(image.size(), kBattleImageSize);
+    const std::pair<size_t, std::string_view> pieces[] = {
+        {0, "01 02 01 0001ffffffff 010001010101 64000000 07000000"},
+        {kRoundCountAt, "01 09000000 03 01 060500f6ffffff ff000100000000"},
+        {kFirstActionAt + 48, "01 07000100000000 01 03 08 02 060700000000 02 060700000000000000000000 0a0b00"},
+        {kFirstActionAt + 465, "01 060c"},
+        {kFirstActionAt + 562, "01 030d000000"},
+        {kFirstActionAt + 623, "01 030e00"},
+        {kActionCountAt, "01"},
+        {kMemberCountAt, "01 03 15000000"},
+    };
+    for (const auto& [offset, hex] : pieces) {
+        const Bytes expected = Hex(hex);
+        EXPECT_EQ(ToBytes(ByteView(image).subspan(offset, expected.size())), expected) << offset;
+    }
+    image.push_back(0xAA);
+    EXPECT_EQ(WireForm(ReadBattleImage(image)), kSmallBattle);
+}
+
+TEST(BattleImage, CountsBeyondTheSlotsGiveTheLargestBattle) {
+    Combat_Unit_Data battle = ReadBattleImage(Bytes(kBattleImageSize, 0xFF));
+    for (ComBat_Round_t& round : battle.rounds) {
+        for (Combat_Action_t& action : round.actions) action.extra_target_flag = 1;
+    }
+    EXPECT_EQ(WireForm(battle).size(), 477539u);
+
+    battle.rounds[0].actions.emplace_back();
+    Bytes image;
+    EXPECT_FALSE(WriteBattleImage(image, battle));
+}
+
+TEST(BattleImage, AShortFileLeavesTheRestAtItsDefaults) {
+    EXPECT_EQ(WireForm(ReadBattleImage(Hex("01 02 01 04"))),
+              Hex("01 02 01 00 00 00000000 ffffffff 04ffffffffff 010101010101"));
+}
+
+}  // namespace
+}  // namespace tavimor
