@@ -125,6 +125,7 @@ struct PktSC_AckLogin : Answer<PktSC_AckLogin, 242> {
     static constexpr int8_t kRefused = 6;
     static constexpr int8_t kNewKey = 7;
     static constexpr int8_t kWithValue = 9;
+    static constexpr uint32_t kNoDate = 0xFFFFFFFF;
 
     int8_t result = -1;
 
@@ -145,7 +146,7 @@ struct PktSC_AckLogin : Answer<PktSC_AckLogin, 242> {
     int64_t refuseId = -1;
     uint8_t refuseType = 0;
     std::string refuseText;
-    uint32_t refuseTime = 0;  // all ones: no date
+    uint32_t refuseTime = 0;  // or kNoDate
 
     uint32_t newKey = kNoId;
     int32_t result9Value = -1;

@@ -24,6 +24,11 @@ struct PktSC_AckIncreasePhysical : Answer<PktSC_AckIncreasePhysical, 48> {
     }
 };
 
+enum class BuyStaminaResult : int8_t { TooFewDiamonds = -1, Bought, NoneLeftToday, AlreadyFull };
+
+// The id, and with it the key, under which the purchases are counted in the user data.
+inline constexpr uint16_t kStaminaBuyId = 8;
+
 struct PktCS_ReqBuyPhyStr : UoidKeyRequest<49> {};
 struct PktSC_AckBuyPhyStr : ResultAnswer<50> {};
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/game_server.h"
+
+// One function for each file of this folder; the server's constructor calls them. A request that none of them serves
+// gets a blank answer.
+namespace tavimor::server {
+
+void ServeConstants(GameServer& server);
+void ServeLogin(GameServer& server);
+void ServePlayer(GameServer& server);
+void ServeStamina(GameServer& server);
+
+}  // namespace tavimor::server

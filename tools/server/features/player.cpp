@@ -1,0 +1,29 @@
+#include "base/clock.h"
+#include "protocol/notices.h"
+#include "protocol/user_data.h"
+#include "server/features/features.h"
+
+namespace tavimor::server {
+namespace {
+
+constexpr uint16_t kBagSize = 50;
+
+void TellTime(Account&, const PktCS_ReqServerTime&, PktSC_AckServerTime& answer) {
+    answer.serverTime = static_cast<uint32_t>(WallSeconds());
+}
+
+void SendUserData(Account& account, const PktCS_ReqUserData&, PktSC_AckUserData& answer) {
+    answer.result = 0;
+    answer.userInfo = account.info;
+    answer.equipBagSize = answer.itemBagSize = kBagSize;
+    answer.limitBuyTimes = account.State<std::vector<LimitBuyTimes>>();
+}
+
+}  // namespace
+
+void ServePlayer(GameServer& server) {
+    server.On(TellTime);
+    server.On(SendUserData);
+}
+
+}  // namespace tavimor::server

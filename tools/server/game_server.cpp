@@ -1,0 +1,49 @@
+#include "server/game_server.h"
+
+#include "base/log.h"
+#include "net/awaited_answers.h"
+#include "protocol/catalog.h"
+#include "protocol/notices.h"
+#include "server/features/features.h"
+
+namespace tavimor::server {
+namespace {
+
+// An answer as it is made holds a failure or an empty list, either of which ends the client's wait.
+void SendBlankAnswer(Link& link, int requestId) {
+    if (const MessageKind* kind = FindMessageKind(GetAckIdByReqId(requestId).value_or(-1))) link.Send(*kind->create());
+}
+
+}  // namespace
+
+GameServer::GameServer(uint16_t port)
+    : frames_(port, [this](Link& link, const Frame& frame) { Receive(link, frame); }) {
+    ServeLogin(*this);
+    ServePlayer(*this);
+    ServeStamina(*this);
+    ServeConstants(*this);
+}
+
+void GameServer::Receive(Link& link, const Frame& frame) {
+    const MessageKind* kind = FindMessageKind(frame.Id());
+    const std::unique_ptr<PacketInterface> request = kind && !kind->isAnswer ? kind->create() : nullptr;
+    if (!request || frame.Decode(*request) != Frame::Fault::None) {
+        LogWarning("server: hanging up on a malformed request {}", frame.Id());
+        return link.Close();
+    }
+    if (const auto handler = handlers_.find(frame.Id()); handler != handlers_.end())
+        handler->second(link, *request);
+    else
+        SendBlankAnswer(link, frame.Id());
+}
+
+Account* GameServer::Authenticate(Link& link, const SessionRequest& request) {
+    if (Account* account = accounts_.FindBySession(request)) return account;
+    constexpr int32_t kNeedLogin = 1;
+    PktSC_OpResult refusal;
+    refusal.errorCode = kNeedLogin;
+    link.Send(refusal);
+    return nullptr;
+}
+
+}  // namespace tavimor::server
