@@ -1,0 +1,24 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "ui/layout/interface_data.h"
+
+namespace tavimor {
+
+// Every layout that was read, for the life of the process. A layout's key is its file name without folder and
+// extension, so equal names in different folders are one layout. Main thread only.
+class CUIDataCache {
+public:
+    static CUIDataCache* sharedDataCache();
+
+    // Reads the file once, and keeps whatever that gave, be it nothing. Null only for an empty key.
+    const CUIInterfaceData* ReadUIInterfaceData(std::string_view file);
+
+private:
+    std::map<std::string, CUIInterfaceData> layouts_;
+};
+
+}  // namespace tavimor

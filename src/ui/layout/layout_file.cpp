@@ -1,0 +1,78 @@
+#include "ui/layout/layout_file.h"
+
+#include "base/log.h"
+#include "engine/scene/node.h"
+#include "engine/xml/sax_parser.h"
+#include "engine/xml/xml_writer.h"
+
+namespace tavimor {
+namespace {
+
+class CUIDataSerializerImpl : public engine::SaxDelegate {
+public:
+    CUIDataSerializerImpl(CUIInterfaceData& target, std::string_view path) : target_(target), path_(path) {}
+
+    void startElement(std::string_view name, const engine::XmlAttributes& attributes) override {
+        if (name == "UIWindow") ParseSize(attributes.text("PlatformSize"), target_.platformSize);
+        if (name == "UINode") open_.push_back(AddRecord(attributes));
+        if (name == "Property" && Innermost()) {
+            Innermost()->InputData({attributes.text("Name"), attributes.text("Value")});
+        }
+    }
+
+    void endElement(std::string_view name) override {
+        if (name == "UINode") open_.pop_back();
+    }
+
+private:
+    CUIBaseData* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
+
+    CUIBaseData* AddRecord(const engine::XmlAttributes& attributes) {
+        CUIBaseData* parent = Innermost();
+        if (!parent && !open_.empty()) return nullptr;
+        const std::string type = attributes.text("Type");
+        const std::shared_ptr<CUIBaseData> record = CreateUIDataByType(EnumByName<UINodeType>(type));
+        if (!record) {
+            LogWarning("{}: skipped a node of the unknown type '{}'", path_, type);
+            return nullptr;
+        }
+        record->name = attributes.text("Name");
+        target_.AddUIData(record, parent ? parent->tag : engine::kNoTag);
+        if (parent) parent->childTags.push_back(record->tag);
+        return record.get();
+    }
+
+    CUIInterfaceData& target_;
+    std::string_view path_;
+    // The nodes whose end tag is still to come, innermost last; null for those that are skipped.
+    std::vector<CUIBaseData*> open_;
+};
+
+void WriteUIData(engine::XmlElement parent, const std::vector<int32_t>& tags, const CUIInterfaceData& data) {
+    for (const int32_t tag : tags) {
+        const std::shared_ptr<CUIBaseData> record = data.GetUIDataByTag(tag);
+        if (!record) continue;
+        const engine::XmlElement node = parent.addChild("UINode");
+        node.set("Type", std::string(record->GetTypeName())).set("Name", record->name);
+        for (const auto& [name, value] : record->OutputData()) {
+            node.addChild("Property").set("Name", name).set("Value", value);
+        }
+        WriteUIData(node, record->childTags, data);
+    }
+}
+
+}  // namespace
+
+bool ReadData(CUIInterfaceData& data, const std::string& path) {
+    CUIDataSerializerImpl reader(data, path);
+    return engine::parseXmlFile(path, reader);
+}
+
+bool WriteData(const CUIInterfaceData& data, const std::string& path) {
+    const engine::XmlDocument document("UIWindow");
+    document.root().set("PlatformSize", FormatSize(data.platformSize));
+    WriteUIData(document.root(), data.topLevelTags, data);
+    return document.save(path);
+}
+
+}  // namespace tavimor

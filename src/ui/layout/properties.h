@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/color.h"
+#include "engine/scene/geometry.h"
+#include "ui/layout/enums.h"
+
+// How the typed fields of a layout record turn into the name and value texts of a file, and back. Reading never
+// fails: a malformed number is 0, and a compound value changes as far as it could be scanned.
+namespace tavimor {
+
+// One property as it stands in a file, in UTF-8.
+struct CUIDataInput {
+    std::string name;
+    std::string value;
+
+    bool operator==(const CUIDataInput&) const = default;
+};
+
+using CUIDataOutput = std::vector<CUIDataInput>;
+
+// Marks a text field that stays UTF-8; a plain std::string is held as GBK.
+struct Utf8Field {
+    std::string& text;
+};
+
+struct TextRim {
+    engine::Color3 color{255, 255, 255};
+    float width = 0;
+};
+
+struct TextShadow {
+    engine::Color3 color{255, 255, 255};
+    float width = 0;
+    float angle = -45;
+};
+
+// Walks the properties that a record lists, either to apply one pair or to collect them all.
+class PropertyCodec {
+public:
+    explicit PropertyCodec(const CUIDataInput& input) : input_(&input) {}
+    explicit PropertyCodec(CUIDataOutput& output) : output_(&output) {}
+
+    // True when the field was just read.
+    template <class Field>
+    bool operator()(std::string_view name, Field&& field, bool written = true) {
+        if (output_ && written) output_->push_back({std::string(name), Format(field)});
+        if (!input_ || input_->name != name) return false;
+        Parse(input_->value, field);
+        return true;
+    }
+
+private:
+    static void Parse(const std::string& text, bool& field);
+    static void Parse(const std::string& text, float& field);
+    static void Parse(const std::string& text, std::string& field);
+    static void Parse(const std::string& text, Utf8Field field);
+    static void Parse(const std::string& text, engine::Point& field);
+    static void Parse(const std::string& text, engine::Size& field);
+    static void Parse(const std::string& text, engine::Color3& field);
+    static void Parse(const std::string& text, TextRim& field);
+    static void Parse(const std::string& text, TextShadow& field);
+
+    static std::string Format(bool field);
+    static std::string Format(float field);
+    static std::string Format(const std::string& field);
+    static std::string Format(Utf8Field field);
+    static std::string Format(engine::Point field);
+    static std::string Format(engine::Size field);
+    static std::string Format(engine::Color3 field);
+    static std::string Format(const TextRim& field);
+    static std::string Format(const TextShadow& field);
+
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    static void Parse(const std::string& text, Enum& field) { field = EnumByName<Enum>(text); }
+
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    static std::string Format(Enum field) { return std::string(NameOfEnum(field)); }
+
+    const CUIDataInput* input_ = nullptr;
+    CUIDataOutput* output_ = nullptr;
+};
+
+// The form that widget sizes and a window's design size share.
+std::string FormatSize(engine::Size size);
+void ParseSize(const std::string& text, engine::Size& size);
+
+}  // namespace tavimor

@@ -1,0 +1,15 @@
+#include "ui/lua/widget_bindings.h"
+
+#include "ui/lua/widget_class.h"
+#include "ui/widgets/custom.h"
+
+namespace tavimor {
+
+void ToLua_UI_Open() {
+    OpenWindowClass();
+    OpenNodeClass();
+    OpenHomeClass();
+    WidgetClass<CUICustom>("CUICustom", {});
+}
+
+}  // namespace tavimor
