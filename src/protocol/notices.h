@@ -14,9 +14,24 @@ struct PktSC_AckNotice : Answer<PktSC_AckNotice, 2> {
     void fields(auto& wire) { wire(NAMED(Text<uint8_t>(title, 51), noticeType, Text<uint16_t>(notice, 1024))); }
 };
 
+// The codes that the client reacts to; the server has more.
+enum class OpError : int32_t {
+    NeedLogin = 1,
+    NeedRegister = 2,
+    ConfirmDungeon = 9,
+    CardBagFull = 10,
+    TooLittleLeadership = 13,
+    TooLittleStamina = 14,
+    LevelTooLow = 15,
+    BackToDungeons = 18,
+    TooFewDiamonds = 21,
+    CardBagFullWarning = 22,
+    CardBagTooFullForDungeon = 23,
+};
+
 // Why the server refused a request, in place of its answer.
 struct PktSC_OpResult : Answer<PktSC_OpResult, 3> {
-    int32_t errorCode = 0;
+    OpError errorCode{};
 
     void fields(auto& wire) { wire(NAMED(errorCode)); }
 };

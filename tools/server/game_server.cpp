@@ -39,9 +39,8 @@ void GameServer::Receive(Link& link, const Frame& frame) {
 
 Account* GameServer::Authenticate(Link& link, const SessionRequest& request) {
     if (Account* account = accounts_.FindBySession(request)) return account;
-    constexpr int32_t kNeedLogin = 1;
     PktSC_OpResult refusal;
-    refusal.errorCode = kNeedLogin;
+    refusal.errorCode = OpError::NeedLogin;
     link.Send(refusal);
     return nullptr;
 }

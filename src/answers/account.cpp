@@ -1,0 +1,35 @@
+#include "protocol/account.h"
+
+#include "answers/answers.h"
+#include "base/log.h"
+#include "core/events.h"
+#include "net/registry.h"
+
+namespace tavimor {
+namespace {
+
+void OnBindAccount(const PktSC_AckBindPlatAccount& answer) {
+    enum Result { kBound, kPending, kBoundToThis, kAccountBoundElsewhere, kPlayerBoundElsewhere };
+    switch (answer.result) {
+        case kBound: return RaiseEvent(GED_ZV_ACCOUNT_BIND_SCCEED);
+        case kPending: return;
+        case kBoundToThis: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "identical", -1);
+        case kAccountBoundElsewhere:
+        case kPlayerBoundElsewhere: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "different", -1);
+        default: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "error", answer.bindValue);
+    }
+}
+
+void OnMacAddress(const PktSC_AckSynMacaddr& answer) {
+    if (answer.result != 0) LogInfo("pvp error");
+}
+
+}  // namespace
+
+void RegisterAccountAnswers() {
+    HandleAnswer(OnBindAccount);
+    HandleAnswer(OnMacAddress);
+    IgnoreAnswer<PktSC_AckUpdateApn>();
+}
+
+}  // namespace tavimor

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the server's answers do: a file for each feature, whose one public function installs its handlers (see
+// net/registry.h).
+namespace tavimor {
+
+// Calls all the others, once, during start-up.
+void RegisterAnswers();
+
+void RegisterAccountAnswers();
+void RegisterConstantAnswers();
+void RegisterLoginAnswers();
+void RegisterNoticeAnswers();
+void RegisterStaminaAnswers();
+void RegisterUserDataAnswers();
+
+}  // namespace tavimor

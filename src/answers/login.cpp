@@ -1,0 +1,115 @@
+#include "protocol/login.h"
+
+#include <fmt/core.h>
+
+#include "answers/answers.h"
+#include "base/clock.h"
+#include "net/network_manager.h"
+#include "net/registry.h"
+#include "player/account_uuid.h"
+#include "player/enter_game.h"
+#include "player/identity.h"
+#include "player/login_values.h"
+#include "player/session.h"
+
+namespace tavimor {
+namespace {
+
+HandlerResult OnCheckVersion(const PktSC_AckCheckVersion& answer) {
+    constexpr int kTooOld = -1;
+    if (answer.result != kTooOld) return HandlerResult::GoOn;
+    RaiseEvent(GED_SHOW_PROMPT, "ClientVerError");
+    return HandlerResult::CloseConnection;
+}
+
+void OnGetAccount(const PktSC_AckGetAccount& answer) {
+    enum Result { kError = -1, kUnknown, kFound, kTryLater };
+    switch (answer.result) {
+        case kError: return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_Error");
+        case kUnknown: Session().InitAccountInfo(); return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_NoExist");
+        case kFound:
+            Session().InitAccountInfo(UuidText(answer.account));
+            return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_Success");
+        case kTryLater: return RaiseEvent(GED_GET_ACCOUNT_DELAY);
+    }
+}
+
+const char* RegisterFailure(int result) {
+    switch (result) {
+        case 3: return "ABusy";
+        case 4: return "UserNameErr";
+        case 5: return "account";
+        case 6: return "registerfull";
+        default: return "Err";
+    }
+}
+
+void OnRegister(const PktSC_AckRegister& answer) {
+    enum Result { kRegistered, kTakeSession, kAlsoRegistered };
+    if (answer.result == kRegistered || answer.result == kAlsoRegistered) {
+        RaiseEvent(GED_REGISTER_SUCCEED);
+        Session().SetNewcomerSchedule(1);
+    } else if (answer.result == kTakeSession) {
+        Session().key = answer.key;
+        Session().uoid = answer.uoid;
+    } else {
+        Session().ForgetSession();
+        RaiseEvent(GED_REGISTER_FAILED, RegisterFailure(answer.result));
+    }
+}
+
+void TakeLoginValues(const PktSC_AckLogin& answer) {
+    LoginValues& values = Player<LoginValues>();
+    values.loginTime = answer.loginTime;
+    values.raffleNeedDiamonds = answer.raffleNeedDiamonds;
+    values.raffleTenthNeedDiamonds = answer.raffleTenthNeedDiamonds;
+    values.raffleNeedFriendCount = answer.raffleNeedFriendCount;
+    values.diamondForResetCaptainSkill = answer.diamondForResetCaptainSkill;
+    values.giftStaminaCount = static_cast<int32_t>(answer.giftStaminaCount);
+    values.maxFreeTimesToResetCapSkill = static_cast<int32_t>(answer.maxFreeTimesToResetCapSkill);
+    values.invitNeedUserLvl = static_cast<int32_t>(answer.invitNeedUserLvl);
+}
+
+void EnterGame(const PktSC_AckLogin& answer) {
+    Session().key = answer.key;
+    Session().uoid = answer.uoid;
+    EnterGameWait& wait = CNetworkManager::SharedManager()->EnterGame();
+    wait.Begin();
+    RequestPlayerData();
+    TakeLoginValues(answer);
+
+    if (answer.enterCombat) {
+        wait.Cancel();
+        RaiseEvent(GED_LOGIN_SCCEED, "EnterCombat");
+    } else {
+        RaiseEvent(wait.IsWaitingEnterGameAckMsg() ? GED_CONNECT_SHOW : GED_LOGIN_SCCEED, "EnterGame");
+    }
+}
+
+std::string RefusalDate(uint32_t time) {
+    if (time == PktSC_AckLogin::kNoDate) return "-1";
+    const std::tm local = LocalTime(time);
+    return fmt::format("{}-{}-{} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                       local.tm_min);
+}
+
+void OnLogin(const PktSC_AckLogin& answer) {
+    switch (answer.result) {
+        case PktSC_AckLogin::kLoggedIn: return EnterGame(answer);
+        case PktSC_AckLogin::kRefused:
+            return RaiseEvent(GED_SHOW_ACCOUNTERROE, answer.refuseId, answer.refuseType, RefusalDate(answer.refuseTime),
+                              answer.refuseText);
+        case PktSC_AckLogin::kNewKey: Session().key = answer.newKey;
+    }
+}
+
+}  // namespace
+
+void RegisterLoginAnswers() {
+    HandleAnswer(OnCheckVersion);
+    HandleAnswer(OnGetAccount);
+    HandleAnswer(OnRegister);
+    HandleAnswer(OnLogin);
+}
+
+}  // namespace tavimor

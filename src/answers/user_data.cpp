@@ -1,0 +1,65 @@
+#include "protocol/user_data.h"
+
+#include "answers/answers.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/buy_times.h"
+#include "player/requests.h"
+#include "player/reward_wait.h"
+#include "player/session.h"
+#include "player/tutorial.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kRefineLevel = 16;
+
+void NoteRefineUnlock(int oldLevel, int newLevel) {
+    if (oldLevel >= kRefineLevel || newLevel < kRefineLevel) return;
+    Session().newToRefine = true;
+    Session().SaveUserData();
+}
+
+void OnUserData(const PktSC_AckUserData& answer) {
+    if (answer.result != 0) return;
+    Account& account = Player<Account>();
+    if (std::exchange(account.hasArrived, true)) NoteRefineUnlock(account.userInfo.level, answer.userInfo.level);
+    account.SetUserInfo(answer.userInfo);
+    Player<BuyTimes>().Replace(answer.limitBuyTimes);
+    Player<Tutorial>().newHandInfo = answer.newHandInfo;
+
+    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    Player<RewardWait>().UserDataArrived();
+    EnterGameAnswerArrived(answer);
+    RaiseEvent(GED_REFRESH_ITEM_BAG_NUM);
+    RaiseEvent(GED_REFRESH_EQUIP_BAG_RATIO);
+    RaiseEvent(GED_REFRESH_STORE_ITEM);
+}
+
+void Patch(UserInfo& info, SimpleValue entry) {
+    switch (entry.value_type) {
+        case SimpleValueType::Golds: info.golds = entry.value; break;
+        case SimpleValueType::GoldInfo3: info.goldInfo3 = entry.value; break;
+        case SimpleValueType::Diamonds: info.diamonds = entry.value; break;
+        case SimpleValueType::PostId: info.postId = entry.value; break;
+        case SimpleValueType::ArenaValue: info.arenaValue = entry.value; break;
+    }
+}
+
+void OnSimpleValues(const PktSC_AckUserSimpleValue& answer) {
+    if (answer.result != 0) return;
+    for (const SimpleValue& entry : answer.values) {
+        Patch(GetUserInfo(), entry);
+        RaiseEvent(GED_USERSIMPLEVALUE_UPDATE, entry.value_type, entry.value);
+    }
+}
+
+}  // namespace
+
+void RegisterUserDataAnswers() {
+    HandleAnswer(OnUserData);
+    HandleAnswer(OnSimpleValues);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,36 @@
+#include "player/enter_game.h"
+
+#include "base/log.h"
+#include "player/account.h"
+#include "player/account_manager.h"
+#include "player/account_services.h"
+#include "player/collect_data.h"
+#include "player/constants.h"
+#include "player/documents.h"
+#include "player/identity.h"
+#include "player/login_values.h"
+#include "player/play_clock.h"
+
+namespace tavimor {
+
+// The server expects this order.
+void RequestPlayerData() {
+    CPlayerData::SharedData()->ResetData();
+    RequestServerTime();
+    RequestUserInfo();
+    ReqUpdateAPNSDeviceToken();
+    ReqConstDataInfo();
+    LogInfo("RequestPlayerData");
+}
+
+void InitPlayerDocument(int32_t loginServerId) {
+    Player<LoginValues>().loginServerId = loginServerId;
+    CUserDocument::Shared()->Init(GetAccountID().value_or(kNoAccountId), loginServerId);
+    Player<CollectData>().ReadCollectDataLoginSuccessToFile();
+}
+
+void AccountBindSuccessSetDocument(int32_t loginServerId) {
+    CUserDocument::Shared()->Init(ZVAccountManager::shared()->GetAccountID(), loginServerId);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+// What a login sets going across all the features.
+namespace tavimor {
+
+// Resets the model and asks the server for everything in it.
+void RequestPlayerData();
+
+// Opens the documents of the account on that server, and has the features read theirs.
+void InitPlayerDocument(int32_t loginServerId);
+// Carries what the device has kept for the player over to the account that was just bound.
+void AccountBindSuccessSetDocument(int32_t loginServerId);
+
+}  // namespace tavimor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace tavimor {
+
+// Holds the device's token for push notifications, which the server is told at login. Main thread only.
+class ZVPushEventManager {
+public:
+    static ZVPushEventManager* shared() {
+        static auto* const manager = new ZVPushEventManager;
+        return manager;
+    }
+
+    const std::string& getDeviceToken() const { return token_; }
+    void setDeviceToken(std::string token) { token_ = std::move(token); }
+
+private:
+    std::string token_;
+};
+
+}  // namespace tavimor

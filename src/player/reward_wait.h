@@ -1,0 +1,20 @@
+#pragma once
+
+#include "player/player_data.h"
+
+namespace tavimor {
+
+// A battle's reward is shown once its statement and a fresh account record are both in, in either order.
+class RewardWait : public PlayerComponent {
+public:
+    void UserDataArrived();
+    void CombatStatementArrived();
+
+private:
+    void AnnounceWhenComplete();
+
+    bool hasUserData_ = false;
+    bool hasStatement_ = false;
+};
+
+}  // namespace tavimor
