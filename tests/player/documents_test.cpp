@@ -1,0 +1,86 @@
+#include "player/documents.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include "engine/system/files.h"
+#include "player/account_manager.h"
+#include "player/identity.h"
+#include "support/files.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class Documents : public testing::Test {
+protected:
+    Documents() { engine::Files::shared().setWritableFolder(home.Path()); }
+
+    TempDir home;
+    CUserDocument& documents = *CUserDocument::Shared();
+};
+
+TEST_F(Documents, ReadsLinesAtTheirFirstTab) {
+    home.Write("DFCF28D0734569A6A693BC8194DE62BF", "a\tb\tc\nalone\na\tsecond\nn\t7");  // MD5 of "G"
+    const DocumentData& group = documents.OpenGroup("G", DocumentScope::Device);
+    EXPECT_THAT(group.GetValueMap(), ElementsAre(Pair("a", "b\tc"), Pair("alone", ""), Pair("n", "7")));
+    EXPECT_EQ(group.GetIntegerForKey("n", 1), 7);
+    EXPECT_EQ(group.GetIntegerForKey("missing", 1), 1);
+}
+
+TEST_F(Documents, EachAccountHasAPrivateSortedFile) {
+    documents.Init(-5'000'000'000, 3);
+    DocumentData& group = documents.OpenGroup("G", DocumentScope::Account);
+    group.SetValueForKey("\xB0\xA1", "last");
+    group.SetValueForKey("b", "forged\nkey\tvalue");
+    group.SetValueForKey("B", "");
+    group.SaveDocument();
+
+    const char* file = "054AF70CE90726000CAE27D82A6355A7";  // MD5 of "-5000000000 3 G"
+    EXPECT_EQ(home.Read(file), "B\t\nb\tforged key\tvalue\n\xB0\xA1\tlast\n");
+    struct stat status {};
+    stat(home.Path(file).c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    documents.Init(8, 3);
+    EXPECT_TRUE(documents.OpenGroup("G", DocumentScope::Account).GetValueMap().empty());
+    documents.Init(-5'000'000'000, 3);
+    EXPECT_EQ(documents.OpenGroup("G", DocumentScope::Account).GetStringForKey("\xB0\xA1"), "last");
+}
+
+TEST_F(Documents, TheDefaultAccountIsMadeUpOnceAndCanBeReplaced) {
+    const char* file = "AA878C37C30756EFA66EA39601CF9930";
+    const std::string account = GetDefaultAccount();
+    EXPECT_EQ(account.size(), 36u);
+    EXPECT_EQ(GetDefaultAccount(), account);
+    EXPECT_EQ(home.Read(file), "USER_DOC_DEFAULT_ACCOUNT_DATA\t" + account + "\n");
+    SetDefaultAccount("other");
+    EXPECT_EQ(home.Read(file), "USER_DOC_DEFAULT_ACCOUNT_DATA\tother\n");
+}
+
+TEST_F(Documents, TheDefaultAccountOfAnEarlierRunIsKept) {
+    home.Write("AA878C37C30756EFA66EA39601CF9930", "USER_DOC_DEFAULT_ACCOUNT_DATA\tearlier\n");
+    EXPECT_EQ(GetDefaultAccount(), "earlier");
+}
+
+TEST_F(Documents, TheServiceAccountSurvivesABarInItsName) {
+    const char* file = "F0D91C843ABE4D73C0658BD33F07C24A";
+    home.Write(file, "5000000000\ta|b|ticket\n");
+    ZVAccountManager& account = *ZVAccountManager::shared();
+    account.LoadAccountData();
+    EXPECT_EQ(account.GetAccountID(), 5'000'000'000);
+    EXPECT_EQ(account.GetAccountName(), "a|b");
+    account.SetAuthTicket("new");
+    account.SaveAccountData();
+    EXPECT_EQ(home.Read(file), "5000000000\ta|b|new\n");
+
+    account.SetAuthTicket("");
+    account.SaveAccountData();
+    account.LoadAccountData();
+    EXPECT_EQ(account.GetAccountID(), kNoAccountId);
+}
+
+}  // namespace
+}  // namespace tavimor::test
