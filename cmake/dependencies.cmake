@@ -10,6 +10,7 @@ endfunction()
 
 tavimor_dependency(curl libcurl)
 tavimor_dependency(fmt fmt)
+tavimor_dependency(fonts fontconfig)
 tavimor_dependency(gles glesv2)
 tavimor_dependency(httplib cpp-httplib)
 tavimor_dependency(json jsoncpp)

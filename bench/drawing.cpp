@@ -1,0 +1,80 @@
+// What a busy scene costs the renderer, and what it costs the heap while nothing happens in it.
+
+#include <cstdlib>
+#include <new>
+
+#include "base/check.h"
+#include "engine/backend/window.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/text/label.h"
+#include "figures.h"
+
+namespace {
+
+using namespace tavimor::engine;
+
+constexpr int kSprites = 2000;
+constexpr int kFramesPerSheet = 16;
+constexpr int kFrameSide = 16;
+constexpr int kIdleFrames = 100;
+constexpr Size kView{640, 960};
+
+thread_local bool counting = false;
+int allocations = 0;
+
+void AddSprites(Node& parent) {
+    const auto sheet = makeRef<Texture>(Image(kFramesPerSheet * kFrameSide, kFrameSide));
+    for (int index = 0; index < kSprites; ++index) {
+        const Rect packed{{static_cast<float>(index % kFramesPerSheet * kFrameSide), 0}, {kFrameSide, kFrameSide}};
+        const auto sprite = makeRef<Sprite>(
+            makeRef<SpriteFrame>(*sheet, SpriteFrame::Placement{.packed = packed, .size = packed.size}));
+        sprite->setPosition(Point{static_cast<float>(index % 40), static_cast<float>(index / 40)} * kFrameSide);
+        sprite->setRotation(static_cast<float>(index));
+        parent.addChild(sprite);
+    }
+}
+
+void RunFrame(Renderer& renderer) {
+    Director::shared().step(1.0f / 38);
+    renderer.beginFrame(kView);
+    Director::shared().draw(renderer);
+    renderer.endFrame();
+}
+
+}  // namespace
+
+void* operator new(size_t size) {
+    if (counting) ++allocations;
+    void* memory = std::malloc(size);
+    if (!memory) throw std::bad_alloc();
+    return memory;
+}
+
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+
+int main() {
+    const auto window = Window::open({.headless = true});
+    TAVIMOR_CHECK(window);
+    Renderer renderer;
+    const auto scene = makeRef<Scene>();
+    Director::shared().runScene(scene);
+
+    AddSprites(*scene);
+    RunFrame(renderer);
+    tavimor::bench::Report("draw_calls_2000_sprites", renderer.drawCalls(), 2);
+
+    scene->addChild(makeRef<Label>("卡牌", TextStyle{"Arial", 24}));
+    scene->scheduleUpdate();
+    scene->schedule(
+        "timer", [](float) {}, 0.5f);
+    // The first frames upload the label and have the driver compile its shaders.
+    for (int frame = 0; frame < 3; ++frame) RunFrame(renderer);
+    counting = true;
+    for (int frame = 0; frame < kIdleFrames; ++frame) RunFrame(renderer);
+    counting = false;
+    tavimor::bench::Report("allocations_per_idle_frame", static_cast<double>(allocations) / kIdleFrames, 0);
+}

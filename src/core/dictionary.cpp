@@ -1,0 +1,79 @@
+#include "core/dictionary.h"
+
+#include <set>
+
+#include "core/game_tables.h"
+#include "core/tables/message_boxes.h"
+
+namespace tavimor {
+namespace {
+
+enum class StringColumn { Key = 1, Text = 2 };
+
+}  // namespace
+
+CGameTableDataPool* CGameTableDataPool::SharedPool() {
+    static auto* const instance = new CGameTableDataPool;
+    return instance;
+}
+
+void CGameTableDataPool::Init() {
+    InitStrDic();
+    InitMassageBoxDic();
+}
+
+void CGameTableDataPool::InitStrDic() {
+    strings_.clear();
+    for (const TableRow& row : Rows(Table::Strings))
+        strings_.emplace(row.Text(StringColumn::Key), row.Text(StringColumn::Text));
+}
+
+void CGameTableDataPool::InitMassageBoxDic() {
+    messageBoxes_.clear();
+    std::set<std::string_view> tips;
+    for (const TableRow& row : Rows(Table::MessageBoxes)) {
+        messageBoxes_.emplace(row.Text(MessageBoxColumn::Key), row);
+        tips.emplace(row.Text(MessageBoxColumn::Text));
+    }
+    tips_.assign(tips.begin(), tips.end());
+}
+
+std::optional<std::string_view> CGameTableDataPool::GetStrByDic(std::string_view key) const {
+    const auto found = strings_.find(key);
+    if (found == strings_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::string CGameTableDataPool::GetStrWithMarkByDic(std::string_view key) const {
+    constexpr std::string_view kMark = "\\n";
+    std::string text(GetStrByDic(key).value_or(""));
+    for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at))
+        text.replace(at, kMark.size(), "\n");
+    return text;
+}
+
+TableRow CGameTableDataPool::GetMassageBoxDataByDic(std::string_view key) const {
+    const auto found = messageBoxes_.find(key);
+    return found == messageBoxes_.end() ? TableRow() : found->second;
+}
+
+std::string_view CGameTableDataPool::GetTipsName(int index) const {
+    return index >= 0 && index < GetTipsCount() ? tips_[index] : std::string_view();
+}
+
+std::string FillPlaceholders(std::string_view text, std::span<const std::string> arguments) {
+    std::string filled;
+    while (!text.empty()) {
+        if (text.starts_with("%s") && !arguments.empty()) {
+            filled += arguments.front();
+            arguments = arguments.subspan(1);
+            text.remove_prefix(2);
+        } else {
+            filled += text.front();
+            text.remove_prefix(text.starts_with("%%") ? 2 : 1);
+        }
+    }
+    return filled;
+}
+
+}  // namespace tavimor

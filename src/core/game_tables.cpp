@@ -1,0 +1,62 @@
+#include "core/game_tables.h"
+
+namespace tavimor {
+namespace {
+
+constexpr TableFile kTableFiles[] = {
+#define TABLE(name, id, file) {Table::name, file},
+#include "core/table_list.inc"
+#undef TABLE
+};
+
+const CGameTableManager& Tables() { return *CGameTableManager::SharedManager(); }
+
+}  // namespace
+
+std::span<const TableFile> TableFiles() { return kTableFiles; }
+
+CGameTableManager* CGameTableManager::SharedManager() {
+    static auto* const instance = new CGameTableManager;
+    return instance;
+}
+
+bool CGameTableManager::Load(Table table, std::string text) {
+    tables_.erase(table);
+    return tables_[table].ReadText(std::move(text));
+}
+
+const LoadTable* CGameTableManager::GetTableData(Table table) const {
+    const auto found = tables_.find(table);
+    return found == tables_.end() ? nullptr : &found->second;
+}
+
+TableRow CGameTableManager::GetTableDataById(Table table, int id) const {
+    const LoadTable* data = GetTableData(table);
+    return data && id >= 0 ? data->GetFieldDataById(id) : TableRow();
+}
+
+TableRow CGameTableManager::GetTableDataByIndex(Table table, int line) const {
+    const LoadTable* data = GetTableData(table);
+    return data ? data->GetFieldDataByLine(line) : TableRow();
+}
+
+int CGameTableManager::GetTableDataSize(Table table) const {
+    const LoadTable* data = GetTableData(table);
+    return data ? data->GetRecordsNum() : 0;
+}
+
+TableRow FindRow(Table table, int id) { return Tables().GetTableDataById(table, id); }
+
+TableRow RowAt(Table table, int line) { return Tables().GetTableDataByIndex(table, line); }
+
+int RowCount(Table table) { return Tables().GetTableDataSize(table); }
+
+bool IsLoaded(Table table) { return Tables().GetTableData(table) != nullptr; }
+
+std::vector<TableRow> Rows(Table table) {
+    std::vector<TableRow> rows(RowCount(table));
+    for (size_t line = 0; line < rows.size(); ++line) rows[line] = RowAt(table, static_cast<int>(line));
+    return rows;
+}
+
+}  // namespace tavimor

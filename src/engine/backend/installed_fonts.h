@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Paths of the system's font files; empty when there is none.
+namespace tavimor::engine {
+
+// Only a font of exactly that family, never a look-alike.
+std::string findFontFamily(const std::string& family);
+// The best font for simplified Chinese.
+std::string findCjkFont();
+
+}  // namespace tavimor::engine

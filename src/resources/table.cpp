@@ -1,0 +1,132 @@
+#include "resources/table.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "base/value_cast.h"
+#include "engine/system/message_box.h"
+
+namespace tavimor {
+namespace {
+
+constexpr std::string_view kHeaderMark = "##id";
+
+// Takes the text up to the next separator off the front, and the separator with it.
+std::string_view TakeField(std::string_view& line) {
+    const std::string_view field = line.substr(0, line.find('\t'));
+    line.remove_prefix(std::min(line.size(), field.size() + 1));
+    return field;
+}
+
+std::string_view TakeLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    text.remove_prefix(line.size());
+    const size_t lineEnd = text.starts_with("\r\n") || text.starts_with("\n\r") ? 2 : 1;
+    text.remove_prefix(std::min(text.size(), lineEnd));
+    return line;
+}
+
+TabEleData ParseCell(EnumTabEleType type, std::string_view field) {
+    if (type == EnumTabEleType::Int) return CValueCast::strToInt(field);
+    if (type == EnumTabEleType::Float) return static_cast<float>(CValueCast::strToDouble(field));
+    return field;
+}
+
+}  // namespace
+
+template <class T>
+const T* TableRow::Find(Column column) const {
+    return std::get_if<T>(ElementAt(cells_, column.index));
+}
+
+int32_t TableRow::Int(Column column) const {
+    if (const auto* number = Find<int32_t>(column)) return *number;
+    const auto* number = Find<float>(column);
+    return number ? SaturateTo<int32_t>(*number) : 0;
+}
+
+float TableRow::Float(Column column) const {
+    const auto* number = Find<float>(column);
+    return number ? *number : static_cast<float>(Int(column));
+}
+
+std::string_view TableRow::Text(Column column) const {
+    const auto* text = Find<std::string_view>(column);
+    return text ? *text : "";
+}
+
+bool LoadTable::ReadText(std::string text) {
+    if (text.empty()) return false;
+    std::string_view rest = texts_.emplace_back(std::move(text));
+    if (!rest.starts_with('#')) TakeLine(rest);
+
+    // Any line that starts with '#', also a comment among the records, is followed by a line of types.
+    bool typesFollow = true;
+    while (!rest.empty()) {
+        const std::string_view line = TakeLine(rest);
+        if (line.starts_with(kHeaderMark)) ReadNames(line);
+        if (!line.starts_with('#')) typesFollow ? ReadTypes(line) : ReadRecord(line);
+        typesFollow = line.starts_with('#');
+    }
+    return true;
+}
+
+void LoadTable::ReadNames(std::string_view line) {
+    while (!line.empty()) {
+        const std::string_view name = TakeField(line);
+        if (!name.empty()) names_.push_back(name == kHeaderMark ? "" : name);
+    }
+}
+
+void LoadTable::ReadTypes(std::string_view line) {
+    while (!line.empty()) {
+        const std::string_view word = TakeField(line);
+        if (word == "INT" || word == "int") {
+            types_.push_back(EnumTabEleType::Int);
+        } else if (word == "FLOAT" || word == "float") {
+            types_.push_back(EnumTabEleType::Float);
+        } else if (word == "STRING" || word == "string") {
+            types_.push_back(EnumTabEleType::String);
+        } else if (!word.empty()) {
+            engine::showMessageBox("resources/table.cpp function:parseField line:413", "Assert error");
+        }
+    }
+}
+
+// Fields beyond the columns are dropped; columns beyond the fields are 0 or "".
+void LoadTable::ReadRecord(std::string_view line) {
+    if (types_.empty() || line.find_first_not_of('\t') == std::string_view::npos) return;
+    std::vector<TabEleData>& cells = rows_.emplace_back();
+    cells.reserve(types_.size());
+    for (const EnumTabEleType type : types_) cells.push_back(ParseCell(type, TakeField(line)));
+    lineById_[TableRow(cells).Id()] = GetRecordsNum() - 1;
+}
+
+TableRow LoadTable::GetFieldDataByLine(int line) const {
+    const auto* cells = ElementAt(rows_, line);
+    return cells ? TableRow(*cells) : TableRow();
+}
+
+TableRow LoadTable::GetFieldDataById(int32_t id) const {
+    const auto found = lineById_.find(id);
+    return found == lineById_.end() ? TableRow() : GetFieldDataByLine(found->second);
+}
+
+Column LoadTable::ColumnNamed(std::string_view name) const {
+    const auto found = std::find(names_.begin(), names_.end(), name);
+    return found == names_.end() ? types_.size() : static_cast<size_t>(found - names_.begin());
+}
+
+int32_t LoadTable::GetFieldDataAsInt(int32_t id, std::string_view name) const {
+    return GetFieldDataById(id).Int(ColumnNamed(name));
+}
+
+float LoadTable::GetFieldDataAsFloat(int32_t id, std::string_view name) const {
+    return GetFieldDataById(id).Float(ColumnNamed(name));
+}
+
+std::string_view LoadTable::GetFieldDataAsString(int32_t id, std::string_view name) const {
+    return GetFieldDataById(id).Text(ColumnNamed(name));
+}
+
+}  // namespace tavimor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace tavimor {
+
+enum class EnumTabEleType { Int, Float, String };
+
+// One cell; the alternatives are in the order of EnumTabEleType.
+using TabEleData = std::variant<int32_t, float, std::string_view>;
+
+// A column's position, given by any table's column enum.
+struct Column {
+    template <class T>
+    requires std::is_enum_v<T> || std::is_integral_v<T>
+    constexpr Column(T column) : index(static_cast<size_t>(column)) {}
+
+    size_t index;
+};
+
+// A view of one row, valid while its table is unchanged. A missing row tests false; a missing cell reads as 0 or "".
+class TableRow {
+public:
+    TableRow() = default;
+    explicit TableRow(std::span<const TabEleData> cells) : cells_(cells) {}
+
+    explicit operator bool() const { return !cells_.empty(); }
+    std::span<const TabEleData> Cells() const { return cells_; }
+
+    int32_t Id() const { return Int(0); }
+    // Integer and float cells convert into each other; a text is no number and a number no text.
+    int32_t Int(Column column) const;
+    float Float(Column column) const;
+    std::string_view Text(Column column) const;
+
+private:
+    template <class T>
+    const T* Find(Column column) const;
+
+    std::span<const TabEleData> cells_;
+};
+
+// A tab-separated table: a "##id" line of names, a line of types, then a line per record.
+class LoadTable {
+public:
+    LoadTable() = default;
+    LoadTable(LoadTable&&) = default;
+    LoadTable& operator=(LoadTable&&) = default;
+
+    // Adds to what the table holds. False, with nothing changed, for an empty text.
+    bool ReadText(std::string text);
+    void Clear() { *this = LoadTable(); }
+
+    int GetRecordsNum() const { return static_cast<int>(rows_.size()); }
+    TableRow GetFieldDataByLine(int line) const;
+    // Of several rows with one id, the last.
+    TableRow GetFieldDataById(int32_t id) const;
+
+    int32_t GetFieldDataAsInt(int32_t id, std::string_view name) const;
+    float GetFieldDataAsFloat(int32_t id, std::string_view name) const;
+    std::string_view GetFieldDataAsString(int32_t id, std::string_view name) const;
+
+private:
+    void ReadNames(std::string_view line);
+    void ReadTypes(std::string_view line);
+    void ReadRecord(std::string_view line);
+    Column ColumnNamed(std::string_view name) const;
+
+    std::deque<std::string> texts_;  // text cells and names point into these
+    std::vector<std::string_view> names_;
+    std::vector<EnumTabEleType> types_;
+    std::vector<std::vector<TabEleData>> rows_;
+    std::unordered_map<int32_t, int> lineById_;
+};
+
+}  // namespace tavimor
