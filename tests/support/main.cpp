@@ -2,6 +2,12 @@
 
 #include <cstdlib>
 
+// The GL driver keeps a few blocks for good. It stays loaded here, so that the leak check can tell them from ours.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa\n";
+}
+
 int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
