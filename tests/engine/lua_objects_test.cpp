@@ -3,6 +3,8 @@
 #include "engine/input/menu.h"
 #include "engine/lua/engine_types.h"
 #include "engine/lua/object_class.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/progress_timer.h"
 #include "support/engine/lua_calls.h"
 #include "support/engine/stage.h"
 
@@ -29,6 +31,15 @@ TEST_F(LuaObjectsTest, AnObjectIsOneValueOfItsMostDerivedClass) {
         {"rawequal(tolua.cast(menu, 'Node'), menu), tolua.cast(menu, 'Action')", "true nil"},
         {"menu:getChildByTag(1)", "nil"},
     });
+}
+
+TEST_F(LuaObjectsTest, DrawnKindsAnswerTheirOwnMethods) {
+    scene().addChild(create<ProgressTimer>(nullptr), 0, 1);
+    scene().addChild(ParticleSystem::createSnow(), 0, 2);
+    RunChunk(R"(bar, snow = Stage:root():getChildByTag(1), Stage:root():getChildByTag(2)
+                bar:setPercentage(140)
+                snow:stopSystem())");
+    ExpectCalls({{"bar:getPercentage(), snow:isActive(), snow.setPercentage", "100 false nil"}});
 }
 
 TEST_F(LuaObjectsTest, ADeadObjectCountsAsNil) {

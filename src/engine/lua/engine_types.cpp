@@ -3,7 +3,10 @@
 #include "engine/actions/composites.h"
 #include "engine/actions/tweens.h"
 #include "engine/lua/object_class.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/progress_timer.h"
 #include "engine/scene/layer.h"
+#include "engine/text/bitmap_label.h"
 
 namespace tavimor::engine {
 namespace {
@@ -84,7 +87,23 @@ void openNode() {
     node.method<&Node::getActionByTag>("getActionByTag");
 }
 
-void openNodeKinds() { declare<Layer>("Layer", "Node").constructor(); }
+void openNodeKinds() {
+    declare<Layer>("Layer", "Node").constructor();
+
+    auto particles = declare<ParticleSystem>("ParticleSystem", "Node");
+    particles.method<&ParticleSystem::stopSystem>("stopSystem");
+    particles.method<&ParticleSystem::resetSystem>("resetSystem");
+    particles.method<&ParticleSystem::isActive>("isActive");
+    particles.method<&ParticleSystem::getParticleCount>("getParticleCount");
+
+    auto bar = declare<ProgressTimer>("ProgressTimer", "Node");
+    bar.method<&ProgressTimer::getPercentage>("getPercentage");
+    bar.method<&ProgressTimer::setPercentage>("setPercentage");
+
+    auto label = declare<BitmapLabel>("BitmapLabel", "Node");
+    label.method<&BitmapLabel::getString>("getString");
+    label.method<&BitmapLabel::setString>("setString");
+}
 
 // Group:create(action, ...) leaves nils out.
 template <class Group>
