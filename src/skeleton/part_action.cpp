@@ -36,8 +36,9 @@ CSkeletonNodeAction::CSkeletonNodeAction(float duration, CSpriteKeyFrameData* pa
 
 CSkeletonNodeAction* CSkeletonNodeAction::create(std::string_view file, std::string_view partName, bool loop) {
     const CSkeletonKeyFrameData* skeleton = CSkeletonDataCache::sharedSkeletonDataCache()->LoadSkeletonParts(file);
-    auto* action = engine::create<CSkeletonNodeAction>(
-        skeleton ? skeleton->GetSeconds() : 0, skeleton ? skeleton->GetSpriteKeyFrameDataByName(partName) : nullptr, loop);
+    auto* action =
+        engine::create<CSkeletonNodeAction>(skeleton ? skeleton->GetSeconds() : 0,
+                                            skeleton ? skeleton->GetSpriteKeyFrameDataByName(partName) : nullptr, loop);
     action->SetFinishClean(true);
     action->SetAttachTargetFlag(true);
     return action;

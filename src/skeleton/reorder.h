@@ -6,7 +6,8 @@
 
 namespace tavimor {
 
-// Takes an element out and puts it back at another index. False, with no change, unless both are in the list and differ.
+// Takes an element out and puts it back at another index. False, with no change, unless both are in the list and
+// differ.
 template <class T>
 bool MoveElement(std::vector<T>& list, int from, int to) {
     if (from == to || !ElementAt(list, from) || !ElementAt(list, to)) return false;

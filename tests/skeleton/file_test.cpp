@@ -20,8 +20,11 @@ protected:
 };
 
 TEST_F(SkeletonFile, IsNamedByItsFileName) {
-    for (const auto& [path, name] : {std::pair{"ui/skeleton/hero01.sdp", "hero01"}, {"a\\b/c.sdp", "c"},
-                                     {"x.sdp.bak", "x"}, {"hero.SDP", ""}, {"a.sdp/hero", ""}}) {
+    for (const auto& [path, name] : {std::pair{"ui/skeleton/hero01.sdp", "hero01"},
+                                     {"a\\b/c.sdp", "c"},
+                                     {"x.sdp.bak", "x"},
+                                     {"hero.SDP", ""},
+                                     {"a.sdp/hero", ""}}) {
         EXPECT_EQ(CSkeletonDataSerializerImpl::GetNameFromPath(path), name);
     }
     EXPECT_EQ(Load("walker.xml", test::kWalkerSkeleton), nullptr);
@@ -42,7 +45,7 @@ TEST_F(SkeletonFile, IsWrittenAndReadBackExactly) {
   <SkeletonAction version="1.0" TotalFrame="48" Rate="24">
     <NodeData Tag="7" AnchorX="0.500000" AnchorY="1.000000">
       <FrameData Frame="5" PosX="1.000000" PosY="-2.250000" ScaleX="4.000000" ScaleY="5.000000" SkewX="6.000000" )"
-R"(SkewY="7.000000" Rot="3.000000" Color="r=8; g=9; b=10" Opacity="11" Visible="0"/>
+                                 R"(SkewY="7.000000" Rot="3.000000" Color="r=8; g=9; b=10" Opacity="11" Visible="0"/>
     </NodeData>
     <NodeData Tag="3" AnchorX="0.000000" AnchorY="0.000000"/>
   </SkeletonAction>
