@@ -1,0 +1,56 @@
+#include "app/start_up.h"
+
+#include "answers/answers.h"
+#include "app/game_states.h"
+#include "core/audio_manager.h"
+#include "core/event_system.h"
+#include "core/game_state.h"
+#include "core/script_system.h"
+#include "engine/lua/engine_types.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scheduler.h"
+#include "net/network_manager.h"
+#include "player/session.h"
+#include "script/library.h"
+#include "ui/lua/widget_bindings.h"
+
+namespace tavimor {
+namespace {
+
+// Each manager runs after those pushed before it, and before everything else.
+template <class Manager>
+void PushScheduler(Manager* manager, int& priority) {
+    engine::Director::shared().scheduler().scheduleUpdate(priority++, [manager](float dt) { manager->update(dt); });
+}
+
+void InitScriptHost() {
+    CScriptSystem::SharedManager()->Init();
+    engine::openEngineTypes();
+    ToLua_UI_Open();
+}
+
+}  // namespace
+
+void StartFrameLoop() {
+    const auto scene = engine::makeRef<engine::Scene>();
+    engine::Director::shared().runScene(scene);
+    RegisterGameStates();
+
+    int priority = -1024;
+    PushScheduler(CNetworkManager::SharedManager(), priority);
+    PushScheduler(CGameStateManager::SharedManager(), priority);
+    PushScheduler(CGameEventSystem::SharedManager(), priority);
+    PushScheduler(CGameAudioManager::SharedManager(), priority);
+}
+
+void InitSubsystems() {
+    CNetworkManager::SharedManager()->Init([] { return Session().GetServerAddress(); });
+    RegisterAnswers();
+    CGameEventSystem::SharedManager()->Init();
+    InitScriptHost();
+    GameScriptRegister::ScriptRegister();
+    CGameAudioManager::SharedManager()->Init();
+}
+
+}  // namespace tavimor

@@ -1,0 +1,54 @@
+#include "core/script_system.h"
+
+#include <fmt/core.h>
+
+#include "crypto/digest.h"
+#include "engine/lua/lua_engine.h"
+#include "engine/scene/script_runner.h"
+#include "engine/system/files.h"
+#include "engine/system/message_box.h"
+
+namespace tavimor {
+namespace {
+
+constexpr float kCollectionInterval = 10;
+
+}  // namespace
+
+CScriptSystem* CScriptSystem::SharedManager() {
+    static auto* const instance = new CScriptSystem;
+    return instance;
+}
+
+void CScriptSystem::Init() {
+    engine::setScriptRunner([this](const std::string& text) { DoString(text); });
+}
+
+void CScriptSystem::Update(float dt) {
+    sinceCollection_ += dt;
+    if (sinceCollection_ >= kCollectionInterval) CollectMemory();
+}
+
+void CScriptSystem::CollectMemory() {
+    sinceCollection_ = 0;
+    engine::LuaEngine::shared().collectMemory();
+}
+
+bool CScriptSystem::DoFile(std::string_view name) {
+    const std::string file = CMethod::GetBufferMD5(std::string(name) + ".enc");
+    const std::string path = engine::Files::shared().fullPath(file);
+    const std::optional<Bytes> chunk = engine::Files::shared().read(path);
+    if (!chunk) {
+        engine::showMessageBox(fmt::format("DoFile '{}' Open Failed", path), "Lua Error");
+        return false;
+    }
+    return engine::LuaEngine::shared().doBuffer(AsText(*chunk), file);
+}
+
+bool CScriptSystem::DoString(const std::string& text) { return engine::LuaEngine::shared().doString(text); }
+
+bool CScriptSystem::DoFunction(std::string_view function, std::string_view arguments) {
+    return DoString(fmt::format("{}({});", function, arguments));
+}
+
+}  // namespace tavimor

@@ -1,0 +1,30 @@
+// Runs the game's Lua code. An error is shown in a message box and reported as false.
+// Lives as long as the process; main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavimor {
+
+class CScriptSystem {
+public:
+    static CScriptSystem* SharedManager();
+
+    // Lets nodes and actions run their callback texts.
+    void Init();
+    // Collects garbage every ten seconds of the time it is given.
+    void Update(float dt);
+    void CollectMemory();
+
+    // Runs the packed script of that name.
+    bool DoFile(std::string_view name);
+    bool DoString(const std::string& text);
+    // The arguments are Lua source, such as a quoted name.
+    bool DoFunction(std::string_view function, std::string_view arguments = {});
+
+private:
+    float sinceCollection_ = 0;
+};
+
+}  // namespace tavimor
