@@ -13,7 +13,7 @@ OnlineTest::OnlineTest() {
 
 std::vector<std::string> OnlineTest::TakeGameEvents() {
     std::vector<std::string> events = TakeEvents();
-    std::erase_if(events, [](const std::string& event) { return event.starts_with("GED_CONNECT_"); });
+    std::erase(events, "GED_CONNECT_SUCCEED(Connect)");
     return events;
 }
 

@@ -8,8 +8,8 @@ namespace tavimor::test {
 // The game with a session and a server on a real loopback socket:
 //
 //     RunChunk("Global:RequestBuyStamina()");
-//     EXPECT_EQ(server.Expect<PktCS_ReqBuyPhysical>().uoid, kUoid);
-//     server.Answer(WithResult<PktSC_AckBuyPhysical>(0));
+//     EXPECT_EQ(server.Expect<PktCS_ReqBuyPhyStr>().uoid, kUoid);
+//     server.Answer(WithResult<PktSC_AckBuyPhyStr>(0));
 //     EXPECT_THAT(TakeGameEvents(), ElementsAre(...));
 class OnlineTest : public GameTest {
 public:
@@ -18,7 +18,7 @@ public:
 
     OnlineTest();
 
-    // TakeEvents without those about the link itself.
+    // TakeEvents without the one that ends every exchange, GED_CONNECT_SUCCEED(Connect).
     std::vector<std::string> TakeGameEvents();
 
     Peer server{[this] { RunFrames(1, 0); }};
