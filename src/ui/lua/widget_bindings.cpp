@@ -8,6 +8,11 @@ namespace tavimor {
 void ToLua_UI_Open() {
     OpenWindowClass();
     OpenNodeClass();
+    OpenTextureClass();
+    OpenSpriteButtonClass();
+    OpenListClass();
+    OpenActionButtonClass();
+    OpenSliderClass();
     OpenHomeClass();
     WidgetClass<CUICustom>("CUICustom", {});
 }

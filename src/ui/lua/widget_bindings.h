@@ -8,6 +8,11 @@ void ToLua_UI_Open();
 // One for each file of methods.
 void OpenWindowClass();
 void OpenNodeClass();
+void OpenTextureClass();
+void OpenSpriteButtonClass();
+void OpenListClass();
+void OpenActionButtonClass();
+void OpenSliderClass();
 void OpenHomeClass();
 
 }  // namespace tavimor

@@ -1,12 +1,22 @@
 #include "ui/widgets/factory.h"
 
+#include "ui/widgets/action_button.h"
 #include "ui/widgets/custom.h"
+#include "ui/widgets/list.h"
+#include "ui/widgets/slider.h"
+#include "ui/widgets/sprite_button.h"
+#include "ui/widgets/texture.h"
 
 namespace tavimor {
 
 engine::Ref<CUINode> CreateUINodeWithUIData(UINodeType type) {
     switch (type) {
         case UINodeType::Custom: return engine::makeRef<CUICustom>();
+        case UINodeType::Texture: return engine::makeRef<CUITexture>();
+        case UINodeType::SpriteButton: return engine::makeRef<CUISpriteButton>();
+        case UINodeType::List: return engine::makeRef<CUIList>();
+        case UINodeType::ActionBtn: return engine::makeRef<CUIActionBtn>();
+        case UINodeType::SliderBar: return engine::makeRef<CUISliderBar>();
         default: return nullptr;
     }
 }

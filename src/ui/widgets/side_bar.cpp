@@ -1,0 +1,71 @@
+#include "ui/widgets/side_bar.h"
+
+#include <cmath>
+
+#include "engine/render/texture_cache.h"
+#include "ui/widgets/stretch.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kBaseZOrder = 0;
+constexpr int kBarZOrder = 1;
+constexpr double kAtRest = 0.000001;
+
+}  // namespace
+
+void CCSideBar::setAllSize(float width, engine::Size size, Placement placement) {
+    setContentSize(size);
+    width_ = width;
+    setBarAndBase(placement);
+}
+
+void CCSideBar::setBarTexture(std::string_view file, Placement placement) {
+    SetTexture(bar_, kBarZOrder, file, placement);
+}
+
+void CCSideBar::setBaseTexture(std::string_view file, Placement placement) {
+    SetTexture(base_, kBaseZOrder, file, placement);
+}
+
+void CCSideBar::SetTexture(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file,
+                           Placement placement) {
+    if (file.empty()) {
+        if (sprite) sprite->setTexture(nullptr);
+        return;
+    }
+    if (!sprite) {
+        sprite = engine::makeRef<engine::Sprite>();
+        addChild(sprite, zOrder);
+    }
+    sprite->setTexture(engine::TextureCache::shared().addImage(file));
+    setBarAndBase(placement);
+}
+
+void CCSideBar::setBarAndBase(Placement placement) {
+    for (engine::Sprite* sprite : {bar_.get(), base_.get()}) {
+        if (!sprite) continue;
+        sprite->setAnchorPoint({placement == Placement::Outside ? 0.0f : 1.0f, 1});
+        sprite->setPosition({getContentSize().width, getContentSize().height});
+        Fit(*sprite, sprite == bar_ ? visibleFraction_ : 1);
+    }
+}
+
+void CCSideBar::Fit(engine::Sprite& sprite, float heightFraction) const {
+    Stretch(sprite, sprite.getContentSize(), {width_, getContentSize().height * heightFraction});
+}
+
+void CCSideBar::updateBar(float position, float length) {
+    if (!bar_) return;
+    const float height = getContentSize().height;
+    const bool shown = height < length || std::abs(position) >= kAtRest;
+    bar_->setVisible(shown);
+    if (base_) base_->setVisible(shown);
+    if (!shown) return;
+
+    visibleFraction_ = height < length && length > 0 ? height / length : 1;
+    Fit(*bar_, visibleFraction_);
+    bar_->setPosition({bar_->getPosition().x, height - visibleFraction_ * position});
+}
+
+}  // namespace tavimor
