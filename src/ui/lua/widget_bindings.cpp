@@ -14,6 +14,8 @@ void ToLua_UI_Open() {
     OpenActionButtonClass();
     OpenSliderClass();
     OpenHomeClass();
+    OpenEffectClass();
+    OpenSkeletonClass();
     WidgetClass<CUICustom>("CUICustom", {});
 }
 

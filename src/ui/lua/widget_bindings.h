@@ -14,5 +14,7 @@ void OpenListClass();
 void OpenActionButtonClass();
 void OpenSliderClass();
 void OpenHomeClass();
+void OpenEffectClass();
+void OpenSkeletonClass();
 
 }  // namespace tavimor

@@ -2,7 +2,9 @@
 
 #include "ui/widgets/action_button.h"
 #include "ui/widgets/custom.h"
+#include "ui/widgets/effect.h"
 #include "ui/widgets/list.h"
+#include "ui/widgets/skeleton.h"
 #include "ui/widgets/slider.h"
 #include "ui/widgets/sprite_button.h"
 #include "ui/widgets/texture.h"
@@ -17,6 +19,8 @@ engine::Ref<CUINode> CreateUINodeWithUIData(UINodeType type) {
         case UINodeType::List: return engine::makeRef<CUIList>();
         case UINodeType::ActionBtn: return engine::makeRef<CUIActionBtn>();
         case UINodeType::SliderBar: return engine::makeRef<CUISliderBar>();
+        case UINodeType::Skeleton: return engine::makeRef<CUISkeleton>();
+        case UINodeType::Effect: return engine::makeRef<CUIEffect>();
         default: return nullptr;
     }
 }
