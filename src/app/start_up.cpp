@@ -13,6 +13,7 @@
 #include "net/network_manager.h"
 #include "player/session.h"
 #include "script/library.h"
+#include "ui/lua/action_bindings.h"
 #include "ui/lua/widget_bindings.h"
 
 namespace tavimor {
@@ -27,6 +28,7 @@ void PushScheduler(Manager* manager, int& priority) {
 void InitScriptHost() {
     CScriptSystem::SharedManager()->Init();
     engine::openEngineTypes();
+    OpenActionBindings();
     ToLua_UI_Open();
 }
 

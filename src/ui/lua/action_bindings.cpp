@@ -4,6 +4,7 @@
 #include "resources/frame_lookup.h"
 #include "skeleton/part_action.h"
 #include "skeleton/skeleton_cache.h"
+#include "ui/actions/counters.h"
 #include "ui/actions/flow.h"
 #include "ui/actions/rolls.h"
 
@@ -74,6 +75,8 @@ void OpenActionBindings() {
         .constructor<RollDir, float, float, float, float>();
     ObjectClass<CCRepeatRollSim>("CCRepeatRollSim", "CLua_RepeatRollSim", kInterval)
         .constructor<RollDir, float, float, float, float>();
+    ObjectClass<CCUITextureProgressTimer>("CCUITextureProgressTimer", "CLua_UITextureProgressTimer", kInterval)
+        .constructor<float, float, float>();
     OpenFlowClasses();
     OpenSkeletonClasses();
 }

@@ -11,6 +11,7 @@
 #include "engine/system/files.h"
 #include "engine/system/message_box.h"
 #include "ui/interface_manager.h"
+#include "ui/lua/action_bindings.h"
 #include "ui/lua/widget_bindings.h"
 
 namespace tavimor::test {
@@ -48,6 +49,7 @@ Screen::Screen() {
     }});
 
     engine::openEngineTypes();
+    OpenActionBindings();
     ToLua_UI_Open();
     engine::setScriptRunner([](const std::string& text) { engine::LuaEngine::shared().doString(text); });
     RunChunk("notes = {} function note(text) notes[#notes + 1] = tostring(text) end");

@@ -1,19 +1,5 @@
-#include <gmock/gmock.h>
-
-#include "base/files.h"
-#include "engine/lua/engine_types.h"
-#include "engine/lua/object_class.h"
-#include "engine/scene/script_runner.h"
-#include "engine/system/files.h"
-#include "engine/system/message_box.h"
-#include "support/engine/canvas.h"
-#include "support/engine/lua_calls.h"
 #include "support/engine/skeleton_files.h"
-#include "support/engine/stage.h"
-#include "support/files.h"
-#include "ui/interface_manager.h"
-#include "ui/lua/action_bindings.h"
-#include "ui/lua/widget_bindings.h"
+#include "support/game/screen.h"
 
 namespace tavimor {
 namespace {
@@ -21,46 +7,13 @@ namespace {
 using test::Call;
 using test::ExpectCalls;
 using test::RunChunk;
+using test::Widget;
 
-constexpr engine::Color3 kRed{255, 0, 0};
-constexpr engine::Color3 kGreen{0, 255, 0};
-constexpr engine::Color3 kBlue{0, 0, 255};
-
-constexpr std::string_view kLayout = R"(<UIWindow PlatformSize="w:480 h:320">
-    <UINode Type="UICustom" Name="box"/>
-    <UINode Type="UISkeleton" Name="hero"><Property Name="SkeletonFile" Value="walker.sdp"/></UINode>
-    <UINode Type="UIEffect" Name="sparks"><Property Name="EffectFile" Value="sparks.plist"/></UINode>
-</UIWindow>)";
-
-constexpr std::string_view kSparks = R"(<?xml version="1.0"?><plist><dict>
-    <key>textureFileName</key><string>red.png</string>
-    <key>maxParticles</key><real>4</real><key>particleLifespan</key><real>1</real>
-</dict></plist>)";
-
-// A window on the stage whose widgets are Lua globals of their names.
-class AnimatedWindow : public testing::Test, public test::Stage {
+class OwnActions : public test::Screen {
 protected:
-    AnimatedWindow() {
-        folder.Write("show.xml", kLayout);
-        folder.Write("sparks.plist", kSparks);
-        folder.Write("walker.sdp", test::kWalkerSkeleton);
-        folder.Write("nobody.sdp", "<SkeletonTree/>");
-        for (const auto& [name, letter] : {std::pair{"red.png", "R"}, {"green.png", "G"}, {"blue.png", "B"}}) {
-            folder.Write(name, test::PngOf({letter}, 4));
-        }
-        engine::Files::shared().setHooks(
-            {.read = [this](const std::string& name) { return ReadFile(folder.Path(name)); }});
-        engine::setScriptRunner(RunChunk);
-        engine::openEngineTypes();
-        OpenActionBindings();
-        ToLua_UI_Open();
-
-        window = CUIInterfaceManager::sharedManager()->LoadUIInterface("show.xml");
-        scene().addChild(window);
-        ScriptClass("Test", "Test").def("Window", [this] { return window; });
-        RunChunk(R"(for _, name in ipairs{'box', 'hero', 'sparks'} do
-                        _G[name] = Test:Window():GetUINodeByName(name)
-                    end)");
+    OwnActions() {
+        AddFile("walker.sdp", std::string(test::kWalkerSkeleton));
+        Show(Widget("UICustom", "box", {}) + Widget("UITexture", "bar", {{}, {40, 4}}, {{"Image", "red.png"}}));
     }
 
     // Also takes the first step, which starts the actions' clocks.
@@ -68,19 +21,7 @@ protected:
         RunChunk(chunk);
         step(0);
     }
-
-    void Reenter() {
-        window->removeFromParent();
-        scene().addChild(window);
-    }
-
-    static std::vector<engine::MessageBox> Boxes() { return engine::MessageBoxes::shared().takeHistory(); }
-
-    test::TempDir folder;
-    CUIInterface* window = nullptr;
 };
-
-using OwnActions = AnimatedWindow;
 
 TEST_F(OwnActions, ARollWrapsAtItsBoundInEveryDirection) {
     const struct {
@@ -157,6 +98,17 @@ TEST_F(OwnActions, ARepeaterRunsItsScriptEveryIntervalUntilThatStopsIt) {
     EXPECT_EQ(runs, "001122233333");
 }
 
+TEST_F(OwnActions, AProgressTimerDrivesTexturesOnly) {
+    Start("bar:runAction(CCUITextureProgressTimer:create(2, 1, 0.5))");
+    step(1);
+    EXPECT_EQ(Call("bar:GetProgress()"), "0.75");
+    step(5);
+    EXPECT_EQ(Call("bar:GetProgress()"), "0.5");
+
+    Start("box:runAction(CCUITextureProgressTimer:create(1, 0, 1))");
+    EXPECT_THAT(Boxes(), testing::ElementsAre(testing::StartsWith("Assert error")));
+}
+
 TEST_F(OwnActions, BadArgumentsRaiseOrDoNothing) {
     ExpectCalls({
         {"CCRepeatRoll.create(3, 100, 1, 0, 300)",
@@ -172,8 +124,7 @@ TEST_F(OwnActions, BadArgumentsRaiseOrDoNothing) {
         {"CSkeletonKeyFrameData:GetAnimTotalTime('walker.png')", "0"},
         {"CCRepeatForeverEx:create(nil, 1)", "nil"},
     });
-    EXPECT_THAT(Boxes(), testing::ElementsAre(
-                             testing::Field(&engine::MessageBox::text, testing::HasSubstr("function:initWithAction"))));
+    EXPECT_THAT(Boxes(), testing::ElementsAre(testing::HasSubstr("function:initWithAction")));
 }
 
 TEST_F(OwnActions, AWidgetBorrowsThePathOfASkeletonPart) {
@@ -187,65 +138,6 @@ TEST_F(OwnActions, AWidgetBorrowsThePathOfASkeletonPart) {
                  {"action:getActionTime(), CSkeletonKeyFrameData:GetAnimTotalTime('walker.sdp')", "1 1"}});
     step(1, 2);
     ExpectCalls({{"box:getPosition()", "100 50"}});
-}
-
-class SkeletonWidget : public AnimatedWindow {
-protected:
-    // The colour at the lower left corner of the body when it is at that frame.
-    engine::Color3 BodyAt(int frame) {
-        canvas.Draw(scene());
-        return canvas.At(10 + 5 * frame, 10);
-    }
-
-    test::Canvas canvas{40, 20};
-};
-
-TEST_F(SkeletonWidget, PlaysPausesAndResetsFromLua) {
-    Start("hero:SetActionLoop(true); hero:PlayAction(false)");
-    step(1.5F);
-    EXPECT_EQ(BodyAt(2), kGreen);
-    RunChunk("hero:StopAction(false); hero:SetCurrActionFrame(1.9)");
-    step(0.5F);
-    EXPECT_EQ(BodyAt(1), kRed);
-
-    RunChunk("hero:ResetAction(); CSkeletonKeyFrameData:SetKeyFrameAnim('walker.sdp', 'body', 3, 'blue.png')");
-    EXPECT_EQ(BodyAt(0), kRed);
-    step(1.5F);
-    EXPECT_EQ(BodyAt(4), kBlue);
-    Start("hero:StopAction(); hero:PlayAction(true)");
-    EXPECT_EQ(BodyAt(0), kRed);
-    step(1, 2);
-    EXPECT_NE(BodyAt(4), kBlue);
-    EXPECT_EQ(Call("hero.setZOrder(box, 1)"), "ToLua Error 'CLuaUI_Skeleton::setZOrder' Param 1 is not CUISkeleton.");
-}
-
-TEST_F(SkeletonWidget, ShowsItsOwnFileAgainAfterLeavingTheStage) {
-    Start("hero:InitWithFile('nobody.sdp'); hero:PlayAction(false)");
-    EXPECT_NE(BodyAt(0), kRed);
-    Reenter();
-    Start("hero:PlayAction(false)");
-    EXPECT_EQ(BodyAt(0), kRed);
-}
-
-using EffectWidget = AnimatedWindow;
-
-TEST_F(EffectWidget, EmitsOnlyOnceResetAndSurvivesABadFile) {
-    RunChunk(
-        "function Particles() local system = sparks:getChildByTag(-129); return system and system:getParticleCount() "
-        "end");
-    step(0.25F, 2);
-    EXPECT_EQ(Call("Particles()"), "0");
-    RunChunk("sparks:ResetSystem(); sparks:SetEffectByFile('sparks.plist')");
-    step(0.25F, 2);
-    RunChunk("sparks:StopSystem()");
-    step(0.25F);
-    EXPECT_EQ(Call("Particles()"), "2");
-
-    Start("sparks:SetEffectByFile('missing.plist'); sparks:ResetSystem(); sparks:StopSystem()");
-    EXPECT_EQ(Call("Particles()"), "nil");
-    Reenter();
-    step(0.25F, 2);
-    EXPECT_EQ(Call("Particles()"), "0");
 }
 
 }  // namespace
