@@ -86,6 +86,14 @@ TEST_F(OwnActions, ASequenceTakesLateAndNestedActionsButNotItself) {
     EXPECT_EQ(Call("box:getPositionX()"), "8");
 }
 
+TEST_F(OwnActions, ASequenceThatContainsItselfDoesNotRecurse) {
+    for (const std::string wrap : {"Together:create", "Sequence:create", "RepeatForever:create", "Ease:sineIn"}) {
+        Start("local knot = CCSequenceEx:create(); knot:addAction(" + wrap + "(knot)); box:runAction(knot)");
+        step(1, 2);
+        EXPECT_EQ(Call("box:stopAllActions()"), "") << wrap;
+    }
+}
+
 TEST_F(OwnActions, ARepeaterRunsItsScriptEveryIntervalUntilThatStopsIt) {
     RunChunk(R"(runs = 0
         local script = CCExecuteScriptFunction:create('runs = runs + 1; if runs == 3 then box:stopAllActions() end')

@@ -64,8 +64,8 @@ void Together::start(Node* target) {
 }
 
 void Together::stop() {
-    for (const Ref<Action>& action : actions_) action->stop();
     IntervalAction::stop();
+    for (const Ref<Action>& action : actions_) action->stop();
 }
 
 void Together::update(float fraction) {
@@ -80,8 +80,8 @@ void ActionDecorator::start(Node* target) {
 }
 
 void ActionDecorator::stop() {
-    inner_->stop();
     IntervalAction::stop();
+    inner_->stop();
 }
 
 void RepeatForever::step(float dt) {
