@@ -15,6 +15,7 @@
 #include "script/library.h"
 #include "ui/lua/action_bindings.h"
 #include "ui/lua/widget_bindings.h"
+#include "windows/window_manager.h"
 
 namespace tavimor {
 namespace {
@@ -37,11 +38,14 @@ void InitScriptHost() {
 void StartFrameLoop() {
     const auto scene = engine::makeRef<engine::Scene>();
     engine::Director::shared().runScene(scene);
+    CUIWindowManager::SharedManager()->CreateUIRootLayer(scene);
     RegisterGameStates();
+    CGameStateManager::SharedManager()->SetWindowRelease([] { CUIWindowManager::SharedManager()->ReleaseAllUIRes(); });
 
     int priority = -1024;
     PushScheduler(CNetworkManager::SharedManager(), priority);
     PushScheduler(CGameStateManager::SharedManager(), priority);
+    PushScheduler(CUIWindowManager::SharedManager(), priority);
     PushScheduler(CGameEventSystem::SharedManager(), priority);
     PushScheduler(CGameAudioManager::SharedManager(), priority);
 }
@@ -51,7 +55,7 @@ void InitSubsystems() {
     RegisterAnswers();
     CGameEventSystem::SharedManager()->Init();
     InitScriptHost();
-    GameScriptRegister::ScriptRegister();
+    CUIWindowManager::SharedManager()->Init(GameScriptRegister::ScriptRegister);
     CGameAudioManager::SharedManager()->Init();
 }
 

@@ -1,0 +1,61 @@
+#include "core/device_config.h"
+#include "engine/lua/object_class.h"
+#include "engine/scene/director.h"
+#include "ui/interface_manager.h"
+#include "windows/window_manager.h"
+
+// Finding, showing and hiding windows, and how they lie on the screen.
+namespace tavimor {
+namespace {
+
+CUIWindowManager& Windows() { return *CUIWindowManager::SharedManager(); }
+
+// Only one of a window's two layouts is loaded, and scripts name it by the plain one.
+CUIInterface* GetUIInterface(std::string name) {
+    for (const std::string& key : {name, name + "_16_9"}) {
+        if (CUIInterface* window = CUIInterfaceManager::sharedManager()->GetUIInterface(key)) return window;
+    }
+    throw lua::ScriptError("Not Found UIInterface = " + name);
+}
+
+// Delayed only when both are given; the delay then stays in force for later shows and hides.
+void UIHide(CUIInterface& window, std::optional<bool> delayed, std::optional<float> delay) {
+    if (delayed && delay) Windows().SetDelayTime(*delay);
+    Windows().UIHide(window, delay && delayed == true);
+}
+
+float GetUIScaleFactor() { return Windows().GetUIRootLayer()->getScale(); }
+
+bool NeedShowBlackCurtain() {
+    constexpr double kNoMargin = 0.00001;
+    const UIWindowRect fit = CGameDeviceConfig::GetUIWindowRect();
+    return fit.x >= kNoMargin || fit.y >= kNoMargin;
+}
+
+// The centre, from the top left of the screen, and the size, in pixels.
+std::pair<engine::Point, engine::Size> GetUINodeScreenRect(CUINode& widget) {
+    const auto [width, height] = widget.GetAbsoluteRect().size;
+    const engine::Point centre = widget.convertToWorldSpace({width / 2, height / 2});
+    const float scale = GetUIScaleFactor();
+    return {engine::Director::shared().convertToView(centre), {width * scale, height * scale}};
+}
+
+}  // namespace
+
+void RegisterWindowFunctions(ScriptClass& global) {
+    global.def<GetUIInterface>("GetUIInterface");
+    global.def("GetUIRootLayer", [] { return Windows().GetUIRootLayer(); });
+    global.def("UIShow", [](CUIInterface& window) { Windows().UIShow(window); });
+    global.def<UIHide>("UIHide");
+    global.def("IsUIShow", [](CUIInterface& window) { return window.getParent() != nullptr; });
+    global.def("AllUIHide", [] { Windows().AllUIHide(false); });
+    global.def("SetUIActionDelayTime", [](float seconds) { Windows().SetDelayTime(seconds); });
+    global.def("FreeUnusedUIRes", [] { Windows().FreeUnusedUIRes(); });
+    global.def("GetContentScaleFactor", [] { return engine::Director::shared().getContentScaleFactor(); });
+    global.def<GetUIScaleFactor>("GetUIScaleFactor");
+    global.def<NeedShowBlackCurtain>("NeedShowBlackCurtain");
+    global.def<GetUINodeScreenRect>("GetUINodeScreenRect");
+    global.def<CGameDeviceConfig::IsRatio16X9>("IsRatio16X9");
+}
+
+}  // namespace tavimor

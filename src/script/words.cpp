@@ -1,0 +1,34 @@
+#include "core/word_filter.h"
+#include "crypto/digest.h"
+#include "engine/lua/script_class.h"
+
+// Filtering, shortening, splitting and digesting texts.
+namespace tavimor {
+namespace {
+
+const CWordFilterManager& Filter() { return *CWordFilterManager::sharedWordFilterManager(); }
+
+// Every byte of `separators` separates, and no piece is empty, except the single one of a text without pieces.
+std::vector<std::string_view> GetSplitStr(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    for (size_t begin = text.find_first_not_of(separators); begin != text.npos;) {
+        const size_t end = text.find_first_of(separators, begin);
+        pieces.push_back(text.substr(begin, end - begin));
+        begin = text.find_first_not_of(separators, end);
+    }
+    if (pieces.empty()) pieces.emplace_back("");
+    return pieces;
+}
+
+}  // namespace
+
+void RegisterWordFunctions(ScriptClass& global) {
+    global.def("GetHaveSensitiveWords", [](std::string_view text) { return Filter().checkText(text); });
+    global.def("ReplaceSensitiveWords", [](const std::string& text) { return Filter().replaceText(text, '*'); });
+    global.def<CWordFilterManager::makeNameShort>("ReplaceLongName");
+    global.def<CWordFilterManager::GetShortText>("GetShortName");
+    global.def<GetSplitStr>("GetSplitStr");
+    global.def<CMethod::GetBufferMD5>("GetBufferMD5");
+}
+
+}  // namespace tavimor

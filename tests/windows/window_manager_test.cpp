@@ -1,0 +1,186 @@
+#include "windows/window_manager.h"
+
+#include "engine/input/touch_dispatcher.h"
+#include "player/requests.h"
+#include "protocol/stamina.h"
+#include "support/game/online_test.h"
+#include "support/game/screen.h"
+#include "ui/interface_manager.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct WindowRow {
+    const char* name;
+    int group = -1;
+    int zOrder = 0;
+    int level = 0;
+    int freeOnHide = 0;
+};
+
+class Windows : public OnlineTest {
+protected:
+    // Each window is one button, and a Lua global of its name. Its module only leaves notes.
+    void Start(std::initializer_list<WindowRow> windows) {
+        RunChunk("notes = {} function note(text) notes[#notes + 1] = text end");
+        std::vector<Record> records;
+        for (const auto& [name, group, zOrder, level, freeOnHide] : windows) {
+            const std::string file = home.Write(name + std::string(".xml"),
+                                                Layout(Widget("UISpriteButton", "button", {{0, 0}, {100, 100}})));
+            // Ids differ from line numbers.
+            records.push_back({100 - CountOf(records),
+                               {{1, file.c_str()}, {3, name}, {4, zOrder}, {5, group}, {6, level}, {9, freeOnHide}}});
+            RunChunk("local name = '" + std::string(name) + "'" + R"(
+                _G[name .. '_Init'] = function() _G[name] = Global:GetUIInterface(name) end
+                _G[name .. '_OnShow'] = function() note(name .. ':show') end
+                _G[name .. '_OnClose'] = function() note(name .. ':close') end)");
+        }
+        records.push_back({1, {{1, ""}, {3, "NoLayout"}}});
+        SetTable(Table::Windows, records);
+        CUIWindowManager::SharedManager()->Init([] {});
+        // The modules have no files, which stops nothing.
+        EXPECT_THAT(TakeBoxes(), testing::Contains(testing::EndsWith("Open Failed")).Times(CountOf(windows)));
+    }
+
+    static std::string Notes() { return Screen::Notes(); }
+
+    static std::string Shown() {
+        std::string names;
+        for (engine::Node* window : CUIWindowManager::SharedManager()->GetUIRootLayer()->getChildren()) {
+            names += dynamic_cast<CUIInterface&>(*window).GetName();
+        }
+        return names;
+    }
+
+    static bool IsFreed(const char* name) {
+        return CUIInterfaceManager::sharedManager()->GetUIInterface(name)->GetUINodeByName("button")->IsResFreed();
+    }
+
+    static int Level() { return engine::Director::shared().touches().GetExclusiveLevel(); }
+};
+
+TEST(RootLayer, FitsTheInterfaceIntoTheScreen) {
+    engine::Director::shared().setWinSize({400, 480});
+    CUIWindowManager::SharedManager()->CreateUIRootLayer(nullptr);
+    const engine::Node& root = *CUIWindowManager::SharedManager()->GetUIRootLayer();
+    EXPECT_EQ(root.convertToWorldSpace({0, 0}), (engine::Point{40, 0}));
+    EXPECT_EQ(root.convertToWorldSpace({640, 960}), (engine::Point{360, 480}));
+}
+
+TEST_F(Windows, AGroupIsAskedToCloseButNeverHidden) {
+    Start({{"A", 2, 5}, {"B", 2, 1}, {"C"}, {"D"}});
+    RunChunk("for _, window in ipairs{A, C, D, B, B} do Global:UIShow(window) end Global:UIShow(nil)");
+    EXPECT_EQ(Notes(), "A:show C:show D:show A:close B:show");
+    EXPECT_EQ(Shown(), "CDBA");
+
+    RunChunk("Global:UIHide(A)");
+    EXPECT_EQ(Notes(), "");
+    EXPECT_EQ(Call("Global:IsUIShow(A), Global:IsUIShow(B)"), "false true");
+
+    RunChunk("function C_OnClose() note('C:hides') Global:UIHide(C) end Global:AllUIHide()");
+    EXPECT_EQ(Notes(), "C:hides D:close B:close");
+    EXPECT_EQ(Shown(), "DB");
+}
+
+TEST_F(Windows, AWindowWaitsForTheOneItReplaces) {
+    Start({{"A", 2}, {"B", 2}, {"C", 2}});
+    RunChunk(R"(function A_OnClose() Global:UIHide(A, true, 0.3) end
+                function C_OnShow() note(tostring(Global:IsUIShow(A))) end
+                Global:UIShow(A) Global:UIShow(B))");
+    RunFrames(1, 0);
+    RunChunk("Global:UIShow(C)");
+    RunFrames(1, 0.2F);
+    EXPECT_EQ(Shown(), "A");
+    RunChunk("Global:UIHide(A, true, 9)");
+    RunFrames(1, 0.2F);
+    EXPECT_EQ(Shown(), "C") << "C has displaced B, and A has kept its first delay";
+    EXPECT_EQ(Notes(), "A:show true");
+
+    RunChunk("Global:UIHide(C, true, 0.1) Global:UIShow(C)");
+    RunFrames(1, 1);
+    EXPECT_EQ(Shown(), "C");
+    RunChunk("Global:UIHide(C, true)");
+    EXPECT_EQ(Shown(), "") << "without a delay of its own, hiding is immediate";
+    EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(Windows, AModuleMayChangeWhatIsPendingAsItComesUp) {
+    Start({{"A", 1}, {"B", 1}, {"C", 2}, {"D", 2}});
+    RunChunk(R"(function D_OnShow() Global:UIHide(B) Global:UIShow(A) Global:UIHide(D) end
+                Global:UIShow(A) Global:UIShow(C)
+                Global:UIHide(A, true, 0.1) Global:UIHide(C, true, 0.1)
+                Global:UIShow(B) Global:UIShow(D))");
+    RunFrames(1, 0.2F);
+    EXPECT_EQ(Shown(), "A");
+}
+
+TEST_F(Windows, OnlyTheHighestLevelTakesTouchesAndAWindowCanCloseItself) {
+    Start({{.name = "A", .zOrder = 9}, {.name = "B", .zOrder = 1, .level = 5, .freeOnHide = 1}});
+    RunChunk(R"(A:GetUINodeByName('button'):SetEvent('Activate', 'note"A"')
+                B:GetUINodeByName('button'):SetEvent('Activate', 'Global:UIHide(B) note"B"')
+                Global:UIShow(A) Global:UIShow(B) Global:SetScriptFunctionGlobalSelect('note"click"') notes = {})");
+    Screen::Tap({50, 50});
+    Screen::Tap({50, 50});
+    EXPECT_EQ(Notes(), "B click A click");
+
+    RunChunk("Global:SetEventClipRect(0, 0, 20.9, 20) Global:SetEventClipTrig(true, false)");
+    Screen::Tap({20.5F, 10});
+    Screen::Tap({20, 10});
+    EXPECT_EQ(Notes(), "A click");
+
+    EXPECT_EQ(Level(), 0);
+    SendRequest<PktCS_ReqBuyPhyStr>();
+    RunFrames(1, 0);
+    EXPECT_EQ(Level(), 2147483647);
+}
+
+TEST_F(Windows, EventsReachTheModuleOfTheWindowsId) {
+    Start({{"A"}, {"B"}});
+    RunChunk(R"(function B_OnEvent(name)
+                    local texts = {}
+                    while Global:HasEventParam(#texts) == 1 do texts[#texts + 1] = Global:GetEventParam(#texts) end
+                    note(name .. '(' .. table.concat(texts, ',') .. ')' .. select('#', Global:GetEventParam(#texts)))
+                end
+                Global:UICommandRegister(B, 'GED_SHOW_PROMPT')
+                Global:PushEvent('GED_SHOW_PROMPT', 'a', nil, 'b')
+                Global:PushEvent('GED_SHOW_PROMPT', 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)
+                Global:AddDelayGroupCommand('kept', 0.5, 'GED_SHOW_PROMPT', 'late', {})
+                Global:AddDelayGroupCommand('dropped', 0.5, 'GED_SHOW_PROMPT', 'never')
+                Global:ClearDelayGroupCommand('dropped'))");
+    RunFrames();
+    EXPECT_EQ(Notes(), "GED_SHOW_PROMPT(a)0 GED_SHOW_PROMPT(1,2,3,4,5,6,7,8,9,10)0");
+    RunFrames(2, 0.5F);
+    EXPECT_EQ(Notes(), "GED_SHOW_PROMPT(late)0");
+    EXPECT_EQ(Call("Global:HasEventParam(0), Global:GetEventParam(0)"), "0");
+
+    RunChunk("Global:UICommandRegister(A, 'GED_NONSENSE')");
+    EXPECT_THAT(TakeBoxes(), ElementsAre("Event Error: Event 'GED_NONSENSE' Not Found!"));
+}
+
+TEST_F(Windows, HiddenWindowsAreFreedEveryMinuteOnceNoneHasJustComeUp) {
+    Start({{"A"}, {"B"}});
+    RunChunk("Global:UIShow(A) Global:UIHide(A)");
+    RunFrames(1, 58);
+    RunChunk("Global:UIShow(B)");
+    RunFrames(1, 3);
+    EXPECT_FALSE(IsFreed("A"));
+    RunFrames(1, 0.1F);
+    EXPECT_TRUE(IsFreed("A"));
+    EXPECT_FALSE(IsFreed("B"));
+
+    RunChunk("GameState:StateChangeToRun() notes = {} GameState:StateChangeToLogin()");
+    EXPECT_EQ(Shown() + Notes(), "");
+    EXPECT_TRUE(IsFreed("B"));
+}
+
+TEST_F(Windows, AWindowIsAlsoFoundUnderItsWideName) {
+    Start({{"Shop_16_9"}});
+    ExpectCalls({{"Global:GetUIInterface('Shop'):GetName()", "Shop_16_9"},
+                 {"Global:GetUIInterface('Bag')", "Not Found UIInterface = Bag"},
+                 {"Global:UIShow(5)", "ToLua Error 'CGlobalScriptFuntion::UIShow' Param 2 is not CUIInterface."}});
+}
+
+}  // namespace
+}  // namespace tavimor::test
