@@ -1,5 +1,6 @@
 #include "app/game_states.h"
 
+#include "combat/dispatcher.h"
 #include "core/game_state.h"
 #include "core/script_system.h"
 #include "player/login.h"
@@ -27,7 +28,11 @@ class CGameStateRun final : public CGameStateBase {
 
 class CGameStateCombat final : public CGameStateBase {
     GameStateType GetType() const override { return GameStateType::Combat; }
-    void Update(float dt) override { CScriptSystem::SharedManager()->Update(dt); }
+    
+    void Update(float dt) override {
+        Combat().update(dt);
+        CScriptSystem::SharedManager()->Update(dt);
+    }
 };
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "protocol/battle_image.h"
 
-#include <algorithm>
-
-#include "base/check.h"
-
 namespace tavimor {
 namespace {
 
@@ -14,7 +10,12 @@ void CountedSlots(auto& wire, std::vector<T>& list, size_t capacity, auto allSlo
     list.resize(capacity);
     wire(NAMED(count));
     allSlots();
-    list.resize(UsedSlots(count, capacity));
+    list.resize(count);
+}
+
+template <class T>
+void CountedSlots(auto& wire, std::vector<T>& list, size_t capacity) {
+    CountedSlots(wire, list, capacity, [&] { wire(NAMED(list)); });
 }
 
 void ImageFields(auto& wire, Combined_Skill_t& skill) {
@@ -22,7 +23,8 @@ void ImageFields(auto& wire, Combined_Skill_t& skill) {
 }
 
 void ImageFields(auto& wire, Combat_Action_t::trigger_info& trigger) {
-    wire(NAMED(trigger.sender_pos, trigger.gen_skill_id, SlotList<uint8_t, kLineupSize>(trigger.targets)));
+    wire(NAMED(trigger.sender_pos, trigger.gen_skill_id));
+    CountedSlots(wire, trigger.targets, kLineupSize);
     CountedSlots(wire, trigger.revises, kMaxBattleMembers, [&] {
         for (auto& revise : trigger.revises) wire(NAMED(revise.pos));
         for (auto& revise : trigger.revises) wire(NAMED(revise.type));
@@ -30,14 +32,15 @@ void ImageFields(auto& wire, Combat_Action_t::trigger_info& trigger) {
 }
 
 void ImageFields(auto& wire, Combat_Action_t& action) {
-    wire(NAMED(action.skill_id, action.sender_pos, SlotList<uint8_t, kLineupSize>(action.targets)));
+    wire(NAMED(action.skill_id, action.sender_pos));
+    CountedSlots(wire, action.targets, kLineupSize);
     wire(NAMED(action.extra_target_flag, action.extra_target));
     CountedSlots(wire, action.trigger_data, kMaxBattleMembers, [&] {
         for (auto& trigger : action.trigger_data) ImageFields(wire, trigger);
     });
-    wire(NAMED(SlotList<uint8_t, Combat_Action_t::kMaxStates>(action.states)));
-    wire(NAMED(SlotList<uint8_t, kMaxBattleMembers>(action.hp_revises)));
-    wire(NAMED(SlotList<uint8_t, kMaxBattleMembers>(action.anger_changes)));
+    CountedSlots(wire, action.states, Combat_Action_t::kMaxStates);
+    CountedSlots(wire, action.hp_revises, kMaxBattleMembers);
+    CountedSlots(wire, action.anger_changes, kMaxBattleMembers);
 }
 
 // The one list whose count follows its slots.
@@ -46,7 +49,7 @@ void ImageFields(auto& wire, ComBat_Round_t& round) {
     round.actions.resize(ComBat_Round_t::kMaxActions);
     for (auto& action : round.actions) ImageFields(wire, action);
     wire(NAMED(count));
-    round.actions.resize(UsedSlots(count, ComBat_Round_t::kMaxActions));
+    round.actions.resize(count);
 }
 
 // Holds a copy of its own: even writing grows the lists to their capacity for a while.
@@ -61,30 +64,27 @@ struct BattleImage {
         CountedSlots(wire, battle.rounds, Combat_Unit_Data::kMaxRounds, [&] {
             for (auto& round : battle.rounds) ImageFields(wire, round);
         });
-        wire(NAMED(SlotList<uint8_t, kMaxBattleMembers>(battle.members)));
+        CountedSlots(wire, battle.members, kMaxBattleMembers);
     }
 };
 
+// The wire form has the same bounds, and checks them all.
+WireResult CheckBounds(const Combat_Unit_Data& battle) {
+    Bytes wireForm;
+    return WriteRecord(wireForm, battle);
+}
+
 }  // namespace
 
-Combat_Unit_Data ReadBattleImage(ByteView file) {
-    Bytes completed;
-    if (file.size() < kBattleImageSize) {
-        const WireResult written = WriteBattleImage(completed, {});
-        TAVIMOR_CHECK(written.error.empty());
-        std::copy(file.begin(), file.end(), completed.begin());
-        file = completed;
-    }
+std::optional<Combat_Unit_Data> ReadBattleImage(ByteView file) {
     BattleImage image;
-    const WireResult read = ReadRecord(file.first(kBattleImageSize), image);
-    TAVIMOR_CHECK(read.error.empty());
+    if (file.size() < kBattleImageSize || !ReadRecord(file.first(kBattleImageSize), image)) return std::nullopt;
+    if (!CheckBounds(image.battle)) return std::nullopt;
     return std::move(image.battle);
 }
 
 WireResult WriteBattleImage(Bytes& out, const Combat_Unit_Data& battle) {
-    // The wire form has the same bounds, and checks them all.
-    Bytes wireForm;
-    if (WireResult bounded = WriteRecord(wireForm, battle); !bounded) return bounded;
+    if (WireResult bounded = CheckBounds(battle); !bounded) return bounded;
     BattleImage image{battle};
     return WriteRecord(out, image);
 }

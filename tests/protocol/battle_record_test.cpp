@@ -75,24 +75,24 @@ TEST(BattleImage, PutsEveryEntryInItsSlot) {
         EXPECT_EQ(ToBytes(ByteView(image).subspan(offset, expected.size())), expected) << offset;
     }
     image.push_back(0xAA);
-    EXPECT_EQ(WireForm(ReadBattleImage(image)), kSmallBattle);
+    EXPECT_EQ(WireForm(ReadBattleImage(image).value()), kSmallBattle);
 }
 
-TEST(BattleImage, CountsBeyondTheSlotsGiveTheLargestBattle) {
-    Combat_Unit_Data battle = ReadBattleImage(Bytes(kBattleImageSize, 0xFF));
-    for (ComBat_Round_t& round : battle.rounds) {
-        for (Combat_Action_t& action : round.actions) action.extra_target_flag = 1;
-    }
-    EXPECT_EQ(WireForm(battle).size(), 477539u);
-
-    battle.rounds[0].actions.emplace_back();
+TEST(BattleImage, RefusesACutFileAndEveryCountBeyondItsSlots) {
     Bytes image;
-    EXPECT_FALSE(WriteBattleImage(image, battle));
-}
+    ASSERT_TRUE(WriteBattleImage(image, SmallBattle()));
+    EXPECT_FALSE(ReadBattleImage(ByteView(image).first(kBattleImageSize - 1)));
 
-TEST(BattleImage, AShortFileLeavesTheRestAtItsDefaults) {
-    EXPECT_EQ(WireForm(ReadBattleImage(Hex("01 02 01 04"))),
-              Hex("01 02 01 00 00 00000000 ffffffff 04ffffffffff 010101010101"));
+    const std::pair<size_t, uint8_t> counts[] = {
+        {2, 100}, {kRoundCountAt, 31}, {kActionCountAt, 25}, {kMemberCountAt, 13}, {kFirstActionAt + 5, 7},
+        {kFirstActionAt + 56, 13}, {kFirstActionAt + 59, 7}, {kFirstActionAt + 66, 13}, {kFirstActionAt + 465, 49},
+        {kFirstActionAt + 562, 13}, {kFirstActionAt + 623, 13},
+    };
+    for (const auto& [offset, count] : counts) {
+        Bytes damaged = image;
+        damaged[offset] = count;
+        EXPECT_FALSE(ReadBattleImage(damaged)) << offset;
+    }
 }
 
 }  // namespace

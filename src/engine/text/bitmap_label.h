@@ -19,6 +19,7 @@ public:
 
     void setString(std::string_view text);
     const std::string& getString() const { return text_; }
+    bool hasFont() const { return font_ != nullptr; }
     const std::string& getFontFile() const { return fontFile_; }
 
     void draw(Renderer& renderer, const Affine& toWorld) override;

@@ -1,0 +1,65 @@
+#include <algorithm>
+
+#include "combat/dispatcher.h"
+#include "core/game_tables.h"
+#include "engine/lua/object_class.h"
+#include "engine/text/bitmap_label.h"
+
+// Steering the replay, and what the player may do between rounds.
+namespace tavimor {
+namespace {
+
+enum class ReviveCostColumn { Cost = 1 };
+
+// Six pairs of card id and server id. A bad argument leaves the slots before it set.
+void SetFormation(lua::Rest ids) {
+    for (int slot = 0; slot < static_cast<int>(kLineupSize); ++slot) {
+        const int32_t card = *ids.get<int32_t>(2 * slot);
+        const int32_t server = *ids.get<int32_t>(2 * slot + 1);
+        Combat().formation.SetFormation(slot, {card, server});
+    }
+}
+
+// The last row holds for all later revivals.
+template <Table Costs>
+std::optional<int32_t> GetReviveCost(int32_t times) {
+    const TableRow row = FindRow(Costs, std::min(times, RowCount(Costs) - 1));
+    return row ? std::optional(row.Int(ReviveCostColumn::Cost)) : std::nullopt;
+}
+
+// Scripts take these labels off the stage and use them again later, so each is kept for good.
+std::optional<engine::BitmapLabel*> GetCombatFont(engine::Node& parent, std::string_view fontFile, std::string_view text) {
+    static auto& labels = *new std::vector<engine::Ref<engine::BitmapLabel>>;
+    const auto label = engine::makeRef<engine::BitmapLabel>(text, fontFile);
+    if (!label->hasFont()) return std::nullopt;
+    parent.addChild(label);
+    return labels.emplace_back(label).get();
+}
+
+}  // namespace
+
+void RegisterCombatControlFunctions(ScriptClass& combat) {
+    combat.def("SetCurrRound", [](int32_t round) { Combat().currRound = round; });
+    combat.def("GetCurrRound", [] { return Combat().currRound; });
+    combat.def("SetCurrAction", [](int32_t action) { Combat().currAction = action; });
+    combat.def("GetCurrAction", [] { return Combat().currAction; });
+    combat.def("SetAutoState", [](bool on) { Combat().autoState = on; });
+    combat.def("GetAutoState", [] { return Combat().autoState; });
+
+    combat.def("SetCombatScheduling", [](float seconds) { Combat().scheduling.SetCombatScheduling(seconds); });
+    combat.def("AddCombatDelayHitEvent", [](int32_t first, int32_t second, int32_t target, float seconds) {
+        Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
+    });
+    combat.def("GetTargetDelayHitDuration", [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); });
+    combat.def<GetCombatFont>("GetCombatFont");
+
+    combat.def("SetCurrMemberReliveCount", [](int32_t count) { Combat().reliveCount = count; });
+    combat.def("GetCurrReliveCount", [] { return Combat().reliveCount; });
+    combat.def("SetMemberRelive", [](int32_t card, int32_t server) { Combat().formation.SetMemberRelive({card, server}); });
+    combat.def<GetReviveCost<Table::ReviveCosts>>("GetResurgeCost");
+    combat.def<GetReviveCost<Table::TeamReviveCosts>>("GetProresurgeCost");
+    combat.def<SetFormation>("SetFormation");
+    combat.def("RequestNextRoundCombatData", [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
+}
+
+}  // namespace tavimor

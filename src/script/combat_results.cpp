@@ -1,0 +1,106 @@
+#include "base/numbers.h"
+#include "combat/dispatcher.h"
+#include "engine/lua/script_class.h"
+#include "player/account.h"
+
+// What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
+namespace tavimor {
+namespace {
+
+const CombatResults& Outcome() { return Combat().results; }
+
+lua::Results Describe(int32_t id) { return {id}; }
+lua::Results Describe(const sChipData& chip) { return {chip.id, chip.count}; }
+lua::Results Describe(const sCombatDrop& drop) { return {drop.gold, drop.units.size()}; }
+lua::Results Describe(const DropUnit& unit) { return {unit.count, unit.id, unit.type}; }
+lua::Results Describe(const CardCmpInfo& card) { return {card.templateId, card.value1, card.value2, card.value3, card.value4}; }
+
+lua::Results Describe(const sCombatReward& reward) {
+    return lua::Results().addEach(reward.values).add({reward.cards.size(), reward.equipment.size(), reward.chips.size(),
+                                                      reward.equipChips.size(), reward.expendables.size(), reward.stones.size()});
+}
+
+// The last value is too wide for a Lua number.
+lua::Results Describe(const StatementRank& rank) {
+    const std::string id = rank.facebook_id == -1 ? "-1" : std::to_string(static_cast<uint64_t>(rank.facebook_id));
+    return {rank.point, rank.userName, rank.cardid, rank.user_id, id};
+}
+
+lua::Results DescribeAt(const auto& list, int32_t index) {
+    const auto* entry = ElementAt(list, index);
+    return entry ? Describe(*entry) : lua::Results();
+}
+
+// The two getters of one kind of item: for the last battle, and for one sweep of the last answer.
+void DefineRewardList(ScriptClass& combat, const std::string& kind, auto list) {
+    combat.def("GetReward" + kind + "Info", [list](int32_t index) { return DescribeAt(Outcome().reward.*list, index); });
+    combat.def("GetMopupReward" + kind + "Info", [list](int32_t sweep, int32_t index) {
+        const sCombatReward* reward = ElementAt(Outcome().mopupRewards, sweep);
+        return reward ? DescribeAt(reward->*list, index) : lua::Results();
+    });
+}
+
+lua::Results GetComabatDropDataByIndex(int32_t position, int32_t index) {
+    const sCombatDrop* drop = ElementAt(Combat().battle.drops, position);
+    return drop ? DescribeAt(drop->units, index) : lua::Results();
+}
+
+lua::Results GetComabatDropBeforData() {
+    const BeforeDropTotals& totals = Combat().battle.beforeDrop;
+    return {totals.gold, totals.cards + totals.chips, totals.equipment + totals.equipChips, totals.expendables, totals.stones};
+}
+
+lua::Results GetSelfCombatShareDate() {
+    for (const StatementRank& rank : Outcome().ranking.entries) {
+        if (Player<Account>().IsSelf(rank.user_id)) return {rank.point, rank.userName, rank.cardid, rank.user_id, rank.facebook_id};
+    }
+    return {};
+}
+
+lua::Results GetCombatShareData() {
+    const sCombatShare& share = Outcome().share;
+    return {share.firstId, share.secondId, share.firstValue, share.name, share.secondValue};
+}
+
+lua::Results GetArenaInfo() { return {static_cast<int32_t>(Outcome().arena.own.value3), Outcome().arena.own.value4}; }
+
+lua::Results GetArenaEnemyInfo() {
+    const TeamCmp& enemy = Outcome().arena.enemy;
+    return {enemy.name, enemy.value1, enemy.value2, static_cast<int32_t>(enemy.value3), enemy.value4};
+}
+
+}  // namespace
+
+void RegisterCombatResultFunctions(ScriptClass& combat) {
+    combat.def("GetRewardBaseData", [] { return Describe(Outcome().reward); });
+    combat.def("GetMopupRewardCount", [] { return Outcome().mopupRewards.size(); });
+    combat.def("GetMopupRewardByIndex", [](int32_t sweep) { return DescribeAt(Outcome().mopupRewards, sweep); });
+    DefineRewardList(combat, "Card", &sCombatReward::cards);
+    DefineRewardList(combat, "Equipment", &sCombatReward::equipment);
+    DefineRewardList(combat, "Chip", &sCombatReward::chips);
+    DefineRewardList(combat, "EquipmentChip", &sCombatReward::equipChips);
+    DefineRewardList(combat, "Expend", &sCombatReward::expendables);
+    DefineRewardList(combat, "Stone", &sCombatReward::stones);
+
+    combat.def("GetComabatDropNum", [] { return Combat().battle.drops.size(); });
+    combat.def("GetComabatDropData", [](int32_t position) { return DescribeAt(Combat().battle.drops, position); });
+    combat.def<GetComabatDropDataByIndex>("GetComabatDropDataByIndex");
+    combat.def<GetComabatDropBeforData>("GetComabatDropBeforData");
+
+    combat.def("GetCombatRankCount", [] { return Outcome().ranking.entries.size(); });
+    combat.def("GetCombatRankIsNO4", [] { return Outcome().ranking.isNo4; });
+    combat.def("GetCombatRankCurNodePoint", [] { return Outcome().ranking.nodePoints; });
+    combat.def("GetCombatRankingData", [](int32_t index) { return DescribeAt(Outcome().ranking.entries, index); });
+    combat.def<GetSelfCombatShareDate>("GetSelfCombatShareDate");
+    combat.def("IsHaveAfter", [] { return Outcome().share.haveAfter; });
+    combat.def<GetCombatShareData>("GetCombatShareData");
+
+    combat.def<GetArenaInfo>("GetArenaInfo");
+    combat.def<GetArenaEnemyInfo>("GetArenaEnemyInfo");
+    combat.def("GetArenaEnemyCardNum", [] { return Outcome().arena.enemy.cards.size(); });
+    combat.def("GetArenaEnemyCardInfo", [](int32_t index) { return DescribeAt(Outcome().arena.enemy.cards, index); });
+    combat.def("GetArenaMyCardNum", [] { return Outcome().arena.own.cards.size(); });
+    combat.def("GetArenaMyCardInfo", [](int32_t index) { return DescribeAt(Outcome().arena.own.cards, index); });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,115 @@
+#include "base/numbers.h"
+#include "combat/dispatcher.h"
+#include "core/game_tables.h"
+#include "core/tables/skills.h"
+#include "engine/lua/script_class.h"
+
+// What an action sets off beside its hits, and the combined skills. Positions count from 1 here, and 0 is none.
+namespace tavimor {
+namespace {
+
+// A missing action reads as one without effects.
+const sCombatActionData& Action(int32_t round, int32_t index) {
+    static const sCombatActionData kNone;
+    const sCombatActionData* action = Combat().battle.GetActionData(round, index);
+    return action ? *action : kNone;
+}
+
+auto CountGetter(auto list) {
+    return [list](int32_t round, int32_t action) { return (Action(round, action).*list).size(); };
+}
+
+auto TriggerGetter(int32_t missing, auto read) {
+    return [=](int32_t round, int32_t action, int32_t index) -> int32_t {
+        const sHeroSkillInfo* trigger = ElementAt(Action(round, action).triggers, index);
+        return trigger ? read(*trigger) : missing;
+    };
+}
+
+auto TriggerEntryGetter(int32_t missing, auto list, auto read) {
+    return [=](int32_t round, int32_t action, int32_t index, int32_t entryIndex) -> int32_t {
+        const sHeroSkillInfo* trigger = ElementAt(Action(round, action).triggers, index);
+        const auto* entry = trigger ? ElementAt(trigger->*list, entryIndex) : nullptr;
+        return entry ? read(*entry) : missing;
+    };
+}
+
+lua::Results GetStateDate(int32_t round, int32_t action, int32_t index) {
+    const sStateInfo* state = ElementAt(Action(round, action).states, index);
+    if (!state) return {};
+    return {state->pos + 1, state->state};
+}
+
+// Unlike the other positions, this one is signed: 255 comes out as 0.
+lua::Results GetHpReviseDate(int32_t round, int32_t action, int32_t index) {
+    const sHpRevise* revision = ElementAt(Action(round, action).hpRevises, index);
+    if (!revision) return {};
+    return {static_cast<int8_t>(revision->pos) + 1, revision->value};
+}
+
+const sCombindSkill* CombinedSkill(int32_t index) { return ElementAt(Combat().battle.combinedSkills, index); }
+
+std::vector<int8_t> Senders(const sCombindSkill* skill) {
+    if (!skill) return {};
+    std::vector<int8_t> senders(skill->sender_pos.begin(), skill->sender_pos.end());
+    std::erase(senders, -1);
+    return senders;
+}
+
+lua::Results GetCombinedSkillDate(int32_t index) {
+    const sCombindSkill* skill = CombinedSkill(index);
+    if (!skill) return {};
+    return {skill->skill_id, Senders(skill).size()};
+}
+
+std::optional<int32_t> GetCombinedSkillSenderPos(int32_t index, int32_t senderIndex) {
+    const std::vector<int8_t> senders = Senders(CombinedSkill(index));
+    const int8_t* position = ElementAt(senders, senderIndex);
+    return position ? std::optional(*position + 1) : std::nullopt;
+}
+
+// The skill hits the side opposite its first sender. A damage or an alive flag of -1 marks a missing target.
+lua::Results GetCombinedSkillTargetsDate(int32_t index, int32_t slot) {
+    constexpr int kHitResult = 0;
+    const sCombindSkill* skill = CombinedSkill(index);
+    const std::vector<int8_t> senders = Senders(skill);
+    const int8_t* alive = senders.empty() ? nullptr : ElementAt(skill->target_alive, slot);
+    if (!alive || *alive == -1 || skill->damage == -1) return {};
+    return {slot + 1 + (IsOwnSide(senders.front()) ? kLineupSize : 0), kHitResult, skill->damage, *alive};
+}
+
+template <ComboSkillColumn Text>
+std::optional<std::string_view> GetComboSkillText(int32_t id) {
+    const TableRow row = FindRow(Table::ComboSkills, id);
+    return row ? std::optional(row.Text(Text)) : std::nullopt;
+}
+
+}  // namespace
+
+void RegisterCombatSkillFunctions(ScriptClass& combat) {
+    constexpr auto kTargets = &sHeroSkillInfo::targets;
+    constexpr auto kRevises = &sHeroSkillInfo::revises;
+    combat.def("GetGenSkillNum", CountGetter(&sCombatActionData::triggers));
+    combat.def("GetGenSkillSenderPos", TriggerGetter(0, [](auto& skill) { return skill.sender_pos + 1; }));
+    combat.def("GetGenSkillID", TriggerGetter(-1, [](auto& skill) { return skill.gen_skill_id; }));
+    combat.def("GetGenSkillTargetNum", TriggerGetter(0, [](auto& skill) { return CountOf(skill.targets); }));
+    combat.def("GetGenSkillReviseNum", TriggerGetter(0, [](auto& skill) { return CountOf(skill.revises); }));
+    combat.def("GetGenSkillTargetPos", TriggerEntryGetter(0, kTargets, [](auto position) { return position + 1; }));
+    combat.def("GetGenSkillRevisePos", TriggerEntryGetter(0, kRevises, [](auto revise) { return revise.pos + 1; }));
+    combat.def("GetGenSkillReviseType", TriggerEntryGetter(-1, kRevises, [](auto revise) { return revise.type; }));
+
+    combat.def("GetStateNum", CountGetter(&sCombatActionData::states));
+    combat.def<GetStateDate>("GetStateDate");
+    combat.def("GetHpReviseNum", CountGetter(&sCombatActionData::hpRevises));
+    combat.def<GetHpReviseDate>("GetHpReviseDate");
+
+    combat.def("GetCombinedSkillNum", [] { return Combat().battle.combinedSkills.size(); });
+    combat.def<GetCombinedSkillDate>("GetCombinedSkillDate");
+    combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos");
+    combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate");
+    combat.def<GetComboSkillText<ComboSkillColumn::Sound>>("GetCombinedSkillSound");
+    combat.def<GetComboSkillText<ComboSkillColumn::Action>>("GetCombinedSkillAction");
+    combat.def<GetComboSkillText<ComboSkillColumn::NameImage>>("GetCombinedSkillNameImage");
+}
+
+}  // namespace tavimor
