@@ -28,7 +28,7 @@ class CGameStateRun final : public CGameStateBase {
 
 class CGameStateCombat final : public CGameStateBase {
     GameStateType GetType() const override { return GameStateType::Combat; }
-    
+
     void Update(float dt) override {
         Combat().update(dt);
         CScriptSystem::SharedManager()->Update(dt);

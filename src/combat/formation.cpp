@@ -36,7 +36,8 @@ void Formation::RequestNextRoundCombatData(const PlaybackStore& battle, bool pay
         request.m_nReqResurgeType = PktCS_ReqCombat::eReqResurgeType_CostGem;
     } else {
         for (const card_id_t card : reliveList) {
-            if (request.reliveSlots.size() < PktCS_ReqCombat::kMaxReliveSlots) request.reliveSlots.push_back(SlotOf(slots, card));
+            if (request.reliveSlots.size() < PktCS_ReqCombat::kMaxReliveSlots)
+                request.reliveSlots.push_back(SlotOf(slots, card));
         }
         request.formationChanged = HasChanged(slots, battle);
         request.formation = slots;

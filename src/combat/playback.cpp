@@ -19,7 +19,8 @@ sCombatActionData ToPlayback(const Combat_Action_t& action) {
                              .hpRevises = action.hp_revises,
                              .angerChanges = action.anger_changes};
     result.targets.reserve(action.targets.size());
-    for (const auto& hit : action.targets) result.targets.push_back({hit.pos, hit.hit_value, hit.hp_change, hit.alive != 0});
+    for (const auto& hit : action.targets)
+        result.targets.push_back({hit.pos, hit.hit_value, hit.hp_change, hit.alive != 0});
     return result;
 }
 
@@ -48,8 +49,8 @@ void PlaybackStore::PushCombatData(std::span<const ComBat_Round_t> battleRounds)
 
 void PlaybackStore::SetDropData(const Dropout_Notify_t& notice) {
     drops = notice.positions;
-    beforeDrop = {static_cast<int32_t>(notice.gold), notice.card_count, notice.equip_count, notice.chip_count,
-                  notice.equip_chip_count, notice.expend_count, notice.stone_count};
+    beforeDrop = {static_cast<int32_t>(notice.gold), notice.card_count,   notice.equip_count, notice.chip_count,
+                  notice.equip_chip_count,           notice.expend_count, notice.stone_count};
     for (const sCombatDrop& drop : drops) {
         beforeDrop.gold = WrappingSub(beforeDrop.gold, drop.gold);
         for (const DropUnit& unit : drop.units) {

@@ -28,7 +28,8 @@ std::optional<int32_t> GetReviveCost(int32_t times) {
 }
 
 // Scripts take these labels off the stage and use them again later, so each is kept for good.
-std::optional<engine::BitmapLabel*> GetCombatFont(engine::Node& parent, std::string_view fontFile, std::string_view text) {
+std::optional<engine::BitmapLabel*> GetCombatFont(engine::Node& parent, std::string_view fontFile,
+                                                  std::string_view text) {
     static auto& labels = *new std::vector<engine::Ref<engine::BitmapLabel>>;
     const auto label = engine::makeRef<engine::BitmapLabel>(text, fontFile);
     if (!label->hasFont()) return std::nullopt;
@@ -50,16 +51,20 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
     combat.def("AddCombatDelayHitEvent", [](int32_t first, int32_t second, int32_t target, float seconds) {
         Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
     });
-    combat.def("GetTargetDelayHitDuration", [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); });
+    combat.def("GetTargetDelayHitDuration",
+               [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); });
     combat.def<GetCombatFont>("GetCombatFont");
 
     combat.def("SetCurrMemberReliveCount", [](int32_t count) { Combat().reliveCount = count; });
     combat.def("GetCurrReliveCount", [] { return Combat().reliveCount; });
-    combat.def("SetMemberRelive", [](int32_t card, int32_t server) { Combat().formation.SetMemberRelive({card, server}); });
+    combat.def("SetMemberRelive", [](int32_t card, int32_t server) {
+        Combat().formation.SetMemberRelive({card, server});
+    });
     combat.def<GetReviveCost<Table::ReviveCosts>>("GetResurgeCost");
     combat.def<GetReviveCost<Table::TeamReviveCosts>>("GetProresurgeCost");
     combat.def<SetFormation>("SetFormation");
-    combat.def("RequestNextRoundCombatData", [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
+    combat.def("RequestNextRoundCombatData",
+               [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
 }
 
 }  // namespace tavimor

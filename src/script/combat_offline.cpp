@@ -6,17 +6,24 @@ namespace tavimor {
 namespace {
 
 void SetSceneInfo(int32_t scene, bool enemyDestroyed, int32_t round, int32_t roundCount) {
-    Combat().battle.base = {.scene_id = scene, .scene_round = round, .scene_round_count = roundCount, .enemy_destroyed = enemyDestroyed};
+    Combat().battle.base = {
+        .scene_id = scene, .scene_round = round, .scene_round_count = roundCount, .enemy_destroyed = enemyDestroyed};
 }
 
-void PushCombatMember(int32_t /*unused*/, int32_t position, int32_t card, int32_t infoValue, int32_t maxHp, int32_t infoByte,
-                      lua::Untested<int32_t> infoFlag) {
-    Combat().battle.members.push_back({.pos = position, .cardId = card_id_t(int64_t{card}), .max_hp = maxHp,
-                                       .info_byte = infoByte, .info_value = infoValue, .info_flag = infoFlag});
+void PushCombatMember(int32_t /*unused*/, int32_t position, int32_t card, int32_t infoValue, int32_t maxHp,
+                      int32_t infoByte, lua::Untested<int32_t> infoFlag) {
+    Combat().battle.members.push_back({.pos = position,
+                                       .cardId = card_id_t(int64_t{card}),
+                                       .max_hp = maxHp,
+                                       .info_byte = infoByte,
+                                       .info_value = infoValue,
+                                       .info_flag = infoFlag});
 }
 
-void PushCombatActionData(int32_t sender, int32_t skillType, int32_t target, int32_t hitValue, int32_t hpChange, int32_t alive) {
-    Combat().battle.PushCombatActionData({.sender_pos = sender, .skillType = skillType, .targets = {{target, hitValue, hpChange, alive != 0}}});
+void PushCombatActionData(int32_t sender, int32_t skillType, int32_t target, int32_t hitValue, int32_t hpChange,
+                          int32_t alive) {
+    Combat().battle.PushCombatActionData(
+        {.sender_pos = sender, .skillType = skillType, .targets = {{target, hitValue, hpChange, alive != 0}}});
 }
 
 void PushCombatHitTarget(int32_t target, int32_t hitValue, int32_t hpChange, int32_t alive) {

@@ -37,8 +37,9 @@ lua::Results GetMemberInfo(int32_t index) {
     constexpr int kUnusedFlag = 0;
     const sMemberInfo* member = ElementAt(Battle().members, index);
     if (!member) return {};
-    return {member->info_flag, member->pos, member->templateId, member->info_byte, member->max_hp, member->info_value,
-            kUnusedFlag, static_cast<uint32_t>(member->cardId.cardId), member->cardId.svrId, member->anger, member->max_anger};
+    return {member->info_flag,    member->pos,        member->templateId, member->info_byte,
+            member->max_hp,       member->info_value, kUnusedFlag,        static_cast<uint32_t>(member->cardId.cardId),
+            member->cardId.svrId, member->anger,      member->max_anger};
 }
 
 // A getter of a member's state after an action.
@@ -63,7 +64,8 @@ void RegisterCombatPlaybackFunctions(ScriptClass& combat) {
     combat.def<GetMemberInfo>("GetMemberInfo");
     combat.def("GetMemberHP", AttributeGetter([](const auto& state) { return state.hp; }));
     combat.def("GetMemberAnger", AttributeGetter([](const auto& state) { return state.anger; }));
-    combat.def("GetMemberRoundAttr", AttributeGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }));
+    combat.def("GetMemberRoundAttr",
+               AttributeGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }));
     combat.def("InitMemberRoundAttr", [] { Combat().attributes.InitMemberRoundAttr(Battle()); });
 
     combat.def("GetCombatType", [] { return Battle().base.combat_type; });

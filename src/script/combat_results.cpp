@@ -13,11 +13,15 @@ lua::Results Describe(int32_t id) { return {id}; }
 lua::Results Describe(const sChipData& chip) { return {chip.id, chip.count}; }
 lua::Results Describe(const sCombatDrop& drop) { return {drop.gold, drop.units.size()}; }
 lua::Results Describe(const DropUnit& unit) { return {unit.count, unit.id, unit.type}; }
-lua::Results Describe(const CardCmpInfo& card) { return {card.templateId, card.value1, card.value2, card.value3, card.value4}; }
+lua::Results Describe(const CardCmpInfo& card) {
+    return {card.templateId, card.value1, card.value2, card.value3, card.value4};
+}
 
 lua::Results Describe(const sCombatReward& reward) {
-    return lua::Results().addEach(reward.values).add({reward.cards.size(), reward.equipment.size(), reward.chips.size(),
-                                                      reward.equipChips.size(), reward.expendables.size(), reward.stones.size()});
+    return lua::Results()
+        .addEach(reward.values)
+        .add({reward.cards.size(), reward.equipment.size(), reward.chips.size(), reward.equipChips.size(),
+              reward.expendables.size(), reward.stones.size()});
 }
 
 // The last value is too wide for a Lua number.
@@ -33,7 +37,8 @@ lua::Results DescribeAt(const auto& list, int32_t index) {
 
 // The two getters of one kind of item: for the last battle, and for one sweep of the last answer.
 void DefineRewardList(ScriptClass& combat, const std::string& kind, auto list) {
-    combat.def("GetReward" + kind + "Info", [list](int32_t index) { return DescribeAt(Outcome().reward.*list, index); });
+    combat.def("GetReward" + kind + "Info",
+               [list](int32_t index) { return DescribeAt(Outcome().reward.*list, index); });
     combat.def("GetMopupReward" + kind + "Info", [list](int32_t sweep, int32_t index) {
         const sCombatReward* reward = ElementAt(Outcome().mopupRewards, sweep);
         return reward ? DescribeAt(reward->*list, index) : lua::Results();
@@ -47,12 +52,14 @@ lua::Results GetComabatDropDataByIndex(int32_t position, int32_t index) {
 
 lua::Results GetComabatDropBeforData() {
     const BeforeDropTotals& totals = Combat().battle.beforeDrop;
-    return {totals.gold, totals.cards + totals.chips, totals.equipment + totals.equipChips, totals.expendables, totals.stones};
+    return {totals.gold, totals.cards + totals.chips, totals.equipment + totals.equipChips, totals.expendables,
+            totals.stones};
 }
 
 lua::Results GetSelfCombatShareDate() {
     for (const StatementRank& rank : Outcome().ranking.entries) {
-        if (Player<Account>().IsSelf(rank.user_id)) return {rank.point, rank.userName, rank.cardid, rank.user_id, rank.facebook_id};
+        if (Player<Account>().IsSelf(rank.user_id))
+            return {rank.point, rank.userName, rank.cardid, rank.user_id, rank.facebook_id};
     }
     return {};
 }

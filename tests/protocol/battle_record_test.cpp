@@ -84,9 +84,17 @@ TEST(BattleImage, RefusesACutFileAndEveryCountBeyondItsSlots) {
     EXPECT_FALSE(ReadBattleImage(ByteView(image).first(kBattleImageSize - 1)));
 
     const std::pair<size_t, uint8_t> counts[] = {
-        {2, 100}, {kRoundCountAt, 31}, {kActionCountAt, 25}, {kMemberCountAt, 13}, {kFirstActionAt + 5, 7},
-        {kFirstActionAt + 56, 13}, {kFirstActionAt + 59, 7}, {kFirstActionAt + 66, 13}, {kFirstActionAt + 465, 49},
-        {kFirstActionAt + 562, 13}, {kFirstActionAt + 623, 13},
+        {2, 100},
+        {kRoundCountAt, 31},
+        {kActionCountAt, 25},
+        {kMemberCountAt, 13},
+        {kFirstActionAt + 5, 7},
+        {kFirstActionAt + 56, 13},
+        {kFirstActionAt + 59, 7},
+        {kFirstActionAt + 66, 13},
+        {kFirstActionAt + 465, 49},
+        {kFirstActionAt + 562, 13},
+        {kFirstActionAt + 623, 13},
     };
     for (const auto& [offset, count] : counts) {
         Bytes damaged = image;
