@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scheduler.h"
 #include "net/network_manager.h"
+#include "player/collect_data.h"
 #include "player/session.h"
 #include "script/library.h"
 #include "ui/lua/action_bindings.h"
@@ -57,6 +58,7 @@ void InitSubsystems() {
     InitScriptHost();
     CUIWindowManager::SharedManager()->Init(GameScriptRegister::ScriptRegister);
     CGameAudioManager::SharedManager()->Init();
+    Player<CollectData>().ReadCollectDataOpenGameToFile();
 }
 
 }  // namespace tavimor

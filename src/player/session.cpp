@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "base/deployment.h"
 #include "base/value_cast.h"
+#include "core/audio_manager.h"
 #include "engine/system/stored_settings.h"
 #include "player/account_uuid.h"
 
@@ -58,7 +59,15 @@ void CUserData::CreateNewUserData() {
     SaveUserData();
 }
 
-void CUserData::GetUserData() { static_cast<UserSettings&>(*this) = LoadSettings(StoredSettings::shared()); }
+void CUserData::GetUserData() {
+    static_cast<UserSettings&>(*this) = LoadSettings(StoredSettings::shared());
+
+    CGameAudioManager& audio = *CGameAudioManager::SharedManager();
+    audio.SetBackgroundMusicEnable(bgMusicEnable);
+    audio.SetEffectEnable(soundEffectEnable);
+    audio.SetVibrateEnable(vibrateEnable);
+    audio.SetLockScreenEnable(idleTimerEnable);
+}
 
 void CUserData::SaveUserData() const {
     StoredSettings& store = StoredSettings::shared();

@@ -1,0 +1,47 @@
+#include "engine/lua/script_class.h"
+#include "player/account_manager.h"
+#include "player/account_services.h"
+#include "player/identity.h"
+
+namespace tavimor {
+namespace {
+
+ZVAccountManager& Service() { return *ZVAccountManager::shared(); }
+
+lua::Results GetAccountData() {
+    const std::optional<std::string> name = GetAccountName();
+    const std::optional<int64_t> id = GetAccountID();
+    if (!name || !id) return {};
+    return {*name, std::to_string(*id)};
+}
+
+// Makes whoever is playing the service's account. The name stands in for a ticket.
+void UpdateAccountData() {
+    const std::optional<std::string> name = GetAccountName();
+    const std::optional<int64_t> id = GetAccountID();
+    if (!name || !id) return;
+    Service().SetAccountID(*id);
+    Service().SetAccountName(*name);
+    Service().SetAuthTicket(*name);
+}
+
+}  // namespace
+
+void RegisterAccountFunctions(ScriptClass& global) {
+    global.def("IsQuickLoginMode", [] { return Service().IsQuickLoginMode(); });
+    global.def("SetQuickLoginMode", [](bool on) { Service().SetQuickLoginMode(on); });
+    global.def("SaveAccountData", [] { Service().SaveAccountData(); });
+    global.def("LoadAccountData", [] { Service().LoadAccountData(); });
+    global.def("IsAccountValid", [] { return Service().IsAccountValid(); });
+    global.def("ClearAccountData", [] { Service().ClearAccountData(); });
+    global.def<UpdateAccountData>("UpdateAccountData");
+    global.def<GetAccountData>("GetAccountData");
+    global.def<GetAccountData>("GetFaceBookAccountData");
+    global.def<GetAccountPlatform>("GetAccountPlatform");
+
+    global.def("ReqBindPlatAccount", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
+    global.def<RequestActiveCDKEY>("RequestActiveCDKEY");
+    global.def<SendGM>("SendGM");
+}
+
+}  // namespace tavimor

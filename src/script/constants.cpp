@@ -1,0 +1,92 @@
+#include "player/constants.h"
+
+#include "engine/lua/script_class.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+std::optional<int32_t> GetHeroRelatedConstData(std::string_view key) {
+    if (key == "initFoodNum") return Constants().g_nInitFoodConsume;
+    if (key == "whisPrice") return Constants().g_nWishPrice;
+    if (key == "resetPoint") return Constants().g_nResetPoint;
+    return std::nullopt;
+}
+
+std::optional<int32_t> GetFunctionModuleRelatedConstData(std::string_view key) {
+    const OPEN_LEVEL& levels = Constants().g_sOpenLevel;
+    if (key == "Hidden_dungeon") return levels.hiddenDungeon;
+    if (key == "Special_dungeon") return levels.specialDungeon;
+    if (key == "LBS") return levels.nearbyPlayers;
+    if (key == "Plunder") return levels.plunder;
+    return std::nullopt;
+}
+
+Results GetShopConstData() { return {Constants().g_sCardBag.step, Constants().g_sCardBag.price}; }
+
+Results GetChipRelatedConstData(int32_t index) {
+    const ChipProtect* row = ElementAt(Constants().g_sChipProtect, index);
+    if (!row) return {};
+    return {row->protectValue1, row->protectValue2, row->protectValue3};
+}
+
+Results GetVipRelatedConstData(int32_t level) {
+    const VipTabInfo* row = ElementAt(Constants().g_sVIPData, level);
+    if (!row) return {};
+    return {row->vipField1, row->vipField2, row->buyDia, row->vipField3, row->vipField4, row->vipField5};
+}
+
+// The table exists for the scripts, but nothing ever fills it.
+Results GetResetTimeRelatedConstData(int32_t index) {
+    constexpr int kResetTimeCount = 20;
+    if (index < 0 || index >= kResetTimeCount) return {};
+    return {0, 0};
+}
+
+Results GetCarsadeRelatedConstData(int32_t index) {
+    const MobBossInfo* boss = ElementAt(Constants().g_sCrusadeData, index);
+    if (!boss) return {};
+    Results results{boss->cooldownMinutes, boss->cooldownStepMinutes, boss->startText};
+    for (const uint32_t value : {boss->durationSeconds, boss->bossValue2, boss->bossValue3, boss->bossValue4})
+        results.add(static_cast<int32_t>(value));
+    return results.add({boss->bossValue5, boss->bossBlock});
+}
+
+std::optional<int32_t> GetSkillLevelRelatedConstData(int32_t level) {
+    constexpr int64_t kFirstLevel = 7;
+    const int8_t* value = ElementAt(Constants().g_nInitSkill, level - kFirstLevel);
+    if (!value) return std::nullopt;
+    return *value;
+}
+
+Results GetShopInviteConstData(int32_t index) {
+    const ForceAwardInfo* offer = ElementAt(Constants().g_sShopInviteHero, index);
+    if (!offer) return {};
+    return {static_cast<int8_t>(offer->forceByte1),
+            offer->forceValue1,
+            offer->forceValue2,
+            offer->forceValue3,
+            offer->forceByte2,
+            offer->forceValue4};
+}
+
+}  // namespace
+
+void RegisterConstantFunctions(ScriptClass& global) {
+    global.def<GetHeroRelatedConstData>("GetHeroRelatedConstData");
+    global.def<GetFunctionModuleRelatedConstData>("GetFunctionModuleRelatedConstData");
+    global.def<GetShopConstData>("GetShopConstData");
+    global.def<GetChipRelatedConstData>("GetChipRelatedConstData");
+    global.def<GetVipRelatedConstData>("GetVipRelatedConstData");
+    global.def<GetResetTimeRelatedConstData>("GetResetTimeRelatedConstData");
+    global.def<GetCarsadeRelatedConstData>("GetCarsadeRelatedConstData");
+    global.def<GetSkillLevelRelatedConstData>("GetSkillLevelRelatedConstData");
+    global.def<GetShopInviteConstData>("GetShopInviteConstData");
+    global.def("GetShopRelatedConstData", [] { return Constants().g_sBuyHero; });
+    global.def("GetFriendshipRelatedConstData", [] { return Constants().g_sFriendShip; });
+    global.def("GetPlunderRelatedConstData", [] { return Constants().g_sPlunderData; });
+    global.def("IsAdMobOpened", [] { return Constants().g_is_admob_beused; });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,26 @@
+#include "core/game_tables.h"
+#include "core/number_list.h"
+#include "engine/lua/script_class.h"
+
+namespace tavimor {
+namespace {
+
+enum class GameConfigColumn { Value = 1 };
+
+std::string_view GetGameConfig(int32_t id) { return FindRow(Table::GameConfig, id).Text(GameConfigColumn::Value); }
+
+// The first two numbers of a list such as "3|7".
+std::pair<int32_t, int32_t> GetStringFromSplit(std::string_view list) {
+    const std::vector<int32_t> numbers = string_split(list);
+    if (numbers.size() < 2) return {0, 0};
+    return {numbers[0], numbers[1]};
+}
+
+}  // namespace
+
+void RegisterGameConfigFunctions(ScriptClass& global) {
+    global.def<GetGameConfig>("GetTableData_GameConfig");
+    global.def<GetStringFromSplit>("GetStringFromSplit");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,139 @@
+#include <algorithm>
+
+#include "base/value_cast.h"
+#include "engine/lua/script_class.h"
+#include "player/account.h"
+#include "player/enter_game.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+// The social network's kinds of sharing, in the order of their counters.
+constexpr std::array kShareTypes{0, 1, 4, 5, 3};
+
+void StoreUserInfo(UserInfo info) { Player<Account>().SetUserInfo(std::move(info)); }
+
+Results GetUserBaseInfo() {
+    const UserInfo& info = GetUserInfo();
+    return {info.name, info.level,     info.exp,      std::to_string(info.userId), info.vipLevel,
+            10,        info.evaluated, info.cardSoul, info.baseInfoValue};
+}
+
+void SetUserBaseInfo(int32_t value, std::string_view key) {
+    if (key == "cardsoul") GetUserInfo().cardSoul = value;
+}
+
+std::optional<uint32_t> GetUserValue(std::string_view key) {
+    if (key == "card_count_limit") return GetUserInfo().cardCountLimit;
+    if (key == "war_credit") return GetUserInfo().warCredit;
+    return std::nullopt;
+}
+
+void SetUserValues(int32_t level, int32_t exp, int32_t golds, int32_t diamonds, int32_t stamina, int32_t maxStamina,
+                   int32_t warCredit, int32_t postId, int32_t starCount) {
+    UserInfo info = GetUserInfo();
+    info.level = level;
+    info.exp = exp;
+    info.golds = golds;
+    info.diamonds = diamonds;
+    info.stamina = stamina;
+    info.maxStamina = maxStamina;
+    info.warCredit = warCredit;
+    info.postId = postId;
+    info.starCount = starCount;
+    StoreUserInfo(info);
+}
+
+Results GetUserGoldInfo() {
+    const UserInfo& info = GetUserInfo();
+    return {info.diamonds, info.golds, info.goldInfo3, info.goldInfo4, info.goldInfo5};
+}
+
+void SetGoldsAndDiamonds(int32_t golds, int32_t diamonds) {
+    constexpr int32_t kUnchanged = -1;
+    UserInfo info = GetUserInfo();
+    if (golds != kUnchanged) info.golds = golds;
+    if (diamonds != kUnchanged) {
+        info.diamonds = diamonds;
+        info.goldInfo4 = std::min(info.goldInfo4, diamonds);
+    }
+    StoreUserInfo(info);
+}
+
+void SetUserStarCount(int32_t count) {
+    UserInfo info = GetUserInfo();
+    info.starCount = count;
+    StoreUserInfo(info);
+}
+
+Results GetUserBuyFriendLimitInfo() {
+    const UserInfo& info = GetUserInfo();
+    return {info.friendLimitInfo1, info.friendLimitInfo2, info.friendLimitInfo3, info.friendLimitInfo4,
+            info.friendLimitInfo5};
+}
+
+Results GetUserPeeragesInfo() {
+    const UserInfo& info = GetUserInfo();
+    return {info.postId, info.peerageValue, info.salaryTaken, info.peerageFlag != 0};
+}
+
+uint8_t* ShareCounter(std::string_view type) {
+    const auto found = std::find(kShareTypes.begin(), kShareTypes.end(), CValueCast::strToInt(type));
+    return ElementAt(GetUserInfo().shareCounts, found - kShareTypes.begin());
+}
+
+// Every known type reads the count of all shares, not its own.
+int32_t GetUserFBShareNum(std::string_view type) { return ShareCounter(type) ? GetUserInfo().shareCount6 : 0; }
+
+void SetUserFBShareNum(std::string_view type, std::string_view count) {
+    if (uint8_t* counter = ShareCounter(type)) *counter = CValueCast::strToInt(count);
+}
+
+Results GetEveryDayFbInfo() {
+    const QuestParams& daily = GetUserInfo().questParams;
+    return {daily.commonDungeonId, daily.commonNodeId, daily.genFaction,
+            daily.genNodeId,       daily.jyDungeonId,  daily.jyNodeId};
+}
+
+void SetEveryDayFbInfo(std::string_view group) {
+    QuestParams& daily = GetUserInfo().questParams;
+    if (group == "Common") ++daily.commonPlays;
+    if (group == "JY") ++daily.jyPlays;
+    if (group == "Gen") ++daily.genPlays;
+}
+
+}  // namespace
+
+void RegisterUserDataFunctions(ScriptClass& global) {
+    global.def<RequestUserInfo>("RequestUserInfo");
+    global.def<RequestPlayerData>("RequestPlayerData");
+    global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues");
+
+    global.def<GetUserBaseInfo>("GetUserBaseInfo");
+    global.def<SetUserBaseInfo>("SetUserBaseInfo");
+    global.def<GetUserValue>("GetUserInfo");
+    global.def<SetUserValues>("SetUserInfo");
+    global.def<GetUserGoldInfo>("GetUserGoldInfo");
+    global.def("GetGoldsAndDiamonds", [] { return std::pair(GetUserInfo().golds, GetUserInfo().diamonds); });
+    global.def<SetGoldsAndDiamonds>("SetGoldsAndDiamonds");
+    global.def("GetUserStarCount", [] { return GetUserInfo().starCount; });
+    global.def<SetUserStarCount>("SetUserStarCount");
+    global.def<GetUserFBShareNum>("GetUserFBShareNum");
+    global.def<SetUserFBShareNum>("SetUserFBShareNum");
+    global.def<GetEveryDayFbInfo>("GetEveryDayFbInfo");
+    global.def<SetEveryDayFbInfo>("SetEveryDayFbInfo");
+    global.def<GetUserBuyFriendLimitInfo>("GetUserBuyFriendLimitInfo");
+    global.def<GetUserPeeragesInfo>("GetUserPeeragesInfo");
+    global.def("GetUserFreeWishNum", [] { return GetUserInfo().freeWishCount; });
+    global.def("GetUserPerfectChipInfo", [] { return GetUserInfo().perfectChipValue; });
+    global.def("GetUserLeadershipInfo", [] {});
+
+    global.def("IsFirstBuyHeroCount", [] { return GetUserInfo().firstBuyHeroFlag; });
+    global.def("SetIsFirstBuyHeroCount", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });
+    global.def("GetEvaluteState", [] { return Player<Account>().isEvaluted; });
+    global.def("SetEvaluteState", [] { Player<Account>().isEvaluted = 1; });
+}
+
+}  // namespace tavimor
