@@ -128,7 +128,7 @@ void RegisterUserDataFunctions(ScriptClass& global) {
     global.def<GetUserPeeragesInfo>("GetUserPeeragesInfo");
     global.def("GetUserFreeWishNum", [] { return GetUserInfo().freeWishCount; });
     global.def("GetUserPerfectChipInfo", [] { return GetUserInfo().perfectChipValue; });
-    global.def("GetUserLeadershipInfo", [] {});
+    global.def("GetUserLeadershipInfo", [] {}).skipSelfTest();
 
     global.def("IsFirstBuyHeroCount", [] { return GetUserInfo().firstBuyHeroFlag; });
     global.def("SetIsFirstBuyHeroCount", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });

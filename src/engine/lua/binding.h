@@ -32,6 +32,8 @@ public:
 
     // For a function whose argument errors carry another name than the one scripts call.
     void reportAs(std::string_view otherName) { reportedName = otherName; }
+    // For a function that does not even look at parameter 1.
+    void skipSelfTest() { testsSelf = false; }
 
     // The parameters of the C++ function, which lack the class table of a static one.
     virtual std::span<const ParamInfo> params() const = 0;
@@ -44,6 +46,7 @@ public:
     std::string holder;
     std::string reportedName;
     bool isStatic = true;
+    bool testsSelf = true;
     // For a method: runs on its object between the argument tests and the call.
     void (*prepareSelf)(engine::Object&) = nullptr;
 };

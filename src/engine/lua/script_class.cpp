@@ -24,7 +24,7 @@ bool isSelf(lua_State* state, const Binding& binding) {
 }
 
 void testAndCall(lua_State* state, const Binding& binding) {
-    if (!isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
+    if (binding.testsSelf && !isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
     int index = 2;
     for (const ParamInfo& param : binding.params().subspan(binding.isStatic ? 0 : 1)) {
         if (!param.test(state, index)) throw ArgumentError{index, param.kind()};
