@@ -33,7 +33,7 @@ public:
         : ScriptClass(name, holder, base) {
         prepareSelf_ = prepareSelf;
         classNameOf<T> = registerObjectClass(
-            name, [](const engine::Object& object) { return dynamic_cast<const T*>(&object) != nullptr; });
+            name, [](const engine::Object* object) { return dynamic_cast<const T*>(object) != nullptr; });
     }
 
     // Class:create(...) makes an autoreleased T from the constructor of these parameters.

@@ -18,7 +18,7 @@ constexpr const char* kRootClass = "Object";
 
 struct ObjectKind {
     std::string name;
-    bool (*isInstance)(const Object&);
+    bool (*isInstance)(const Object*);
 };
 
 std::deque<ObjectKind>& objectKinds() {
@@ -28,7 +28,7 @@ std::deque<ObjectKind>& objectKinds() {
 
 const char* mostDerivedClass(const Object& object) {
     const auto& kinds = objectKinds();
-    const auto kind = std::find_if(kinds.rbegin(), kinds.rend(), [&](auto& each) { return each.isInstance(object); });
+    const auto kind = std::find_if(kinds.rbegin(), kinds.rend(), [&](auto& each) { return each.isInstance(&object); });
     return kind == kinds.rend() ? kRootClass : kind->name.c_str();
 }
 
@@ -73,7 +73,7 @@ int checkedCast(lua_State* state) {
 
 }  // namespace
 
-const char* registerObjectClass(std::string_view name, bool (*isInstance)(const Object&)) {
+const char* registerObjectClass(std::string_view name, bool (*isInstance)(const Object*)) {
     for (const ObjectKind& kind : objectKinds()) {
         if (kind.name == name) return kind.name.c_str();
     }

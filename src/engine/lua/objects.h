@@ -11,7 +11,7 @@ struct lua_State;
 namespace tavimor::lua {
 
 // Base classes come first. Returns the name, in storage that lasts.
-const char* registerObjectClass(std::string_view name, bool (*isInstance)(const engine::Object&));
+const char* registerObjectClass(std::string_view name, bool (*isInstance)(const engine::Object*));
 
 // Passes nil, a dead object, and a value of the class or of one derived from it.
 bool isObject(lua_State* state, int index, const char* className);

@@ -1,0 +1,194 @@
+#include "ui/widgets/list.h"
+
+#include "support/game/screen.h"
+#include "ui/interface_manager.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+
+class List : public Screen {
+protected:
+    // A view of 200 by 250 at the screen's origin, with items of 80 by 100 that are each one button, 10 apart.
+    void ShowList(int items, CUIDataOutput properties = {}) {
+        AddFile("item.xml", Layout(Widget("UISpriteButton", "button", {{0, 0}, {80, 100}},
+                                          {{"NormalImage", "red.png"}, {"SelelctImage", "green.png"}})));
+        properties.push_back({"ItemDist", "10"});
+        window_ = &Show(Widget("UIList", "list", {{0, 0}, {200, 250}}, properties));
+        RunChunk(R"(
+            function button(index) return list:GetListItem(index):GetUINodeByName('button') end
+            function fill(count)
+                for i = 0, count - 1 do
+                    list:AddListItemWithUIFile('item.xml')
+                    button(i):SetEvent('Activate', 'note"tap' .. i .. '"')
+                end
+            end
+            function places()
+                local all = {}
+                for i = 1, list:GetListItemTotalNum() do all[i] = table.concat({list:GetListItem(i - 1):getPosition()}, ',') end
+                return unpack(all)
+            end
+            for _, event in ipairs{'OnLeft', 'OnRight', 'OnMoveEnd'} do list:SetEvent(event, 'note"' .. event .. '"') end
+            fill()" +
+                 std::to_string(items) + ")");
+    }
+
+    engine::Point Offset() const {
+        return dynamic_cast<CUIList&>(*window_->GetUINodeByName("list")).GetMenu().getPosition();
+    }
+
+    CUIInterface* window_ = nullptr;
+};
+
+TEST_F(List, LaysItemsOutInAColumnARowOrAMatrix) {
+    ShowList(3, {{"MatrixItemDist", "5"}});
+    EXPECT_EQ(Call("places()"), "60,140 60,30 60,-80");
+    RunChunk("list:SetListType(1) list:SetDockType(2)");
+    EXPECT_EQ(Call("places()"), "60,140 60,30 60,-80") << "not before the size is next set";
+    RunChunk("list:SetSize(200, 250)");
+    EXPECT_EQ(Call("places()"), "0,150 90,150 180,150");
+    RunChunk("list:SetListType(2) list:SetSize(200, 250)");
+    EXPECT_EQ(Call("places()"), "5,140 90,140 5,30");
+
+    RunChunk(R"(second = list:GetListItem(1)
+                list:AddListItemWithUIFileAtIndex('item.xml', 0) list:AddListItemWithUIFileAtIndex('item.xml', -2)
+                list:RemoveItem(3) list:RemoveItem(3) list:RemoveItem(-1)
+                list:AddListItem(nil) list:AddListItem(second) list:AddListItem(window))");
+    ExpectCalls({{"places()", "5,140 90,140 5,30"}, {"list:GetListItem(2) == second, list:GetListItem(3)", "true"}});
+}
+
+TEST_F(List, GlidesOnAfterADragAndPassesATapToTheItemThere) {
+    ShowList(10);
+    press({100, 50});
+    EXPECT_EQ(Draw().Count(kGreen), 80 * 100);
+    move({100, 90});
+    EXPECT_FLOAT_EQ(Offset().y, 14) << "damped while at the end";
+    move({100, 100});
+    lift({100, 100});
+    EXPECT_EQ(Draw().Count(kGreen), 0);
+
+    // Twice the last step, less 5 a second.
+    step(0.2F, 3);
+    EXPECT_FLOAT_EQ(Offset().y, 24 + 19 + 18 + 17);
+    Drag({100, 20}, {130, 20});
+    Frames(5);
+    EXPECT_FLOAT_EQ(Offset().y, 78) << "a tap stops it";
+    EXPECT_EQ(Notes(), "tap2");
+    Drag({100, 20}, {131, 20});
+    EXPECT_EQ(Notes(), "");
+
+    Drag({100, 20}, {100, 220});
+    Frames(38);
+    EXPECT_EQ(Offset().y, 10 * 110 - 250 + 10);
+    EXPECT_EQ(Notes(), "OnMoveEnd");
+}
+
+TEST_F(List, SpringsBackFromBeyondItsEndsOrStopsThere) {
+    ShowList(3);
+    Drag({100, 240}, {100, 40});
+    EXPECT_FLOAT_EQ(Offset().y, -70);
+    step(0.02F);
+    EXPECT_FLOAT_EQ(Offset().y, -30);
+    step(0.02F, 3);
+    EXPECT_EQ(Offset().y, 0);
+    EXPECT_EQ(Notes(), "OnMoveEnd");
+
+    RunChunk("list:SetMoveOutBoundEnable(false)");
+    Drag({100, 240}, {100, 40});
+    EXPECT_EQ(Offset().y, 0);
+    RunChunk("list:SetListPosByIndex(2)");
+    EXPECT_EQ(Offset().y, 220);
+    Frames(5);
+    EXPECT_EQ(Offset().y, 90);
+
+    RunChunk("list:SetListPosByIndex(3)");
+    EXPECT_THAT(Boxes(), ElementsAre(testing::ContainsRegex("^Assert error: .* function:SetListPosByIndex line:")));
+}
+
+TEST_F(List, ASwipeTurnsThePageWhenItIsLongOrFast) {
+    ShowList(3);
+    RunChunk("list:SetGestureHorizontalEnable(true) list:SetTurnPageThreShold('Distance', 100)");
+    const struct {
+        float toX;
+        int moves;
+        const char* notes;
+    } swipes[] = {{40, 11, "OnRight"}, {60, 9, ""}, {190, 1, "OnLeft"}, {184, 1, ""}};
+    for (const auto& [toX, moves, notes] : swipes) {
+        Drag({150, 100}, {toX, 100}, moves);
+        EXPECT_EQ(Notes(), notes) << toX;
+        EXPECT_EQ(Offset(), engine::Point{});
+    }
+
+    press({150, 100});
+    move({10, 100});
+    move({11, 100});
+    EXPECT_EQ(Offset().x, -139);
+    lift({11, 100});
+    EXPECT_EQ(Notes(), "") << "its last step went back";
+
+    Drag({150, 100}, {50, 160});
+    EXPECT_EQ(Offset(), (engine::Point{0, 21})) << "steeper than 30 degrees scrolls";
+}
+
+TEST_F(List, ARowFollowsTheFingerAndSnapsBackToItsEnds) {
+    ShowList(5, {{"UIListType", "InRows"}});
+    RunChunk("list:SetGestureHorizontalEnable(true) list:SetIsAutoOnHorizonetal(true)");
+    Drag({190, 10}, {90, 10}, 5);
+    Frames(2);
+    EXPECT_FLOAT_EQ(Offset().x, -35);
+    EXPECT_EQ(Notes(), "OnMoveEnd OnMoveEnd");
+
+    RunChunk("list:SetListPosByIndex(4)");
+    EXPECT_EQ(Offset().x, -360);
+    Frames(1);
+    EXPECT_EQ(Offset().x, -(5 * 90 - 200 + 10));
+}
+
+TEST_F(List, ClipsOnRequestAndShowsItsSideBar) {
+    ShowList(10, {{"SideBarFile", "blue.png"}});
+    RunChunk("list:SetSize(200, 220) list:SetMenuPos(0, 50) list:RecoverPos()");
+    EXPECT_EQ(Draw().Count(kRed), 80 * (100 + 100 + 40));
+    RunChunk("list:SetViewCut(true)");
+    EXPECT_EQ(Draw().Count(kRed), 80 * (60 + 100 + 40));
+    // A fifth of the content is in view.
+    EXPECT_EQ(Draw().Count(kBlue), 10 * 44);
+    EXPECT_EQ(Draw().Count(kBlue, {{190, 220 - 10 - 44}, {10, 44}}), 10 * 44);
+    EXPECT_EQ(Call("list:HasListFilled()"), "true");
+
+    RunChunk("list:RemoveAllItem() fill(2)");
+    EXPECT_EQ(Draw().Count(kBlue), 0);
+}
+
+TEST_F(List, AnItemMayEmptyItsOwnListOrCloseItsWindow) {
+    ShowList(20);
+    // The last items are not pooled, so they die at once.
+    RunChunk(R"(list:SetListPosByIndex(19) last = button(19)
+                last:SetEvent('Unselect', 'list:RemoveAllItem() fill(1) collectgarbage()'))");
+    Tap({100, 200});
+    EXPECT_EQ(Notes(), "tap19");
+    EXPECT_EQ(Call("last:GetName()"), "");
+
+    RunChunk("button(0):SetEvent('Activate', 'window:removeFromParent()')");
+    Tap({100, 200});
+    scene().addChild(window_);
+    EXPECT_EQ(Call("list:GetListItemTotalNum()"), "0");
+}
+
+TEST_F(List, ReusesFifteenItemWindowsResetToTheirLayout) {
+    ShowList(16);
+    RunChunk(R"(button(0):SetNormalImage('blue.png') button(0):SetEnable(false)
+                first, kept, spare = list:GetListItem(0), list:GetListItem(14), list:GetListItem(15)
+                list:RemoveAllItem() list:AddListItemWithUIFile('item.xml'))");
+    ExpectCalls(
+        {{"list:GetListItem(0) == first, button(0):IsEnable(), kept:GetName(), spare:GetName()", "true true item"}});
+    EXPECT_EQ(Draw().Count(kRed), 80 * 100);
+    Tap({100, 200});
+    EXPECT_EQ(Notes(), "");
+
+    CUIInterfaceManager::sharedManager()->RemoveUnusedMenuChildNode();
+    EXPECT_EQ(Call("first:GetName(), kept:GetName()"), "item");
+}
+
+}  // namespace
+}  // namespace tavimor::test

@@ -1,0 +1,99 @@
+#include "support/files.h"
+#include "support/game/screen.h"
+#include "ui/interface_manager.h"
+#include "ui/layout/layout_file.h"
+
+namespace tavimor::test {
+namespace {
+
+using Window = Screen;
+using testing::ElementsAre;
+
+TEST_F(Window, HitsTheDeepestLatestWidgetWhereItIsDrawn) {
+    // The tags are 1 to 5, in this order.
+    CUIInterface& window =
+        Show(Widget("UICustom", "panel", {{150, 120}, {100, 40}}, {{"AnchorType", "Center"}},
+                    Widget("UISpriteButton", "under", {{0, 0}, {30, 30}}) +
+                        Widget("UISpriteButton", "over", {{20, 0}, {200, 30}})) +
+             Widget("UISpriteButton", "right", {{50, 0}, {50, 10}}, {{"AnchorType", "RightBottom"}}) +
+             Widget("UISpriteButton", "off", {{0, 0}, {10, 10}}, {{"Enable", "False"}}));
+    const std::pair<engine::Point, int> hits[] = {{{100, 100}, 2},  {{125, 110}, 3}, {{200, 110}, 3}, {{201, 110}, -1},
+                                                  {{150, 135}, -1}, {{5, 5}, 4},     {{60, 5}, -1}};
+    for (const auto& [point, tag] : hits) EXPECT_EQ(window.RectContainsPoint(point), tag) << point.x << "," << point.y;
+
+    RunChunk("panel:SetEnable(false)");
+    ExpectCalls({{"panel:RectContainsPoint(100, 100)", "-1"}, {"panel:RectContainsPoint(150, 135, 0)", "1"}});
+}
+
+TEST_F(Window, ScriptsCanUseWidgetsBeforeAnythingWasShownAndLoadNothing) {
+    CUIInterface& window = Load(Widget("UITexture", "icon", {{0, 0}, {10, 10}}, {{"Image", "red.png"}}) +
+                                Widget("UIList", "list", {}, {{"UIListType", "InMatrix"}}));
+    RunChunk("icon:SetSize(20, 20) list:SetListType(1)");
+    EXPECT_TRUE(window.GetUINodeByName("icon")->IsResFreed());
+    EXPECT_FALSE(window.GetUINodeByName("list")->IsInitFinish());
+
+    scene().addChild(&window);
+    EXPECT_EQ(Draw().Count(kRed), 20 * 20);
+    EXPECT_EQ(Call("list:GetListType()"), "2");
+    EXPECT_NE(CUIInterfaceManager::sharedManager()->GetRegisterUINodeByTag(1), nullptr);
+    RunChunk("icon:setTag(2) window:removeFromParent()");
+    EXPECT_EQ(CUIInterfaceManager::sharedManager()->GetRegisterUINodeByTag(1), nullptr);
+}
+
+TEST_F(Window, MethodsTestAndConvertTheirArguments) {
+    Show(Widget("UICustom", "panel", {{10, 20}, {100, 50}}, {},
+                Widget("UITexture", "icon", {{30, 30}, {20, 10}}, {{"AnchorType", "Center"}})));
+    ExpectCalls({
+        {"tolua.type(window), tolua.type(panel), tolua.type(window:GetUINodeByName('icon'))",
+         "CUIInterface CUICustom CUITexture"},
+        {"icon:GetName(), icon:GetCenterPos()", "icon 40 35"},
+        {"icon:GetParentRelativePos(panel)", "20 25"},
+        {"icon:GetParentRelativePos(nil)", "30 45"},
+        {"window:SetOpacity(300) or icon:getOpacity(), window:GetOpacity()", "44 44"},
+        {"icon:SetOpacity(-5) or icon:getOpacity()", "0"},
+        {"icon:SetEnable(nil) or icon:IsEnable()", "false"},
+        {"icon:SetOriginPos('1', 2) or icon:GetOriginPos()", "1"},
+        {"icon:SetEnable()", "ToLua Error 'CLuaUI_Node::SetEnable' Param 2 is not Bool."},
+        {"icon:SetFlip('X', 1)", "ToLua Error 'CLuaUI_Texture::SetFlip' Param 3 is not Bool."},
+        {"icon.SetColor(panel, 1, 2, 3)", "ToLua Error 'CLuaUI_Texture::SetColor' Param 1 is not CUITexture."},
+        {"window.GetOpacity(icon)", "ToLua Error 'CLuaUI_Interface::GetOpacity' Param 1 is not CUIInterface."},
+        {"icon:GetParentRelativePos(1)", "ToLua Error 'CLuaUI_Node::GetParentRelativePos' Param 2 is not Node."},
+        {"window:GetUINodeByName('nobody')", "Not Found UI Node = nobody"},
+        {"#select(2, pcall(window.GetUINodeByName, window, ('x'):rep(200)))", "127"},
+        {"icon.GetName(nil), window:GetUINodeByName(nil)", "nil"},
+    });
+}
+
+TEST_F(Window, ANameUsedTwiceStaysWithItsFirstWidget) {
+    const CUIInterface& window = Load(Widget("UICustom", "twin", {}) + Widget("UITexture", "twin", {}));
+    EXPECT_THAT(Boxes(), ElementsAre("Lua Error: UI Name = window, Node Name =twin, already exists"));
+    EXPECT_EQ(window.GetUINodeByName("twin")->GetType(), UINodeType::Custom);
+}
+
+TEST_F(Window, IsEditedAndSavedAsALayout) {
+    const std::string list =
+        Widget("UIList", "list", {{1, 2}, {3, 4}}, {{"ItemDist", "7"}, {"SideBarFile", "red.png"}});
+    const std::string slider = Widget("UISliderBar", "slider", {}, {{"BtnImage", "red.png"}, {"Progress", "0.25"}});
+    const std::string button = Widget("UISpriteButton", "button", {}, {{"SelelctImage", "red.png"}, {"FlipY", "True"}});
+    const auto group = [](const char* name, const std::string& children) {
+        return Widget("UICustom", name, {}, {}, children);
+    };
+    CUIInterface& edited = Show(group("a", group("b", list + slider) + group("c", group("d", ""))) + button);
+    const auto tag = [&](const char* name) { return edited.GetNodeTagByName(name); };
+
+    EXPECT_FALSE(edited.InsertUINode(tag("a"), tag("d")));
+    edited.RemoveUINode(tag("b"), false);
+    edited.RemoveUINode(tag("c"), true);
+    EXPECT_TRUE(edited.InsertUINode(tag("button"), tag("a")));
+    EXPECT_EQ(edited.GetUINodeNum(), 4);
+
+    AddFile("expected.xml", Layout(group("a", list + slider + button)));
+    CUIInterfaceData expected;
+    const TempDir dir;
+    ASSERT_TRUE(ReadData(expected, "expected.xml") && WriteData(expected, dir.Path("expected.xml")));
+    ASSERT_TRUE(WriteData(edited.ExportUIInterfaceData(), dir.Path("edited.xml")));
+    EXPECT_EQ(dir.Read("edited.xml"), dir.Read("expected.xml"));
+}
+
+}  // namespace
+}  // namespace tavimor::test
