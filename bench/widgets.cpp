@@ -26,7 +26,10 @@ namespace {
 using namespace tavimor;
 using engine::Director;
 
-constexpr engine::Size kView{640, 960};
+// Small, so that filling pixels does not drown what the widgets cost.
+constexpr int kWidth = 160;
+constexpr int kHeight = 240;
+constexpr engine::Size kView{kWidth, kHeight};
 constexpr int kWarmUpCycles = 100;
 constexpr int kCycles = 1000;
 
@@ -87,7 +90,8 @@ void StartGame() {
 }
 
 struct Display {
-    std::unique_ptr<engine::Window> window = engine::Window::open({.headless = true});
+    std::unique_ptr<engine::Window> window =
+        engine::Window::open({.width = kWidth, .height = kHeight, .headless = true});
     engine::Renderer renderer;
 };
 
@@ -96,7 +100,8 @@ void RunFrame(Display& display) {
     display.renderer.beginFrame(kView);
     Director::shared().draw(display.renderer);
     display.renderer.endFrame();
-    display.window->present();
+    // Without a display the driver would put the work off, and pile it up on the heap.
+    display.renderer.readPixels();
 }
 
 // More items than a pool holds, so that some are built and destroyed each time.
@@ -117,14 +122,15 @@ double ScrollingFrameSeconds(int items, Display& display) {
     Run("bag:GetUINodeByName('list'):SetListPosByIndex(items / 2)");
 
     engine::TouchDispatcher& touches = Director::shared().touches();
-    engine::TouchPoint finger[] = {{0, {320, 480}}};
+    engine::TouchPoint finger[] = {{0, {80, 120}}};
     touches.touchesBegan(finger);
-    float stride = 40;
+    float stride = 10;
     const double seconds = bench::SecondsPerCall([&] {
         finger[0].inView.y += std::exchange(stride, -stride);
         touches.touchesMoved(finger);
         RunFrame(display);
     });
+    TAVIMOR_CHECK(display.renderer.drawCalls() > 0);
     touches.touchesCancelled(finger);
     Run("Global:UIHide(bag)");
     return seconds;
