@@ -243,7 +243,7 @@ void CUINode::onExit() {
 
 bool TouchWidget::RegisterTouch() {
     if (!CUINode::RegisterTouch()) return false;
-    engine::Director::shared().touches().addTargetedDelegate(this, GetPriority(), true);
+    engine::Director::shared().touches().addTargetedDelegate(this, GetHandlerPriority(), true);
     return true;
 }
 

@@ -165,6 +165,9 @@ public:
     void UpdateUIExclusiveFlag() override { SetExclusiveLevel(GetUIExclusiveLevel()); }
     bool RegisterTouch() override;
     bool UnregisterTouch() override;
+
+private:
+    virtual int GetHandlerPriority() const { return GetPriority(); }
 };
 
 }  // namespace tavimor

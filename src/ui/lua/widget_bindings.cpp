@@ -10,6 +10,9 @@ void ToLua_UI_Open() {
     OpenNodeClass();
     OpenTextureClass();
     OpenSpriteButtonClass();
+    OpenTextClass();
+    OpenNotePadClass();
+    OpenFloatPadClass();
     OpenListClass();
     OpenActionButtonClass();
     OpenSliderClass();
