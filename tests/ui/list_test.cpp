@@ -129,6 +129,9 @@ TEST_F(List, ASwipeTurnsThePageWhenItIsLongOrFast) {
 
     Drag({150, 100}, {50, 160});
     EXPECT_EQ(Offset(), (engine::Point{0, 21})) << "steeper than 30 degrees scrolls";
+    RunChunk("list:SetGestureVerticalEnable(false)");
+    Drag({150, 100}, {150, 160});
+    EXPECT_EQ(Offset(), (engine::Point{0, 21}));
 }
 
 TEST_F(List, ARowFollowsTheFingerAndSnapsBackToItsEnds) {

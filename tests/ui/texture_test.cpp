@@ -48,6 +48,8 @@ TEST_F(Texture, KeepsImageAndFlipsWhileItsResourcesAreFreed) {
     HideAndShow(window);
     EXPECT_EQ(Stripes(), "BGGR");
     EXPECT_EQ(Call("bar:GetTextrueName()"), "stripes.png");
+    RunChunk("bar:SetFlipX(false)");
+    EXPECT_EQ(Stripes(), "RGGB");
 }
 
 TEST_F(Texture, AnImageFromTheWritableFolderComesBackFromThere) {

@@ -64,6 +64,24 @@ TEST_F(Window, MethodsTestAndConvertTheirArguments) {
     });
 }
 
+TEST_F(Window, EachSetterReachesItsOwnProperty) {
+    Show(Widget("UISpriteButton", "button", {{0, 0}, {3, 4}}) + Widget("UIActionBtn", "card", {}) +
+         Widget("UISliderBar", "slider", {}) + Widget("UIList", "list", {}, {{"ItemDockType", "Right"}}));
+    RunChunk(R"(button:SetSelectImage('red.png') button:SetDisableImage('blue.png') button:setZOrder(-2.9)
+                card:SetTexture('green.png') card:SetDragEnable(false)
+                slider:SetCapTextureName('red.png') slider:SetBtnTextureName('blue.png') slider:SetCapTextureName('')
+                list:SetItemDist(2.5) list:SetTurnPageThreShold('Speed', 9) list:SetMenuPos(5, 6))");
+    ExpectCalls({
+        {"button:GetSelelctImageName(), button:GetDisableImageName()", "red.png blue.png"},
+        {"button:getZOrder(), button:GetSize()", "-2 3 4"},
+        {"card:GetTextureName(), card:IsDragEnable()", "green.png false"},
+        {"slider:GetCapTextureName(), slider:GetBtnTextureName()", "red.png blue.png"},
+        {"list:GetItemDist(), list:GetDockType(), list:GetMenuPos()", "2.5 2 5 6"},
+        {"list:GetTurnPageThreShold('Speed'), list:GetTurnPageThreShold('Distance')", "9 200"},
+        {"list:GetTurnPageThreShold('distance')", "0"},
+    });
+}
+
 TEST_F(Window, ANameUsedTwiceStaysWithItsFirstWidget) {
     const CUIInterface& window = Load(Widget("UICustom", "twin", {}) + Widget("UITexture", "twin", {}));
     EXPECT_THAT(Boxes(), ElementsAre("Lua Error: UI Name = window, Node Name =twin, already exists"));

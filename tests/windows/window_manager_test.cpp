@@ -104,6 +104,11 @@ TEST_F(Windows, AWindowWaitsForTheOneItReplaces) {
     RunChunk("Global:UIHide(C, true)");
     EXPECT_EQ(Shown(), "") << "without a delay of its own, hiding is immediate";
     EXPECT_EQ(Notes(), "");
+
+    RunChunk(
+        "Global:UIShow(A) Global:UIHide(A, true, 9) A_OnClose = function() end Global:SetUIActionDelayTime(0) "
+        "Global:UIShow(B)");
+    EXPECT_EQ(Shown(), "AB");
 }
 
 TEST_F(Windows, AModuleMayChangeWhatIsPendingAsItComesUp) {
@@ -169,6 +174,9 @@ TEST_F(Windows, HiddenWindowsAreFreedEveryMinuteOnceNoneHasJustComeUp) {
     RunFrames(1, 0.1F);
     EXPECT_TRUE(IsFreed("A"));
     EXPECT_FALSE(IsFreed("B"));
+
+    RunChunk("Global:UIShow(A) Global:UIHide(A) Global:FreeUnusedUIRes()");
+    EXPECT_TRUE(IsFreed("A"));
 
     RunChunk("GameState:StateChangeToRun() notes = {} GameState:StateChangeToLogin()");
     EXPECT_EQ(Shown() + Notes(), "");
