@@ -117,6 +117,18 @@ TEST_F(OwnActions, AProgressTimerDrivesTexturesOnly) {
     EXPECT_THAT(Boxes(), testing::ElementsAre(testing::StartsWith("Assert error")));
 }
 
+TEST_F(OwnActions, ACounterRollsWholeNumbersInTextsOnly) {
+    Show(Widget("UIText", "score", {{}, {100, 30}}), "scores");
+    Start("score:runAction(CCTimeRolling:create(3, 0, 1000))");
+    step(2);
+    EXPECT_EQ(Call("score:GetText()"), "667");
+    step(5);
+    EXPECT_EQ(Call("score:GetText()"), "1000");
+
+    Start("bar:runAction(CCTimeRolling:create(1, 0, 1))");
+    EXPECT_THAT(Boxes(), testing::ElementsAre(testing::HasSubstr("function:start")));
+}
+
 TEST_F(OwnActions, BadArgumentsRaiseOrDoNothing) {
     ExpectCalls({
         {"CCRepeatRoll.create(3, 100, 1, 0, 300)",

@@ -18,6 +18,16 @@ private:
     float to_;
 };
 
+// Counts in a text widget, in whole numbers.
+class CCTimeRolling : public CountingAction {
+public:
+    using CountingAction::CountingAction;
+    void start(engine::Node* target) override;
+
+private:
+    void apply(engine::Node& target, float fraction) override;
+};
+
 // Moves the progress of a texture widget.
 class CCUITextureProgressTimer : public CountingAction {
 public:

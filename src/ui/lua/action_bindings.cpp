@@ -75,6 +75,7 @@ void OpenActionBindings() {
         .constructor<RollDir, float, float, float, float>();
     ObjectClass<CCRepeatRollSim>("CCRepeatRollSim", "CLua_RepeatRollSim", kInterval)
         .constructor<RollDir, float, float, float, float>();
+    ObjectClass<CCTimeRolling>("CCTimeRolling", "CLua_TimeRolling", kInterval).constructor<float, float, float>();
     ObjectClass<CCUITextureProgressTimer>("CCUITextureProgressTimer", "CLua_UITextureProgressTimer", kInterval)
         .constructor<float, float, float>();
     OpenFlowClasses();
