@@ -46,15 +46,16 @@ void RunFrame(Renderer& renderer) {
 
 }  // namespace
 
-void* operator new(size_t size) {
+// Not inlined, or the compiler takes the free() below for a mismatch with new.
+[[gnu::noinline]] void* operator new(size_t size) {
     if (counting) ++allocations;
     void* memory = std::malloc(size);
     if (!memory) throw std::bad_alloc();
     return memory;
 }
 
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 int main() {
     const auto window = Window::open({.headless = true});

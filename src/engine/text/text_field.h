@@ -33,7 +33,9 @@ public:
     // A star for every byte; the last character stays readable while the field is being edited.
     void setInputMask(bool masked);
     bool getInputMask() const { return masked_; }
+    // 1 asks for digits. Only kept: the platform has one kind of keyboard.
     void setIMEKeyBoardType(int type) { keyboardType_ = type; }
+    int getIMEKeyBoardType() const { return keyboardType_; }
 
     // Lua text to run when typing or deleting leaves the text at exactly that many bytes.
     void addScriptFunctionOnLengthInsert(int length, std::string_view script) { onInsert_[length] = script; }
