@@ -4,7 +4,9 @@ namespace tavimor {
 
 void RegisterAnswers() {
     RegisterAccountAnswers();
+    RegisterBattleAnswers();
     RegisterConstantAnswers();
+    RegisterDungeonAnswers();
     RegisterLoginAnswers();
     RegisterNoticeAnswers();
     RegisterStaminaAnswers();

@@ -8,7 +8,9 @@ namespace tavimor {
 void RegisterAnswers();
 
 void RegisterAccountAnswers();
+void RegisterBattleAnswers();
 void RegisterConstantAnswers();
+void RegisterDungeonAnswers();
 void RegisterLoginAnswers();
 void RegisterNoticeAnswers();
 void RegisterStaminaAnswers();

@@ -53,6 +53,12 @@ constexpr auto ElementAt(List& list, std::integral auto index) -> decltype(std::
     return inside ? std::data(list) + index : nullptr;
 }
 
+// A copy of that element; 0, or whatever else the type starts as, outside the list.
+constexpr auto ValueAt(const auto& list, std::integral auto index) {
+    const auto* element = ElementAt(list, index);
+    return element ? *element : std::remove_cvref_t<decltype(*element)>{};
+}
+
 // A list's size as scripts and messages count.
 constexpr int32_t CountOf(const auto& list) { return static_cast<int32_t>(std::size(list)); }
 

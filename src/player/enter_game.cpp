@@ -4,9 +4,11 @@
 #include "player/account.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
+#include "player/activity_dungeons.h"
 #include "player/collect_data.h"
 #include "player/constants.h"
 #include "player/documents.h"
+#include "player/dungeons.h"
 #include "player/identity.h"
 #include "player/login_values.h"
 #include "player/play_clock.h"
@@ -19,6 +21,8 @@ void RequestPlayerData() {
     RequestServerTime();
     RequestUserInfo();
     ReqUpdateAPNSDeviceToken();
+    RequestFbInfoAsk();
+    RequestActivityFbInfo();
     ReqConstDataInfo();
     LogInfo("RequestPlayerData");
 }

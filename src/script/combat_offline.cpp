@@ -40,7 +40,7 @@ void RegisterCombatOfflineFunctions(ScriptClass& combat) {
     combat.def<PushCombatActionData>("SetOffline_PushCombatActionData");
     combat.def<PushCombatHitTarget>("SetOffline_PushCombatHitTarget");
     // Such a battle has no drops, but scripts still make the call.
-    combat.def("SetOffline_SetDropData", [] {});
+    combat.def("SetOffline_SetDropData", [] {}).skipSelfTest();
 }
 
 }  // namespace tavimor

@@ -1,7 +1,7 @@
 #include "base/numbers.h"
 #include "combat/dispatcher.h"
-#include "engine/lua/script_class.h"
 #include "player/account.h"
+#include "script/getters.h"
 
 // What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
 namespace tavimor {
@@ -24,10 +24,8 @@ lua::Results Describe(const sCombatReward& reward) {
               reward.expendables.size(), reward.stones.size()});
 }
 
-// The last value is too wide for a Lua number.
 lua::Results Describe(const StatementRank& rank) {
-    const std::string id = rank.facebook_id == -1 ? "-1" : std::to_string(static_cast<uint64_t>(rank.facebook_id));
-    return {rank.point, rank.userName, rank.cardid, rank.user_id, id};
+    return {rank.point, rank.userName, rank.cardid, rank.user_id, IdText(rank.facebook_id)};
 }
 
 lua::Results DescribeAt(const auto& list, int32_t index) {

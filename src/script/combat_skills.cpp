@@ -1,8 +1,7 @@
 #include "base/numbers.h"
 #include "combat/dispatcher.h"
-#include "core/game_tables.h"
 #include "core/tables/skills.h"
-#include "engine/lua/script_class.h"
+#include "script/getters.h"
 
 // What an action sets off beside its hits, and the combined skills. Positions count from 1 here, and 0 is none.
 namespace tavimor {
@@ -78,12 +77,6 @@ lua::Results GetCombinedSkillTargetsDate(int32_t index, int32_t slot) {
     return {slot + 1 + (IsOwnSide(senders.front()) ? kLineupSize : 0), kHitResult, skill->damage, *alive};
 }
 
-template <ComboSkillColumn Text>
-std::optional<std::string_view> GetComboSkillText(int32_t id) {
-    const TableRow row = FindRow(Table::ComboSkills, id);
-    return row ? std::optional(row.Text(Text)) : std::nullopt;
-}
-
 }  // namespace
 
 void RegisterCombatSkillFunctions(ScriptClass& combat) {
@@ -107,9 +100,9 @@ void RegisterCombatSkillFunctions(ScriptClass& combat) {
     combat.def<GetCombinedSkillDate>("GetCombinedSkillDate");
     combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos");
     combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate");
-    combat.def<GetComboSkillText<ComboSkillColumn::Sound>>("GetCombinedSkillSound");
-    combat.def<GetComboSkillText<ComboSkillColumn::Action>>("GetCombinedSkillAction");
-    combat.def<GetComboSkillText<ComboSkillColumn::NameImage>>("GetCombinedSkillNameImage");
+    combat.def("GetCombinedSkillSound", TextGetter(Table::ComboSkills, ComboSkillColumn::Sound));
+    combat.def("GetCombinedSkillAction", TextGetter(Table::ComboSkills, ComboSkillColumn::Action));
+    combat.def("GetCombinedSkillNameImage", TextGetter(Table::ComboSkills, ComboSkillColumn::NameImage));
 }
 
 }  // namespace tavimor

@@ -1,0 +1,58 @@
+#include "protocol/battle.h"
+
+#include "answers/answers.h"
+#include "combat/dispatcher.h"
+#include "combat/loading.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/dungeons.h"
+#include "player/reward_wait.h"
+
+namespace tavimor {
+namespace {
+
+void SelectFoughtNode(const PktSC_AckCombat& answer) {
+    Dungeons& dungeons = Player<Dungeons>();
+    dungeons.selection.FbIndex = answer.dungeonId;
+    dungeons.selection.FbNodeType = static_cast<eFbType>(answer.dungeonKind);
+    const int32_t node = dungeons.GetFbNodeIndexByID(static_cast<int32_t>(answer.nodeId));
+    if (node >= 0) dungeons.selection.FbNodeIndex = node;
+}
+
+void OnBattle(const PktSC_AckCombat& answer) {
+    LoadDungeonCombat(answer);
+    GetUserInfo().golds = answer.gold;
+    GetUserInfo().diamonds = answer.diamonds;
+    SelectFoughtNode(answer);
+    StartPlayback();
+}
+
+void OnStatement(const PktSC_CombatStatement& answer) {
+    Combat().results.SetStatement(answer);
+    Player<RewardWait>().CombatStatementArrived();
+}
+
+void OnSweep(const PktSC_AckMopup& answer) {
+    std::vector<sCombatReward>& rewards = Combat().results.mopupRewards;
+    rewards.clear();
+    if (answer.result != 0) return;
+    uint32_t total = 0;
+    for (const SweepStatement& sweep : answer.sweeps) {
+        rewards.emplace_back(sweep);
+        total += sweep.rewardValue2;
+    }
+    RequestUserInfo();
+    RequestFbInfoAsk();
+    RaiseEvent(GED_MOPUP_FINISHED, total);
+}
+
+}  // namespace
+
+void RegisterBattleAnswers() {
+    HandleAnswer(OnBattle);
+    HandleAnswer(OnStatement);
+    HandleAnswer(OnSweep);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,73 @@
+#include "player/dungeons.h"
+
+#include "answers/answers.h"
+#include "base/log.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/activity_dungeons.h"
+#include "player/node_ranks.h"
+#include "player/requests.h"
+#include "protocol/dungeons.h"
+
+namespace tavimor {
+namespace {
+
+void OnProgress(const PktSC_Ackfbstatus& answer) {
+    if (answer.result != 0) return;
+    Dungeons& dungeons = Player<Dungeons>();
+    dungeons.fbList = answer.storyDungeons;
+    dungeons.generalFbList = answer.generalDungeons;
+    dungeons.hideFbList = answer.hiddenDungeons;
+    dungeons.extraDupNormal = answer.extraNormal;
+    dungeons.extraDupElite = answer.extraElite;
+    RaiseEvent(GED_USER_DATA_CHANGED_FB);
+    EnterGameAnswerArrived(answer);
+}
+
+void OnHiddenDungeonOpened(const PktSC_AckOpenHideFb& answer) {
+    if (answer.result != 0) return;
+    Player<Dungeons>().hideFbList = answer.hiddenDungeons;
+    GetUserInfo().starCount = static_cast<uint16_t>(answer.starCount);
+    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+}
+
+void OnActivityDungeons(const PktSC_AckEventfbState& answer) {
+    if (answer.result != 0) return;
+    Player<ActivityDungeons>().SetList(answer.dungeons);
+    RaiseEvent(GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS);
+}
+
+void OnActivityStates(const PktSC_AckEventfbComState& answer) {
+    if (answer.result != 0) return;
+    Player<ActivityDungeons>().SetStates(answer.states);
+    RaiseEvent(GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS);
+}
+
+// The screen waits for the event, so it follows a failure too.
+void OnNodeRank(const PktSC_AckGetNodeRank& answer) {
+    if (answer.result == 0) {
+        Player<NodeRanks>().nodeRankList = answer.ranks;
+        Player<NodeRanks>().IsNodeRankNo4 = answer.isNo4;
+    }
+    RaiseEvent(GED_NODE_RANK_GET_SUCCESS);
+}
+
+void OnFirstPlaces(const PktSC_AckStoryFbRank1st& answer) {
+    if (answer.result != 0) return LogWarning("ackstoryfbrank1st error");
+    Player<NodeRanks>().SetStoryFB1stRanks(answer.storyFBRank);
+}
+
+}  // namespace
+
+void RegisterDungeonAnswers() {
+    HandleAnswer(OnProgress);
+    HandleAnswer(OnHiddenDungeonOpened);
+    HandleAnswer(OnActivityDungeons);
+    HandleAnswer(OnActivityStates);
+    HandleAnswer(OnNodeRank);
+    HandleAnswer(OnFirstPlaces);
+    IgnoreAnswer<PktSC_AckUpdateStoryInfo>();
+}
+
+}  // namespace tavimor

@@ -1,0 +1,34 @@
+#include "player/activity_dungeons.h"
+
+#include "engine/lua/script_class.h"
+
+namespace tavimor {
+namespace {
+
+const ActivityDungeons& Model() { return Player<ActivityDungeons>(); }
+
+lua::Results GetItemById(int32_t id) {
+    const EventFbInfo* dungeon = Model().GetActivityFbInfoItemByFbId(id);
+    if (!dungeon) return {};
+    return {dungeon->fbId,         dungeon->name,        dungeon->activityState, Model().SecondsLeft(*dungeon),
+            dungeon->nodes.size(), dungeon->eventFbParam};
+}
+
+lua::Results GetNodeInfo(int32_t dungeonId, int32_t position) {
+    const EventFbNodeInfo* node = Model().GetActivityFbNodeInfo(dungeonId, position);
+    if (!node) return {};
+    return {node->nodeId, node->name, node->eventNodeParam, node->nodeState, node->nodeStateValue};
+}
+
+}  // namespace
+
+void RegisterActivityDungeonFunctions(ScriptClass& global) {
+    global.def("GetActivityFbInfoCount", [] { return Model().GetActivityFbInfoCount(); });
+    global.def("GetActivityFbInfoItemByIndex",
+               [](int32_t rank) { return GetItemById(Model().GetActivityFbIdIndexByOrder(rank)); });
+    global.def<GetItemById>("GetActivityFbInfoItemByFbId");
+    global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId");
+    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo");
+}
+
+}  // namespace tavimor

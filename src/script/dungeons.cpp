@@ -1,0 +1,125 @@
+#include "player/dungeons.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+#include "core/number_list.h"
+#include "core/tables/dungeons.h"
+#include "player/account.h"
+#include "script/getters.h"
+
+// The player's progress through the story, general and hidden dungeons, and the selection of the next battle.
+namespace tavimor {
+namespace {
+
+Dungeons& Model() { return Player<Dungeons>(); }
+
+lua::Results GetFbInfo(int32_t position) {
+    const FbInfo* dungeon = ElementAt(Model().fbList, position);
+    if (!dungeon) return {};
+    return {dungeon->name, dungeon->nodes.size(), dungeon->fbId, dungeon->fbParam, dungeon->jyNodes.size()};
+}
+
+lua::Results GetGeneralFBInfo(int32_t position) {
+    const GeneralFbInfo* dungeon = ElementAt(Model().generalFbList, position);
+    if (!dungeon) return {};
+    return {dungeon->name, dungeon->nodes.size(), dungeon->fbParam1 != 0};
+}
+
+// A hidden dungeon's node has three values more, found by the script's two numbers whatever they stand for.
+lua::Results Describe(const FbNodeInfo* node, int32_t dungeonNumber, int32_t nodeNumber) {
+    constexpr int32_t kFirstHiddenNodeRow = 600;
+    if (!node) return {};
+    lua::Results results{node->name,   node->state,      node->nodeParam2, node->nodeParam1,
+                         node->nodeId, node->nodeParam4, node->nodeParam6};
+    if (Model().selection.FbNodeType != eFbType::Hidden) return results;
+    const std::vector<int32_t> values =
+        string_split(FindRow(Table::HiddenDungeons, dungeonNumber).Text(HiddenDungeonColumn::NodeValues));
+    return results.add(
+        {FindRow(Table::DungeonNodes, kFirstHiddenNodeRow + nodeNumber).Int(DungeonNodeColumn::HiddenValue),
+         node->nodeParam5 != 0, ValueAt(values, nodeNumber)});
+}
+
+lua::Results GetFbNodeInfo(int32_t dungeon, int32_t node) {
+    return Describe(Model().GetFbNodeInfo(dungeon, node), dungeon, node);
+}
+
+lua::Results GetFbNodeInfoByID(int32_t dungeonId, int32_t nodeId) {
+    return Describe(Model().GetFbNodeInfoByID(Model().selection.FbNodeType, dungeonId, nodeId), dungeonId, nodeId);
+}
+
+// Five arguments follow for each node; the fourth of them is tested and not used.
+void AddFbInfo(int32_t id, std::string_view name, int32_t nodeCount, int32_t param, lua::Rest rest) {
+    FbInfo dungeon{static_cast<uint8_t>(id), std::string(name.substr(0, kDungeonNameSize - 1)),
+                   static_cast<uint8_t>(param)};
+    int next = 0;
+    while (CountOf(dungeon.nodes) < std::min<int32_t>(nodeCount, MaxFBNodecount)) {
+        FbNodeInfo& node = dungeon.nodes.emplace_back();
+        node.nodeId = static_cast<uint16_t>(*rest.get<int32_t>(next++));
+        node.name = rest.get<std::string_view>(next++).value_or("").substr(0, kNodeNameSize - 1);
+        node.state = static_cast<int8_t>(*rest.get<int32_t>(next++));
+        rest.get<int32_t>(next++);
+        node.nodeParam3 = static_cast<uint32_t>(*rest.get<int32_t>(next++));
+    }
+    Model().fbList.push_back(std::move(dungeon));
+}
+
+// Slots 1 and 2 of the story kinds are not in use.
+lua::Results GetExtraDupByType(lua::IntAsText kind, lua::IntAsText slot) {
+    const auto type = static_cast<eFbType>(kind.value);
+    if ((type == eFbType::Story || type == eFbType::Elite) && (slot == 1 || slot == 2)) return {-1, -1};
+    const ExtraDupIds* extra = Model().GetExtraDupByType(type);
+    if (!extra || !ElementAt(extra->dupIds, slot.value)) return {};
+    return {extra->dupIds[slot], extra->dupCounts[slot]};
+}
+
+constexpr Keyed<Dungeons> kPlayerInfo[] = {
+    {"FbCount", [](auto& model) -> lua::Results { return {model.fbList.size()}; }},
+    {"GeneralFBCount", [](auto& model) -> lua::Results { return {model.generalFbList.size()}; }},
+    {"HiddenFBCount", [](auto& model) -> lua::Results { return {model.hideFbList.size()}; }},
+    {"FbId", [](auto& model) -> lua::Results { return {model.selection.FbIndex}; }},
+    {"NodeId", [](auto& model) -> lua::Results { return {static_cast<uint32_t>(model.selection.FbNodeIndex)}; }},
+    {"NodeType", [](auto& model) -> lua::Results { return {model.selection.FbNodeType}; }},
+    {"IsLastFbNode", [](auto& model) -> lua::Results { return {model.selection.IsLastFbNode}; }},
+    {"ActivityFbType", [](auto& model) -> lua::Results { return {model.ActivityFbType}; }},
+};
+
+void SetPlayerInfo(int32_t value, std::string_view key) {
+    DungeonSelection& selection = Model().selection;
+    if (key == "FbId") selection.FbIndex = value;
+    if (key == "NodeId") selection.FbNodeIndex = value;
+    if (key == "NodeType") selection.FbNodeType = static_cast<eFbType>(value);
+    if (key == "IsLastFbNode") selection.IsLastFbNode = value;
+    if (key == "ActivityFbType") Model().ActivityFbType = value;
+}
+
+void SaveInstanceDramaData(int32_t first, int32_t second) {
+    GetUserInfo().dramaValue1 = first;
+    GetUserInfo().dramaValue2 = second;
+    RequestStoryDrama();
+}
+
+}  // namespace
+
+void RegisterDungeonFunctions(ScriptClass& global) {
+    global.def<GetFbInfo>("GetFbInfo");
+    global.def<GetGeneralFBInfo>("GetGeneralFBInfo");
+    global.def("GetHiddenFBCount", [] { return Model().hideFbList.size(); });
+    global.def<GetFbNodeInfo>("GetFbNodeInfo");
+    global.def<GetFbNodeInfoByID>("GetFbNodeInfoByID");
+    global.def("GetFbNodeIndexByID", [](int32_t nodeId) { return Model().GetFbNodeIndexByID(nodeId); });
+    global.def<GetExtraDupByType>("GetExtraDupByType");
+    global.def("ClearFbInfo", [] { Model().ClearFbInfo(); });
+    global.def<AddFbInfo>("AddFbInfo");
+
+    global.def("GetPlayerInfo", [](std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); });
+    global.def<SetPlayerInfo>("SetPlayerInfo");
+    global.def("GetInstanceDramaData", [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
+    global.def<SaveInstanceDramaData>("SaveInstanceDramaData");
+
+    global.def<RequestFbInfoAsk>("RequestFbInfoAsk");
+    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB");
+    global.def<RequestMopup>("RequestMopup");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,37 @@
+#include "player/node_ranks.h"
+
+#include "base/lists.h"
+#include "script/getters.h"
+
+namespace tavimor {
+namespace {
+
+constexpr Keyed<NodePoint> kNodePointInfo[] = {
+    {"user_id", [](auto& entry) -> lua::Results { return {entry.user_id}; }},
+    {"facebook_id", [](auto& entry) -> lua::Results { return {IdText(entry.facebook_id)}; }},
+    {"userName", [](auto& entry) -> lua::Results { return {entry.userName}; }},
+    {"point", [](auto& entry) -> lua::Results { return {entry.point}; }},
+    {"cardid", [](auto& entry) -> lua::Results { return {static_cast<uint32_t>(ValueAt(entry.cards, 0).cardid)}; }},
+};
+
+lua::Results GetNodePointInfo(lua::IntAsText index, lua::Untested<std::string_view> key) {
+    return ReadByKey(kNodePointInfo, key, ElementAt(Player<NodeRanks>().nodeRankList, index.value));
+}
+
+std::string GetStoryFB1stRankInfo(int32_t index, int32_t nodeId, int32_t kind) {
+    const StoryFbRank1st* dungeon = Player<NodeRanks>().GetStoryFB1stRankPoint(index, kind);
+    const NodeRank1st* first = dungeon ? FindBy(dungeon->nodes, &NodeRank1st::rankNodeId, nodeId) : nullptr;
+    return first ? std::to_string(static_cast<uint64_t>(first->holderId)) : "-1";
+}
+
+}  // namespace
+
+void RegisterNodeRankFunctions(ScriptClass& global) {
+    global.def("ReqNodeRank", [](lua::Untested<int32_t> nodeId) { RequestGetNodeRank(nodeId); });
+    global.def("GetNodeRankCount", [] { return Player<NodeRanks>().nodeRankList.size(); });
+    global.def("GetNodeRankIsNo4", [] { return Player<NodeRanks>().IsNodeRankNo4; });
+    global.def<GetNodePointInfo>("GetNodePointInfo");
+    global.def<GetStoryFB1stRankInfo>("GetStoryFB1stRankInfo");
+}
+
+}  // namespace tavimor
