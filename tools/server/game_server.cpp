@@ -21,6 +21,7 @@ GameServer::GameServer(uint16_t port)
     ServeLogin(*this);
     ServePlayer(*this);
     ServeStamina(*this);
+    ServeDungeons(*this);
     ServeConstants(*this);
 }
 

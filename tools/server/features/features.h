@@ -10,5 +10,6 @@ void ServeConstants(GameServer& server);
 void ServeLogin(GameServer& server);
 void ServePlayer(GameServer& server);
 void ServeStamina(GameServer& server);
+void ServeDungeons(GameServer& server);
 
 }  // namespace tavimor::server
