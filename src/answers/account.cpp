@@ -3,7 +3,10 @@
 #include "answers/answers.h"
 #include "base/log.h"
 #include "core/events.h"
+#include "core/java_calls.h"
+#include "core/platform_login.h"
 #include "net/registry.h"
+#include "protocol/raffle.h"
 
 namespace tavimor {
 namespace {
@@ -20,6 +23,14 @@ void OnBindAccount(const PktSC_AckBindPlatAccount& answer) {
     }
 }
 
+void OnPlatformInfo(const PktSC_AckPlatformInfo& answer) {
+    if (answer.result != 1) return;
+    PlatformLogin().userId = std::to_string(answer.userId);
+    PlatformLogin().accessToken = answer.token;
+}
+
+void OnRateGame(const PktSC_AckShareGame& answer) { answer.result == 1 ? gotoGrade() : LogInfo("rate failed "); }
+
 void OnMacAddress(const PktSC_AckSynMacaddr& answer) {
     if (answer.result != 0) LogInfo("pvp error");
 }
@@ -28,6 +39,8 @@ void OnMacAddress(const PktSC_AckSynMacaddr& answer) {
 
 void RegisterAccountAnswers() {
     HandleAnswer(OnBindAccount);
+    HandleAnswer(OnPlatformInfo);
+    HandleAnswer(OnRateGame);
     HandleAnswer(OnMacAddress);
     IgnoreAnswer<PktSC_AckUpdateApn>();
 }

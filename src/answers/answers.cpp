@@ -9,6 +9,7 @@ void RegisterAnswers() {
     RegisterDungeonAnswers();
     RegisterLoginAnswers();
     RegisterNoticeAnswers();
+    RegisterPaymentAnswers();
     RegisterStaminaAnswers();
     RegisterUserDataAnswers();
 }

@@ -13,6 +13,7 @@ void RegisterConstantAnswers();
 void RegisterDungeonAnswers();
 void RegisterLoginAnswers();
 void RegisterNoticeAnswers();
+void RegisterPaymentAnswers();
 void RegisterStaminaAnswers();
 void RegisterUserDataAnswers();
 

@@ -4,21 +4,34 @@
 
 #include "answers/answers.h"
 #include "base/clock.h"
+#include "core/java_calls.h"
 #include "net/network_manager.h"
 #include "net/registry.h"
+#include "platform/orders.h"
+#include "platform/server_info.h"
 #include "player/account_uuid.h"
 #include "player/enter_game.h"
 #include "player/identity.h"
 #include "player/login_values.h"
 #include "player/session.h"
+#include "resources/curl_request.h"
 
 namespace tavimor {
 namespace {
+
+void OfferUpdate() {
+    const CZVPlatformServerInfo& servers = ServerList();
+    const std::string address = servers.GetGameUrlByKey("Update");
+    if (!IsWebAddress(address)) return;
+    updateApkJNI(fmt::format("{}?gameid={}&serverid={}&mac={}", address, PercentEncode(servers.GetGameId()),
+                             servers.getLoginServerID(), PercentEncode(GetMac())));
+}
 
 HandlerResult OnCheckVersion(const PktSC_AckCheckVersion& answer) {
     constexpr int kTooOld = -1;
     if (answer.result != kTooOld) return HandlerResult::GoOn;
     RaiseEvent(GED_SHOW_PROMPT, "ClientVerError");
+    OfferUpdate();
     return HandlerResult::CloseConnection;
 }
 
@@ -49,6 +62,7 @@ void OnRegister(const PktSC_AckRegister& answer) {
     if (answer.result == kRegistered || answer.result == kAlsoRegistered) {
         RaiseEvent(GED_REGISTER_SUCCEED);
         Session().SetNewcomerSchedule(1);
+        RecordJni("recordGameRegister");
     } else if (answer.result == kTakeSession) {
         Session().key = answer.key;
         Session().uoid = answer.uoid;
@@ -77,6 +91,8 @@ void EnterGame(const PktSC_AckLogin& answer) {
     wait.Begin();
     RequestPlayerData();
     TakeLoginValues(answer);
+    InitPlayerDocument(ServerList().getLoginServerID());
+    OrderManager::GetInstance()->RequestUnCheckOrdersList();
 
     if (answer.enterCombat) {
         wait.Cancel();

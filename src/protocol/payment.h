@@ -37,7 +37,11 @@ struct PktCS_ReqPaymentResult : Request<PktCS_ReqPaymentResult, 247> {
 };
 
 struct PktSC_AckPaymentResult : Answer<PktSC_AckPaymentResult, 248> {
-    uint8_t result = 0;     // 1 paid, 0 failed, 3 still pending
+    static constexpr uint8_t kFailed = 0;
+    static constexpr uint8_t kPaid = 1;
+    static constexpr uint8_t kPending = 3;
+
+    uint8_t result = kFailed;
     uint32_t diamonds = 0;  // the player's new total
     std::string orderSerial;
 

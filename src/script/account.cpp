@@ -1,6 +1,9 @@
 #include "engine/lua/script_class.h"
+#include "platform/account_service.h"
+#include "platform/server_info.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
+#include "player/enter_game.h"
 #include "player/identity.h"
 
 namespace tavimor {
@@ -25,9 +28,14 @@ void UpdateAccountData() {
     Service().SetAuthTicket(*name);
 }
 
+void LogInAtService(lua::TextOrNil name, lua::TextOrNil password, lua::TextOrNil serviceUrl) {
+    RequestAccountData(name, password, serviceUrl);
+}
+
 }  // namespace
 
 void RegisterAccountFunctions(ScriptClass& global) {
+    global.def<LogInAtService>("RequestAccountData");
     global.def("IsQuickLoginMode", [] { return Service().IsQuickLoginMode(); });
     global.def("SetQuickLoginMode", [](bool on) { Service().SetQuickLoginMode(on); });
     global.def("SaveAccountData", [] { Service().SaveAccountData(); });
@@ -40,6 +48,7 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def<GetAccountPlatform>("GetAccountPlatform");
 
     global.def("ReqBindPlatAccount", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
+    global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); });
     global.def<RequestActiveCDKEY>("RequestActiveCDKEY");
     global.def<SendGM>("SendGM");
 }

@@ -42,6 +42,9 @@ void SetUserAccountInfo(std::string_view key, lua::Rest value) {
 void RegisterLoginFunctions(ScriptClass& global) {
     global.def("GetConnectDefaultData", [] { return std::pair(Deployment::Shared().defaultServer, "6379"); });
     global.def<SetLoginInfo>("SetLoginInfo");
+    global.def("GetConnectData", [] { return std::tuple(Session().ipStr, Session().port, Session().uin); });
+    global.def("GetGameServerIp", [] { return Session().ipStr; });
+    global.def("GetGameServerPort", [] { return Session().port; });
     global.def("SetOnline", [](int32_t flag) { Session().online = flag != 0; });
     global.def("IsOnline", [] { return Session().online ? 1 : 0; });
 

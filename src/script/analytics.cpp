@@ -1,0 +1,163 @@
+#include <span>
+
+#include "base/log.h"
+#include "core/java_calls.h"
+#include "engine/lua/script_class.h"
+#include "engine/system/stored_settings.h"
+#include "player/account.h"
+#include "player/identity.h"
+
+// The records that the screens send to the analytics service. Nothing in the game depends on them. The texts here go
+// to the Java side, and so are UTF-8.
+namespace tavimor {
+namespace {
+
+// A record with a Java method of its own, which has the function's name unless another is given.
+struct OwnRecord {
+    const char* function;
+    const char* method = function;
+};
+
+constexpr OwnRecord kPlainRecords[] = {
+    {"RecordGameStart", "recordGameStart"},
+    {"RecordGameRegister", "recordGameRegister"},
+    {"RecordChipProtect", "recordChipProtect"},
+    {"RecordOpenStrategy", "recordOpenStrategy"},
+    {"RecordBindFacebook", "recordBindFacebook"},
+    {"RecordWonderfulWelth", "RecordTheCornucopia"},
+    {"RecordWonderfulEvaluate", "RecordGameEvaluate"},
+    {"recordEnhanceTime"},
+    {"recordHeroLevelUpTime"},
+    {"recordHeroEvolutionTime"},
+    {"recordStorageTime"},
+    {"recordInviteCodeTime"},
+    {"RecordRechargeClick"},
+    {"RecordSelectServers"},
+    {"RecordBuyMediumFoodBagTimes"},
+    {"RecordBuyItemBag"},
+    {"RecordEquipRefine"},
+    {"RecordEquipInlay"},
+    {"RecordGemCompose"},
+};
+
+constexpr OwnRecord kNumberRecords[] = {
+    {"RecordPlunderTimes", "recordPlunderTimes"},
+    {"RecordSignIn", "RecordContinuousLoginSignIn"},
+    {"recordFBResult"},
+    {"recordRobTimes"},
+    {"recordEnterTeamTime"},
+    {"RecordWonderfulReward"},
+    {"RecordCardExchange"},
+    {"RecordArenaData"},
+    {"RecordSoulShopData"},
+    {"RecordBox"},
+};
+
+// A named event that counts its label once.
+struct CountedEvent {
+    const char* function;
+    const char* event;
+    const char* label = "次数";
+};
+
+constexpr CountedEvent kCountedEvents[] = {
+    {"RecordFbNodeStorm", "强攻", "强攻次数"},
+    {"RecordResetPoint", "洗点", "洗点次数"},
+    {"RecordEnterRegisterCartoon", "进入开场动画"},
+    {"RecordDrillGround", "技能学院", "刷新主帅技能次数"},
+    {"RecordBuyBigFoodBagTimes", "购买大粮草包", "购买次数"},
+};
+
+// Scripts may call these with or without the class table.
+constexpr CountedEvent kUntestedEvents[] = {
+    {"RecordReSignIn7", "7天签到", "补签次数"},    {"RecordPerfectRefine", "完美精练", "精练次数"},
+    {"RecordCrusadeCD", "讨伐免CD花费元宝"},       {"RecordFirstEnterFbNode", "第一次进入黄巾之乱"},
+    {"RecordFirstSelectMember", "第一次添加将领"}, {"RecordFirstBuyHero", "第一次抽卡"},
+    {"RecordFinishFirstCombat", "第一次完成战斗"}, {"RecordEnterCreaterUI", "第一次进入创建角色界面"},
+};
+
+// Scripts call these too, but this platform records nothing for them and shows no advertising.
+constexpr const char* kIgnoredCalls[] = {"RecordGetMoney",       "RecordCrusadeDeadTime", "RecordCrusadeReliveTime",
+                                         "RecordWeiBoTime",      "RecordCredit",          "RecordChip",
+                                         "RecordUserInfo",       "RecordUserInfoEx",      "RecordReWardCoin",
+                                         "RecordCostCoin",       "RecordGameRmbPurchase", "RecordFBStart",
+                                         "RecordFBCompleted",    "RecordFBFail",          "recordFBEnter",
+                                         "recordCostCash",       "recordTaskGet",         "recordEnterEquipTime",
+                                         "recordFindFriendTime", "recordEnterChipTime",   "recordGetChipTime",
+                                         "recordEnterMapTime",   "ShowAdmobAds",          "HideAdmobAds"};
+
+constexpr const char* kBagPurchases[] = {"购买將領卡背包", "购买倉庫上限", "购买装备背包上限", "购买道具背包上限"};
+constexpr const char* kShopItems[] = {"白银宝箱", "黄金宝箱", "青铜钥匙", "白银钥匙", "黄金钥匙",
+                                      "中铜钱袋", "大铜钱袋", "中战功箱", "大战功箱", "魏国礼品",
+                                      "蜀国礼品", "吴国礼品", "群雄礼品", "竞技令牌", "刷新令牌",
+                                      "魏将小礼", "蜀将小礼", "吴将小礼", "群雄小礼"};
+// In these, the numbers without a name record nothing.
+constexpr const char* kHeroDraws[] = {nullptr, nullptr, "勇将抽卡", "猛将单抽", nullptr, "猛将十抽"};
+constexpr const char* kLocks[] = {nullptr, "青铜锁链", "白银锁链", "黄金锁链"};
+constexpr const char* kFirstDungeons[] = {nullptr, "副本1", "副本2", "副本3", "副本4", "副本5", "副本6"};
+
+void Count(const char* event, const std::string& label) { RecordTalkingDataRecordJni(event, label + ":1"); }
+
+void CountOneOf(const char* event, std::span<const char* const> labels, int32_t index) {
+    const char* const* label = ElementAt(labels, index);
+    if (label && *label) Count(event, *label);
+}
+
+void RecordShopBuyBag(int32_t bag) {
+    LogInfo("RecordShopBuyBag{}", bag);
+    CountOneOf("购买", kBagPurchases, bag);
+}
+
+// The first two kinds have a variant each, with a code of its own.
+void RecordAwardTime(int32_t kind, int32_t variant) {
+    constexpr int32_t kVariantCodes = 6;
+    if ((kind != 0 && kind != 1) || variant == 0)
+        RecordJni("recordAwardTime", kind);
+    else if (variant == 1)
+        RecordJni("recordAwardTime", kVariantCodes + kind);
+}
+
+void RecordUserLogin() {
+    if (const std::optional<std::string> name = GetAccountName()) RecordUserLoginJni(*name, GetUserInfo().level);
+}
+
+void RecordFirstCombat() {
+    constexpr const char* kSentKey = "FIRST_COMBAT";
+    engine::StoredSettings& settings = engine::StoredSettings::shared();
+    if (settings.getBool(kSentKey)) return;
+    settings.setBool(kSentKey, true);
+    settings.flush();
+    RecordJni("RecordFirstCombat");
+}
+
+void RecordCreateRole() { Count("创建完角色进入游戏", std::to_string(static_cast<int64_t>(GetUserInfo().userId))); }
+
+lua::Binding& Define(ScriptClass& global, const CountedEvent& counted) {
+    return global.def(counted.function, [counted] { Count(counted.event, counted.label); });
+}
+
+}  // namespace
+
+void RegisterAnalyticsFunctions(ScriptClass& global) {
+    for (const OwnRecord& record : kPlainRecords) global.def(record.function, [record] { RecordJni(record.method); });
+    for (const OwnRecord& record : kNumberRecords)
+        global.def(record.function, [record](int32_t value) { RecordJni(record.method, value); });
+    for (const CountedEvent& event : kCountedEvents) Define(global, event);
+    for (const CountedEvent& event : kUntestedEvents) Define(global, event).skipSelfTest();
+    for (const char* function : kIgnoredCalls) global.def(function, [] {}).skipSelfTest();
+    global.def("recordActivity", [] {});
+
+    global.def<RecordAwardTime>("recordAwardTime");
+    global.def<RecordUserLogin>("RecordUserLogin");
+    global.def<RecordFirstCombat>("RecordFirstCombat");
+    global.def<RecordCreateRole>("RecordCreateRole").skipSelfTest();
+    global.def<RecordShopBuyBag>("RecordShopBuyBag");
+    global.def("RecordBuy", [](int32_t item) { CountOneOf("购买", kShopItems, item); });
+    global.def("RecordShopBuyHero", [](int32_t kind) { CountOneOf("招贤", kHeroDraws, kind); });
+    global.def("RecordUseLock",
+               [](int32_t lock) { CountOneOf("使用锁链", kLocks, std::min(lock, CountOf(kLocks) - 1)); });
+    global.def("RecordFirstFinishDuplicate",
+               [](int32_t dungeon) { CountOneOf("首次完成副本", kFirstDungeons, dungeon); });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,34 @@
+#include "engine/lua/script_class.h"
+#include "platform/server_info.h"
+#include "player/login_values.h"
+
+namespace tavimor {
+namespace {
+
+lua::Results GetGameServerInfoByIndex(int32_t index) {
+    const sGameServerInfo server = ServerList().GetGameServerInfoByIndex(index);
+    return {server.id,     server.name,  server.address, server.port,
+            server.status, server.order, server.weight,  server.enabled};
+}
+
+void SaveEverLoginedServerID(int32_t id) {
+    CZVPlatformServerInfo::SaveEverLoginedServerID(id);
+    Player<LoginValues>().loginServerId = id;
+    ServerList().setLoginServerID(id);
+}
+
+}  // namespace
+
+void RegisterServerListFunctions(ScriptClass& global) {
+    global.def("RequestPlatformServerInfo", [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); });
+    global.def("GetGameServerNum", [] { return ServerList().GetGameServerNum(); });
+    global.def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex");
+    global.def("GetServerIndexByID", [](int32_t id) { return ServerList().GetServerIndexByID(id); });
+    global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID");
+    global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID");
+    global.def("GetGameUrlByKey", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); });
+    // Only the feed sets addresses.
+    global.def("SetGameUrlByKey", [](std::string_view, std::string_view) {});
+}
+
+}  // namespace tavimor
