@@ -1,0 +1,85 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "base/bytes.h"
+#include "base/file_descriptor.h"
+#include "package/coders.h"
+#include "package/errors.h"
+#include "package/format.h"
+
+// Many named files, the entities, in one package file. An operation that answers false or null
+// leaves its reason in g_pkgError. Nothing here is locked.
+namespace tavimor {
+
+struct PackageHandle;
+
+struct PackageEntity {
+    EntityRecord record;
+    uint32_t newFlags = PKF_CODE_AFTER_COMPRESS;  // the coding that the next save applies
+    std::string name;
+    std::string sourcePath;  // a file whose content becomes the data at the next save
+    PackageHandle* owner = nullptr;
+};
+
+struct PackageHandle {
+    explicit PackageHandle(const PackageKey& packageKey) : key(packageKey) {}
+    PackageHandle(const PackageHandle&) = delete;
+    PackageHandle& operator=(const PackageHandle&) = delete;
+
+    PackageKey key;
+    PackageHeader header;
+    uint32_t timestamp = 0;
+
+    int descriptor = -1;
+    FileDescriptor ownedDescriptor;  // empty while `descriptor` is the caller's
+    uint64_t base = 0;               // where the package begins in its file
+
+    // In table order. Change the list only through the functions below, which keep the index.
+    std::list<PackageEntity> entities;
+    std::unordered_map<std::string, PackageEntity*> firstByLowerCaseName;
+};
+
+// Destroying it closes the package.
+using PackagePtr = std::unique_ptr<PackageHandle>;
+
+PackagePtr pkg_package_alloc(const PackageKey& key);
+PackagePtr pkg_package_open(const std::string& path, const PackageKey& key);
+// For a package inside a file that the caller keeps open. A size of 0 means up to the file's end.
+PackagePtr pkg_package_open_with_fd(std::string_view name, int descriptor, uint64_t offset, uint64_t size,
+                                    const PackageKey& key);
+// Back to an empty package with the same key and no file.
+void pkg_package_clear(PackageHandle& package);
+
+// The earliest entity of that name, ignoring ASCII case; a backslash counts as a slash.
+PackageEntity* pkg_package_get_entity(const PackageHandle* package, std::string_view name);
+
+// Whether the file is long enough to hold the entity's stored bytes.
+bool pkg_entity_is_ready(const PackageEntity& entity);
+std::optional<Bytes> pkg_entity_read(const PackageEntity* entity);
+// The bytes as they lie in the file.
+std::optional<Bytes> pkg_entity_read_stored(const PackageEntity& entity);
+// For uncompressed entities. In a coded one the range must be whole 8-byte blocks or reach the end.
+bool pkg_entity_read_partial(const PackageEntity* entity, std::span<uint8_t> buffer, uint32_t offset);
+
+enum class DuplicateNames { Refused, Allowed };
+
+// Changes stay in memory until the package is saved.
+PackageEntity* pkg_package_add_entity(PackageHandle* package, PackageEntity entity,
+                                      DuplicateNames duplicates = DuplicateNames::Refused);
+// Without a name the entity is called after the file, which is read only by the save.
+PackageEntity* pkg_package_add_file(PackageHandle* package, const std::string& sourcePath, std::string_view name = {});
+std::optional<PackageEntity> pkg_package_detach_entity(PackageHandle* package, const PackageEntity* entity);
+bool pkg_package_remove_entity(PackageHandle* package, const PackageEntity* entity);
+std::list<PackageEntity> pkg_package_detach_all_entity(PackageHandle& package);
+
+// Writes the current version. An existing file is replaced only with `useTemporary`, through the
+// path with "_" appended. A failed save leaves both the file and the handle as they were.
+bool pkg_package_save(PackageHandle* package, const std::string& path, bool useTemporary);
+bool pkg_entity_export(const PackageEntity* entity, const std::string& path, bool overwrite);
+
+}  // namespace tavimor
