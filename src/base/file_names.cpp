@@ -1,5 +1,9 @@
 #include "base/file_names.h"
 
+#include <algorithm>
+
+#include "base/text.h"
+
 namespace tavimor {
 
 std::string SplitFileName(std::string_view path, std::string* folder) {
@@ -13,6 +17,12 @@ std::string SplitFileName(std::string_view path, std::string* folder) {
 std::string StripFolderAndExtension(std::string_view path, std::string* folder) {
     const std::string name = SplitFileName(path, folder);
     return name.substr(0, name.rfind('.'));
+}
+
+bool StaysInsideFolder(std::string_view path) {
+    std::vector<std::string> parts;
+    CMethod::splitString(path, parts, '/', '\\');
+    return path.find('\0') == std::string_view::npos && std::find(parts.begin(), parts.end(), "..") == parts.end();
 }
 
 }  // namespace tavimor

@@ -12,4 +12,7 @@ std::string SplitFileName(std::string_view path, std::string* folder = nullptr);
 // The same, cut at the last dot.
 std::string StripFolderAndExtension(std::string_view path, std::string* folder = nullptr);
 
+// Whether a relative path has no ".." among its parts, and no zero byte to hide one.
+bool StaysInsideFolder(std::string_view path);
+
 }  // namespace tavimor

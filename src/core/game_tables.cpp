@@ -1,5 +1,11 @@
 #include "core/game_tables.h"
 
+#include <fmt/core.h>
+
+#include "core/dictionary.h"
+#include "engine/system/message_box.h"
+#include "resources/encrypt_config.h"
+
 namespace tavimor {
 namespace {
 
@@ -18,6 +24,16 @@ std::span<const TableFile> TableFiles() { return kTableFiles; }
 CGameTableManager* CGameTableManager::SharedManager() {
     static auto* const instance = new CGameTableManager;
     return instance;
+}
+
+void CGameTableManager::Init() {
+    for (const auto& [table, name] : kTableFiles) {
+        const CCFileData file =
+            GetDecryptedFileData(EncipheredFileName(name, EncryptConfigId::Table), EncryptConfigId::Table);
+        if (!Load(table, std::string(file.text())))
+            engine::showMessageBox(fmt::format("Open Table {} Error!!!", name), "Error");
+    }
+    CGameTableDataPool::SharedPool()->Init();
 }
 
 bool CGameTableManager::Load(Table table, std::string text) {

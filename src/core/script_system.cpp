@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "crypto/digest.h"
 #include "engine/lua/lua_engine.h"
 #include "engine/scene/script_runner.h"
 #include "engine/system/files.h"
 #include "engine/system/message_box.h"
+#include "resources/encrypt_config.h"
 
 namespace tavimor {
 namespace {
@@ -35,14 +35,14 @@ void CScriptSystem::CollectMemory() {
 }
 
 bool CScriptSystem::DoFile(std::string_view name) {
-    const std::string file = CMethod::GetBufferMD5(std::string(name) + ".enc");
+    const std::string file = EncipheredFileName(name, EncryptConfigId::Script);
     const std::string path = engine::Files::shared().fullPath(file);
-    const std::optional<Bytes> chunk = engine::Files::shared().read(path);
+    const CCFileData chunk = GetDecryptedFileData(path, EncryptConfigId::Script);
     if (!chunk) {
         engine::showMessageBox(fmt::format("DoFile '{}' Open Failed", path), "Lua Error");
         return false;
     }
-    return engine::LuaEngine::shared().doBuffer(AsText(*chunk), file);
+    return engine::LuaEngine::shared().doBuffer(chunk.text(), file);
 }
 
 bool CScriptSystem::DoString(const std::string& text) { return engine::LuaEngine::shared().doString(text); }

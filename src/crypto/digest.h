@@ -12,6 +12,9 @@ std::string GetBufferMD5(std::string_view bytes);
 
 }  // namespace CMethod
 
+// The MD5 digest of a file, read piece by piece, in lower-case hex; empty when it cannot be read.
+std::string FileDigest(const std::string& path);
+
 // The platform code's name for the same digest.
 class ZVDigest {
 public:

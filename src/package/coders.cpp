@@ -31,7 +31,8 @@ void tea_decode(Block& v, const Words& k) {
 
 // In a block of two words, the other word is both of a word's neighbours.
 uint32_t XxteaMix(uint32_t other, uint32_t sum, uint32_t index, const Words& k) {
-    return ((other >> 5 ^ other << 2) + (other >> 3 ^ other << 4)) ^ ((sum ^ other) + (k[index ^ (sum >> 2 & 3)] ^ other));
+    return ((other >> 5 ^ other << 2) + (other >> 3 ^ other << 4)) ^
+           ((sum ^ other) + (k[index ^ (sum >> 2 & 3)] ^ other));
 }
 
 void xxtea_encode(Block& v, const Words& k) {

@@ -52,7 +52,8 @@ PackageEntity* pkg_package_add_entity(PackageHandle* package, PackageEntity enti
         return pkg_error<PackageEntity*>(SameEntityName);
     }
     // Its stored bytes would lie in the other package's file.
-    if (entity.owner && entity.owner != package && entity.sourcePath.empty()) return pkg_error<PackageEntity*>(EntityNotInPackage);
+    if (entity.owner && entity.owner != package && entity.sourcePath.empty())
+        return pkg_error<PackageEntity*>(EntityNotInPackage);
     entity.owner = package;
     entity.record.nameLength = static_cast<uint16_t>(entity.name.size());
     Index(*package, package->entities.emplace_back(std::move(entity)));
@@ -63,7 +64,8 @@ PackageEntity* pkg_package_add_file(PackageHandle* package, const std::string& s
     const std::optional<std::string> prepared = pkg_prepare_entityname(name.empty() ? SplitFileName(sourcePath) : name);
     const std::optional<uint32_t> modified = prepared ? pkg_get_filetime(sourcePath) : std::nullopt;
     if (!modified) return nullptr;
-    return pkg_package_add_entity(package, {.record = {.modified = *modified}, .name = *prepared, .sourcePath = sourcePath});
+    return pkg_package_add_entity(package,
+                                  {.record = {.modified = *modified}, .name = *prepared, .sourcePath = sourcePath});
 }
 
 std::optional<PackageEntity> pkg_package_detach_entity(PackageHandle* package, const PackageEntity* entity) {

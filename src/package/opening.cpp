@@ -75,9 +75,11 @@ private:
         if (!image) return false;
         auto record = LoadValue<EntityRecord>(image->data());
         if (header_.version < version::kUnixTimes) {
-            record.modified = pkg_filetime_to_unixtime(uint64_t{std::exchange(record.reserved, 0)} << 32 | record.modified);
+            record.modified =
+                pkg_filetime_to_unixtime(uint64_t{std::exchange(record.reserved, 0)} << 32 | record.modified);
         }
-        if (header_.version < version::kTableFirst && record.offset >= header_.tableOffset) return pkg_error(InvalidKey);
+        if (header_.version < version::kTableFirst && record.offset >= header_.tableOffset)
+            return pkg_error(InvalidKey);
 
         const std::optional<ByteView> name = TakePiece(record.nameLength);
         return name && pkg_package_add_entity(&package_, {record, record.flags, std::string(AsText(*name))},

@@ -37,7 +37,8 @@ bool IsReadable(const PackageEntity& entity) {
     const EntityRecord& record = entity.record;
     const uint64_t largestSize = record.packedSize * (IsDeflated(record) ? kBestDeflateRatio : 1);
     const bool unknownCompression = (record.flags & PKF_COMPRESS_RESERVED) && !(record.flags & PKF_ZLIB);
-    if (record.packedSize > record.size || record.size > largestSize || unknownCompression) return pkg_error(DecompressError);
+    if (record.packedSize > record.size || record.size > largestSize || unknownCompression)
+        return pkg_error(DecompressError);
     // An added file has no stored bytes before the save.
     return entity.sourcePath.empty() || pkg_error(ReadError);
 }

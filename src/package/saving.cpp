@@ -58,8 +58,8 @@ public:
             if (!pkg_entity_write(entity)) return false;
         }
         xxtea_encode_buffer(table_, package_.key, true);
-        return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) && WriteImage(0, header_) &&
-               WriteImage(sizeof header_, timestamp_) && pkg_flush(output_);
+        return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) &&
+               WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_) && pkg_flush(output_);
     }
 
     void Adopt(FileDescriptor output) {

@@ -60,8 +60,8 @@ std::optional<PackageKey> getPackagekey(int keyNumber) {
     const auto word = [](ByteView digits) { return static_cast<uint32_t>(CValueCast::strToInt(AsText(digits))); };
     // Three tables feed four words: the first gives its next row as well.
     const int nextRow = keys->package1.IndexOf(keyNumber) + 1;
-    return PackageKey{{word(keys->package1[keyNumber]), word(keys->package2[keyNumber]), word(keys->package3[keyNumber]),
-                       word(keys->package1[nextRow])},
+    return PackageKey{{word(keys->package1[keyNumber]), word(keys->package2[keyNumber]),
+                       word(keys->package3[keyNumber]), word(keys->package1[nextRow])},
                       LoadValue<PackageKey::TailMask>(keys->teaTailMask[0].data()),
                       LoadValue<PackageKey::TailMask>(keys->xxteaTailMask[0].data())};
 }
@@ -77,7 +77,9 @@ int packageOpen(const std::string& path, int keyNumber) {
     return slot;
 }
 
-bool packageHaveFile(int slot, std::string_view name) { return pkg_package_get_entity(PackageIn(slot), name) != nullptr; }
+bool packageHaveFile(int slot, std::string_view name) {
+    return pkg_package_get_entity(PackageIn(slot), name) != nullptr;
+}
 
 std::optional<Bytes> packageReadFile(int slot, std::string_view name) { return Read(PackageIn(slot), name); }
 

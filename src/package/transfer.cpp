@@ -24,7 +24,8 @@ PackageResult TransferError(TransferDirection direction) {
 PackageResult OpenError(OpenMode mode) {
     if (errno == ENOENT) return PackageResult::FileNotFound;
     if (errno == EEXIST) return PackageResult::AlreadyExists;
-    return errno == EACCES && mode == OpenMode::CreateOrTruncate ? PackageResult::ReadOnlyFile : PackageResult::OpenError;
+    return errno == EACCES && mode == OpenMode::CreateOrTruncate ? PackageResult::ReadOnlyFile
+                                                                 : PackageResult::OpenError;
 }
 
 bool FileTimeError() { return pkg_error(errno == ENOENT ? PackageResult::FileNotFound : PackageResult::NoFileTime); }
@@ -79,7 +80,9 @@ bool pkg_write(int descriptor, uint64_t position, ByteView buffer, Transfer tran
     });
 }
 
-bool pkg_flush(int descriptor) { return fsync(descriptor) == 0 || pkg_error(TransferError(TransferDirection::Writing)); }
+bool pkg_flush(int descriptor) {
+    return fsync(descriptor) == 0 || pkg_error(TransferError(TransferDirection::Writing));
+}
 
 void pkg_enable_gluetime(uint32_t time) { g_gluetime = time; }
 

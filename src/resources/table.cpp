@@ -5,26 +5,11 @@
 #include "base/numbers.h"
 #include "base/value_cast.h"
 #include "engine/system/message_box.h"
+#include "resources/file_data.h"
+#include "resources/table_lines.h"
 
 namespace tavimor {
 namespace {
-
-constexpr std::string_view kHeaderMark = "##id";
-
-// Takes the text up to the next separator off the front, and the separator with it.
-std::string_view TakeField(std::string_view& line) {
-    const std::string_view field = line.substr(0, line.find('\t'));
-    line.remove_prefix(std::min(line.size(), field.size() + 1));
-    return field;
-}
-
-std::string_view TakeLine(std::string_view& text) {
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    text.remove_prefix(line.size());
-    const size_t lineEnd = text.starts_with("\r\n") || text.starts_with("\n\r") ? 2 : 1;
-    text.remove_prefix(std::min(text.size(), lineEnd));
-    return line;
-}
 
 TabEleData ParseCell(EnumTabEleType type, std::string_view field) {
     if (type == EnumTabEleType::Int) return CValueCast::strToInt(field);
@@ -57,36 +42,28 @@ std::string_view TableRow::Text(Column column) const {
 
 bool LoadTable::ReadText(std::string text) {
     if (text.empty()) return false;
-    std::string_view rest = texts_.emplace_back(std::move(text));
-    if (!rest.starts_with('#')) TakeLine(rest);
-
-    // Any line that starts with '#', also a comment among the records, is followed by a line of types.
-    bool typesFollow = true;
-    while (!rest.empty()) {
-        const std::string_view line = TakeLine(rest);
-        if (line.starts_with(kHeaderMark)) ReadNames(line);
-        if (!line.starts_with('#')) typesFollow ? ReadTypes(line) : ReadRecord(line);
-        typesFollow = line.starts_with('#');
+    for (TableLines lines(texts_.emplace_back(std::move(text))); lines.Next();) {
+        if (lines.Kind() == TableLineKind::Header) ReadNames(lines.Line());
+        if (lines.Kind() == TableLineKind::Types) ReadTypes(lines.Line());
+        if (lines.Kind() == TableLineKind::Data) ReadRecord(lines.Line());
     }
     return true;
 }
 
+bool LoadTable::ReadFile(const std::string& name) { return ReadText(std::string(CCFileData(name).text())); }
+
 void LoadTable::ReadNames(std::string_view line) {
     while (!line.empty()) {
-        const std::string_view name = TakeField(line);
-        if (!name.empty()) names_.push_back(name == kHeaderMark ? "" : name);
+        const std::string_view name = TakeTableField(line);
+        if (!name.empty()) names_.push_back(name == kTableHeaderMark ? "" : name);
     }
 }
 
 void LoadTable::ReadTypes(std::string_view line) {
     while (!line.empty()) {
-        const std::string_view word = TakeField(line);
-        if (word == "INT" || word == "int") {
-            types_.push_back(EnumTabEleType::Int);
-        } else if (word == "FLOAT" || word == "float") {
-            types_.push_back(EnumTabEleType::Float);
-        } else if (word == "STRING" || word == "string") {
-            types_.push_back(EnumTabEleType::String);
+        const std::string_view word = TakeTableField(line);
+        if (const auto type = ColumnTypeNamed(word)) {
+            types_.push_back(*type);
         } else if (!word.empty()) {
             engine::showMessageBox("resources/table.cpp function:parseField line:413", "Assert error");
         }
@@ -98,7 +75,7 @@ void LoadTable::ReadRecord(std::string_view line) {
     if (types_.empty() || line.find_first_not_of('\t') == std::string_view::npos) return;
     std::vector<TabEleData>& cells = rows_.emplace_back();
     cells.reserve(types_.size());
-    for (const EnumTabEleType type : types_) cells.push_back(ParseCell(type, TakeField(line)));
+    for (const EnumTabEleType type : types_) cells.push_back(ParseCell(type, TakeTableField(line)));
     lineById_[TableRow(cells).Id()] = GetRecordsNum() - 1;
 }
 

@@ -49,6 +49,7 @@ private:
 };
 
 // A tab-separated table: a "##id" line of names, a line of types, then a line per record.
+// resources/table_lines.h has the grammar.
 class LoadTable {
 public:
     LoadTable() = default;
@@ -57,13 +58,17 @@ public:
 
     // Adds to what the table holds. False, with nothing changed, for an empty text.
     bool ReadText(std::string text);
+    // The same for a resource file that is not enciphered.
+    bool ReadFile(const std::string& name);
     void Clear() { *this = LoadTable(); }
 
     int GetRecordsNum() const { return static_cast<int>(rows_.size()); }
     TableRow GetFieldDataByLine(int line) const;
     // Of several rows with one id, the last.
     TableRow GetFieldDataById(int32_t id) const;
+    TableRow TableDataAtLine(int32_t id) const { return GetFieldDataById(id); }
 
+    // The id column's name is "".
     int32_t GetFieldDataAsInt(int32_t id, std::string_view name) const;
     float GetFieldDataAsFloat(int32_t id, std::string_view name) const;
     std::string_view GetFieldDataAsString(int32_t id, std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "base/file_names.h"
 #include "base/files.h"
 #include "base/log.h"
 #include "engine/backend/image_codec.h"
@@ -29,7 +30,7 @@ Texture* TextureCache::addImage(std::string_view name) {
 }
 
 Texture* TextureCache::addImageEx(std::string_view name) {
-    if (name.empty()) return nullptr;
+    if (name.empty() || !StaysInsideFolder(name)) return nullptr;
     const std::string key = Files::shared().fullPath(std::string(name));
     const std::string path = Files::shared().writableFolder() + key;
     return findOrLoad(key, [path] { return decodeFile(path, ReadFile(path)); });

@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "base/files.h"
+#include "crypto/key_file.h"
+#include "crypto/key_generator.h"
+#include "pack/packer.h"
+
+namespace tavimor::pack {
+namespace {
+
+void WriteNewKeys(const std::string& path) {
+    if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
+    if (!SaveKeyFile(GenerateKeys(), path)) throw PackError(path + ": cannot be written");
+}
+
+void UseKeys(const std::string& path) {
+    std::string error;
+    std::optional<KeySet> keys = LoadKeyFile(path, error);
+    if (!keys) throw PackError(error);
+    InstallKeys(std::move(*keys));
+}
+
+void Run(int argc, char** argv) {
+    std::string folder, archive, keys, newKeys;
+    CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
+    auto* newKeysOption = app.add_option("--new-keys", newKeys, "Write a new key file and stop")->type_name("FILE");
+    app.add_option("DIR", folder, "Holds tables/, scripts/, files/ and assets/")->excludes(newKeysOption);
+    app.add_option("OUT", archive, "The zip archive to write");
+    app.add_option("--keys", keys, "The key file that the game will run with")
+        ->type_name("FILE")
+        ->excludes(newKeysOption);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return fmt::print("{}", app.help());
+    }
+
+    if (!newKeys.empty()) return WriteNewKeys(newKeys);
+    if (archive.empty() || keys.empty()) throw PackError("needs DIR OUT.zip --keys FILE, or --new-keys FILE");
+    UseKeys(keys);
+    PackGame(folder, archive);
+}
+
+}  // namespace
+}  // namespace tavimor::pack
+
+int main(int argc, char** argv) {
+    try {
+        tavimor::pack::Run(argc, argv);
+        return 0;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "tavimor-pack: {}\n", error.what());
+        return 1;
+    }
+}

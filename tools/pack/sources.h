@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+// Reads a UTF-8 source, checks it and gives the GBK text that the game loads. Throws PackError.
+namespace tavimor::pack {
+
+// Loads without complaint and has no rows.
+inline constexpr char kEmptyTable[] = "##id\nINT\n";
+
+// Cells that the game would read differently than they are written are logged as warnings.
+std::string ConvertTable(const std::string& path);
+std::string ConvertScript(const std::string& path);
+
+}  // namespace tavimor::pack
