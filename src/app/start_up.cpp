@@ -36,7 +36,7 @@ void InitScriptHost() {
 
 }  // namespace
 
-void StartFrameLoop() {
+void StartFrameLoop(std::function<void()> bootStep) {
     const auto scene = engine::makeRef<engine::Scene>();
     engine::Director::shared().runScene(scene);
     CUIWindowManager::SharedManager()->CreateUIRootLayer(scene);
@@ -45,6 +45,7 @@ void StartFrameLoop() {
 
     int priority = -1024;
     PushScheduler(CNetworkManager::SharedManager(), priority);
+    if (bootStep) engine::Director::shared().scheduler().scheduleUpdate(priority, [bootStep](float) { bootStep(); });
     PushScheduler(CGameStateManager::SharedManager(), priority);
     PushScheduler(CUIWindowManager::SharedManager(), priority);
     PushScheduler(CGameEventSystem::SharedManager(), priority);

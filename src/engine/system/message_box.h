@@ -28,12 +28,17 @@ public:
     const MessageBox* front() const { return waiting_.empty() ? nullptr : &waiting_.front(); }
     void dismissFront();
 
+    // Whether a waiting box keeps touches from the game.
+    bool blocksTouches() const { return modal_ && front(); }
+    void setModal(bool modal) { modal_ = modal; }
+
     // The boxes added since the last call, oldest first, merged or not.
     std::vector<MessageBox> takeHistory();
 
 private:
     std::deque<MessageBox> waiting_;
     std::deque<MessageBox> history_;
+    bool modal_ = true;
 };
 
 }  // namespace tavimor::engine

@@ -1,0 +1,96 @@
+#include "launcher/device.h"
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "app/embedding.h"
+#include "base/clock.h"
+#include "base/files.h"
+#include "launcher/java_side.h"
+
+namespace tavimor::launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The values of GameRenderer's TOUCH_ constants.
+constexpr int32_t kTouchDown = 0;
+constexpr int32_t kTouchMove = 1;
+constexpr int32_t kTouchUp = 2;
+
+// The launcher lies in bin/, and lib/ is beside it.
+std::string LibraryFile(const char* name) {
+    std::string path = fs::canonical("/proc/self/exe").parent_path().parent_path() / "lib" / name;
+    if (!FileExists(path)) throw std::runtime_error("cannot read " + path);
+    return path;
+}
+
+}  // namespace
+
+Device::Device(const Options& options)
+    : window_(engine::Window::open(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
+    if (!window_) throw std::runtime_error("no window; --headless runs without one");
+    if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
+    embedding::SetMessageBoxesModal(!options.window.headless);
+    const std::string app = options.app.empty() ? "" : fs::absolute(options.app);
+    CallActivity("onCreate", LibraryFile("libtavimor.so"), app, fs::absolute(options.home).string());
+    CallActivity("onSurfaceCreated", options.window.width, options.window.height);
+}
+
+void Device::Deliver(const engine::WindowEvent& event) {
+    using enum engine::WindowEvent::Kind;
+    const auto touch = [&](int32_t phase) { CallActivity("onTouch", phase, double{event.x}, double{event.y}); };
+    switch (event.kind) {
+        case TouchDown: return touch(kTouchDown);
+        case TouchMove: return touch(kTouchMove);
+        case TouchUp: return touch(kTouchUp);
+        case Text: return CallActivity("onText", event.text);
+        case Backspace: return CallActivity("onBackspace");
+        case Hidden: return SetInBackground(true);
+        case Shown: return SetInBackground(false);
+        case Closed: closed_ = true; return;
+    }
+}
+
+void Device::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        DeliverInput();
+        CallActivity("onStep", embedding::FrameInterval());
+    }
+    Show();
+}
+
+void Device::RunUntil(const std::function<bool()>& done) {
+    double last = SteadySeconds();
+    while (!closed_ && !done()) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(last + embedding::FrameInterval() - SteadySeconds()));
+        DeliverInput();
+        const double now = SteadySeconds();
+        CallActivity("onStep", now - std::exchange(last, now));
+        Show();
+    }
+}
+
+bool Device::SaveScreenshot(const std::string& path) {
+    CallActivity("onDraw");
+    return window_->saveScreenshot(path);
+}
+
+void Device::SetInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) != inBackground) CallActivity(inBackground ? "onPause" : "onResume");
+}
+
+void Device::DeliverInput() {
+    while (const auto event = window_->poll()) Deliver(*event);
+}
+
+void Device::Show() {
+    if (inBackground_) return;
+    CallActivity("onDraw");
+    window_->present();
+}
+
+}  // namespace tavimor::launcher

@@ -1,0 +1,30 @@
+#include "launcher/java_side.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/java/jni_bridge.h"
+
+namespace tavimor::launcher {
+
+JNIEnv* StartJava(const std::string& jarPath) {
+    // The stand-in is tiny, so a quick start counts for more than a fast VM. -Xrs leaves Ctrl-C to us.
+    std::vector<std::string> texts{"-Djava.class.path=" + jarPath, "-Xrs", "-Xshare:auto", "-XX:+UseSerialGC",
+                                   "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"};
+    std::vector<JavaVMOption> options;
+    for (std::string& text : texts) options.push_back({.optionString = text.data()});
+    JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
+
+    JavaVM* vm = nullptr;
+    void* env = nullptr;
+    if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start the Java VM");
+    engine::java::useVirtualMachine(vm);
+    return static_cast<JNIEnv*>(env);
+}
+
+}  // namespace tavimor::launcher
+
+// The VM raises and handles segmentation faults in its ordinary work, and never frees its own memory.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "handle_segv=0:handle_sigbus=0:handle_sigfpe=0:detect_leaks=0";
+}

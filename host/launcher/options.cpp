@@ -1,0 +1,55 @@
+#include "launcher/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace tavimor::launcher {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+std::string DefaultHome() {
+    if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/tavimor";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share/tavimor";
+}
+
+std::string CheckReadable(const std::string& path) { return std::ifstream(path) ? "" : "cannot read " + path; }
+
+void ParseSize(const std::string& text, engine::WindowOptions& window) {
+    char rest = 0;
+    const bool parsed = std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &rest) == 2;
+    const auto fits = [](int side) { return side > 0 && side <= kMaxSide; };
+    if (!parsed || !fits(window.width) || !fits(window.height)) {
+        throw CLI::ValidationError("--size", text + " is not a size such as 640x960");
+    }
+}
+
+}  // namespace
+
+Options ParseOptions(int argc, char** argv) {
+    Options options{.home = DefaultHome()};
+    CLI::App app("Runs the game on a desktop. The mouse is the finger and the keyboard the input method.", "tavimor");
+    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
+    app.option_defaults()->take_last();
+    const auto addFile = [&](const char* name, std::string& path, const char* help) {
+        app.add_option(name, path, help)->check(CLI::ExistingFile.description(""))->check(CheckReadable)->type_name("FILE");
+    };
+    addFile("--app", options.app, "The app archive, as tavimor-pack makes it");
+    addFile("--keys", options.keys, "The key file that the archive was packed with");
+    addFile("--config", options.config, "The deployment settings, in JSON");
+    addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");
+    app.add_option("--home", options.home, "The writable folder")->type_name("DIR")->capture_default_str();
+    app.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")->type_name("WxH");
+    app.add_flag("--headless", options.window.headless, "Draw without a window");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::exit(app.exit(error));
+    }
+    return options;
+}
+
+}  // namespace tavimor::launcher

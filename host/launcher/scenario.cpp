@@ -1,0 +1,143 @@
+#include "launcher/scenario.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <lua.hpp>
+#include <utility>
+
+#include "app/embedding.h"
+#include "base/clock.h"
+#include "base/numbers.h"
+#include "launcher/java_values.h"
+
+namespace tavimor::launcher {
+namespace {
+
+using Kind = engine::WindowEvent::Kind;
+using Row = std::vector<std::string>;
+
+Device* device = nullptr;
+// Since Host.events was last called: each the name, then the arguments.
+std::vector<Row> events;
+
+void PushRow(lua_State* state, std::span<const std::string> row) {
+    lua_newtable(state);
+    for (int index = 0; const std::string& text : row) {
+        lua_pushlstring(state, text.data(), text.size());
+        lua_rawseti(state, -2, ++index);
+    }
+}
+
+int PushRows(lua_State* state, const std::vector<Row>& rows) {
+    lua_newtable(state);
+    for (int index = 0; const Row& row : rows) {
+        PushRow(state, row);
+        lua_rawseti(state, -2, ++index);
+    }
+    return 1;
+}
+
+const Row* FindEvent(std::string_view name, size_t from) {
+    const auto later = std::span(events).subspan(from);
+    const auto found = std::find_if(later.begin(), later.end(), [&](const Row& event) { return event[0] == name; });
+    return found == later.end() ? nullptr : &*found;
+}
+
+int Frames(lua_State* state) {
+    device->RunFrames(SaturateTo<int>(luaL_checknumber(state, 1)));
+    return 0;
+}
+
+int Await(lua_State* state) {
+    const std::string name = luaL_checkstring(state, 1);
+    const double deadline = SteadySeconds() + luaL_checknumber(state, 2);
+    const size_t from = events.size();
+    device->RunUntil([&] { return FindEvent(name, from) || SteadySeconds() >= deadline; });
+    const Row* event = FindEvent(name, from);
+    event ? PushRow(state, std::span(*event).subspan(1)) : lua_pushnil(state);
+    return 1;
+}
+
+int Boxes(lua_State* state) {
+    std::vector<Row> boxes;
+    for (const auto& [title, text] : embedding::TakeMessageBoxes()) boxes.push_back({title, text});
+    return PushRows(state, boxes);
+}
+
+void TouchAt(lua_State* state, Kind kind, int firstIndex) {
+    device->Deliver({kind, static_cast<float>(luaL_checknumber(state, firstIndex)), static_cast<float>(luaL_checknumber(state, firstIndex + 1))});
+}
+
+int Touch(lua_State* state) {
+    static constexpr const char* kPhases[] = {"down", "move", "up", nullptr};
+    static constexpr Kind kKinds[] = {Kind::TouchDown, Kind::TouchMove, Kind::TouchUp};
+    TouchAt(state, kKinds[luaL_checkoption(state, 1, nullptr, kPhases)], 2);
+    return 0;
+}
+
+int Tap(lua_State* state) {
+    TouchAt(state, Kind::TouchDown, 1);
+    TouchAt(state, Kind::TouchUp, 1);
+    return 0;
+}
+
+int Type(lua_State* state) {
+    device->Deliver({.kind = Kind::Text, .text = luaL_checkstring(state, 1)});
+    return 0;
+}
+
+template <Kind What>
+int Deliver(lua_State*) {
+    device->Deliver({What});
+    return 0;
+}
+
+int Screenshot(lua_State* state) {
+    const char* path = luaL_checkstring(state, 1);
+    return device->SaveScreenshot(path) ? 0 : luaL_error(state, "cannot write %s", path);
+}
+
+constexpr luaL_Reg kHost[] = {
+    {"frames", Frames},
+    {"await", Await},
+    {"events", [](lua_State* state) { return PushRows(state, std::exchange(events, {})); }},
+    {"boxes", Boxes},
+    {"touch", Touch},
+    {"tap", Tap},
+    {"type", Type},
+    {"backspace", Deliver<Kind::Backspace>},
+    {"java", [](lua_State* state) { return CallNativeFromLua(device->Java(), state); }},
+    {"javaCalls", [](lua_State* state) { return PushJavaCalls(device->Java(), state); }},
+    {"background", Deliver<Kind::Hidden>},
+    {"foreground", Deliver<Kind::Shown>},
+    {"screenshot", Screenshot},
+    {},
+};
+
+void StartUp() {
+    // One frame for the logo, one for everything else.
+    constexpr int kMostFrames = 2;
+    embedding::ObserveEvents([](std::string_view name, std::span<const std::string> arguments) {
+        Row& event = events.emplace_back(Row{std::string(name)});
+        event.insert(event.end(), arguments.begin(), arguments.end());
+    });
+    for (int frame = 0; frame < kMostFrames && !FindEvent("GED_APPLICATION_INITED", 0); ++frame) device->RunFrames(1);
+}
+
+}  // namespace
+
+bool RunScenario(Device& onDevice, const std::string& path) {
+    device = &onDevice;
+    StartUp();
+
+    lua_State* state = embedding::LuaState();
+    luaL_register(state, "Host", kHost);
+    lua_getglobal(state, "debug");
+    lua_getfield(state, -1, "traceback");
+    const int traceback = lua_gettop(state);
+    if (luaL_loadfile(state, path.c_str()) == 0 && lua_pcall(state, 0, 0, traceback) == 0) return true;
+    std::fprintf(stderr, "%s\n", lua_isstring(state, -1) ? lua_tostring(state, -1) : "the scenario raised an error");
+    return false;
+}
+
+}  // namespace tavimor::launcher

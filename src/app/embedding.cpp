@@ -1,0 +1,29 @@
+#include "app/embedding.h"
+
+#include "core/event_system.h"
+#include "crypto/key_file.h"
+#include "engine/lua/lua_engine.h"
+#include "engine/scene/director.h"
+#include "engine/system/message_box.h"
+
+namespace tavimor::embedding {
+
+bool LoadKeys(const std::string& path) { return InstallKeyFile(path); }
+
+void SetMessageBoxesModal(bool modal) { engine::MessageBoxes::shared().setModal(modal); }
+
+std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
+    std::vector<std::pair<std::string, std::string>> boxes;
+    for (const engine::MessageBox& box : engine::MessageBoxes::shared().takeHistory()) boxes.emplace_back(box.title, box.text);
+    return boxes;
+}
+
+void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {
+    CGameEventSystem::SharedManager()->SetObserver([observer](const sCommand& event) { observer(event.name, event.arguments); });
+}
+
+lua_State* LuaState() { return engine::LuaEngine::shared().state(); }
+
+double FrameInterval() { return engine::Director::shared().getAnimationInterval(); }
+
+}  // namespace tavimor::embedding

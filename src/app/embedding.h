@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct lua_State;
+
+// What the library exports beside its JNI entry points: the little that a launcher needs to set the game up and to
+// watch it. Main thread only.
+#pragma GCC visibility push(default)
+namespace tavimor::embedding {
+
+// Before the game starts. False, after a line in the log, for a file that cannot be used.
+bool LoadKeys(const std::string& path);
+
+// With nobody to tap them away, message boxes must let touches through.
+void SetMessageBoxesModal(bool modal);
+// The title and text of each box since the last call.
+std::vector<std::pair<std::string, std::string>> TakeMessageBoxes();
+
+// Sees every event that is dispatched, listened to or not.
+void ObserveEvents(std::function<void(std::string_view name, std::span<const std::string> arguments)> observer);
+
+lua_State* LuaState();
+double FrameInterval();
+
+}  // namespace tavimor::embedding
+#pragma GCC visibility pop

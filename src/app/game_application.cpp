@@ -1,0 +1,35 @@
+#include "app/game_application.h"
+
+#include "app/boot.h"
+#include "app/start_up.h"
+#include "core/audio_manager.h"
+#include "core/device_config.h"
+#include "core/game_state.h"
+#include "engine/audio/sound_engine.h"
+#include "engine/scene/director.h"
+
+namespace tavimor {
+
+bool CGameApplication::didFinishLaunching() {
+    engine::Director::shared().setAnimationInterval(1.0 / CGameDeviceConfig::GetFPS());
+    static Boot boot;
+    StartFrameLoop([] { boot.Step(); });
+    boot.CreateGameLogo();
+    return true;
+}
+
+void CGameApplication::didEnterBackground() {
+    engine::Director::shared().stopAnimation();
+    engine::SoundEngine::shared().pauseBackgroundMusic();
+    engine::SoundEngine::shared().pauseAllEffects();
+}
+
+void CGameApplication::willEnterForeground() {
+    const CGameAudioManager& audio = *CGameAudioManager::SharedManager();
+    if (audio.IsBackgroundMusicEnable()) engine::SoundEngine::shared().resumeBackgroundMusic();
+    if (audio.IsEffectEnable()) engine::SoundEngine::shared().resumeAllEffects();
+    engine::Director::shared().startAnimation();
+    CGameStateManager::SharedManager()->AppEnterForeground();
+}
+
+}  // namespace tavimor
