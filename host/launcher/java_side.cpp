@@ -18,7 +18,7 @@ JNIEnv* StartJava(const std::string& jarPath) {
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start the Java VM");
-    engine::java::useVirtualMachine(vm);
+    engine::java::setBridge(new engine::java::JniBridge(vm));
     return static_cast<JNIEnv*>(env);
 }
 

@@ -24,7 +24,7 @@ public:
 
     jobject ToJava(int index) {
         switch (lua_type(state_, index)) {
-            case LUA_TSTRING: return java::toJavaString(env_, lua_tostring(state_, index));
+            case LUA_TSTRING: return java::toJava(env_, lua_tostring(state_, index));
             case LUA_TNUMBER: return CallStatic("java/lang/Double", "valueOf", "(D)Ljava/lang/Double;", lua_tonumber(state_, index));
             case LUA_TBOOLEAN: return CallStatic("java/lang/Boolean", "valueOf", "(Z)Ljava/lang/Boolean;", lua_toboolean(state_, index));
             default: return nullptr;
@@ -49,7 +49,7 @@ private:
 
     std::string TextOf(jobject value) {
         jobject text = CallStatic("java/lang/String", "valueOf", "(Ljava/lang/Object;)Ljava/lang/String;", value);
-        return java::toUtf8(env_, static_cast<jstring>(text));
+        return java::fromJava(env_, static_cast<jstring>(text)).value_or("");
     }
 
     void PushList(jobjectArray list) {

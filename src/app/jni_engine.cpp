@@ -55,20 +55,20 @@ void DispatchTouch(TouchPhase phase, const TouchPoint& point) {
 extern "C" {
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    java::useVirtualMachine(vm);
+    java::setBridge(new java::JniBridge(vm));
     return JNI_VERSION_1_4;
 }
 
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring archive, jstring writableFolder) {
-    Files::shared().setArchivePath(java::toUtf8(env, archive));
-    Files::shared().setWritableFolder(java::toUtf8(env, writableFolder));
+    Files::shared().setArchivePath(java::fromJava(env, archive).value_or(""));
+    Files::shared().setWritableFolder(java::fromJava(env, writableFolder).value_or(""));
 }
 
 // Called again whenever the GL context has been lost and made anew.
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     if (game) {
         Renderer::contextRecreated();
-        Director::shared().notifications().post("gl_context_restored");
+        Director::shared().notifications().postNotification("gl_context_restored");
         return;
     }
     Director::shared().setWinSize({static_cast<float>(width), static_cast<float>(height)});
@@ -95,7 +95,7 @@ JNIEXPORT void Java_com_tavimor_GameRenderer_nativeTouch(JNIEnv*, jclass, TouchP
 }
 
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeInsertText(JNIEnv* env, jclass, jstring text) {
-    InputMethod::shared().insertText(java::toUtf8(env, text));
+    InputMethod::shared().insertText(java::fromJava(env, text).value_or(""));
 }
 
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeDeleteBackward(JNIEnv*, jclass) { InputMethod::shared().deleteBackward(); }

@@ -1,6 +1,7 @@
 #include "engine/system/message_box_view.h"
 
 #include "base/text_encoding.h"
+#include "engine/render/renderer.h"
 
 namespace tavimor::engine {
 namespace {
