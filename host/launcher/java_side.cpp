@@ -9,8 +9,12 @@ namespace tavimor::launcher {
 
 JNIEnv* StartJava(const std::string& jarPath) {
     // The stand-in is tiny, so a quick start counts for more than a fast VM. -Xrs leaves Ctrl-C to us.
-    std::vector<std::string> texts{"-Djava.class.path=" + jarPath, "-Xrs", "-Xshare:auto", "-XX:+UseSerialGC",
-                                   "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData"};
+    std::vector<std::string> texts{"-Djava.class.path=" + jarPath,
+                                   "-Xrs",
+                                   "-Xshare:auto",
+                                   "-XX:+UseSerialGC",
+                                   "-XX:TieredStopAtLevel=1",
+                                   "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back({.optionString = text.data()});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};

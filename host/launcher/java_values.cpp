@@ -19,14 +19,18 @@ public:
     template <class... Args>
     jobject CallStatic(const char* className, const char* method, const char* signature, Args... arguments) {
         jclass owner = env_->FindClass(className);
-        return Checked(env_->CallStaticObjectMethod(owner, env_->GetStaticMethodID(owner, method, signature), arguments...));
+        return Checked(
+            env_->CallStaticObjectMethod(owner, env_->GetStaticMethodID(owner, method, signature), arguments...));
     }
 
     jobject ToJava(int index) {
         switch (lua_type(state_, index)) {
             case LUA_TSTRING: return java::toJava(env_, lua_tostring(state_, index));
-            case LUA_TNUMBER: return CallStatic("java/lang/Double", "valueOf", "(D)Ljava/lang/Double;", lua_tonumber(state_, index));
-            case LUA_TBOOLEAN: return CallStatic("java/lang/Boolean", "valueOf", "(Z)Ljava/lang/Boolean;", lua_toboolean(state_, index));
+            case LUA_TNUMBER:
+                return CallStatic("java/lang/Double", "valueOf", "(D)Ljava/lang/Double;", lua_tonumber(state_, index));
+            case LUA_TBOOLEAN:
+                return CallStatic("java/lang/Boolean", "valueOf", "(Z)Ljava/lang/Boolean;",
+                                  lua_toboolean(state_, index));
             default: return nullptr;
         }
     }

@@ -32,17 +32,23 @@ void ParseSize(const std::string& text, engine::WindowOptions& window) {
 Options ParseOptions(int argc, char** argv) {
     Options options{.home = DefaultHome()};
     CLI::App app("Runs the game on a desktop. The mouse is the finger and the keyboard the input method.", "tavimor");
-    app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
     app.option_defaults()->take_last();
     const auto addFile = [&](const char* name, std::string& path, const char* help) {
-        app.add_option(name, path, help)->check(CLI::ExistingFile.description(""))->check(CheckReadable)->type_name("FILE");
+        app.add_option(name, path, help)
+            ->check(CLI::ExistingFile.description(""))
+            ->check(CheckReadable)
+            ->type_name("FILE");
     };
     addFile("--app", options.app, "The app archive, as tavimor-pack makes it");
     addFile("--keys", options.keys, "The key file that the archive was packed with");
     addFile("--config", options.config, "The deployment settings, in JSON");
     addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");
     app.add_option("--home", options.home, "The writable folder")->type_name("DIR")->capture_default_str();
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")->type_name("WxH");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")
+        ->type_name("WxH");
     app.add_flag("--headless", options.window.headless, "Draw without a window");
     try {
         app.parse(argc, argv);

@@ -65,7 +65,8 @@ int Boxes(lua_State* state) {
 }
 
 void TouchAt(lua_State* state, Kind kind, int firstIndex) {
-    device->Deliver({kind, static_cast<float>(luaL_checknumber(state, firstIndex)), static_cast<float>(luaL_checknumber(state, firstIndex + 1))});
+    device->Deliver({kind, static_cast<float>(luaL_checknumber(state, firstIndex)),
+                     static_cast<float>(luaL_checknumber(state, firstIndex + 1))});
 }
 
 int Touch(lua_State* state) {

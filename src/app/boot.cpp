@@ -26,7 +26,8 @@ void InitGameRes() {
 }  // namespace
 
 void Boot::CreateGameLogo() {
-    engine::Sprite* logo = engine::Sprite::createFromFile(CGameDeviceConfig::IsRatio16X9() ? "Default-568h@2x.png" : "logo.jpg");
+    engine::Sprite* logo =
+        engine::Sprite::createFromFile(CGameDeviceConfig::IsRatio16X9() ? "Default-568h@2x.png" : "logo.jpg");
     if (!logo) return;
     logo->setAnchorPoint({0, 0});
     RootLayer().addChild(logo, 0, kLogoTag);

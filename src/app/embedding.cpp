@@ -14,12 +14,14 @@ void SetMessageBoxesModal(bool modal) { engine::MessageBoxes::shared().setModal(
 
 std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
     std::vector<std::pair<std::string, std::string>> boxes;
-    for (const engine::MessageBox& box : engine::MessageBoxes::shared().takeHistory()) boxes.emplace_back(box.title, box.text);
+    for (const engine::MessageBox& box : engine::MessageBoxes::shared().takeHistory())
+        boxes.emplace_back(box.title, box.text);
     return boxes;
 }
 
 void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {
-    CGameEventSystem::SharedManager()->SetObserver([observer](const sCommand& event) { observer(event.name, event.arguments); });
+    CGameEventSystem::SharedManager()->SetObserver(
+        [observer](const sCommand& event) { observer(event.name, event.arguments); });
 }
 
 lua_State* LuaState() { return engine::LuaEngine::shared().state(); }

@@ -32,10 +32,11 @@ Game* game = nullptr;
 
 void ConnectKeyboard() {
     InputMethod::shared().setKeyboard({
-        .show = [](int inputLimit) {
-            java::callStatic(java::kActivityClass, "setLimitInputCount", inputLimit);
-            java::callStatic(java::kActivityClass, "setKeyboardOpen", true);
-        },
+        .show =
+            [](int inputLimit) {
+                java::callStatic(java::kActivityClass, "setLimitInputCount", inputLimit);
+                java::callStatic(java::kActivityClass, "setKeyboardOpen", true);
+            },
         .hide = [] { java::callStatic(java::kActivityClass, "setKeyboardOpen", false); },
     });
 }
@@ -59,7 +60,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void Java_com_tavimor_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring archive, jstring writableFolder) {
+JNIEXPORT void Java_com_tavimor_GameRenderer_nativeSetPaths(JNIEnv* env, jclass, jstring archive,
+                                                            jstring writableFolder) {
     Files::shared().setArchivePath(java::fromJava(env, archive).value_or(""));
     Files::shared().setWritableFolder(java::fromJava(env, writableFolder).value_or(""));
 }
@@ -77,7 +79,9 @@ JNIEXPORT void Java_com_tavimor_GameRenderer_nativeInit(JNIEnv*, jclass, jint wi
     game->application.didFinishLaunching();
 }
 
-JNIEXPORT void Java_com_tavimor_GameRenderer_nativeStep(JNIEnv*, jclass, jfloat seconds) { Director::shared().step(seconds); }
+JNIEXPORT void Java_com_tavimor_GameRenderer_nativeStep(JNIEnv*, jclass, jfloat seconds) {
+    Director::shared().step(seconds);
+}
 
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeDraw(JNIEnv*, jclass) {
     if (!game) return;
@@ -89,8 +93,10 @@ JNIEXPORT void Java_com_tavimor_GameRenderer_nativeDraw(JNIEnv*, jclass) {
 }
 
 // A finger that comes down on a message box only dismisses it; one that was down before still ends as usual.
-JNIEXPORT void Java_com_tavimor_GameRenderer_nativeTouch(JNIEnv*, jclass, TouchPhase phase, jint finger, jfloat x, jfloat y) {
-    if (phase == TouchPhase::Down && MessageBoxes::shared().blocksTouches()) return MessageBoxes::shared().dismissFront();
+JNIEXPORT void Java_com_tavimor_GameRenderer_nativeTouch(JNIEnv*, jclass, TouchPhase phase, jint finger, jfloat x,
+                                                         jfloat y) {
+    if (phase == TouchPhase::Down && MessageBoxes::shared().blocksTouches())
+        return MessageBoxes::shared().dismissFront();
     DispatchTouch(phase, {finger, {x, y}});
 }
 
@@ -98,7 +104,9 @@ JNIEXPORT void Java_com_tavimor_GameRenderer_nativeInsertText(JNIEnv* env, jclas
     InputMethod::shared().insertText(java::fromJava(env, text).value_or(""));
 }
 
-JNIEXPORT void Java_com_tavimor_GameRenderer_nativeDeleteBackward(JNIEnv*, jclass) { InputMethod::shared().deleteBackward(); }
+JNIEXPORT void Java_com_tavimor_GameRenderer_nativeDeleteBackward(JNIEnv*, jclass) {
+    InputMethod::shared().deleteBackward();
+}
 
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeOnPause(JNIEnv*, jclass) {
     if (game) game->application.didEnterBackground();

@@ -43,7 +43,7 @@ lua::Results GetMemberInfo(int32_t index) {
 }
 
 // A getter of a member's state after an action.
-auto AttributeGetter(auto read) {
+auto MemberStateGetter(auto read) {
     return [read](int32_t position, int32_t round, int32_t action) {
         const sMemberCombatAttr* state = Combat().attributes.GetMemberRoundAttr(Battle(), position, round, action);
         return state ? std::optional(read(*state)) : std::nullopt;
@@ -62,10 +62,11 @@ void RegisterCombatPlaybackFunctions(ScriptClass& combat) {
 
     combat.def("GetMemberNum", [] { return Battle().members.size(); });
     combat.def<GetMemberInfo>("GetMemberInfo");
-    combat.def("GetMemberHP", AttributeGetter([](const auto& state) { return state.hp; }));
-    combat.def("GetMemberAnger", AttributeGetter([](const auto& state) { return state.anger; }));
-    combat.def("GetMemberRoundAttr",
-               AttributeGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }));
+    combat.def("GetMemberHP", MemberStateGetter([](const auto& state) { return state.hp; }));
+    combat.def("GetMemberAnger", MemberStateGetter([](const auto& state) { return state.anger; }));
+    combat.def("GetMemberRoundAttr", MemberStateGetter([](const auto& state) {
+                   return std::tuple(state.hp, int{state.alive}, state.anger);
+               }));
     combat.def("InitMemberRoundAttr", [] { Combat().attributes.InitMemberRoundAttr(Battle()); });
 
     combat.def("GetCombatType", [] { return Battle().base.combat_type; });

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/clock.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/object.h"
 
@@ -37,6 +38,9 @@ public:
     Point convertToGL(Point inView) const { return {inView.x, winSize_.height - inView.y}; }
     Point convertToView(Point inGL) const { return convertToGL(inGL); }
 
+    // The wall-clock second at which the director was first used.
+    int64_t getStartTime() const { return startTime_; }
+
     // The seconds that the frame loop should leave between frames.
     double getAnimationInterval() const { return animationInterval_; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<NotificationCenter> notifications_;
     Ref<Scene> scene_;
     Size winSize_;
+    int64_t startTime_ = WallSeconds();
     double animationInterval_ = 1.0 / 60;
     bool animating_ = true;
     bool justResumed_ = false;

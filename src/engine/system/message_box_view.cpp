@@ -20,7 +20,8 @@ std::string asUtf8(const std::string& text) {
 }
 
 Ref<Label> makeLabel(const std::string& text, float size, float width) {
-    auto label = makeRef<Label>(asUtf8(text).substr(0, kMaxShownBytes), TextStyle{"", size, {width, 0}, TextAlign::Left});
+    auto label =
+        makeRef<Label>(asUtf8(text).substr(0, kMaxShownBytes), TextStyle{"", size, {width, 0}, TextAlign::Left});
     label->setAnchorPoint({0, 0});
     return label;
 }

@@ -1,0 +1,44 @@
+#include "core/dictionary.h"
+
+#include "engine/lua/script_class.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+const CGameTableDataPool& Pool() { return *CGameTableDataPool::SharedPool(); }
+
+// An unknown key gives nil without marks, and "" with them.
+lua::Value GetStrByDic(std::string_view key, std::optional<bool> withMarks) {
+    if (withMarks.value_or(false)) return Pool().GetStrWithMarkByDic(key);
+    const std::optional<std::string_view> text = Pool().GetStrByDic(key);
+    return text ? lua::Value(*text) : lua::Value();
+}
+
+lua::Results GetMassageBoxDataByDic(std::string_view key) {
+    static constexpr CellRef kCells[] = {TextAt(2),  IntAt(3),   TextAt(4),  TextAt(5),  TextAt(6),
+                                         TextAt(7),  TextAt(8),  TextAt(9),  TextAt(11), TextAt(13),
+                                         TextAt(10), TextAt(12), TextAt(14), IntAt(15)};
+    return ReadCells(Pool().GetMassageBoxDataByDic(key), kCells);
+}
+
+// Takes one to five texts; with none or with more, the result is empty.
+std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
+    constexpr size_t kMaxArguments = 5;
+    std::vector<std::string> arguments;
+    while (const auto text = rest.find<std::string>(static_cast<int>(arguments.size()))) arguments.push_back(*text);
+    if (arguments.empty() || arguments.size() > kMaxArguments) return {};
+    return FillPlaceholders(Pool().GetStrWithMarkByDic(key), arguments);
+}
+
+}  // namespace
+
+void RegisterDictionaryFunctions(ScriptClass& global) {
+    global.def<GetStrByDic>("GetStrByDic");
+    global.def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic");
+    global.def("GetMassageTipsNum", [] { return Pool().GetTipsCount(); });
+    global.def("GetMassageTipsByIndex", [](int32_t index) { return Pool().GetTipsName(index); });
+    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/game_tables.h"
+#include "engine/lua/results.h"
+
+// For getters that only hand cells of a row on to the scripts: they list the cells, and the key or the function's name
+// says what those mean.
+namespace tavimor {
+
+struct CellRef {
+    Column column;
+    EnumTabEleType type;
+};
+
+constexpr CellRef IntAt(Column column) { return {column, EnumTabEleType::Int}; }
+constexpr CellRef FloatAt(Column column) { return {column, EnumTabEleType::Float}; }
+constexpr CellRef TextAt(Column column) { return {column, EnumTabEleType::String}; }
+
+// No results for a missing row.
+lua::Results ReadCells(TableRow row, std::span<const CellRef> cells);
+
+struct Attribute {
+    std::string_view key;
+    std::vector<CellRef> cells;
+};
+
+// No results for an unknown key either.
+lua::Results ReadAttribute(TableRow row, std::span<const Attribute> attributes, std::string_view key);
+
+// A script function of a record id.
+inline auto CellGetter(Table table, std::vector<CellRef> cells) {
+    return [=](int32_t id) { return ReadCells(FindRow(table, id), cells); };
+}
+
+// A script function of a record id and a key.
+inline auto AttributeGetter(Table table, std::vector<Attribute> attributes) {
+    return [=](int32_t id, std::string_view key) { return ReadAttribute(FindRow(table, id), attributes, key); };
+}
+
+}  // namespace tavimor
