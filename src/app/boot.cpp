@@ -5,7 +5,11 @@
 #include "app/start_up.h"
 #include "core/device_config.h"
 #include "core/events.h"
+#include "core/game_tables.h"
+#include "crypto/key_set.h"
 #include "engine/render/sprite.h"
+#include "resources/file_reader.h"
+#include "resources/res_path_manager.h"
 #include "windows/window_manager.h"
 
 namespace tavimor {
@@ -15,9 +19,16 @@ constexpr int kLogoTag = 199999;
 
 engine::Layer& RootLayer() { return *CUIWindowManager::SharedManager()->GetUIRootLayer(); }
 
-void InitGameConfig() {}
+// The first server list arrives later than this, so the update server is only known when the check is started.
+void InitGameConfig() {
+    const KeySet* keys = InstalledKeys();
+    CCResPathManager::sharedManager()->SetResMode(kMainPackageName, keys ? keys->packageKeyNumber : 0,
+                                                  kPatchPackageName);
+}
 
 void InitGameRes() {
+    CCResPathManager::sharedManager()->Init();
+    CGameTableManager::SharedManager()->Init();
     InitSubsystems();
     RootLayer().removeChildByTag(kLogoTag, true);
     RaiseEvent(GED_APPLICATION_INITED);
