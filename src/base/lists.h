@@ -16,4 +16,11 @@ int32_t PositionBy(const auto& list, auto field, const auto& value) {
 // The first match, or null.
 auto* FindBy(auto& list, auto field, const auto& value) { return ElementAt(list, PositionBy(list, field, value)); }
 
+// False, with nothing erased, for a position outside the list.
+bool EraseAt(auto& list, int32_t position) {
+    if (!ElementAt(list, position)) return false;
+    list.erase(list.begin() + position);
+    return true;
+}
+
 }  // namespace tavimor

@@ -1,7 +1,5 @@
 #include "player/activity_dungeons.h"
 
-#include <map>
-
 #include "base/clock.h"
 #include "base/lists.h"
 #include "player/requests.h"
@@ -11,7 +9,7 @@ namespace tavimor {
 
 void ActivityDungeons::Reset() {
     activityFbList_.clear();
-    activityFbOrder_.clear();
+    activityFbOrder_.Clear();
     answerTime_ = 0;
 }
 
@@ -41,15 +39,9 @@ void ActivityDungeons::SetActivityFbInfoStatus(const EventFbComInfo& state) {
 void ActivityDungeons::ActivityFbOrder() {
     constexpr uint8_t kRunning = 1;
     constexpr uint32_t kPositionsPerSecond = 100;
-    std::map<std::pair<bool, uint32_t>, int32_t> byKey;
-    for (int32_t position = 0; const EventFbInfo& dungeon : activityFbList_) {
-        byKey.emplace(
-            std::pair(dungeon.activityState != kRunning, dungeon.secondsLeft * kPositionsPerSecond + position),
-            position);
-        ++position;
-    }
-    activityFbOrder_.clear();
-    for (const auto& [key, position] : byKey) activityFbOrder_.push_back(position);
+    activityFbOrder_.Rebuild(activityFbList_, [](const EventFbInfo& dungeon, int32_t position) {
+        return std::pair(dungeon.activityState != kRunning, dungeon.secondsLeft * kPositionsPerSecond + position);
+    });
 }
 
 const EventFbInfo* ActivityDungeons::GetActivityFbInfoItemByFbId(int32_t id) const {
@@ -57,8 +49,8 @@ const EventFbInfo* ActivityDungeons::GetActivityFbInfoItemByFbId(int32_t id) con
 }
 
 int32_t ActivityDungeons::GetActivityFbIdIndexByOrder(int32_t rank) const {
-    const int32_t* position = ElementAt(activityFbOrder_, rank);
-    return position ? activityFbList_[*position].fbId : -1;
+    const EventFbInfo* dungeon = ElementAt(activityFbList_, activityFbOrder_.IndexAt(rank));
+    return dungeon ? dungeon->fbId : -1;
 }
 
 const EventFbNodeInfo* ActivityDungeons::GetActivityFbNodeInfo(int32_t dungeonId, int32_t node) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "player/display_order.h"
 #include "player/player_data.h"
 #include "protocol/dungeon_records.h"
 
@@ -29,7 +30,7 @@ private:
     void ActivityFbOrder();
 
     std::vector<EventFbInfo> activityFbList_;
-    std::vector<int32_t> activityFbOrder_;
+    DisplayOrder activityFbOrder_;
     int64_t answerTime_ = 0;
 };
 

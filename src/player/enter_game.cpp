@@ -9,8 +9,10 @@
 #include "player/constants.h"
 #include "player/documents.h"
 #include "player/dungeons.h"
+#include "player/friend_summaries.h"
 #include "player/identity.h"
 #include "player/login_values.h"
+#include "player/mail.h"
 #include "player/play_clock.h"
 
 namespace tavimor {
@@ -30,11 +32,15 @@ void RequestPlayerData() {
 void InitPlayerDocument(int32_t loginServerId) {
     Player<LoginValues>().loginServerId = loginServerId;
     CUserDocument::Shared()->Init(GetAccountID().value_or(kNoAccountId), loginServerId);
+    Player<MailBox>().ReadMailToFile();
     Player<CollectData>().ReadCollectDataLoginSuccessToFile();
+    Player<FriendSummaries>().ReadFriendInfoToFile();
 }
 
 void AccountBindSuccessSetDocument(int32_t loginServerId) {
     CUserDocument::Shared()->Init(ZVAccountManager::shared()->GetAccountID(), loginServerId);
+    Player<FriendSummaries>().WriteFriendInfoToFile();
+    Player<MailBox>().WriteMailToFile();
 }
 
 }  // namespace tavimor
