@@ -4,7 +4,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include "base/files.h"
 #include "server/game_server.h"
+#include "server/web_server.h"
 
 namespace {
 
@@ -12,11 +14,21 @@ constexpr int kStopCheckMilliseconds = 100;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
-void Serve(uint16_t gamePort) {
+struct Options {
+    uint16_t gamePort = 0;
+    uint16_t webPort = 0;
+    std::string configPath;
+};
+
+void Serve(const Options& options) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
 
-    tavimor::server::GameServer game(gamePort);
-    fmt::print("game {}\n", game.Port());
+    tavimor::server::GameServer game(options.gamePort);
+    const tavimor::server::WebServer web(options.webPort, game.Port());
+    const std::string& path = options.configPath;
+    if (!path.empty() && !tavimor::ReplaceFile(path, web.ClientSettings().ToJson(), tavimor::FileAccess::OwnerOnly))
+        throw std::runtime_error("cannot write " + path);
+    fmt::print("game {}\nweb {}\n", game.Port(), web.Port());
     std::fflush(stdout);
     while (!stopRequested) game.Serve(kStopCheckMilliseconds);
 }
@@ -26,11 +38,13 @@ void Serve(uint16_t gamePort) {
 int main(int argc, char** argv) {
     CLI::App app("A stand-in for the game's servers, on loopback only. It prints its ports once it listens.",
                  "tavimor-server");
-    uint16_t gamePort = 0;
-    app.add_option("--port", gamePort, "Port of the game server; a free one by default");
+    Options options;
+    app.add_option("--port", options.gamePort, "Port of the game server; a free one by default");
+    app.add_option("--web-port", options.webPort, "Port of the web services; a free one by default");
+    app.add_option("--write-config", options.configPath, "File to write, once listening, for the launcher's --config");
     try {
         app.parse(argc, argv);
-        Serve(gamePort);
+        Serve(options);
         return 0;
     } catch (const CLI::Success& help) {
         return app.exit(help);

@@ -8,6 +8,7 @@ namespace tavimor::server {
 
 void ServeConstants(GameServer& server);
 void ServeLogin(GameServer& server);
+void ServePayment(GameServer& server);
 void ServePlayer(GameServer& server);
 void ServeStamina(GameServer& server);
 void ServeDungeons(GameServer& server);
