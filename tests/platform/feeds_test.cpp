@@ -111,7 +111,8 @@ TEST_F(Feeds, BulletinNotesAreHandedOutOnce) {
         {"Global:GetBulletinNoteAtIndex(5)", "2 n4 3 4 5"},
         {"Global:GetBulletinNoteAtIndex(3)", ""},
         {"Global:AllNotesHasDisplayed()", "false"},
-        {"Global:ClearBulletinNotes() or Global:GetBulletinNoteAtIndex(4)", ""},
+        {"Global:ClearBulletinNotes()", ""},
+        {"Global:GetBulletinNoteAtIndex(4)", ""},
     });
 
     site.Put("/bulletin", {"<r>" + notes + CardNote(5, 0) + "</r>"});
