@@ -6,9 +6,16 @@
 #include "player/login.h"
 #include "player/play_clock.h"
 #include "player/session.h"
+#include "resources/res_downloader.h"
 
 namespace tavimor {
 namespace {
+
+// Scripts start and stop the patch check; it advances only while this state is current.
+class CGameStateDownload final : public CGameStateBase {
+    GameStateType GetType() const override { return GameStateType::Download; }
+    void Update(float) override { CResDownloader::shared()->Update(); }
+};
 
 class CGameStateLogin final : public CGameStateBase {
     GameStateType GetType() const override { return GameStateType::Login; }
@@ -39,6 +46,7 @@ class CGameStateCombat final : public CGameStateBase {
 
 void RegisterGameStates() {
     CGameStateManager& states = *CGameStateManager::SharedManager();
+    states.RegisterGameState(std::make_unique<CGameStateDownload>());
     states.RegisterGameState(std::make_unique<CGameStateLogin>());
     states.RegisterGameState(std::make_unique<CGameStateRun>());
     states.RegisterGameState(std::make_unique<CGameStateCombat>());

@@ -71,6 +71,7 @@ public:
 
     // Without one, nothing is saved.
     void SetFileSavePath(std::string path) { savePath_ = std::move(path); }
+    const std::string& GetFileSavePath() const { return savePath_; }
 
 private:
     void OnFinish() override;

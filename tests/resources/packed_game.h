@@ -1,0 +1,50 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "crypto/key_generator.h"
+#include "engine/system/files.h"
+#include "engine/system/message_box.h"
+#include "pack/packer.h"
+#include "package/slots.h"
+#include "resources/file_data.h"
+#include "resources/file_reader.h"
+#include "resources/res_path_manager.h"
+#include "support/files.h"
+
+namespace tavimor::test {
+
+// A game folder to fill, and the read path pointed at the archive that is packed from it.
+class PackedGame : public testing::Test {
+protected:
+    PackedGame() { InstallKeys(GenerateKeys(4)); }
+
+    void Launch() {
+        pack::PackGame(source.Path(), archive);
+        engine::Files::shared().setArchivePath(archive);
+        engine::Files::shared().setWritableFolder(home.Path());
+        paths.SetResMode(kMainPackageName, keyNumber(), kPatchPackageName);
+    }
+
+    // Returns the path of a new package in the writable folder.
+    std::string WritePatch(std::string_view name, std::string_view version) {
+        const std::string path = home.Path(name);
+        int key = keyNumber();
+        const std::string config = home.Write("config", "##id\tname\nINT\tSTRING\n1\tnew.png\n");
+        EXPECT_TRUE(packageCreate(path, key) && packageAddFile(path, "ResConfig.tab", config, true, true, key) &&
+                    packageAddFile(path, "version.txt", home.Write("version", version), true, true, key));
+        return path;
+    }
+
+    static std::string Read(const std::string& name) { return std::string(CCFileData(name).text()); }
+    static std::vector<engine::MessageBox> TakeBoxes() { return engine::MessageBoxes::shared().takeHistory(); }
+    static int keyNumber() { return InstalledKeys()->packageKeyNumber; }
+
+    TempDir source;
+    TempDir home;
+    std::string archive = source.Path("app.zip");
+    CCResPathManager& paths = *CCResPathManager::sharedManager();
+};
+
+}  // namespace tavimor::test
