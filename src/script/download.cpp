@@ -1,4 +1,4 @@
-#include "engine/lua/objects.h"
+#include "engine/lua/object_class.h"
 #include "engine/lua/script_class.h"
 #include "engine/render/progress_timer.h"
 #include "platform/server_info.h"
