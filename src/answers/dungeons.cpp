@@ -8,6 +8,7 @@
 #include "player/activity_dungeons.h"
 #include "player/node_ranks.h"
 #include "player/requests.h"
+#include "player/treasures.h"
 #include "protocol/dungeons.h"
 
 namespace tavimor {
@@ -29,6 +30,7 @@ void OnHiddenDungeonOpened(const PktSC_AckOpenHideFb& answer) {
     if (answer.result != 0) return;
     Player<Dungeons>().hideFbList = answer.hiddenDungeons;
     GetUserInfo().starCount = static_cast<uint16_t>(answer.starCount);
+    RequestCimeliaInfo();
     RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
 }
 

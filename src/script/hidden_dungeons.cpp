@@ -1,0 +1,74 @@
+#include "base/numbers.h"
+#include "core/number_list.h"
+#include "core/tables/dungeons.h"
+#include "core/tables/treasures.h"
+#include "player/dungeons.h"
+#include "player/treasures.h"
+#include "script/getters.h"
+
+// Hidden dungeons, each of which guards one treasure.
+namespace tavimor {
+namespace {
+
+const HideFbInfo* DungeonAt(int32_t position) { return ElementAt(Player<Dungeons>().hideFbList, position); }
+
+TableRow TreasureOf(int32_t dungeonId) {
+    const TableRow dungeon = FindRow(Table::HiddenDungeons, dungeonId);
+    return dungeon ? FindRow(Table::Treasures, dungeon.Int(HiddenDungeonColumn::TreasureId)) : TableRow();
+}
+
+// 0 for a level that the list does not reach.
+int32_t AtLevel(TableRow treasure, TreasureColumn list, int32_t level) { return ValueAt(string_split(treasure.Text(list)), int64_t{level} - 1); }
+
+lua::Results GetHiddenFBInfo(int32_t position) {
+    const HideFbInfo* dungeon = DungeonAt(position);
+    const TableRow row = dungeon ? FindRow(Table::HiddenDungeons, dungeon->fbId) : TableRow();
+    if (!row) return {};
+    const int32_t treasureId = row.Int(HiddenDungeonColumn::TreasureId);
+    int32_t pointsNeeded = 0;
+    int32_t points = 0;
+    for (const CimeliaInfo& owned : Player<Treasures>().cimeliaList) {
+        if (owned.cimeliaId != treasureId) continue;
+        const TableRow treasure = FindRow(Table::Treasures, treasureId);
+        if (!treasure) return {};
+        pointsNeeded = AtLevel(treasure, TreasureColumn::PointsNeeded, owned.cimeliaLevel);
+        points = static_cast<int32_t>(owned.cimeliaValue);
+    }
+    return {dungeon->name, row.Int(HiddenDungeonColumn::Value), dungeon->nodes.size(), treasureId, pointsNeeded, points, dungeon->fbParam2 != 0};
+}
+
+lua::Results GetTreasureDescription(int32_t position) {
+    using enum TreasureColumn;
+    constexpr int32_t kLevelsShown = 4;
+    const HideFbInfo* dungeon = DungeonAt(position);
+    const TableRow treasure = dungeon ? TreasureOf(dungeon->fbId) : TableRow();
+    if (!treasure) return {};
+    lua::Results results{treasure.Text(Text3), treasure.Text(Text2)};
+    for (int32_t level = 1; level <= kLevelsShown; ++level) results.add(AtLevel(treasure, PointsByLevel, level));
+    return results.add(treasure.Text(Text4));
+}
+
+lua::Results DescribeTreasure(TableRow row) {
+    using enum TreasureColumn;
+    return {row.Text(Name), row.Text(Text3), row.Text(Text2), row.Text(Text4), row.Int(Value5)};
+}
+
+lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
+    constexpr int32_t kMaxLevel = 30;
+    const TableRow treasure = TreasureOf(dungeonId);
+    if (!treasure) return {};
+    return {treasure.Int(TreasureColumn::Value6), level <= kMaxLevel ? AtLevel(treasure, TreasureColumn::PointsByLevel, level) : 0, treasure.Id()};
+}
+
+}  // namespace
+
+void RegisterHiddenDungeonFunctions(ScriptClass& global) {
+    global.def<GetHiddenFBInfo>("GetHiddenFBInfo");
+    global.def<GetTreasureDescription>("GetTableData_TreasureDescriptionInHiddenDungeonUI");
+    global.def("GetTreasuerNum", [] { return RowCount(Table::Treasures); });
+    global.def("GetTreasuerInfo", RowGetter(Table::Treasures, DescribeTreasure));
+    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo");
+    global.def("UpdateTreasuerInfo", [](int32_t id, int32_t level) { Player<Treasures>().SetCimeliaInfo(id, level); });
+}
+
+}  // namespace tavimor
