@@ -11,7 +11,8 @@ Combat_Action_t LargestAction() {
     Combat_Action_t action{.skill_id = 1, .sender_pos = 0, .extra_target_flag = 1};
     for (uint8_t position = 0; position < kLineupSize; ++position) action.targets.push_back({position, 0, 1, -1});
     for (uint8_t position = 0; position < kMaxBattleMembers; ++position) {
-        action.trigger_data.push_back({position, 1, Bytes(kLineupSize), decltype(sHeroSkillInfo::revises)(kMaxBattleMembers)});
+        action.trigger_data.push_back(
+            {position, 1, Bytes(kLineupSize), decltype(sHeroSkillInfo::revises)(kMaxBattleMembers)});
         action.hp_revises.push_back({position, 1});
         action.anger_changes.push_back({position, 1});
     }
@@ -22,8 +23,10 @@ Combat_Action_t LargestAction() {
 Bytes LargestAnswer() {
     PktSC_AckCombat answer;
     answer.battle.combined_skills.resize(Combat_Unit_Data::kMaxCombinedSkills);
-    answer.battle.rounds.assign(Combat_Unit_Data::kMaxRounds, {std::vector(ComBat_Round_t::kMaxActions, LargestAction())});
-    for (uint8_t position = 0; position < kMaxBattleMembers; ++position) answer.battle.members.push_back({.pos = position, .hp = 900, .max_hp = 900});
+    answer.battle.rounds.assign(Combat_Unit_Data::kMaxRounds,
+                                {std::vector(ComBat_Round_t::kMaxActions, LargestAction())});
+    for (uint8_t position = 0; position < kMaxBattleMembers; ++position)
+        answer.battle.members.push_back({.pos = position, .hp = 900, .max_hp = 900});
     Bytes body;
     TAVIMOR_CHECK(static_cast<bool>(answer.snd(body)));
     return body;

@@ -7,6 +7,9 @@
 #include "net/registry.h"
 #include "player/account.h"
 #include "player/dungeons.h"
+#include "player/equipment.h"
+#include "player/gems.h"
+#include "player/items.h"
 #include "player/reward_wait.h"
 
 namespace tavimor {
@@ -33,6 +36,17 @@ void OnStatement(const PktSC_CombatStatement& answer) {
     Player<RewardWait>().CombatStatementArrived();
 }
 
+// Asks again for whatever holds that kind of item.
+void RefreshHolderOf(const DropoutObj_t& drop) {
+    if (drop.itemId == -1) return;
+    switch (drop.kind) {
+        case DropKind::Equipment: return RequestEquipInfo(EquipLists::Pieces);
+        case DropKind::Expendable: return RequestExpendInfo();
+        case DropKind::Stone: return RequestStoneInfo();
+        default: return;
+    }
+}
+
 void OnSweep(const PktSC_AckMopup& answer) {
     std::vector<sCombatReward>& rewards = Combat().results.mopupRewards;
     rewards.clear();
@@ -40,6 +54,7 @@ void OnSweep(const PktSC_AckMopup& answer) {
     uint32_t total = 0;
     for (const SweepStatement& sweep : answer.sweeps) {
         rewards.emplace_back(sweep);
+        for (const DropoutObj_t& drop : sweep.drops) RefreshHolderOf(drop);
         total += sweep.rewardValue2;
     }
     RequestUserInfo();

@@ -18,7 +18,9 @@ TableRow TreasureOf(int32_t dungeonId) {
 }
 
 // 0 for a level that the list does not reach.
-int32_t AtLevel(TableRow treasure, TreasureColumn list, int32_t level) { return ValueAt(string_split(treasure.Text(list)), int64_t{level} - 1); }
+int32_t AtLevel(TableRow treasure, TreasureColumn list, int32_t level) {
+    return ValueAt(string_split(treasure.Text(list)), int64_t{level} - 1);
+}
 
 lua::Results GetHiddenFBInfo(int32_t position) {
     const HideFbInfo* dungeon = DungeonAt(position);
@@ -34,7 +36,10 @@ lua::Results GetHiddenFBInfo(int32_t position) {
         pointsNeeded = AtLevel(treasure, TreasureColumn::PointsNeeded, owned.cimeliaLevel);
         points = static_cast<int32_t>(owned.cimeliaValue);
     }
-    return {dungeon->name, row.Int(HiddenDungeonColumn::Value), dungeon->nodes.size(), treasureId, pointsNeeded, points, dungeon->fbParam2 != 0};
+    return {dungeon->name,         row.Int(HiddenDungeonColumn::Value),
+            dungeon->nodes.size(), treasureId,
+            pointsNeeded,          points,
+            dungeon->fbParam2 != 0};
 }
 
 lua::Results GetTreasureDescription(int32_t position) {
@@ -57,7 +62,8 @@ lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
     constexpr int32_t kMaxLevel = 30;
     const TableRow treasure = TreasureOf(dungeonId);
     if (!treasure) return {};
-    return {treasure.Int(TreasureColumn::Value6), level <= kMaxLevel ? AtLevel(treasure, TreasureColumn::PointsByLevel, level) : 0, treasure.Id()};
+    return {treasure.Int(TreasureColumn::Value6),
+            level <= kMaxLevel ? AtLevel(treasure, TreasureColumn::PointsByLevel, level) : 0, treasure.Id()};
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ class DungeonAnswers : public OnlineTest {
 protected:
     DungeonAnswers() {
         auto answer = WithResult<PktSC_Ackfbstatus>(0);
-        answer.storyDungeons = {{1, "Wood", 9, {{101, "Gate", 4, 1, 2, 3, 5, 0, 6}, {102, "Glade"}}, {{151, "Deep", 1, 0, 0, 0, 0, 0, 7}}}, {0, "Hill"}};
+        answer.storyDungeons = {
+            {1, "Wood", 9, {{101, "Gate", 4, 1, 2, 3, 5, 0, 6}, {102, "Glade"}}, {{151, "Deep", 1, 0, 0, 0, 0, 0, 7}}},
+            {0, "Hill"}};
         answer.generalDungeons = {{8, "Fort", 1, 0, {{801, "Wall"}}}};
         answer.hiddenDungeons = {{3, "Cave", 0, 1, {{601, "Mouth", 0, 0, 0, 0, 0, 1}}}};
         answer.extraElite.dupIds[3] = 6;
@@ -25,14 +27,16 @@ protected:
     }
 
     static void Select(int kind, int dungeon) {
-        RunChunk("Global:SetPlayerInfo(" + std::to_string(kind) + ", 'NodeType') Global:SetPlayerInfo(" + std::to_string(dungeon) + ", 'FbId')");
+        RunChunk("Global:SetPlayerInfo(" + std::to_string(kind) + ", 'NodeType') Global:SetPlayerInfo(" +
+                 std::to_string(dungeon) + ", 'FbId')");
     }
 };
 
 TEST_F(DungeonAnswers, NodesAreFoundAsTheSelectedKindNamesThem) {
     server.Answer(WithResult<PktSC_Ackfbstatus>(1));
     ExpectCalls({
-        {"Global:GetPlayerInfo('FbCount'), Global:GetPlayerInfo('FbId'), Global:GetPlayerInfo('NodeId')", "2 -1 4294967295"},
+        {"Global:GetPlayerInfo('FbCount'), Global:GetPlayerInfo('FbId'), Global:GetPlayerInfo('NodeId')",
+         "2 -1 4294967295"},
         {"Global:GetFbInfo(0)", "Wood 2 1 9 1"},
         {"Global:GetGeneralFBInfo(0)", "Fort 1 true"},
         {"Global:GetExtraDupByType(1, 3)", "6 1.5"},
@@ -65,14 +69,16 @@ TEST_F(DungeonAnswers, ABattleSelectsTheNodeThatWasFought) {
     battle.dungeonId = 8;
     battle.nodeId = 801;
     server.Answer(battle);
-    EXPECT_EQ(Call("Global:GetPlayerInfo('NodeType'), Global:GetPlayerInfo('FbId'), Global:GetPlayerInfo('NodeId')"), "4 8 0");
+    EXPECT_EQ(Call("Global:GetPlayerInfo('NodeType'), Global:GetPlayerInfo('FbId'), Global:GetPlayerInfo('NodeId')"),
+              "4 8 0");
 }
 
 TEST_F(DungeonAnswers, ScriptsCanAddADungeon) {
     RunChunk("Global:AddFbInfo(7, ('x'):rep(30), 1, 2, 70, 'Node', 4, 0, 9) Global:SetPlayerInfo(0, 'NodeType')");
     ExpectCalls({
         {"#Global:GetFbInfo(2), Global:GetFbNodeInfo(2, 0)", "24 Node 4 0 -1 70 0 -1"},
-        {"Global:AddFbInfo(7, 'x', 2, 2, 70, 'Node', 4, 0, 9, 71)", "ToLua Error 'CGlobalScriptFuntion::AddFbInfo' Param 12 is not String."},
+        {"Global:AddFbInfo(7, 'x', 2, 2, 70, 'Node', 4, 0, 9, 71)",
+         "ToLua Error 'CGlobalScriptFuntion::AddFbInfo' Param 12 is not String."},
         {"Global:GetPlayerInfo('FbCount')", "3"},
     });
 }
@@ -82,7 +88,9 @@ TEST_F(DungeonAnswers, ActivityDungeonsThatRunAndEndSoonestComeFirst) {
     list.dungeons = {{10, "A", 1, 500, 2, {{5, "Node", 3}}}, {11, "B", 0, 100}, {12, "C", 1, 300}};
     server.Answer(list);
     clock.Advance(30);
-    const char* order = "(Global:GetActivityFbInfoItemByIndex(0)), (Global:GetActivityFbInfoItemByIndex(1)), (Global:GetActivityFbInfoItemByIndex(2))";
+    const char* order =
+        "(Global:GetActivityFbInfoItemByIndex(0)), (Global:GetActivityFbInfoItemByIndex(1)), "
+        "(Global:GetActivityFbInfoItemByIndex(2))";
     EXPECT_EQ(Call(order), "12 10 11");
     EXPECT_EQ(Call("Global:GetActivityFbInfoItemByFbId(10)"), "10 A 1 470 1 2");
 

@@ -26,13 +26,23 @@ Combat_Unit_Data Battle() {
         {.pos = 0, .card_id = 11, .server_id = 2, .hp = 900, .max_hp = 1000, .anger = 20, .max_anger = 100},
         {.pos = 2, .card_id = 12, .server_id = 2, .hp = 300, .max_hp = 300, .max_anger = 100},
     };
-    battle.combined_skills = {{.damage = 80, .skill_id = 6, .sender_pos = {-1, 0, -1, 2, -1, -1}, .target_alive = {1, 0, -1, 1, 1, 1}}};
-    const Combat_Action_t strike{.skill_id = 40, .sender_pos = 0, .targets = {{7, 2, 1, -200}},
-                                 .extra_target_flag = 1, .extra_target = {2, 0, 0, -300},
-                                 .trigger_data = {{0, 9, {7, 2}, {{0, 3}}}}, .states = {{7, 12}},
-                                 .hp_revises = {{0, 300}, {0, -900}, {255, 1}}, .anger_changes = {{0, 150}, {7, 25}}};
+    battle.combined_skills = {
+        {.damage = 80, .skill_id = 6, .sender_pos = {-1, 0, -1, 2, -1, -1}, .target_alive = {1, 0, -1, 1, 1, 1}}};
+    const Combat_Action_t strike{.skill_id = 40,
+                                 .sender_pos = 0,
+                                 .targets = {{7, 2, 1, -200}},
+                                 .extra_target_flag = 1,
+                                 .extra_target = {2, 0, 0, -300},
+                                 .trigger_data = {{0, 9, {7, 2}, {{0, 3}}}},
+                                 .states = {{7, 12}},
+                                 .hp_revises = {{0, 300}, {0, -900}, {255, 1}},
+                                 .anger_changes = {{0, 150}, {7, 25}}};
     const Combat_Action_t bite{.skill_id = 41, .sender_pos = 7, .targets = {{2, 0, 0, -1200}, {0, 0, 1, -150}}};
-    const Combat_Action_t finish{.skill_id = 40, .sender_pos = 0, .targets = {{7, 0, 0, -300}}, .hp_revises = {{2, 100}}, .anger_changes = {{0, 0}}};
+    const Combat_Action_t finish{.skill_id = 40,
+                                 .sender_pos = 0,
+                                 .targets = {{7, 0, 0, -300}},
+                                 .hp_revises = {{2, 100}},
+                                 .anger_changes = {{0, 0}}};
     battle.rounds = {{{strike}}, {{bite, finish}}};
     return battle;
 }
@@ -62,7 +72,9 @@ protected:
 
     // HP, alive and anger of the two heroes and the monster.
     static std::string StateAfter(int round, int action) {
-        const auto of = [&](int position) { return Call(fmt::format("Combat:GetMemberRoundAttr({}, {}, {})", position, round, action)); };
+        const auto of = [&](int position) {
+            return Call(fmt::format("Combat:GetMemberRoundAttr({}, {}, {})", position, round, action));
+        };
         return fmt::format("{} | {} | {}", of(0), of(2), of(7));
     }
 
@@ -78,7 +90,8 @@ protected:
             {"Combat:GetCombatHitDataByTarget(1, 0, 2)", "0 -1200 0"},
             {"Combat:GetMemberInfo(0)", "1 7 900 3 500 5 0 900 -1 0 100"},
             {"Combat:GetMemberHP(12, 0, 0)", ""},
-            {"Combat:GetGenSkillSenderPos(0, 0, 0), Combat:GetGenSkillID(0, 0, 0), Combat:GetGenSkillID(0, 0, 1)", "1 9 -1"},
+            {"Combat:GetGenSkillSenderPos(0, 0, 0), Combat:GetGenSkillID(0, 0, 0), Combat:GetGenSkillID(0, 0, 1)",
+             "1 9 -1"},
             {"Combat:GetGenSkillTargetPos(0, 0, 0, 0), Combat:GetGenSkillTargetPos(0, 0, 0, 2)", "8 0"},
             {"Combat:GetGenSkillRevisePos(0, 0, 0, 0), Combat:GetGenSkillReviseType(0, 0, 0, 0)", "1 3"},
             {"Combat:GetStateNum(0, 0), Combat:GetStateDate(0, 0, 0)", "1 8 12"},
@@ -102,7 +115,8 @@ TEST_F(Playback, ADungeonBattleFromTheWireToItsRewards) {
     ExpectTheBattle();
     EXPECT_EQ(GetUserInfo().golds, 1234);
     ExpectCalls({
-        {"Combat:GetCombatType(), Combat:GetSceneID(), Combat:IsEnemyDestroyed(), Combat:GetSceneRound()", "0 4 true 1 3"},
+        {"Combat:GetCombatType(), Combat:GetSceneID(), Combat:IsEnemyDestroyed(), Combat:GetSceneRound()",
+         "0 4 true 1 3"},
         {"Combat:GetTeamReliveMaxLimit(), Combat:GetCurrReliveCount()", "5 2"},
         {"(select(3, Combat:GetMemberInfo(1))), (select(3, Combat:GetMemberInfo(2)))", "-1 77"},
         {"Combat:GetComabatDropBeforData()", "250 2 0 0 0"},
@@ -114,7 +128,8 @@ TEST_F(Playback, ADungeonBattleFromTheWireToItsRewards) {
     RunChunk(R"(Combat:SetMemberRelive(12, 2) Combat:SetMemberRelive(99, 2)
                 Combat:SetFormation(11, 2, 12, 2, 0, 0, -1, -1, -1, -1, -1, -1)
                 Combat:RequestNextRoundCombatData(false))");
-    EXPECT_EQ(server.ExpectBody(23), Hex("88776655 44332211 01 00 02 01 ff 01 0b00000002000000 0c00000002000000" + std::string(64, 'f')));
+    EXPECT_EQ(server.ExpectBody(23),
+              Hex("88776655 44332211 01 00 02 01 ff 01 0b00000002000000 0c00000002000000" + std::string(64, 'f')));
     server.Answer(BattleAnswer());
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_COMABT_DATA_INITED"));
     RunChunk("Combat:RequestNextRoundCombatData(false)");
@@ -126,7 +141,8 @@ TEST_F(Playback, ADungeonBattleFromTheWireToItsRewards) {
     PktSC_CombatStatement statement;
     statement.reward.rewardValue2 = 60;
     statement.reward.rewardValue4 = 3;
-    statement.reward.drops = {{DropKind::Chip, 12, 4}, {DropKind::Equipment, -1}, {DropKind{9}, 1}, {DropKind::Card, 30, 1}};
+    statement.reward.drops = {
+        {DropKind::Chip, 12, 4}, {DropKind::Equipment, -1}, {DropKind{9}, 1}, {DropKind::Card, 30, 1}};
     statement.ranks = {{4, -1, "Other", 90, 31}, {5, (int64_t{2} << 32) + 5, "Old", 80, 32}};
     server.Answer(statement);
     EXPECT_THAT(TakeGameEvents(), IsEmpty());
@@ -145,8 +161,8 @@ TEST_F(Playback, TheSameBattleFromAFile) {
     Bytes image;
     ASSERT_TRUE(WriteBattleImage(image, Battle()));
     const std::string whole(AsText(image));
-    engine::Files::shared().setArchivePath(
-        WriteZip(home.Path("app.zip"), {{"assets/combat_003.dat", whole}, {"assets/combat_002.dat", whole.substr(0, 100)}}));
+    engine::Files::shared().setArchivePath(WriteZip(
+        home.Path("app.zip"), {{"assets/combat_003.dat", whole}, {"assets/combat_002.dat", whole.substr(0, 100)}}));
 
     RunChunk("Global:SetCombatUnitData(7)");
     EXPECT_THAT(TakeEvents(), ElementsAre("GED_COMABT_DATA_INITED"));

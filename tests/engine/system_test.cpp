@@ -1,28 +1,21 @@
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include "engine/audio/sound_engine.h"
 #include "engine/system/files.h"
 #include "engine/system/message_box.h"
 #include "engine/system/stored_settings.h"
 #include "support/engine/sounds.h"
+#include "support/engine/zip_files.h"
 #include "support/files.h"
 #include "support/log_capture.h"
 
 namespace tavimor::engine {
 namespace {
 
-void WriteZip(const std::string& path, const char* entry, std::string_view content) {
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
-    zip_file_add(archive, entry, zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-    zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);
-    zip_close(archive);
-}
-
 TEST(Files, ReadsAssetsAndRefusesDamagedOnes) {
     test::TempDir folder;
     test::LogCapture log;
-    WriteZip(folder.Path("app.zip"), "assets/a.txt", "content");
+    test::WriteZip(folder.Path("app.zip"), {{"assets/a.txt", "content"}});
     Files::shared().setArchivePath(folder.Path("app.zip"));
     EXPECT_EQ(Files::shared().read("a.txt"), ToBytes("content"));
     EXPECT_FALSE(Files::shared().read("A.txt"));
