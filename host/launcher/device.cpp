@@ -8,7 +8,9 @@
 
 #include "app/embedding.h"
 #include "base/clock.h"
+#include "base/deployment.h"
 #include "base/files.h"
+#include "base/json.h"
 #include "launcher/java_side.h"
 
 namespace tavimor::launcher {
@@ -28,6 +30,23 @@ std::string LibraryFile(const char* name) {
     return path;
 }
 
+Deployment ReadDeployment(const std::string& path) {
+    if (path.empty()) return {};
+    std::string error;
+    const std::optional<Deployment> deployment = Deployment::FromJson(ReadTextFile(path).value_or(""), error);
+    if (!deployment) throw std::runtime_error(path + ": " + error);
+    return *deployment;
+}
+
+// What an app knows from its own build.
+std::string ChannelJson(const Deployment& deployment) {
+    Json::Value channel;
+    channel["MainChannelId"] = deployment.mainChannelId;
+    channel["SubChannelId"] = deployment.subChannelId;
+    channel["ApkType"] = deployment.apkType;
+    return CompactJson(channel);
+}
+
 }  // namespace
 
 Device::Device(const Options& options)
@@ -35,8 +54,11 @@ Device::Device(const Options& options)
     if (!window_) throw std::runtime_error("no window; --headless runs without one");
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
+    const Deployment deployment = ReadDeployment(options.config);
+    embedding::SetDeployment(deployment);
     const std::string app = options.app.empty() ? "" : fs::absolute(options.app);
-    CallActivity("onCreate", LibraryFile("libtavimor.so"), app, fs::absolute(options.home).string());
+    CallActivity("onCreate", LibraryFile("libtavimor.so"), app, fs::absolute(options.home).string(),
+                 ChannelJson(deployment));
     CallActivity("onSurfaceCreated", options.window.width, options.window.height);
 }
 

@@ -1,5 +1,6 @@
 #include "app/embedding.h"
 
+#include "base/deployment.h"
 #include "core/event_system.h"
 #include "crypto/key_file.h"
 #include "engine/lua/lua_engine.h"
@@ -9,6 +10,8 @@
 namespace tavimor::embedding {
 
 bool LoadKeys(const std::string& path) { return InstallKeyFile(path); }
+
+void SetDeployment(const Deployment& deployment) { Deployment::Shared() = deployment; }
 
 void SetMessageBoxesModal(bool modal) { engine::MessageBoxes::shared().setModal(modal); }
 

@@ -9,6 +9,10 @@
 
 struct lua_State;
 
+namespace tavimor {
+struct Deployment;
+}
+
 // What the library exports beside its JNI entry points: the little that a launcher needs to set the game up and to
 // watch it. Main thread only.
 #pragma GCC visibility push(default)
@@ -16,6 +20,8 @@ namespace tavimor::embedding {
 
 // Before the game starts. False, after a line in the log, for a file that cannot be used.
 bool LoadKeys(const std::string& path);
+// Before the Java side names the channel.
+void SetDeployment(const Deployment& deployment);
 
 // With nobody to tap them away, message boxes must let touches through.
 void SetMessageBoxesModal(bool modal);

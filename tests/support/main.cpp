@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Their servers are all on loopback.
+    setenv("no_proxy", "127.0.0.1", 1);
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -17,9 +17,10 @@ final class GameActivity {
 
     // Called by the launcher.
 
-    static void onCreate(String library, String appArchive, String writableFolder) {
+    static void onCreate(String library, String appArchive, String writableFolder, String channel) {
         System.load(library);
         GameRenderer.nativeSetPaths(appArchive, writableFolder);
+        PlatformHandler.SetPlatformInfo(channel);
     }
 
     static void onSurfaceCreated(int width, int height) {

@@ -11,7 +11,7 @@ final class Scenario {
     /** Nobody takes the calls of a game that is only played. */
     private static final int MAX_CALLS = 10_000;
 
-    private static final Class<?>[] NATIVE_CLASSES = {GameRenderer.class};
+    private static final Class<?>[] NATIVE_CLASSES = {GameRenderer.class, PlatformHandler.class, common.class};
     private static final Deque<Object[]> calls = new ArrayDeque<>();
 
     private Scenario() {}
