@@ -106,4 +106,15 @@ std::string_view LoadTable::GetFieldDataAsString(int32_t id, std::string_view na
     return GetFieldDataById(id).Text(ColumnNamed(name));
 }
 
+bool LoadTable::cutline(std::string_view text, size_t& position, std::string& piece, char separator,
+                        char otherSeparator) {
+    const char separators[] = {separator, otherSeparator};
+    const size_t start = text.find_first_not_of(separators, position, 2);
+    if (start == std::string_view::npos) return false;
+    const size_t end = std::min(text.find_first_of(separators, start, 2), text.size());
+    piece = text.substr(start, end - start);
+    position = std::min(end + 1, text.size());
+    return true;
+}
+
 }  // namespace tavimor

@@ -73,6 +73,9 @@ public:
     float GetFieldDataAsFloat(int32_t id, std::string_view name) const;
     std::string_view GetFieldDataAsString(int32_t id, std::string_view name) const;
 
+    // Takes the next non-empty piece between separators, and moves `position` past it.
+    static bool cutline(std::string_view text, size_t& position, std::string& piece, char separator, char otherSeparator);
+
 private:
     void ReadNames(std::string_view line);
     void ReadTypes(std::string_view line);
