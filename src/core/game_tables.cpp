@@ -30,15 +30,14 @@ void CGameTableManager::Init() {
     for (const auto& [table, name] : kTableFiles) {
         const CCFileData file =
             GetDecryptedFileData(EncipheredFileName(name, EncryptConfigId::Table), EncryptConfigId::Table);
-        if (!Load(table, std::string(file.text())))
-            engine::showMessageBox(fmt::format("Open Table {} Error!!!", name), "Error");
+        if (!Load(table, file.text())) engine::showMessageBox(fmt::format("Open Table {} Error!!!", name), "Error");
     }
     CGameTableDataPool::SharedPool()->Init();
 }
 
-bool CGameTableManager::Load(Table table, std::string text) {
+bool CGameTableManager::Load(Table table, std::string_view text) {
     tables_.erase(table);
-    return tables_[table].ReadText(std::move(text));
+    return tables_[table].ReadText(text);
 }
 
 const LoadTable* CGameTableManager::GetTableData(Table table) const {

@@ -51,7 +51,7 @@ public:
     // stays empty.
     void Init();
     // Makes `text` the table's content; false when it is empty.
-    bool Load(Table table, std::string text);
+    bool Load(Table table, std::string_view text);
 
     // Null for a table that is not loaded.
     const LoadTable* GetTableData(Table table) const;

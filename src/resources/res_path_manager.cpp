@@ -90,7 +90,7 @@ void CCResPathManager::InitPatchConfig() {
 
 bool CCResPathManager::ResConfig::Load(std::string_view text) {
     *this = {};
-    const bool read = table.ReadText(std::string(text));
+    const bool read = table.ReadText(text);
     for (int line = 0; line < table.GetRecordsNum(); ++line) {
         const TableRow row = table.GetFieldDataByLine(line);
         rows.try_emplace(row.Text(ResConfigColumn::Name), row);

@@ -1,6 +1,7 @@
 #include "resources/table.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/numbers.h"
 #include "base/value_cast.h"
@@ -9,53 +10,56 @@
 #include "resources/table_lines.h"
 
 namespace tavimor {
-namespace {
 
-TabEleData ParseCell(EnumTabEleType type, std::string_view field) {
-    if (type == EnumTabEleType::Int) return CValueCast::strToInt(field);
-    if (type == EnumTabEleType::Float) return static_cast<float>(CValueCast::strToDouble(field));
-    return field;
+std::optional<TabEleData> TableRow::Cell(Column column) const {
+    const EnumTabEleType* type = ElementAt(types_, column.index);
+    if (!type) return std::nullopt;
+    const uint32_t cell = cells_[column.index];
+    if (*type == EnumTabEleType::Int) return static_cast<int32_t>(cell);
+    if (*type == EnumTabEleType::Float) return std::bit_cast<float>(cell);
+    return std::string_view(text_ + cell);
 }
 
-}  // namespace
-
-template <class T>
-const T* TableRow::Find(Column column) const {
-    return std::get_if<T>(ElementAt(cells_, column.index));
+std::vector<TabEleData> TableRow::Cells() const {
+    std::vector<TabEleData> cells;
+    while (const auto cell = Cell(cells.size())) cells.push_back(*cell);
+    return cells;
 }
 
 int32_t TableRow::Int(Column column) const {
-    if (const auto* number = Find<int32_t>(column)) return *number;
-    const auto* number = Find<float>(column);
-    return number ? SaturateTo<int32_t>(*number) : 0;
+    const TabEleData cell = Cell(column).value_or(0);
+    if (const auto* number = std::get_if<float>(&cell)) return SaturateTo<int32_t>(*number);
+    return std::holds_alternative<int32_t>(cell) ? std::get<int32_t>(cell) : 0;
 }
 
 float TableRow::Float(Column column) const {
-    const auto* number = Find<float>(column);
-    return number ? *number : static_cast<float>(Int(column));
+    const TabEleData cell = Cell(column).value_or(0);
+    return std::holds_alternative<float>(cell) ? std::get<float>(cell) : static_cast<float>(Int(column));
 }
 
 std::string_view TableRow::Text(Column column) const {
-    const auto* text = Find<std::string_view>(column);
-    return text ? *text : "";
+    const TabEleData cell = Cell(column).value_or(0);
+    return std::holds_alternative<std::string_view>(cell) ? std::get<std::string_view>(cell) : "";
 }
 
-bool LoadTable::ReadText(std::string text) {
-    if (text.empty()) return false;
-    for (TableLines lines(texts_.emplace_back(std::move(text))); lines.Next();) {
+bool LoadTable::ReadText(std::string_view text) {
+    for (TableLines lines(text); lines.Next();) {
         if (lines.Kind() == TableLineKind::Header) ReadNames(lines.Line());
         if (lines.Kind() == TableLineKind::Types) ReadTypes(lines.Line());
         if (lines.Kind() == TableLineKind::Data) ReadRecord(lines.Line());
     }
-    return true;
+    const auto byId = [](IdEntry a, IdEntry b) { return a.id < b.id; };
+    if (!std::is_sorted(idIndex_.begin(), idIndex_.end(), byId))
+        std::stable_sort(idIndex_.begin(), idIndex_.end(), byId);
+    return !text.empty();
 }
 
-bool LoadTable::ReadFile(const std::string& name) { return ReadText(std::string(CCFileData(name).text())); }
+bool LoadTable::ReadFile(const std::string& name) { return ReadText(CCFileData(name).text()); }
 
 void LoadTable::ReadNames(std::string_view line) {
     while (!line.empty()) {
         const std::string_view name = TakeTableField(line);
-        if (!name.empty()) names_.push_back(name == kTableHeaderMark ? "" : name);
+        if (!name.empty()) names_.emplace_back(name == kTableHeaderMark ? "" : name);
     }
 }
 
@@ -73,20 +77,29 @@ void LoadTable::ReadTypes(std::string_view line) {
 // Fields beyond the columns are dropped; columns beyond the fields are 0 or "".
 void LoadTable::ReadRecord(std::string_view line) {
     if (types_.empty() || line.find_first_not_of('\t') == std::string_view::npos) return;
-    std::vector<TabEleData>& cells = rows_.emplace_back();
-    cells.reserve(types_.size());
-    for (const EnumTabEleType type : types_) cells.push_back(ParseCell(type, TakeTableField(line)));
-    lineById_[TableRow(cells).Id()] = GetRecordsNum() - 1;
+    const int lineNumber = GetRecordsNum();
+    rows_.push_back({static_cast<uint32_t>(cells_.size()), static_cast<uint32_t>(types_.size())});
+    for (const EnumTabEleType type : types_) cells_.push_back(StoreCell(type, TakeTableField(line)));
+    idIndex_.push_back({GetFieldDataByLine(lineNumber).Id(), lineNumber});
+}
+
+uint32_t LoadTable::StoreCell(EnumTabEleType type, std::string_view field) {
+    if (type == EnumTabEleType::Int) return static_cast<uint32_t>(CValueCast::strToInt(field));
+    if (type == EnumTabEleType::Float) return std::bit_cast<uint32_t>(CValueCast::strToFloat(field));
+    const auto offset = static_cast<uint32_t>(texts_.size());
+    texts_.insert(texts_.end(), field.begin(), field.end());
+    texts_.push_back('\0');
+    return offset;
 }
 
 TableRow LoadTable::GetFieldDataByLine(int line) const {
-    const auto* cells = ElementAt(rows_, line);
-    return cells ? TableRow(*cells) : TableRow();
+    const RowExtent* row = ElementAt(rows_, line);
+    return row ? TableRow(std::span(types_).first(row->cellCount), &cells_[row->firstCell], texts_.data()) : TableRow();
 }
 
 TableRow LoadTable::GetFieldDataById(int32_t id) const {
-    const auto found = lineById_.find(id);
-    return found == lineById_.end() ? TableRow() : GetFieldDataByLine(found->second);
+    const auto after = std::partition_point(idIndex_.begin(), idIndex_.end(), [id](IdEntry e) { return e.id <= id; });
+    return after == idIndex_.begin() || after[-1].id != id ? TableRow() : GetFieldDataByLine(after[-1].line);
 }
 
 Column LoadTable::ColumnNamed(std::string_view name) const {

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -30,10 +29,10 @@ struct Column {
 class TableRow {
 public:
     TableRow() = default;
-    explicit TableRow(std::span<const TabEleData> cells) : cells_(cells) {}
 
-    explicit operator bool() const { return !cells_.empty(); }
-    std::span<const TabEleData> Cells() const { return cells_; }
+    explicit operator bool() const { return !types_.empty(); }
+    std::optional<TabEleData> Cell(Column column) const;
+    std::vector<TabEleData> Cells() const;
 
     int32_t Id() const { return Int(0); }
     // Integer and float cells convert into each other; a text is no number and a number no text.
@@ -42,10 +41,14 @@ public:
     std::string_view Text(Column column) const;
 
 private:
-    template <class T>
-    const T* Find(Column column) const;
+    friend class LoadTable;
 
-    std::span<const TabEleData> cells_;
+    TableRow(std::span<const EnumTabEleType> types, const uint32_t* cells, const char* text)
+        : types_(types), cells_(cells), text_(text) {}
+
+    std::span<const EnumTabEleType> types_;
+    const uint32_t* cells_ = nullptr;
+    const char* text_ = nullptr;
 };
 
 // A tab-separated table: a "##id" line of names, a line of types, then a line per record.
@@ -57,7 +60,7 @@ public:
     LoadTable& operator=(LoadTable&&) = default;
 
     // Adds to what the table holds. False, with nothing changed, for an empty text.
-    bool ReadText(std::string text);
+    bool ReadText(std::string_view text);
     // The same for a resource file that is not enciphered.
     bool ReadFile(const std::string& name);
     void Clear() { *this = LoadTable(); }
@@ -74,19 +77,31 @@ public:
     std::string_view GetFieldDataAsString(int32_t id, std::string_view name) const;
 
     // Takes the next non-empty piece between separators, and moves `position` past it.
-    static bool cutline(std::string_view text, size_t& position, std::string& piece, char separator, char otherSeparator);
+    static bool cutline(std::string_view text, size_t& position, std::string& piece, char separator,
+                        char otherSeparator);
 
 private:
+    struct RowExtent {
+        uint32_t firstCell;
+        uint32_t cellCount;
+    };
+    struct IdEntry {
+        int32_t id;
+        int32_t line;
+    };
+
     void ReadNames(std::string_view line);
     void ReadTypes(std::string_view line);
     void ReadRecord(std::string_view line);
+    uint32_t StoreCell(EnumTabEleType type, std::string_view field);
     Column ColumnNamed(std::string_view name) const;
 
-    std::deque<std::string> texts_;  // text cells and names point into these
-    std::vector<std::string_view> names_;
+    std::vector<std::string> names_;
     std::vector<EnumTabEleType> types_;
-    std::vector<std::vector<TabEleData>> rows_;
-    std::unordered_map<int32_t, int> lineById_;
+    std::vector<uint32_t> cells_;  // by the column's type: a number's bits, or an offset into texts_
+    std::vector<char> texts_;      // each followed by a zero byte
+    std::vector<RowExtent> rows_;
+    std::vector<IdEntry> idIndex_;  // ordered by id, then line
 };
 
 }  // namespace tavimor
