@@ -1,6 +1,7 @@
 # Everything comes from the system; scripts/packages.txt names the Debian packages.
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
 
 # Makes the pkg-config modules available as the target Deps::<name>.
 function(tavimor_dependency name)

@@ -20,10 +20,10 @@ struct ParamInfo {
 };
 
 template <class T>
-constexpr ParamInfo kParamInfo{&Param<T>::kind, &Param<T>::test, requires {Param<T>::kOptional;
-}  // namespace tavimor::lua
-}
-;
+concept OptionalParam = Param<T>::kOptional;
+
+template <class T>
+constexpr ParamInfo kParamInfo{&Param<T>::kind, &Param<T>::test, OptionalParam<T>};
 
 // One function as Lua sees it. It lives as long as the Lua state.
 class Binding {
@@ -42,6 +42,7 @@ public:
     virtual void call(lua_State* state, int firstIndex) const = 0;
 
     std::string className;
+    std::string baseClassName;
     std::string name;
     std::string holder;
     std::string reportedName;

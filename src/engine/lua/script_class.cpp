@@ -55,7 +55,7 @@ int dispatch(lua_State* state) {
 }  // namespace
 
 ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::string_view base)
-    : name_(name), holder_(holder) {
+    : name_(name), base_(base), holder_(holder) {
     lua_State* state = engine::LuaEngine::shared().state();
     luaL_getmetatable(state, name_.c_str());
     const bool exists = !lua_isnil(state, -1);
@@ -64,7 +64,7 @@ ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::st
 
     tolua_usertype(state, name_.c_str());
     tolua_beginmodule(state, nullptr);
-    tolua_cclass(state, name_.c_str(), name_.c_str(), std::string(base).c_str(), nullptr);
+    tolua_cclass(state, name_.c_str(), name_.c_str(), base_.c_str(), nullptr);
     tolua_endmodule(state);
 }
 
@@ -73,6 +73,7 @@ const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBin
 Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic) {
     publishedBindings().push_back(binding);
     binding->className = name_;
+    binding->baseClassName = base_;
     binding->holder = holder_;
     binding->name = binding->reportedName = name;
     binding->isStatic = isStatic;

@@ -58,6 +58,7 @@ private:
     Binding& publish(std::string_view name, Binding* binding, bool isStatic);
 
     std::string name_;
+    std::string base_;
     std::string holder_;
 };
 
