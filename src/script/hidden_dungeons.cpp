@@ -62,7 +62,7 @@ lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
     constexpr int32_t kMaxLevel = 30;
     const TableRow treasure = TreasureOf(dungeonId);
     if (!treasure) return {};
-    return {treasure.Int(TreasureColumn::Value6),
+    return {treasure.Int(TreasureColumn::PointType),
             level <= kMaxLevel ? AtLevel(treasure, TreasureColumn::PointsByLevel, level) : 0, treasure.Id()};
 }
 

@@ -1,5 +1,6 @@
 #include "base/numbers.h"
 #include "core/number_list.h"
+#include "core/tables/cards.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
@@ -7,7 +8,6 @@
 namespace tavimor {
 namespace {
 
-enum class SuitColumn { ItemIds = 1, ItemCounts, FirstDescription, SecondDescription };
 enum class OnlineCardColumn { CoolDown = 1, Type, Times, Ids };
 
 lua::Results GetSuit(int32_t id, std::string_view key) {

@@ -2,8 +2,25 @@
 
 namespace tavimor {
 
-enum class ActiveSkillColumn { Type = 4 };
+enum class ActiveSkillColumn { Name = 2, Description, Type };
 
-enum class ComboSkillColumn { Action = 13, NameImage = 15, Sound = 17 };
+enum class GeneralSkillColumn { Name = 1, Description };
+
+// Factors is the first of five lists, for one to five team members who share the skill.
+enum class CaptainSkillColumn { Name = 1, Description, AttributeTypes = 4, Factors, Grade = 10 };
+
+// Members lists combo ids (see CardColumn::ComboId), Candidates the card templates that have them.
+enum class ComboSkillColumn {
+    Name = 1,
+    Description,
+    Action = 13,
+    Condition,
+    NameImage,
+    Members,
+    Sound,
+    ShortName,
+    Candidates,
+    Image
+};
 
 }  // namespace tavimor

@@ -3,6 +3,6 @@
 namespace tavimor {
 
 // PointsByLevel is a list separated by "|", from level 1.
-enum class TreasureColumn { Name = 1, Text2, Text3, Text4, Value5, Value6, PointsByLevel, PointsNeeded };
+enum class TreasureColumn { Name = 1, Text2, Text3, Text4, Value5, PointType, PointsByLevel, PointsNeeded };
 
 }  // namespace tavimor

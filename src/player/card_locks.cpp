@@ -1,0 +1,32 @@
+#include "player/card_locks.h"
+
+#include "base/value_cast.h"
+#include "player/documents.h"
+
+namespace tavimor {
+namespace {
+
+DocumentData& Document() { return CUserDocument::Shared()->OpenGroup("USER_DOC_CARD_LOCK", DocumentScope::Account); }
+
+}  // namespace
+
+void CardLocks::SetCardLock(card_id_t id, bool lock) {
+    if (lock)
+        lockedCardIds_.insert(id.toInt64());
+    else
+        lockedCardIds_.erase(id.toInt64());
+}
+
+void CardLocks::ReadLockCardIdToFile() {
+    lockedCardIds_.clear();
+    for (const auto& entry : Document().GetValueMap()) lockedCardIds_.insert(CValueCast::strToInt64(entry.first));
+}
+
+void CardLocks::WriteLockCardIdToFile() const {
+    DocumentData& document = Document();
+    document.ClearGroupDocument();
+    for (const int64_t id : lockedCardIds_) document.SetValueForKey(std::to_string(id), "");
+    document.SaveDocument();
+}
+
+}  // namespace tavimor
