@@ -6,6 +6,7 @@
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/account.h"
+#include "player/cards.h"
 #include "player/dungeons.h"
 #include "player/equipment.h"
 #include "player/gems.h"
@@ -40,6 +41,8 @@ void OnStatement(const PktSC_CombatStatement& answer) {
 void RefreshHolderOf(const DropoutObj_t& drop) {
     if (drop.itemId == -1) return;
     switch (drop.kind) {
+        case DropKind::Card: return RequestCardInfo(0);
+        case DropKind::EquipChip: return RequestCardInfo(2);
         case DropKind::Equipment: return RequestEquipInfo(EquipLists::Pieces);
         case DropKind::Expendable: return RequestExpendInfo();
         case DropKind::Stone: return RequestStoneInfo();

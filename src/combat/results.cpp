@@ -1,6 +1,9 @@
 #include "combat/results.h"
 
 #include "player/account.h"
+#include "player/cards.h"
+#include "player/dungeons.h"
+#include "player/requests.h"
 
 namespace tavimor {
 
@@ -29,6 +32,15 @@ void CombatResults::SetStatement(const PktSC_CombatStatement& statement) {
         if (Player<Account>().IsSelf(entry.user_id)) entry.userName = GetUserInfo().name;
     }
     share = statement.hasShare ? sCombatShare{statement.share, true} : sCombatShare{};
+}
+
+void RequestCombatStatement(bool flag) {
+    PktCS_ReqCombatStatement request;
+    request.flag = flag;
+    SendRequest(request);
+    RequestUserInfo();
+    RequestFbInfoAsk();
+    RequestCardInfo(0);
 }
 
 }  // namespace tavimor

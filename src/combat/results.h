@@ -60,4 +60,8 @@ struct CombatResults {
     std::vector<sCombatReward> mopupRewards;
 };
 
+// Asks for the statement of the finished battle, and for all that the battle may have changed. The script chooses the
+// flag.
+void RequestCombatStatement(bool flag);
+
 }  // namespace tavimor

@@ -85,7 +85,7 @@ private:
 inline sCardData* CardAt(int32_t index) { return Player<Cards>().GetCardInfoByIndex(index); }
 inline sCardData* FindCard(card_id_t id) { return Player<Cards>().GetCardInfoById(id); }
 
-// The mode is 2 after a mop-up has given a card, and otherwise 0.
+// The mode is 2 after a mop-up has given an equipment chip, and otherwise 0.
 void RequestCardInfo(uint32_t mode);
 
 }  // namespace tavimor

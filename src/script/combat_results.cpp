@@ -1,6 +1,8 @@
 #include "base/numbers.h"
 #include "combat/dispatcher.h"
 #include "player/account.h"
+#include "player/cards.h"
+#include "player/dungeons.h"
 #include "script/getters.h"
 
 // What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
@@ -74,9 +76,18 @@ lua::Results GetArenaEnemyInfo() {
     return {enemy.name, enemy.value1, enemy.value2, static_cast<int32_t>(enemy.value3), enemy.value4};
 }
 
+void UpdataUserData() {
+    RequestFbInfoAsk();
+    RequestCardInfo(0);
+    RequestUserInfo();
+}
+
 }  // namespace
 
 void RegisterCombatResultFunctions(ScriptClass& combat) {
+    combat.def<RequestCombatStatement>("RequestCombatReward");
+    combat.def<UpdataUserData>("UpdataUserData");
+
     combat.def("GetRewardBaseData", [] { return Describe(Outcome().reward); });
     combat.def("GetMopupRewardCount", [] { return Outcome().mopupRewards.size(); });
     combat.def("GetMopupRewardByIndex", [](int32_t sweep) { return DescribeAt(Outcome().mopupRewards, sweep); });

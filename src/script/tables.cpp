@@ -58,6 +58,14 @@ std::vector<Attribute> SkillEffectAttributes(std::initializer_list<Attribute> mo
     return attributes;
 }
 
+// What is shown as a hero gets ready for a combo skill.
+lua::Results GetInSkillReadyInfoById(int32_t cardId) {
+    const TableRow card = FindRow(Table::Cards, cardId);
+    const TableRow scene = card ? FindRow(Table::SkillReadyScenes, card.Int(CardColumn::ComboId)) : TableRow();
+    if (!scene) return {};
+    return lua::Results{card.Int(CardColumn::Force)}.append(ReadCells(scene, WholeRow("ttt")));
+}
+
 }  // namespace
 
 void RegisterTableFunctions(ScriptClass& global) {
@@ -90,6 +98,7 @@ void RegisterTableFunctions(ScriptClass& global) {
     global.def("GetTableData_CardMap",
                [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), WholeRow("i")); });
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID");
+    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById");
     global.def<GetSuit>("GetTableData_Suit");
     global.def<GetArenaReward>("GetTableData_ArenaReward");
 }

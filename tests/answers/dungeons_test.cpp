@@ -139,5 +139,26 @@ TEST_F(DungeonAnswers, TablesMapNodesToDungeonsAndScenes) {
     });
 }
 
+TEST_F(DungeonAnswers, ANodeListsWhatItsMonstersDropOnce) {
+    SetTable(Table::DungeonNodes, {{1, {{3, "5|5|6"}}}, {2, {}}});
+    SetTable(Table::Battlefields, {{5, {{2, "20|-1"}, {12, "20|21"}}}});
+    SetTable(Table::Monsters, {{20, {{1, 1}, {25, "1|2|-1"}}}, {21, {{1, 0}, {25, "3"}}}});
+    SetTable(Table::Drops, {{1, {{5, 30}, {6, 40}, {8, 30}, {12, -1}, {14, 50}, {16, 60}}},
+                            {2, {{5, 30}, {6, 41}, {8, 31}, {12, 40}, {14, -1}, {16, -1}}},
+                            {3, {{5, 31}}}});
+    SetTable(Table::Cards, {{30, {{1, "Fox"}, {3, "fox.png"}, {12, 4}}}, {31, {}}});
+    SetTable(Table::Chips, {{30, {}}});
+    SetTable(Table::Equipment, {{40, {{5, 3}, {8, 2}}}, {41, {{5, 1}, {8, 2}}}});
+    SetTable(Table::Items, {{50, {}}});
+    SetTable(Table::Gems, {{60, {}}});
+    RunChunk(R"(drops = {}
+                for i = 1, Global:GetDropCountByFBNodeID(1) do drops[i] = ("%d/%d"):format(Global:GetDropByFBNodeID(1, i - 1)) end)");
+    ExpectCalls({
+        {"unpack(drops)", "30/5 40/4 50/3 60/2 41/1 40/1 30/0"},
+        {"Global:GetDropByFBNodeID(1, 6)", "30 0 4 0 Fox fox.png"},
+        {"Global:GetDropCountByFBNodeID(2), Global:GetDropCountByFBNodeID(3)", "0"},
+    });
+}
+
 }  // namespace
 }  // namespace tavimor::test

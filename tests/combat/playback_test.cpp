@@ -134,7 +134,12 @@ TEST_F(Playback, ADungeonBattleFromTheWireToItsRewards) {
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_COMABT_DATA_INITED"));
     RunChunk("Combat:RequestNextRoundCombatData(false)");
     EXPECT_EQ(server.ExpectBody(23), Hex("88776655 44332211 00 00"));
+    server.Answer(BattleAnswer());
+    TakeEvents();
 
+    RunChunk("Combat:RequestCombatReward(true)");
+    EXPECT_EQ(server.ExpectBody(33), Hex("88776655 44332211 01"));
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(10, 47, 25, 12));
     PktSC_AckUserData userData = WithResult<PktSC_AckUserData>(0);
     GetUserInfo().userId = 5;
     GetUserInfo().name = "Renamed";

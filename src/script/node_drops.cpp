@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <set>
+
+#include "base/numbers.h"
+#include "core/number_list.h"
+#include "core/tables/cards.h"
+#include "core/tables/dungeons.h"
+#include "core/tables/equipment.h"
+#include "core/tables/gems.h"
+#include "core/tables/items.h"
+#include "script/getters.h"
+
+// Everything that the battles of a dungeon node can drop, worked out from the tables alone.
+namespace tavimor {
+namespace {
+
+enum class MonsterColumn { Drops = 1, DropIds = 25 };
+enum class DropColumn { Card = 5, Equipment = 6, CardChip = 8, EquipmentChip = 12, Item = 14, Gem = 16 };
+// The battlefield table has a list of monsters for each enemy position.
+constexpr int kMonsterColumns[] = {2, 4, 6, 8, 10, 12};
+
+// Scripts see these numbers; the list shows the highest first.
+enum class DropType { Card, Equipment, Gem, Item, EquipmentChip, CardChip };
+
+struct MonsterDropInfo {
+    int32_t nId;
+    DropType nType;
+    int32_t nQuality;
+    int32_t nOrder;
+    std::string_view strName;
+    std::string_view strIcon;
+};
+
+using Entry = std::optional<MonsterDropInfo>;
+
+Entry CardEntry(int32_t id, DropType type) {
+    const TableRow row = FindRow(Table::Cards, id);
+    if (!row || (type == DropType::CardChip && !FindRow(Table::Chips, id))) return std::nullopt;
+    return {{id, type, row.Int(CardColumn::Quality), 0, row.Text(CardColumn::Name), row.Text(CardColumn::HeadIcon)}};
+}
+
+Entry EquipmentEntry(int32_t id, DropType type) {
+    using enum EquipmentColumn;
+    constexpr int32_t kLastOrder = 3;
+    const TableRow row = FindRow(Table::Equipment, id);
+    if (!row) return std::nullopt;
+    const int32_t part = row.Int(BodyPart);
+    return {{id, type, row.Int(StarLevel), part >= 1 && part <= kLastOrder ? part - 1 : kLastOrder, row.Text(Name),
+             row.Text(Icon)}};
+}
+
+Entry ItemEntry(int32_t id, DropType type) {
+    const TableRow row = FindRow(Table::Items, id);
+    if (!row) return std::nullopt;
+    return {{id, type, 0, 0, row.Text(ItemColumn::Name), row.Text(ItemColumn::Icon)}};
+}
+
+Entry GemEntry(int32_t id, DropType type) {
+    const TableRow row = FindRow(Table::Gems, id);
+    if (!row) return std::nullopt;
+    return {{id, type, row.Int(GemColumn::Grade), 0, row.Text(GemColumn::Name), row.Text(GemColumn::BigIcon)}};
+}
+
+constexpr struct {
+    DropType type;
+    DropColumn column;
+    Entry (*describe)(int32_t id, DropType type);
+} kKinds[] = {
+    {DropType::Card, DropColumn::Card, CardEntry},
+    {DropType::CardChip, DropColumn::CardChip, CardEntry},
+    {DropType::Equipment, DropColumn::Equipment, EquipmentEntry},
+    {DropType::EquipmentChip, DropColumn::EquipmentChip, EquipmentEntry},
+    {DropType::Item, DropColumn::Item, ItemEntry},
+    {DropType::Gem, DropColumn::Gem, GemEntry},
+};
+
+// The rows of a table that a cell lists.
+void AddRows(std::vector<TableRow>& rows, Table table, std::string_view ids) {
+    for (const int32_t id : string_split(ids)) {
+        if (const TableRow row = FindRow(table, id)) rows.push_back(row);
+    }
+}
+
+std::vector<TableRow> DropGroupsOf(TableRow node) {
+    std::vector<TableRow> battles, monsters, groups;
+    AddRows(battles, Table::Battlefields, node.Text(DungeonNodeColumn::BattleIds));
+    for (const TableRow battle : battles) {
+        for (const int column : kMonsterColumns) AddRows(monsters, Table::Monsters, battle.Text(column));
+    }
+    for (const TableRow monster : monsters) {
+        if (monster.Int(MonsterColumn::Drops) == 1) AddRows(groups, Table::Drops, monster.Text(MonsterColumn::DropIds));
+    }
+    return groups;
+}
+
+bool dropSort(const MonsterDropInfo& a, const MonsterDropInfo& b) {
+    if (a.nType != b.nType) return a.nType > b.nType;
+    if (a.nQuality != b.nQuality) return a.nQuality > b.nQuality;
+    return a.nType == DropType::Equipment && a.nOrder < b.nOrder;
+}
+
+std::vector<MonsterDropInfo> getDropIDByFBNodeID(TableRow node) {
+    const std::vector<TableRow> groups = DropGroupsOf(node);
+    std::vector<MonsterDropInfo> drops;
+    for (const auto& kind : kKinds) {
+        std::set<int32_t> ids;
+        for (const TableRow group : groups) ids.insert(group.Int(kind.column));
+        for (const int32_t id : ids) {
+            if (const Entry entry = kind.describe(id, kind.type)) drops.push_back(*entry);
+        }
+    }
+    std::stable_sort(drops.begin(), drops.end(), dropSort);
+    return drops;
+}
+
+lua::Results CountDrops(TableRow node) { return {getDropIDByFBNodeID(node).size()}; }
+
+lua::Results GetDropByFBNodeID(int32_t nodeId, int32_t index) {
+    const std::vector<MonsterDropInfo> drops = getDropIDByFBNodeID(FindRow(Table::DungeonNodes, nodeId));
+    const MonsterDropInfo* drop = ElementAt(drops, index);
+    if (!drop) return {};
+    return {drop->nId, drop->nType, drop->nQuality, drop->nOrder, drop->strName, drop->strIcon};
+}
+
+}  // namespace
+
+void RegisterNodeDropFunctions(ScriptClass& global) {
+    global.def("GetDropCountByFBNodeID", RowGetter(Table::DungeonNodes, CountDrops));
+    global.def<GetDropByFBNodeID>("GetDropByFBNodeID");
+}
+
+}  // namespace tavimor
