@@ -7,10 +7,19 @@ void RegisterAnswers() {
     RegisterBattleAnswers();
     RegisterConstantAnswers();
     RegisterDungeonAnswers();
+    RegisterEquipmentAnswers();
+    RegisterGemAnswers();
+    RegisterItemAnswers();
     RegisterLoginAnswers();
     RegisterNoticeAnswers();
     RegisterPaymentAnswers();
+    RegisterQuestAnswers();
+    RegisterRaffleAnswers();
+    RegisterRewardAnswers();
+    RegisterShopAnswers();
     RegisterStaminaAnswers();
+    RegisterTreasureAnswers();
+    RegisterTutorialAnswers();
     RegisterUserDataAnswers();
 }
 

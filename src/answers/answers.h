@@ -11,10 +11,19 @@ void RegisterAccountAnswers();
 void RegisterBattleAnswers();
 void RegisterConstantAnswers();
 void RegisterDungeonAnswers();
+void RegisterEquipmentAnswers();
+void RegisterGemAnswers();
+void RegisterItemAnswers();
 void RegisterLoginAnswers();
 void RegisterNoticeAnswers();
 void RegisterPaymentAnswers();
+void RegisterQuestAnswers();
+void RegisterRaffleAnswers();
+void RegisterRewardAnswers();
+void RegisterShopAnswers();
 void RegisterStaminaAnswers();
+void RegisterTreasureAnswers();
+void RegisterTutorialAnswers();
 void RegisterUserDataAnswers();
 
 }  // namespace tavimor

@@ -8,6 +8,7 @@
 #include "net/registry.h"
 #include "platform/orders.h"
 #include "player/account.h"
+#include "player/quests.h"
 
 namespace tavimor {
 namespace {
@@ -29,6 +30,7 @@ void Credit(const PktSC_AckPaymentResult& answer) {
     OrderManager::GetInstance()->ProcUnCheckOrderResult(answer.orderSerial, /*paid=*/true);
     GetUserInfo().diamonds = static_cast<int32_t>(answer.diamonds);
     RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RequestQuestInfoAsk();
     CallJavaIHaveGot(answer.orderSerial);
     RaiseEvent(GED_CHARGE_SUCCEDED);
 }

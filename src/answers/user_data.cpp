@@ -5,6 +5,8 @@
 #include "net/registry.h"
 #include "player/account.h"
 #include "player/buy_times.h"
+#include "player/equipment.h"
+#include "player/items.h"
 #include "player/requests.h"
 #include "player/reward_wait.h"
 #include "player/session.h"
@@ -27,6 +29,9 @@ void OnUserData(const PktSC_AckUserData& answer) {
     if (std::exchange(account.hasArrived, true)) NoteRefineUnlock(account.userInfo.level, answer.userInfo.level);
     account.SetUserInfo(answer.userInfo);
     Player<BuyTimes>().Replace(answer.limitBuyTimes);
+    Player<Equipment>().equipBagSize = answer.equipBagSize;
+    Player<Equipment>().config = answer.equipConfig;
+    Player<Items>().itemBagSize = answer.itemBagSize;
     Player<Tutorial>().newHandInfo = answer.newHandInfo;
 
     RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);

@@ -71,6 +71,11 @@ const FbNodeInfo* Dungeons::GetFbNodeInfoByID(eFbType type, int32_t dungeonId, i
     return nodes ? FindBy(*nodes, &FbNodeInfo::nodeId, nodeId) : nullptr;
 }
 
+const FbNodeInfo* Dungeons::LastNodeOf(eFbType type, int32_t dungeonId) const {
+    const auto* nodes = NodesOf(type, dungeonId);
+    return nodes ? ElementAt(*nodes, CountOf(*nodes) - 1) : nullptr;
+}
+
 int32_t Dungeons::GetFbNodeIndexByID(int32_t nodeId) const {
     const eFbType type = selection.FbNodeType;
     if (type == eFbType::Activity) {

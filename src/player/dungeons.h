@@ -30,6 +30,7 @@ public:
     // Of the selected kind. A general dungeon is named by its id, the others by their position.
     const FbNodeInfo* GetFbNodeInfo(int32_t dungeon, int32_t node) const;
     const FbNodeInfo* GetFbNodeInfoByID(eFbType type, int32_t dungeonId, int32_t nodeId) const;
+    const FbNodeInfo* LastNodeOf(eFbType type, int32_t dungeonId) const;
     // The position in the selected dungeon, or -1.
     int32_t GetFbNodeIndexByID(int32_t nodeId) const;
     const ExtraDupIds* GetExtraDupByType(eFbType type) const;

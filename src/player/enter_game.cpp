@@ -4,16 +4,23 @@
 #include "player/account.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
+#include "player/active_tasks.h"
 #include "player/activity_dungeons.h"
 #include "player/collect_data.h"
 #include "player/constants.h"
 #include "player/documents.h"
 #include "player/dungeons.h"
+#include "player/equipment.h"
 #include "player/friend_summaries.h"
+#include "player/gems.h"
 #include "player/identity.h"
+#include "player/items.h"
 #include "player/login_values.h"
 #include "player/mail.h"
 #include "player/play_clock.h"
+#include "player/quests.h"
+#include "player/shop.h"
+#include "player/treasures.h"
 
 namespace tavimor {
 
@@ -24,8 +31,15 @@ void RequestPlayerData() {
     RequestUserInfo();
     ReqUpdateAPNSDeviceToken();
     RequestFbInfoAsk();
+    RequestQuestInfoAsk();
+    RequestActiveTaskInfo();
     RequestActivityFbInfo();
+    RequestCimeliaInfo();
+    RequestEquipInfo(EquipLists::Both);
+    RequestStoneInfo();
+    RequestExpendInfo();
     ReqConstDataInfo();
+    RequestSoulShopInfo(0);
     LogInfo("RequestPlayerData");
 }
 

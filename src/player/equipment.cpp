@@ -32,9 +32,12 @@ std::span<const int32_t> sEquipmentInfo::OpenHoles() const {
 void Equipment::SetPieces(std::span<const CardEquipInfo> pieces) {
     equipCount = static_cast<uint16_t>(pieces.size());
     equipList_.clear();
-    for (const CardEquipInfo& piece : pieces)
-        equipList_.push_back({piece, RowOf(piece).Int(EquipmentColumn::BodyPart), WearerOf(piece.equip_id)});
+    for (const CardEquipInfo& piece : pieces) AddPiece(piece);
     DoSort();
+}
+
+void Equipment::AddPiece(const CardEquipInfo& piece) {
+    equipList_.push_back({piece, RowOf(piece).Int(EquipmentColumn::BodyPart), WearerOf(piece.equip_id)});
 }
 
 void Equipment::RemovePieces(std::span<const int32_t> equipIds) {

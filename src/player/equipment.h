@@ -38,6 +38,8 @@ public:
     void Reset() override { equipSuitList.clear(); }
 
     void SetPieces(std::span<const CardEquipInfo> pieces);
+    // Its place is settled by the next DoSort.
+    void AddPiece(const CardEquipInfo& piece);
     void RemovePieces(std::span<const int32_t> equipIds);
     void SetStrengthLevel(int32_t equipId, uint16_t level);
     // Worn pieces first, then by falling star level, then by falling strength.

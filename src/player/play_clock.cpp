@@ -4,7 +4,9 @@
 
 #include "core/events.h"
 #include "player/account.h"
+#include "player/active_tasks.h"
 #include "player/game_day.h"
+#include "player/quests.h"
 #include "player/requests.h"
 #include "player/session.h"
 #include "player/stamina.h"
@@ -15,7 +17,11 @@ namespace {
 
 constexpr int kLastOnlineRewardStep = 89;
 
-void RefreshForNewDay() { RequestUserInfo(); }
+void RefreshForNewDay() {
+    RequestUserInfo();
+    RequestQuestInfoAsk();
+    RequestActiveTaskInfo();
+}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/cards.h"
+#include "core/tables/online_rewards.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
@@ -8,7 +9,6 @@
 namespace tavimor {
 namespace {
 
-enum class OnlineCardColumn { CoolDown = 1, Type, Times, Ids };
 
 lua::Results GetSuit(int32_t id, std::string_view key) {
     using enum SuitColumn;
@@ -23,7 +23,7 @@ lua::Results GetSuit(int32_t id, std::string_view key) {
 std::optional<int32_t> GetOnlineCardId(int32_t id, lua::IntAsText position) {
     const TableRow row = FindRow(Table::OnlineRewards, id);
     if (!row) return std::nullopt;
-    const std::vector<int32_t> ids = string_split(row.Text(OnlineCardColumn::Ids));
+    const std::vector<int32_t> ids = string_split(row.Text(OnlineRewardColumn::CardIds));
     return ElementAt(ids, position.value) ? ids[position] : -1;
 }
 
@@ -84,9 +84,9 @@ void RegisterTableFunctions(ScriptClass& global) {
            {{"Icon", {TextAt(2)}}, {"Effect", {TextAt(3)}}, {"All", {TextAt(2), TextAt(3)}}});
     define("GetTableData_PassiveSkill", Table::PassiveSkills, {{"Name", {TextAt(1)}}, {"Describe", {TextAt(2)}}});
     define("GetTableData_OnlineCards", Table::OnlineRewards,
-           {{"CoolDown", {IntAt(OnlineCardColumn::CoolDown)}},
-            {"Type", {IntAt(OnlineCardColumn::Type)}},
-            {"Times", {IntAt(OnlineCardColumn::Times)}}});
+           {{"CoolDown", {IntAt(OnlineRewardColumn::Minutes)}},
+            {"Type", {IntAt(OnlineRewardColumn::Kind)}},
+            {"Times", {IntAt(OnlineRewardColumn::Count)}}});
     define("GetTableData_SkillEffect", Table::SkillEffects,
            SkillEffectAttributes({{"All", WholeRow("ttttittfitt--fiittftttttff")}}));
     define(

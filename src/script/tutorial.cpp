@@ -1,10 +1,15 @@
 #include "player/tutorial.h"
 
+#include <random>
+
 #include "base/log.h"
+#include "base/value_cast.h"
 #include "core/device_config.h"
 #include "core/game_tables.h"
-#include "engine/lua/script_class.h"
+#include "core/number_list.h"
+#include "core/tables/dungeons.h"
 #include "player/session.h"
+#include "script/getters.h"
 
 namespace tavimor {
 namespace {
@@ -24,6 +29,27 @@ enum class NewcomerColumn {
     Text6,
     TallText6
 };
+
+// A place is two numbers separated by "|".
+enum class StepColumn {
+    Text = 1,
+    Place1,
+    TallPlace1,
+    Place2,
+    Place3,
+    TallPlace3,
+    NoticeValue1,
+    NoticeText1,
+    NoticeValue2,
+    NoticeValue3,
+    NoticeText2,
+    NoticeValue4,
+    NoticeText3
+};
+
+enum class PartColumn { Value = 1, Text1, Text2, StepIds };
+
+enum class StudyTipColumn { Text = 1, Group };
 
 int GetNewComerNum() {
     const int count = RowCount(Table::Newcomer);
@@ -47,11 +73,63 @@ lua::Results GetNewComerInfo(int32_t id) {
             step.Text(tall ? TallText6 : Text6)};
 }
 
+bool HasGuide(TableRow node) { return node.Int(DungeonNodeColumn::HasGuide) == 1; }
+
+lua::Results GuideText(TableRow node) { return {HasGuide(node) ? node.Text(DungeonNodeColumn::GuideText) : ""}; }
+
+lua::Results GuidePart(TableRow part) {
+    using enum PartColumn;
+    const std::vector<int32_t> steps = string_split(part.Text(StepIds));
+    if (steps.empty()) return {};
+    return {part.Int(Value), part.Text(Text1), part.Text(Text2), steps.size(), steps.front()};
+}
+
+// -1 for a step that points nowhere.
+lua::Results GuideStep(TableRow step) {
+    using enum StepColumn;
+    if (CValueCast::strToInt(step.Text(TallPlace1)) == -1) return {-1};
+    const bool tall = CGameDeviceConfig::IsRatio16X9();
+    lua::Results results{step.Id(), step.Text(Text)};
+    for (const StepColumn column : {tall ? TallPlace1 : Place1, Place2, tall ? TallPlace3 : Place3}) {
+        const std::vector<int32_t> place = string_split(step.Text(column));
+        if (place.size() < 2) return {};
+        results.add({place[0], place[1]});
+    }
+    return results;
+}
+
+lua::Results GuideNotice(TableRow step) {
+    using enum StepColumn;
+    return {step.Int(NoticeValue1), step.Text(NoticeText1), step.Int(NoticeValue2), step.Int(NoticeValue3),
+            step.Text(NoticeText2), step.Int(NoticeValue4), step.Text(NoticeText3)};
+}
+
+lua::Results GetNewhandInfo() {
+    const NewHandInfo& info = Player<Tutorial>().newHandInfo;
+    return {info.newhand_state, info.is_part_done(0), info.is_part_done(1), info.is_part_done(2), info.is_part_done(3)};
+}
+
+// Any one tip of the group.
+std::optional<std::string_view> GetStudyInfo(int32_t group) {
+    std::vector<TableRow> tips = Rows(Table::StudyTips);
+    std::erase_if(tips, [group](TableRow tip) { return tip.Int(StudyTipColumn::Group) != group; });
+    if (tips.empty()) return std::nullopt;
+    return tips[std::random_device()() % tips.size()].Text(StudyTipColumn::Text);
+}
+
 }  // namespace
 
 void RegisterTutorialFunctions(ScriptClass& global) {
     global.def<GetNewComerNum>("GetNewComerNum");
     global.def<GetNewComerInfo>("GetNewComerInfo");
+    global.def("GetIsShowNewComer",
+               RowGetter(Table::DungeonNodes, [](TableRow node) -> lua::Results { return {HasGuide(node)}; }));
+    global.def("GetNewComerCombatInfo", RowGetter(Table::DungeonNodes, GuideText));
+    global.def("GetTableData_NewHandPart", RowGetter(Table::NewHandParts, GuidePart));
+    global.def("GetTableData_NewHandSteps", RowGetter(Table::NewHandSteps, GuideStep));
+    global.def("GetTableData_NewHandStepsNotice", RowGetter(Table::NewHandSteps, GuideNotice));
+    global.def<GetNewhandInfo>("GetNewhandInfo");
+    global.def<GetStudyInfo>("GetStudyInfo");
     global.def<RequestTeach>("RequestTeach");
     global.def<SetNewcomerFinish>("SetNewcomerFinish");
     global.def("GetGameBeginMovie", [] { return Session().gameBeginMovie; });

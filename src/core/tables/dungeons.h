@@ -4,6 +4,7 @@
 namespace tavimor {
 
 enum class DungeonColumn {
+    Name = 1,
     Introduction = 8,
     NodeIds = 9,
     EliteNodeIds = 10,
@@ -12,7 +13,16 @@ enum class DungeonColumn {
     DramaIds = 13
 };
 
-enum class DungeonNodeColumn { BattleIds = 3, HiddenValue = 9, Level = 11, Info = 12, DramaIds = 15 };
+enum class DungeonNodeColumn {
+    Name = 1,
+    BattleIds = 3,
+    HiddenValue = 9,
+    Level = 11,
+    Info = 12,
+    HasGuide,
+    GuideText,
+    DramaIds
+};
 
 enum class HiddenDungeonColumn { Name = 1, TreasureId = 3, Value = 8, NodeValues = 9 };
 

@@ -1,0 +1,40 @@
+#include "player/tutorial.h"
+
+#include "answers/answers.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "protocol/quests.h"
+
+namespace tavimor {
+namespace {
+
+constexpr int kStageStep = 0;
+constexpr int kPartStep = 1;
+// Finishing this part moves the player on to that stage without a step of its own.
+constexpr int kClosingPart = 6;
+constexpr int8_t kStageAfterClosingPart = 2;
+
+void OnStep(const PktSC_AckTeach& answer) {
+    if (answer.result != 0 && answer.result != 3) return;
+    int8_t& stage = Player<Tutorial>().newHandInfo.newhand_state;
+    if (answer.stepKind == kStageStep) {
+        stage = static_cast<int8_t>(answer.stepValue);
+        RaiseEvent(GED_NEWHAND_SHOW);
+    } else if (answer.stepKind == kPartStep && answer.stepValue == kClosingPart) {
+        stage = kStageAfterClosingPart;
+    }
+}
+
+void OnFinished(const PktSC_AckFinishTeach& answer) {
+    if (answer.result == 0) GetUserInfo().newcomerFinished = 1;
+}
+
+}  // namespace
+
+void RegisterTutorialAnswers() {
+    HandleAnswer(OnStep);
+    HandleAnswer(OnFinished);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,157 @@
+#include "player/equipment.h"
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "core/number_list.h"
+#include "core/tables/equipment.h"
+#include "script/getters.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum EquipmentColumn;
+
+// What the bag screen offers to buy; the bag itself can hold kMaxEquipment.
+constexpr int kLargestBagForSale = 200;
+constexpr int kStrengthLimitColumn = 1;
+
+Equipment& Bag() { return Player<Equipment>(); }
+
+TableRow RowOf(const sEquipmentInfo& piece) { return FindRow(Table::Equipment, piece.template_id); }
+
+const std::vector<Attribute> kTemplateInfo = {
+    {"equip_name", {TextAt(Name)}},
+    {"icon", {TextAt(Icon)}},
+    {"big_image", {TextAt(BigImage)}},
+    {"equip_desc", {TextAt(Description)}},
+    {"body_part", {IntAt(BodyPart)}},
+    {"sell_price", {IntAt(SellPrice)}},
+    {"star_level", {IntAt(StarLevel)}},
+    {"equip_base_money", {IntAt(BaseMoney)}},
+    {"equip_money_odds", {IntAt(MoneyOdds)}},
+    {"attr_type", {TextAt(AttributeIds), TextAt(AttributeBases), TextAt(AttributeGrowths), TextAt(AttributeExtra)}},
+};
+
+Results Sockets(const sEquipmentInfo& piece) {
+    std::array<int32_t, kMaxHoles> gems{-1, -1, -1, -1};
+    std::ranges::copy(piece.OpenHoles(), gems.begin());
+    return Results{RowOf(piece).Int(SocketValue1), RowOf(piece).Int(SocketValue2), piece.holeCount}.addEach(gems);
+}
+
+constexpr Keyed<sEquipmentInfo> kPieceInfo[] = {
+    {"template_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.template_id)}; }},
+    {"equip_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_id.equipId)}; }},
+    {"equip_svr_id", [](auto& piece) -> Results { return {piece.equip_id.svrId}; }},
+    {"equip_type", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_type)}; }},
+    {"strength_level", [](auto& piece) -> Results { return {piece.strength_level}; }},
+    {"equip_stone", Sockets},
+    {"equip_slot", [](auto& piece) -> Results { return {RowOf(piece).Text(Slot)}; }},
+    {"refine_value", [](auto& piece) -> Results { return Results().addEach(piece.refine_value); }},
+    {"equip_bar_index", [](auto& piece) -> Results { return {piece.equip_bar_index}; }},
+};
+
+Results PieceInfo(const sEquipmentInfo* piece, std::string_view key) {
+    if (!piece || !RowOf(*piece)) return {};
+    return ReadByKey(kPieceInfo, key, piece).append(ReadAttribute(RowOf(*piece), kTemplateInfo, key));
+}
+
+Results GetEquipInfo(int32_t position, std::string_view key) {
+    return PieceInfo(ElementAt(Bag().Pieces(), position), key);
+}
+
+Results GetEquipInfoByUniqueId(int32_t equipId, std::string_view key) { return PieceInfo(Bag().Find(equipId), key); }
+
+auto GetEquipCountByType(int32_t bodyPart) {
+    return std::ranges::count(Bag().Pieces(), bodyPart, &sEquipmentInfo::equip_type);
+}
+
+std::optional<int32_t> GetEquipLevelupOdd(int32_t level, std::string_view key) {
+    constexpr int32_t kHopelessLevel = 46;
+    if (key != "equip_success_odds") return std::nullopt;
+    return WrappingMul(WrappingSub(kHopelessLevel, level), 2);
+}
+
+Results GetEquipSaleOrderInfo(int32_t position) {
+    const sEquipmentSaleInfo* entry = ElementAt(Bag().SaleList(), position);
+    if (!entry) return {};
+    return {entry->equipId, Bag().PositionOf(entry->equipId)};
+}
+
+std::optional<int32_t> GetEquipConfigInfo(int32_t teamSlot, std::string_view bodyPart) {
+    constexpr std::array<std::string_view, EquipConfig::kPositions> kBodyParts{"weapon", "book", "clothes", "horse"};
+    const EquipConfig* worn = ElementAt(Bag().config, teamSlot);
+    if (!worn) return std::nullopt;
+    return ValueAt(worn->ids, std::ranges::find(kBodyParts, bodyPart) - kBodyParts.begin()).equipId;
+}
+
+// Here the body parts count from 1.
+void SetEquipConfig(int32_t teamSlot, int32_t bodyPart, int32_t equipId) {
+    Bag().SetEquipConfig(WrappingSub(bodyPart, 1), teamSlot, Bag().FullId(equipId));
+}
+
+Results GetEquipSuitByIndex(int32_t index) {
+    const EquipInfo* suit = ElementAt(Bag().equipSuitList, index);
+    if (!suit) return {};
+    Results results{suit->suitId, static_cast<uint32_t>(suit->suitBase)};
+    for (const int32_t value : suit->suitValues) results.add(static_cast<uint32_t>(value));
+    return results;
+}
+
+// The suit's base, the number of its stages, and the value at each.
+Results GetEquipChipsStation(int32_t suitId) {
+    const auto& suits = Bag().equipSuitList;
+    const EquipInfo suit = ValueAt(suits, PositionBy(suits, &EquipInfo::suitId, suitId));
+    Results results{suit.suitBase, suit.suitValues.size()};
+    for (const int32_t value : suit.suitValues) results.add(WrappingAdd(suit.suitBase, value));
+    return results;
+}
+
+void AddEquipInfo(lua::Untested<int32_t> suitId, lua::Untested<int32_t> base, int32_t value1, int32_t value2,
+                  int32_t value3, int32_t value4, int32_t value5) {
+    Bag().AddEquipInfo({static_cast<uint8_t>(suitId.value), base, {value1, value2, value3, value4, value5}});
+}
+
+void RegisterReaders(ScriptClass& global) {
+    global.def("GetEquipBagCount", [] { return Bag().equipBagSize; });
+    global.def("GetEquipBagMaxCount", [] { return kLargestBagForSale; });
+    global.def("GetEquipBagPrice", [] {});
+    global.def("GetEquipCount", [] { return Bag().Pieces().size(); });
+    global.def<GetEquipCountByType>("GetEquipCountByType");
+    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd");
+    global.def<GetEquipInfo>("GetEquipInfo");
+    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId");
+    global.def("GetEquipInfoById", AttributeGetter(Table::Equipment, kTemplateInfo));
+    global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo");
+    global.def("GetEquipStarLimiteLevel", CellGetter(Table::EquipmentLevels, {IntAt(kStrengthLimitColumn)}));
+    global.def<GetEquipConfigInfo>("GetEquipConfigInfo");
+    global.def("GetEquipSuitCount", [] { return Bag().equipSuitList.size(); });
+    global.def<GetEquipSuitByIndex>("GetEquipSuitByIndex");
+    global.def<GetEquipChipsStation>("GetEquipChipsStation");
+    global.def("GetStrengthEquipTime", [] { return Bag().levelRises.size(); });
+    global.def("GetStrengthEquipValue", [](int32_t step) { return ValueAt(Bag().levelRises, step); });
+}
+
+}  // namespace
+
+void RegisterEquipmentFunctions(ScriptClass& global) {
+    RegisterReaders(global);
+    global.def("SetEquipLevel",
+               [](int32_t equipId, int32_t level) { Bag().SetStrengthLevel(equipId, static_cast<uint16_t>(level)); });
+    global.def<SetEquipConfig>("SetEquipConfig");
+    global.def<AddEquipInfo>("AddEquipInfo");
+    global.def("SortEquipData", [] { Bag().DoSort(); });
+    global.def("DoEquipRemove", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
+    global.def("DoEquipConfig", [] {});
+
+    global.def<RequestEquipInfo>("RequestEquipInfo");
+    global.def<RequestStrengthEquipment>("DoEquipStrength");
+    global.def("DoEquipSale", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); });
+    global.def("ReqChangeEquipConfig", [](std::string_view groups, int32_t teamKind) {
+        RequestMsgConfigEquip(string_split(groups), teamKind);
+    });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,84 @@
+#include "player/gems.h"
+
+#include "base/lists.h"
+#include "core/tables/gems.h"
+#include "engine/lua/script_class.h"
+#include "player/equipment.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum GemColumn;
+
+const std::vector<Attribute> kGemInfo = {
+    {"stone_icon", {TextAt(Icon)}},
+    {"stone_name", {TextAt(Name)}},
+    {"stone_composeCost", {IntAt(ComposeCost)}},
+    {"stone_composeToId", {IntAt(ComposeToId)}},
+    {"stone_bigicon", {TextAt(BigIcon)}},
+    {"attr_type", {TextAt(AttributeIds), TextAt(AttributeValues)}},
+};
+
+const Gems::List* GemsOf(int32_t type) { return Player<Gems>().GetStoneDataOfType(type); }
+
+const PropertyStone* GemAt(int32_t type, int32_t position) {
+    return GemsOf(type) ? ElementAt(*GemsOf(type), position) : nullptr;
+}
+
+std::optional<int32_t> GetStoneCountOfType(int32_t type) {
+    if (!GemsOf(type)) return std::nullopt;
+    return CountOf(*GemsOf(type));
+}
+
+std::optional<int32_t> GetStoneCountOfId(int32_t type, int32_t stoneId) {
+    if (!GemsOf(type)) return std::nullopt;
+    const PropertyStone* gem = FindBy(*GemsOf(type), &PropertyStone::stoneId, stoneId);
+    return gem ? gem->count : 0;
+}
+
+std::optional<int32_t> GetStoneIDOfType(int32_t type, int32_t position) {
+    const PropertyStone* gem = GemAt(type, position);
+    return gem ? std::optional(gem->stoneId) : std::nullopt;
+}
+
+Results GetStoneList(int32_t type, int32_t position) {
+    const PropertyStone* gem = GemAt(type, position);
+    if (!gem || !FindRow(Table::Gems, gem->stoneId)) return {};
+    return {gem->stoneId, gem->count};
+}
+
+std::vector<int32_t> GetStoneIdOfPart(int32_t type) {
+    constexpr int32_t kIdsSearched = 32;
+    std::vector<int32_t> ids;
+    for (int32_t id = 0; id < kIdsSearched; ++id) {
+        if (const TableRow row = FindRow(Table::Gems, id); row && row.Int(Type) == type) ids.push_back(id);
+    }
+    return ids;
+}
+
+void EnchaseStones(int32_t equipId, int32_t count, int32_t gem1, int32_t gem2, int32_t gem3, int32_t gem4) {
+    const std::array gems{gem1, gem2, gem3, gem4};
+    if (count >= 0 && count <= CountOf(gems)) RequestEnchaseStone(equipId, std::span(gems).first(count));
+}
+
+}  // namespace
+
+void RegisterGemFunctions(ScriptClass& global) {
+    global.def<GetStoneCountOfType>("GetStoneCountOfType");
+    global.def<GetStoneCountOfId>("GetStoneCountOfId");
+    global.def<GetStoneIDOfType>("GetStoneTypeID").reportAs("GetStoneIDOfType");
+    global.def<GetStoneList>("GetStoneList");
+    global.def<GetStoneIdOfPart>("GetStoneIdOfPart");
+    global.def("GetStoneInfo", AttributeGetter(Table::Gems, kGemInfo));
+    global.def("GetStoneInfo_Ex", [](int32_t, std::string_view) {});
+    global.def("GetDiamondInfo", CellGetter(Table::Gems, {TextAt(Name), TextAt(Icon), IntAt(Grade), TextAt(BigIcon)}));
+
+    global.def<RequestStoneInfo>("RequestStoneInfo");
+    global.def<RequestStoneCompose>("RequestStoneCompose");
+    global.def<RequestOpenHole>("RequestOpenHole");
+    global.def<EnchaseStones>("RequestEnchaseStone");
+}
+
+}  // namespace tavimor

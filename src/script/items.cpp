@@ -1,0 +1,147 @@
+#include "player/items.h"
+
+#include <algorithm>
+
+#include "core/number_list.h"
+#include "core/tables/items.h"
+#include "player/constants.h"
+#include "script/getters.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum ItemColumn;
+
+const std::vector<Attribute> kUseInfo = {
+    {"expend_name", {TextAt(Name)}},
+    {"expend_icon", {TextAt(Icon)}},
+    {"expend_desc", {TextAt(Description)}},
+    {"expend_type", {IntAt(Type)}},
+    {"expend_subType", {IntAt(SubType)}},
+    {"gain_cards", {TextAt(GainCards)}},
+    {"gain_cardChip", {TextAt(GainCardChips)}},
+    {"gain_equips", {TextAt(GainEquipment)}},
+    {"gain_equipChip", {TextAt(GainEquipmentChips)}},
+    {"gain_food", {IntAt(GainFood)}},
+    {"gain_exp", {IntAt(GainExp)}},
+    {"gain_gold", {IntAt(GainGold)}},
+    {"gain_reputation", {IntAt(GainReputation)}},
+    {"gain_honor", {IntAt(GainHonor)}},
+    {"gain_attached_item", {TextAt(AttachedItems)}},
+    {"expend_needLevel", {IntAt(NeedLevel)}},
+    {"expend_consume", {IntAt(Consume)}},
+    {"expend_composeMaterial", {IntAt(ComposeMaterial)}},
+    {"expend_composeMaterialCount", {IntAt(ComposeMaterialCount)}},
+    {"expend_composeTarget", {IntAt(ComposeTarget)}},
+};
+
+const std::vector<Attribute> kExpendInfo = {
+    {"expend_name", {TextAt(Name)}},           {"expend_icon", {TextAt(Icon)}},
+    {"expend_desc", {TextAt(Description)}},    {"expend_type", {IntAt(Type)}},
+    {"expend_food", {IntAt(GainFood)}},        {"expend_exp", {IntAt(GainExp)}},
+    {"expend_gold", {IntAt(GainGold)}},        {"expend_items", {TextAt(AttachedItems)}},
+    {"expend_limitlevel", {IntAt(NeedLevel)}},
+};
+
+const std::vector<Expendable>& Stacks() { return Player<Items>().stackList; }
+
+TableRow RowOf(const Expendable& stack) { return FindRow(Table::Items, stack.itemId); }
+
+Results Caption(TableRow row) { return {row.Text(Name), row.Text(Icon), row.Text(Description)}; }
+
+int32_t GetExpendCount() {
+    int32_t count = 0;
+    for (const Expendable& stack : Stacks()) count += stack.count;
+    return count;
+}
+
+auto GetExpendTypeCount() {
+    return std::ranges::count_if(Stacks(), [](const Expendable& stack) { return RowOf(stack).Int(Category) == 1; });
+}
+
+Results GetItemDiplayInfoBy_IDinBag(int32_t position) {
+    const Expendable* stack = ElementAt(Stacks(), position);
+    const TableRow row = stack ? RowOf(*stack) : TableRow();
+    if (!row) return {};
+    return Results{stack->itemId}
+        .append(Caption(row))
+        .add({stack->count, row.Int(DisplayValue), row.Int(SortOrder), row.Int(Category)});
+}
+
+// The position counts single items through all stacks.
+int32_t GetExpendId(int32_t position) {
+    int32_t first = 0;
+    for (const Expendable& stack : Stacks()) {
+        if (position >= first && position < first + stack.count) return stack.itemId;
+        first += stack.count;
+    }
+    return -1;
+}
+
+// Of the item's last stack.
+Results GetExpendInfoByType(int32_t itemId) {
+    for (int32_t position = CountOf(Stacks()) - 1; position >= 0; --position) {
+        const Expendable& stack = Stacks()[position];
+        if (stack.itemId != itemId) continue;
+        const TableRow row = RowOf(stack);
+        return {stack.count, row.Int(GainFood), row ? lua::Value(row.Text(Name)) : lua::Value(), position};
+    }
+    return {0, 0, lua::Value(), -1};
+}
+
+// The number must be a position in the bag, but it is the item of that id that the scripts get.
+Results GetExpendInfo(int32_t number, std::string_view key) {
+    return ElementAt(Stacks(), number) ? ReadAttribute(FindRow(Table::Items, number), kExpendInfo, key) : Results();
+}
+
+std::optional<Table> TableOfBoxKind(int kind) {
+    switch (kind) {
+        case 0:
+        case 1: return Table::Cards;
+        case 2:
+        case 3: return Table::Equipment;
+        case 4: return Table::Gems;
+        case 10: return Table::Items;
+        default: return std::nullopt;
+    }
+}
+
+Results GetOpenBoxInfo() {
+    const OpenBoxInfo& box = Player<Items>().openBoxInfo;
+    Results results{box.boxKind, box.boxCount};
+    const std::optional<Table> table = TableOfBoxKind(box.boxKind);
+    // All four tables have their names in the same column.
+    if (const TableRow row = table ? FindRow(*table, box.boxItemId) : TableRow()) results.add(row.Text(Name));
+    return results;
+}
+
+void UseExpendable(std::string_view numbers, int32_t mode) {
+    RequestUseExpendable(string_split(numbers), static_cast<uint8_t>(mode));
+}
+
+}  // namespace
+
+void RegisterItemFunctions(ScriptClass& global) {
+    for (const char* name : {"GetExpendBagCount", "GetExpendCapacity"})
+        global.def(name, [] { return Player<Items>().itemBagSize; });
+    global.def("GetExpendCapacityMAX", [] { return Constants().g_max_expend_bag; });
+    global.def("GetCardCapacityMAX", [] { return Constants().g_max_card_bag; });
+    global.def<GetExpendCount>("GetExpendCount");
+    global.def<GetExpendTypeCount>("GetExpendTypeCount");
+    global.def("GetItemCountBy_IDinTable", [](int32_t itemId) { return Player<Items>().GetCountByType(itemId); });
+    global.def("GetItemNameBy_IDinTable", RowGetter(Table::Items, Caption));
+    global.def<GetItemDiplayInfoBy_IDinBag>("GetItemDiplayInfoBy_IDinBag");
+    global.def<GetExpendId>("GetExpendId");
+    global.def<GetExpendInfoByType>("GetExpendInfoByType");
+    global.def("GetItemUseInfoByTemplateId", AttributeGetter(Table::Items, kUseInfo));
+    global.def<GetExpendInfo>("GetExpendInfo");
+    global.def<GetOpenBoxInfo>("GetOpenBoxInfo");
+
+    global.def<RequestExpendInfo>("RequestExpendInfo");
+    global.def<UseExpendable>("UseExpendable");
+    global.def<RequestItemCompose>("ReqItemCompose");
+}
+
+}  // namespace tavimor

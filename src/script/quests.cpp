@@ -1,0 +1,104 @@
+#include "player/quests.h"
+
+#include "base/value_cast.h"
+#include "core/dictionary.h"
+#include "core/number_list.h"
+#include "core/tables/quests.h"
+#include "player/active_tasks.h"
+#include "player/constants.h"
+#include "script/getters.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum QuestColumn;
+
+int32_t RewardValue(TableRow quest) {
+    if (RewardTypeOf(quest) != QuestRewardType::List6) return CValueCast::strToInt(quest.Text(RewardCards));
+    const std::vector<int32_t> rewards = string_split(quest.Text(RewardList6));
+    return rewards.empty() ? -1 : rewards.front();
+}
+
+// A daily quest names today's node in place of its description, and is not available without one.
+Results TaskInfo(TableRow quest) {
+    const bool done = Player<Quests>().IsDone(quest.Id());
+    bool available = Player<Quests>().IsAvailable(quest);
+    std::string description(quest.Text(Description));
+    if (ConditionOf(quest) == EnumTaskConditionType::DailyDungeon) {
+        const std::string place = GetQuestEveryDayDescription(quest.Text(Parameters));
+        description = std::string(CGameTableDataPool::SharedPool()->GetStrByDic("Clearance").value_or("")) + place;
+        available = available && !place.empty();
+    }
+    const TaskProgress task = available && !done ? QuestProgress(quest) : TaskProgress();
+    return {quest.Int(Value10),     TaskTypeOf(quest),   quest.Text(Name),        description,
+            quest.Text(Text4),      quest.Text(Text5),   quest.Int(Prerequisite), quest.Int(Value9),
+            quest.Text(Parameters), RewardTypeOf(quest), RewardValue(quest),      task.target,
+            task.progress,          int{done},           int{available},          ConditionOf(quest)};
+}
+
+std::optional<bool> IsAnyTaskObtainable() {
+    if (!IsLoaded(Table::Quests)) return std::nullopt;
+    return Player<Quests>().IsAnyTaskObtainable();
+}
+
+Results GetActiveTaskInfo(int32_t index) {
+    using Field = ActiveTaskColumn;
+    const auto tasks = Constants().g_active_degree_task_config.Sent();
+    const ActiveDegreeTaskConfig* task = ElementAt(tasks, index);
+    const TableRow row = task ? FindRow(Table::ActiveTasks, task->taskId) : TableRow();
+    if (!row) return {};
+    return {row.Id(),
+            row.Int(Field::Value1),
+            row.Text(Field::Text2),
+            row.Text(Field::Text3),
+            task->value1,
+            row.Text(Field::Text5),
+            task->value2,
+            row.Int(Field::Value7),
+            row.Int(Field::Value8)};
+}
+
+Results GetActiveTaskProgress(int32_t taskId) {
+    const ActiveDegree* task = Player<ActiveTasks>().Find(taskId);
+    return {task ? task->progress : 0, task != nullptr};
+}
+
+Results GetActiveTaskRewardInfo(int32_t index) {
+    const auto tiers = Constants().g_active_degree_reward_config.Sent();
+    const ActiveDegreeRewardConfig* tier = ElementAt(tiers, index);
+    if (!tier) return {};
+    return {tier->id, tier->value1, tier->value2, tier->reward_type, tier->reward_id, tier->reward_num};
+}
+
+void RegisterActiveTasks(ScriptClass& global) {
+    global.def("GetActiveTaskNum", [] { return Constants().g_active_degree_task_config.count; });
+    global.def<GetActiveTaskInfo>("GetActiveTaskInfo");
+    global.def<GetActiveTaskProgress>("GetActiveTaskProgress");
+    global.def("SetActiveTaskProgress",
+               [](int32_t taskId, int32_t amount) { Player<ActiveTasks>().SetActiveTaskProgress(taskId, amount); });
+    global.def("GetActiveTaskRewardNum", [] { return Constants().g_active_degree_reward_config.count; });
+    global.def<GetActiveTaskRewardInfo>("GetActiveTaskRewardInfo");
+    global.def("GetActiveTaskStatus", [](int32_t tier) {
+        return int{IntegerBitFlag::get_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier)};
+    });
+    global.def("SetActiveTaskStatus", [](int32_t tier, int32_t drawn) {
+        IntegerBitFlag::set_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier, drawn);
+    });
+}
+
+}  // namespace
+
+void RegisterQuestFunctions(ScriptClass& global) {
+    RegisterActiveTasks(global);
+    global.def("GetTaskNum", [] { return RowCount(Table::Quests); });
+    global.def("GetTaskInfo", RowGetter(Table::Quests, TaskInfo));
+    global.def("GetTaskCoin", CellGetter(Table::Quests, {IntAt(Gold)}));
+    global.def("GetQuestStatusWithID", [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
+    global.def("GetTaskUnRewardedNum", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });
+    global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable");
+    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,50 @@
+#include "core/tables/equipment.h"
+#include "engine/lua/script_class.h"
+#include "player/equipment.h"
+#include "player/session.h"
+#include "script/table_cells.h"
+
+// Equipment chips, and refining a piece.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+Results GetEquipChipInfoCountById(int32_t position) {
+    using enum EquipmentColumn;
+    const EquipChip* chip = ElementAt(Player<Equipment>().equipChips, position);
+    const TableRow row = chip ? FindRow(Table::Equipment, chip->templateId) : TableRow();
+    if (!row) return {};
+    return {row.Id(), row.Text(Name), row.Text(Icon), chip->count, row.Int(ChipsNeeded), row.Int(StarLevel)};
+}
+
+Results GetRefineValue(int32_t equipId) {
+    const sEquipmentInfo* piece = Player<Equipment>().Find(equipId);
+    const sRefineValueInfo& offer = Player<Equipment>().refineValues;
+    if (!piece || piece->equip_id != offer.refineEquipId) return {};
+    return Results().addEach(offer.offerValues);
+}
+
+void SetNewToRefine(int32_t value) {
+    Session().newToRefine = value != 0;
+    Session().SaveUserData();
+}
+
+}  // namespace
+
+void RegisterRefiningFunctions(ScriptClass& global) {
+    global.def("GetEquipChipCount", [] { return Player<Equipment>().equipChips.size(); });
+    global.def<GetEquipChipInfoCountById>("GetEquipChipInfoCountById");
+    global.def<RequestEquipchipCompose>("RequestEquipchipCompose");
+
+    // Only the scripts give these columns a meaning.
+    global.def("GetEquipRefineInfo", CellGetter(Table::EquipmentRefine, {IntAt(1), IntAt(2), IntAt(3), IntAt(4)}));
+    global.def("GetEqRefineCost", CellGetter(Table::EquipmentRefineCosts, {IntAt(1), IntAt(2), IntAt(3)}));
+    global.def<ReqestGetRefineValue>("ReqestGetRefineValue");
+    global.def<GetRefineValue>("GetRefineValue");
+    global.def<ReqestRefineEquip>("ReqestRefineEquip");
+    global.def("GetNewToRefine", [] { return Session().newToRefine ? 1 : 0; });
+    global.def<SetNewToRefine>("SetNewToRefine");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,154 @@
+#include "player/rewards.h"
+
+#include <algorithm>
+
+#include "base/lists.h"
+#include "core/tables/online_rewards.h"
+#include "player/account.h"
+#include "player/constants.h"
+#include "player/game_day.h"
+#include "player/play_clock.h"
+#include "player/session.h"
+#include "player/shop.h"
+#include "script/getters.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+constexpr int kTipTextColumn = 1;
+
+// Whether the first reward of a line is due at once or only after an interval.
+constexpr int kDueAtOnce = 0;
+constexpr int kDueAfterInterval = 1;
+
+int64_t IntervalOf(TableRow line) { return WrappingMul(line.Int(OnlineRewardColumn::Minutes), 60); }
+
+int64_t OnlineTime() { return Session().GetSyncTime() - GetUserInfo().onlineSeconds; }
+
+// The seconds that no reward of the line's kind has paid for yet.
+int64_t UnrewardedTime(TableRow line) {
+    switch (line.Int(OnlineRewardColumn::Kind)) {
+        case kDueAtOnce: return OnlineTime() - IntervalOf(line) * GetUserInfo().onlineRewardStep;
+        case kDueAfterInterval: return OnlineTime() - IntervalOf(line) * GetUserInfo().onlineRewardStep1;
+        default: return OnlineTime();
+    }
+}
+
+Results IsOnlineRewardDue(TableRow line) {
+    switch (line.Int(OnlineRewardColumn::Kind)) {
+        case kDueAtOnce: return {UnrewardedTime(line) > 0};
+        case kDueAfterInterval: return {UnrewardedTime(line) > IntervalOf(line)};
+        default: return {};
+    }
+}
+
+Results IntervalsOnline(TableRow line) {
+    if (IntervalOf(line) <= 0) return {};
+    return {GetUserInfo().onlineSeconds / IntervalOf(line)};
+}
+
+int32_t GetOnlineRewardMaxTimes() {
+    int32_t count = 0;
+    for (int32_t id = 0; const TableRow line = FindRow(Table::OnlineRewards, id); ++id)
+        count = WrappingAdd(count, line.Int(OnlineRewardColumn::Count));
+    return count;
+}
+
+// A slot that the server left unfilled reads as an empty reward.
+std::optional<UniversalReward> RewardAt(const AccumulatedSignInfo* day, int32_t slot) {
+    if (!day || slot < 0 || std::cmp_greater_equal(slot, AccumulatedSignInfo::kMaxRewards)) return std::nullopt;
+    return ValueAt(day->rewards, slot);
+}
+
+Results GetSignInReward(int32_t entry, int32_t slot) {
+    const CycleSignInfo* day = ElementAt(Constants().g_cycle_sign_info, entry);
+    const auto reward = RewardAt(day ? &day->signInfo : nullptr, slot);
+    return reward ? Results{reward->type, reward->id, reward->count} : Results();
+}
+
+Results GetSignInData(int32_t entry) {
+    const CycleSignInfo* day = ElementAt(Constants().g_cycle_sign_info, entry);
+    if (!day) return {};
+    return {ValueAt(GetUserInfo().signInStates, entry), day->cycleValue, day->signInfo.rewards.size()};
+}
+
+Results GetSignIn30DataById(int32_t index) {
+    const AccumulatedSignInfo* day = ElementAt(Constants().g_sSign30_info, index);
+    return day ? Results{day->value, day->rewards.size()} : Results();
+}
+
+Results GetSignIn30RewardDataById(int32_t index, int32_t slot) {
+    const auto reward = RewardAt(ElementAt(Constants().g_sSign30_info, index), slot);
+    return reward ? Results{reward->id, reward->type, reward->count} : Results();
+}
+
+bool GetSignIn30CanDrawState() {
+    const auto last = static_cast<uint32_t>(GetUserInfo().signIn30DrawTime);
+    const auto now = static_cast<uint32_t>(Session().GetSyncTime());
+    return ComPareTimeWithHM(kGameDayStartHour, 0, last, now) == DayWindow::Other;
+}
+
+Results GetFinanceDrawRelatedConstData() {
+    const ServerConstants& constants = Constants();
+    return {constants.g_sFinance_need_user_level, constants.g_sFinance_open_cash, constants.g_sFinance_info.count,
+            GetUserInfo().financeOpened, GetUserInfo().financeDrawnIds.size()};
+}
+
+Results Payout(const FinanceInfo* tier) { return tier ? Results{tier->financeLevel, tier->financeValue} : Results(); }
+
+Results GetFinanceInfoByLevel(int32_t level) {
+    std::span tiers = Constants().g_sFinance_info.Sent();
+    return Payout(FindBy(tiers, &FinanceInfo::financeLevel, level));
+}
+
+int32_t GetFinanceIsDraw(int32_t level) { return std::ranges::count(GetUserInfo().financeDrawnIds, level) > 0 ? 1 : 0; }
+
+void RegisterOnlineRewards(ScriptClass& global) {
+    global.def<GetOnlineRewardMaxTimes>("GetOnlineRewardMaxTimes");
+    global.def("GetOnlineRewardTimes", RowGetter(Table::OnlineRewards, IntervalsOnline));
+    global.def("GetOnlineRewardID", [] { return 0; });
+    global.def<OnlineTime>("GetOnlineRewardMinute");
+    global.def("GetOnlineRewardRealMinute",
+               RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }));
+    global.def("GetOnlineRewardCoolDown", CellGetter(Table::OnlineRewards, {IntAt(OnlineRewardColumn::Minutes)}));
+    global.def("GetOnlineRewardCouldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
+    global.def("GetOnlineRewardTips", TextGetter(Table::OnlineRewardTips, kTipTextColumn));
+    global.def<RequestOnlineReward>("RequestOnlineReward");
+}
+
+void RegisterSignIn(ScriptClass& global) {
+    global.def<GetSignInReward>("GetSignInReward");
+    global.def<GetSignInData>("GetSignInData");
+    global.def<SendSignInMessage>("SendSignInMsg");
+    global.def<GetSignIn30DataById>("GetSignIn30DataById");
+    global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById");
+    global.def("GetSignIn30DataInfo",
+               [] { return std::pair(Constants().g_sSign30_info.count, GetUserInfo().signIn30Day); });
+    global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState");
+    global.def<ReqSignIn30Message>("ReqSign30Msg");
+}
+
+void RegisterFinance(ScriptClass& global) {
+    global.def<GetFinanceDrawRelatedConstData>("GetFinanceDrawRelatedConstData");
+    global.def("GetFinanceDrawRelatedInfo",
+               [](int32_t index) { return Payout(ElementAt(Constants().g_sFinance_info, index)); });
+    global.def<GetFinanceIsDraw>("GetFinanceIsDraw");
+    global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel");
+    global.def<ReqFinanceDraw>("ReqFinanceDraw");
+}
+
+}  // namespace
+
+void RegisterRewardFunctions(ScriptClass& global) {
+    RegisterOnlineRewards(global);
+    RegisterSignIn(global);
+    RegisterFinance(global);
+    global.def("GetIsFirstLoginTotay", [] { return Player<PlayClock>().isTodayFirstLogin; });
+    global.def("SetIsFirstLoginTotay", [](int32_t value) { Player<PlayClock>().isTodayFirstLogin = value; });
+    global.def("IsOpenActiveCodeSystem", [] { return Constants().g_is_activecode_beused == 1; });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,140 @@
+#include "player/shop.h"
+
+#include <algorithm>
+
+#include "core/number_list.h"
+#include "core/tables/shop.h"
+#include "player/account.h"
+#include "player/buy_times.h"
+#include "player/constants.h"
+#include "player/equipment.h"
+#include "script/getters.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum ShopColumn;
+
+int32_t FirstOf(TableRow goods, ShopColumn list) { return ValueAt(string_split(goods.Text(list)), 0); }
+
+bool IsArenaGoods(TableRow goods) { return goods.Int(ShopKind) == kArenaShop; }
+
+Results Display(TableRow goods) {
+    return {goods.Text(Icon), goods.Text(Name), goods.Text(Description), goods.Int(GoodsKind), goods.Int(GoodsId)};
+}
+
+Results GoodsInfo(TableRow goods) {
+    const ShopOffer offer = OfferFor(goods);
+    return Results{goods.Id(), goods.Int(ShopKind), goods.Int(Value2)}
+        .append(Display(goods))
+        .add({offer.configKind, offer.price, goods.Int(Value10), offer.limit, goods.Int(Value12),
+              int{offer.priceRises}});
+}
+
+// The highest, when several goods sell the item.
+int32_t GetShopIDByItemID(int32_t itemId) {
+    int32_t shopId = -1;
+    for (const TableRow goods : Rows(Table::Shop)) {
+        if (goods.Int(GoodsKind) == kItemGoods && goods.Int(GoodsId) == itemId) shopId = std::max(shopId, goods.Id());
+    }
+    return shopId;
+}
+
+Results GetArenaShopInfoNum() {
+    if (!IsLoaded(Table::Shop)) return {};
+    return {std::ranges::count_if(Rows(Table::Shop), IsArenaGoods)};
+}
+
+// The table's ids are taken to be its line numbers, and the arena's goods to stand together.
+Results GetArenaShopInfo(int32_t entry) {
+    const std::vector<TableRow> lines = Rows(Table::Shop);
+    const auto first = std::ranges::find_if(lines, IsArenaGoods);
+    const TableRow goods = FindRow(Table::Shop, WrappingAdd(entry, first - lines.begin()));
+    if (first == lines.end() || !goods) return {};
+    return Results{goods.Id()}
+        .append(Display(goods))
+        .add({FirstOf(goods, Prices), FirstOf(goods, Limits), goods.Int(Value12)});
+}
+
+Results GetSoulShopDataByIndex(int32_t index) {
+    const SoulShopItem* item = Player<SoulShop>().GetSoulShopDataByIndex(index);
+    const TableRow goods = item ? FindRow(Table::Shop, item->shopItemId) : TableRow();
+    if (!goods) return {};
+    return {item->shopItemId,     item->itemValue,    goods.Text(Name),       goods.Text(Icon),
+            goods.Int(GoodsKind), goods.Int(GoodsId), FirstOf(goods, Prices), goods.Int(SoulShopValue)};
+}
+
+int32_t GetBuyTimes(int8_t kind, lua::TestedAs<std::string_view, int8_t> subKind, lua::Untested<int32_t> id) {
+    return Player<BuyTimes>().Count(BuyTimes::Key(kind, subKind, static_cast<uint16_t>(id.value)));
+}
+
+// The prices are listed in the order of the day's purchases, of which the record counts those left.
+std::optional<int32_t> GetBuyFoodMoney(int32_t vipLevel) {
+    const VipTabInfo* vip = ElementAt(Constants().g_sVIPData, vipLevel);
+    if (!vip || !FindRow(Table::Vip, vipLevel)) return std::nullopt;
+    const std::vector<int32_t> prices = string_split(vip->buyDia);
+    const auto left = static_cast<int32_t>(GetUserInfo().buyStaminaLeft);
+    return ValueAt(prices, CountOf(prices) - (left <= 0 || prices.size() == 1 ? 1 : left));
+}
+
+// By BagKind.
+constexpr std::pair<const char*, BagExpansion ServerConstants::*> kBagExpansions[] = {
+    {"GetCardBagExpandInfo", &ServerConstants::g_sCardBag},
+    {"GetBankExpandInfo", &ServerConstants::g_sBankBag},
+    {"GetEquipBagExpandInfo", &ServerConstants::g_sEquipBag},
+    {"GetItemBagExpandInfo", &ServerConstants::g_sItemBag},
+};
+
+std::optional<int32_t> GetShopInfo(int32_t bagKind) {
+    const auto* bag = ElementAt(kBagExpansions, bagKind);
+    if (!bag) return std::nullopt;
+    return (Constants().*bag->second).price;
+}
+
+Results GetUserBuyBagInfo() {
+    const UserInfo& info = GetUserInfo();
+    return {info.cardCountLimit,
+            Player<Equipment>().equipBagSize,
+            info.bankSize,
+            info.buyBagValue2,
+            info.buyBagValue3,
+            0,
+            0,
+            0};
+}
+
+void RegisterBagRoom(ScriptClass& global) {
+    for (const auto& [name, member] : kBagExpansions)
+        global.def(name, [bag = member] { return std::pair((Constants().*bag).step, (Constants().*bag).price); });
+    global.def<GetShopInfo>("GetShopInfo");
+    global.def<GetUserBuyBagInfo>("GetUserBuyBagInfo");
+    global.def<RequestBuyBag>("RequestBuyBag");
+}
+
+}  // namespace
+
+void RegisterShopFunctions(ScriptClass& global) {
+    RegisterBagRoom(global);
+    global.def("GetShopNum", [] { return RowCount(Table::Shop); });
+    global.def("GetShopInfo_New", RowGetter(Table::Shop, GoodsInfo));
+    global.def("GetShopInfo_ProductId", CellGetter(Table::Shop, {IntAt(GoodsId)}));
+    global.def("GetShopInfo_Name", TextGetter(Table::Shop, Name));
+    global.def("GetShopInfo_Icon", TextGetter(Table::Shop, Icon));
+    global.def<GetShopIDByItemID>("GetShopIDByItemID");
+    global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum");
+    global.def<GetArenaShopInfo>("GetArenaShopInfo");
+    global.def<GetBuyTimes>("GetBuyTimes");
+    global.def<GetBuyFoodMoney>("GetBuyFoodMoney");
+    global.def("RequestShopBuy", [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) {
+        RequestShopBuy(goodsId, count, flag);
+    });
+
+    global.def("GetSoulShopDataCount", [] { return Player<SoulShop>().soulShopList.size(); });
+    global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex");
+    global.def<RequestSoulShopInfo>("RequestSoulShopInfo");
+    global.def<RequestSoulShopBuy>("RequestSoulShopBuy");
+}
+
+}  // namespace tavimor

@@ -1,0 +1,30 @@
+#include "base/text.h"
+
+#include "engine/lua/script_class.h"
+#include "resources/ui_text.h"
+
+namespace tavimor {
+namespace {
+
+lua::Results ColorFromString(std::string_view text) {
+    const engine::Color3 color = CMethod::colorFromString(text);
+    return {color.r, color.g, color.b};
+}
+
+lua::Results GetStringComponentsSeperatededByChar(int32_t separator, std::string_view text) {
+    std::vector<std::string> pieces;
+    CMethod::splitString(text, pieces, static_cast<char>(separator));
+    return lua::Results{pieces.size()}.addEach(pieces);
+}
+
+bool GetIsPureNumber(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
+
+}  // namespace
+
+void RegisterTextFunctions(ScriptClass& global) {
+    global.def<ColorFromString>("ColorFromString");
+    global.def<GetStringComponentsSeperatededByChar>("GetStringComponentsSeperatededByChar");
+    global.def<GetIsPureNumber>("GetIsPureNumber");
+}
+
+}  // namespace tavimor
