@@ -9,7 +9,6 @@
 namespace tavimor {
 namespace {
 
-
 lua::Results GetSuit(int32_t id, std::string_view key) {
     using enum SuitColumn;
     constexpr size_t kItemsPerSuit = 5;
