@@ -38,7 +38,7 @@ Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
     const TableRow row = FindRow(Table::Treasures, dungeon.Int(HiddenDungeonColumn::TreasureId));
     if (!dungeon || !row) return {};
     const bool reachable = level >= 1 && level <= kMaxLevel;
-    return {row.Int(Value6), reachable ? ValueAt(string_split(row.Text(PointsByLevel)), level - 1) : 0, row.Id()};
+    return {row.Int(PointType), reachable ? ValueAt(string_split(row.Text(PointsByLevel)), level - 1) : 0, row.Id()};
 }
 
 // A player with no treasure in use keeps none until the next account record.
