@@ -21,6 +21,7 @@ GameServer::GameServer(uint16_t port)
     ServeLogin(*this);
     ServePayment(*this);
     ServePlayer(*this);
+    ServeInventory(*this);
     ServeStamina(*this);
     ServeDungeons(*this);
     ServeConstants(*this);

@@ -7,6 +7,7 @@
 namespace tavimor::server {
 
 void ServeConstants(GameServer& server);
+void ServeInventory(GameServer& server);
 void ServeLogin(GameServer& server);
 void ServePayment(GameServer& server);
 void ServePlayer(GameServer& server);
