@@ -70,7 +70,7 @@ JNIEXPORT void Java_com_tavimor_GameRenderer_nativeSetPaths(JNIEnv* env, jclass,
 JNIEXPORT void Java_com_tavimor_GameRenderer_nativeInit(JNIEnv*, jclass, jint width, jint height) {
     if (game) {
         Renderer::contextRecreated();
-        Director::shared().notifications().postNotification("gl_context_restored");
+        Director::shared().notifications().postNotification(kContextRestoredNotification);
         return;
     }
     Director::shared().setWinSize({static_cast<float>(width), static_cast<float>(height)});

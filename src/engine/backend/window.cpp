@@ -1,10 +1,10 @@
 #include "engine/backend/window.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "base/log.h"
+#include "engine/backend/image_codec.h"
+#include "engine/render/renderer.h"
 
 namespace tavimor::engine {
 namespace {
@@ -89,16 +89,7 @@ bool Window::recreateContext() {
 }
 
 bool Window::saveScreenshot(const std::string& path) const {
-    // The fourth byte of each pixel is padding: a window is opaque whatever blending left in its alpha.
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(
-        SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_XBGR8888),
-        SDL_FreeSurface);
-    if (!image) return false;
-    for (int row = 0; row < image->h; ++row) {
-        uint8_t* pixels = static_cast<uint8_t*>(image->pixels) + row * image->pitch;
-        glReadPixels(0, image->h - 1 - row, image->w, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    }
-    return IMG_SavePNG(image.get(), path.c_str()) == 0;
+    return writePng(path, readFramebuffer(options_.width, options_.height));
 }
 
 }  // namespace tavimor::engine

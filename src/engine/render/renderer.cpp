@@ -129,8 +129,12 @@ void Renderer::setClip(const Clip& clip) {
 
 Image Renderer::readPixels() {
     flush();
-    Image image(width_, height_);
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
+    return readFramebuffer(width_, height_);
+}
+
+Image readFramebuffer(int width, int height) {
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     image.flipVertically();
     for (Color4& pixel : image.pixels()) pixel.a = kOpaque;
     return image;

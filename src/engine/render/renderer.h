@@ -86,6 +86,9 @@ private:
     uint32_t generation_ = 0;
 };
 
+// What the current context shows, made opaque as a window is.
+Image readFramebuffer(int width, int height);
+
 // While it lives, drawing is kept inside a world rectangle and inside every enclosing clip.
 class ClipScope {
 public:
