@@ -1,5 +1,6 @@
 #include "launcher/java_side.h"
 
+#include <clocale>
 #include <stdexcept>
 #include <vector>
 
@@ -22,6 +23,8 @@ JNIEnv* StartJava(const std::string& jarPath) {
     JavaVM* vm = nullptr;
     void* env = nullptr;
     if (JNI_CreateJavaVM(&vm, &env, &arguments) != JNI_OK) throw std::runtime_error("cannot start the Java VM");
+    // The VM has adopted the user's locale, which would change how scripts read numbers and order texts.
+    std::setlocale(LC_ALL, "C");
     engine::java::setBridge(new engine::java::JniBridge(vm));
     return static_cast<JNIEnv*>(env);
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/system/zip_archive.h"
+
 namespace tavimor::launcher {
 namespace {
 
@@ -17,6 +19,10 @@ std::string DefaultHome() {
 }
 
 std::string CheckReadable(const std::string& path) { return std::ifstream(path) ? "" : "cannot read " + path; }
+
+std::string CheckArchive(const std::string& path) {
+    return engine::ZipArchive(path) ? "" : path + " is not a zip file";
+}
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {
     char rest = 0;
@@ -36,12 +42,12 @@ Options ParseOptions(int argc, char** argv) {
         [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
     app.option_defaults()->take_last();
     const auto addFile = [&](const char* name, std::string& path, const char* help) {
-        app.add_option(name, path, help)
+        return app.add_option(name, path, help)
             ->check(CLI::ExistingFile.description(""))
             ->check(CheckReadable)
             ->type_name("FILE");
     };
-    addFile("--app", options.app, "The app archive, as tavimor-pack makes it");
+    addFile("--app", options.app, "The app archive, as tavimor-pack makes it")->check(CheckArchive);
     addFile("--keys", options.keys, "The key file that the archive was packed with");
     addFile("--config", options.config, "The deployment settings, in JSON");
     addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");

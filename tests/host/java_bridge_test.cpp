@@ -51,7 +51,7 @@ TEST_F(JavaBridge, TextsAreValidBothWays) {
     EXPECT_EQ(Encode(text), "%E4%B8%AD%00%F0%9F%98%80");
     EXPECT_EQ(Decode("%E4%B8%AD%00%F0%9F%98%80"), text);
 
-    EXPECT_EQ(Encode("\xd6\xd0z\xe4"), "%EF%BF%BD%EF%BF%BDz%EF%BF%BD");                    // GBK, then a cut character
+    EXPECT_EQ(Encode("\xd6\xd0z\xe4"), "%EF%BF%BD%EF%BF%BDz%EF%BF%BD");  // GBK, then a cut character
     EXPECT_EQ(callStatic<std::string>("java.lang.Character", "toString", 0xD83D), "\uFFFD");  // half a pair
 }
 

@@ -16,8 +16,8 @@ class Launcher : public testing::Test {
 protected:
     // Returns the exit status.
     int Launch(const std::string& options) const {
-        const std::string command = "cd '" + folder_.Path() + "' && '" TAVIMOR_LAUNCHER "' --headless --home home " +
-                                    options + " >out 2>err";
+        const std::string command =
+            "cd '" + folder_.Path() + "' && '" TAVIMOR_LAUNCHER "' --headless --home home " + options + " >out 2>err";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -33,8 +33,10 @@ protected:
 TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
     folder_.Write("junk", "junk");
     const std::pair<const char*, const char*> kCases[] = {
-        {"--colour", "--colour"}, {"--size 640", "--size"},  {"--size 0x5", "--size"}, {"--app absent.zip", "absent.zip"},
-        {"--keys junk", "junk"},  {"--config junk", "junk"}, {"--app junk", "junk"},   {"--home junk/x", "junk/x"},
+        {"--colour", "--colour"}, {"--size 640", "--size"},
+        {"--size 0x5", "--size"}, {"--app absent.zip", "absent.zip"},
+        {"--keys junk", "junk"},  {"--config junk", "junk"},
+        {"--app junk", "junk"},   {"--home junk/x", "junk/x"},
     };
     for (const auto& [options, named] : kCases) {
         SCOPED_TRACE(options);

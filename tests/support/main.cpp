@@ -8,7 +8,9 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
     return "leak:_dri.so\nleak:libEGL_mesa\n";
 }
 // The leak check guesses the bounds of a loaded library's thread-local storage, and now and then crashes on its guess.
-extern "C" [[gnu::visibility("default"), gnu::weak]] const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+extern "C" [[gnu::visibility("default"), gnu::weak]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 
 int main(int argc, char** argv) {
     // Tests need neither a display nor a sound card.
