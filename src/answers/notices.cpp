@@ -7,6 +7,7 @@
 #include "core/events.h"
 #include "engine/system/message_box.h"
 #include "net/registry.h"
+#include "player/dungeon_entry.h"
 #include "player/game_day.h"
 #include "player/login.h"
 #include "player/login_values.h"
@@ -41,6 +42,7 @@ HandlerResult OnOpResult(const PktSC_OpResult& refusal) {
             RaiseEvent(GED_SHOW_PROMPT, "DiamondsNotEnough");
             break;
         case CardBagTooFullForDungeon: RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance"); break;
+        case ConfirmDungeon: RequestMsgFbConfirm(/*confirmOnly=*/true); return HandlerResult::GoOn;
         case CardBagFullWarning: RaiseEvent(GED_SHOW_CARDFULL); return HandlerResult::GoOn;
         default: return HandlerResult::GoOn;
     }

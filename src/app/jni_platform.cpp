@@ -10,6 +10,7 @@
 #include "platform/orders.h"
 #include "platform/payment.h"
 #include "player/account_services.h"
+#include "player/social_network.h"
 
 using namespace tavimor;
 using engine::java::fromJava;
@@ -47,6 +48,10 @@ JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookLoginCallback(JNIEnv* en
                                                                       jstring name, jstring ticket) {
     if (!name || !ticket) return LogNoData(__func__);
     TakeFacebookLogin(result, accountId, *fromJava(env, name), *fromJava(env, ticket));
+}
+
+JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookLoginFriendsIdCallback(JNIEnv* env, jclass, jstring ids) {
+    if (ids) RequestFaceBookFriend(*fromJava(env, ids));
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookShareCallback(JNIEnv*, jclass, jint state) {

@@ -30,6 +30,9 @@ void splitString(std::string_view text, std::vector<std::string>& pieces, char d
 void ConverToLowercase(std::string& text);
 void ConverToUppercase(std::string& text);
 
+// True for an empty text too.
+inline bool IsAllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
+
 // Drops line feeds; carriage returns stay.
 std::string removeReturnChar(std::string text);
 

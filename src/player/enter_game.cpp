@@ -1,6 +1,7 @@
 #include "player/enter_game.h"
 
 #include "base/log.h"
+#include "core/java_calls.h"
 #include "player/account.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
@@ -12,14 +13,17 @@
 #include "player/dungeons.h"
 #include "player/equipment.h"
 #include "player/friend_summaries.h"
+#include "player/friends.h"
 #include "player/gems.h"
 #include "player/identity.h"
+#include "player/invitations.h"
 #include "player/items.h"
 #include "player/login_values.h"
 #include "player/mail.h"
 #include "player/play_clock.h"
 #include "player/quests.h"
 #include "player/shop.h"
+#include "player/social_network.h"
 #include "player/treasures.h"
 
 namespace tavimor {
@@ -31,9 +35,14 @@ void RequestPlayerData() {
     RequestUserInfo();
     ReqUpdateAPNSDeviceToken();
     RequestFbInfoAsk();
+    RequestFaceBookFriend(getFacebookFriendsIdJNI());
+    RequestGetFriendInfo();
+    RequestGetFriendAskList();
     RequestQuestInfoAsk();
     RequestActiveTaskInfo();
     RequestActivityFbInfo();
+    RequestGetFriendMail();
+    RequestInviteFriendInfo();
     RequestCimeliaInfo();
     RequestEquipInfo(EquipLists::Both);
     RequestStoneInfo();

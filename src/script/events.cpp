@@ -1,5 +1,6 @@
 #include "core/event_system.h"
 #include "engine/lua/object_class.h"
+#include "net/network_manager.h"
 #include "ui/window.h"
 #include "windows/window_manager.h"
 
@@ -43,6 +44,11 @@ void AddDelayGroupCommand(std::string_view group, float delay, std::string_view 
     Events().AddDelayGroupCommand(group, delay, event, TextsOf(arguments));
 }
 
+void SetAckFinishEvent(std::string_view event) {
+    const auto id = static_cast<GameEvent>(Events().GetEventIDByName(event));
+    CNetworkManager::SharedManager()->Awaited().SetAckFinishEvent(id);
+}
+
 }  // namespace
 
 void RegisterEventFunctions(ScriptClass& global) {
@@ -50,6 +56,7 @@ void RegisterEventFunctions(ScriptClass& global) {
     global.def<GetEventParam>("GetEventParam");
     global.def<HasEventParam>("HasEventParam");
     global.def<PushEvent>("PushEvent");
+    global.def<SetAckFinishEvent>("SetAckFinishEvent");
     global.def<AddDelayGroupCommand>("AddDelayGroupCommand");
     global.def("ClearDelayGroupCommand", [](std::string_view group) { Events().ClearDelayGroupCommand(group); });
 }

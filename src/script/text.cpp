@@ -17,14 +17,12 @@ lua::Results GetStringComponentsSeperatededByChar(int32_t separator, std::string
     return lua::Results{pieces.size()}.addEach(pieces);
 }
 
-bool GetIsPureNumber(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }
-
 }  // namespace
 
 void RegisterTextFunctions(ScriptClass& global) {
     global.def<ColorFromString>("ColorFromString");
     global.def<GetStringComponentsSeperatededByChar>("GetStringComponentsSeperatededByChar");
-    global.def<GetIsPureNumber>("GetIsPureNumber");
+    global.def<CMethod::IsAllDigits>("GetIsPureNumber");
 }
 
 }  // namespace tavimor

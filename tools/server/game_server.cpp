@@ -19,6 +19,7 @@ void SendBlankAnswer(Link& link, int requestId) {
 GameServer::GameServer(uint16_t port)
     : frames_(port, [this](Link& link, const Frame& frame) { Receive(link, frame); }) {
     ServeLogin(*this);
+    ServeFriends(*this);
     ServePayment(*this);
     ServePlayer(*this);
     ServeInventory(*this);

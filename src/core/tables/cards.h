@@ -7,6 +7,7 @@ namespace tavimor {
 enum class CardColumn {
     Name = 1,
     HeadIcon = 3,
+    Text5 = 5,
     ProfessionIcon = 7,
     Force = 10,
     Quality = 12,

@@ -41,6 +41,7 @@ public:
     void addScriptFunctionOnLengthInsert(int length, std::string_view script) { onInsert_[length] = script; }
     void addScriptFunctionOnLengthDelete(int length, std::string_view script) { onDelete_[length] = script; }
 
+    void hideBlinkLabel();
     void setBlinkLabelColor(Color3 color);
     // Where the cursor stands while the field is empty.
     void setDefaultBlinkPos(Point position);
@@ -63,7 +64,6 @@ private:
     void showText();
     void runLengthScript(const LengthScripts& scripts) const;
     void showBlinkLabel();
-    void hideBlinkLabel();
     void updateBlinkLabel();
 
     std::string text_;

@@ -26,3 +26,10 @@ function enterGame()
     expect(await("GED_LOGIN_SCCEED"), "EnterGame")
     GameState:StateChangeToRun()
 end
+
+-- The mail box comes without an event of its own.
+function openMailBox()
+    Global:RequestGetFriendMail()
+    Global:SetAckFinishEvent("GED_USER_DATA_CHANGED_MAIL")
+    await("GED_USER_DATA_CHANGED_MAIL")
+end

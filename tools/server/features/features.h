@@ -8,6 +8,7 @@ namespace tavimor::server {
 
 void ServeConstants(GameServer& server);
 void ServeInventory(GameServer& server);
+void ServeFriends(GameServer& server);
 void ServeLogin(GameServer& server);
 void ServePayment(GameServer& server);
 void ServePlayer(GameServer& server);

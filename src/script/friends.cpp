@@ -1,0 +1,92 @@
+#include "player/friends.h"
+
+#include "base/text.h"
+#include "base/value_cast.h"
+#include "core/events.h"
+#include "player/account.h"
+#include "player/dungeon_helpers.h"
+#include "script/getters.h"
+#include "script/other_player.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+PlayerList& FriendList() { return Player<Friends>().list; }
+PlayerList& AskList() { return Player<Friends>().askList; }
+const sLBSFriendData* FriendAt(int32_t index) { return FriendList().At(index); }
+const sLBSFriendData* AskerAt(int32_t index) { return AskList().At(index); }
+
+// A friend and one who asks to be differ only in the middle of the row.
+Results Describe(const sLBSFriendData& player, const Results& middle) {
+    return Results{player.orderValue, player.name, HeadIconOf(player), player.attrByteA}
+        .add({player.card.level, player.card.templateId, player.player_id, player.offline})
+        .append(middle)
+        .add({player.attrByteB, player.card.breakPoint, player.attrWord, IdText(player.second_id)});
+}
+
+// Of the four gift states only the last is ever set.
+Results FriendInfo(const sLBSFriendData& player) {
+    constexpr int kReceived = 2;
+    return Describe(player, {0, 0, 0, player.staminaReceived ? kReceived : 0}).add(player.attrByteB);
+}
+
+Results AskerInfo(const sLBSFriendData& player) {
+    return Describe(player, {player.card.healthBase, player.card.attackBase});
+}
+
+// The player's byte stands where the other rows have the card's level.
+Results FriendCard(const sLBSFriendData& player) {
+    const FriendCardInfo& card = player.card;
+    return {card.templateId, player.attrByteA, card.healthBase, card.attackBase, card.leaderSkill};
+}
+
+Results AskerCard(const sLBSFriendData& player) {
+    const FriendCardInfo& card = player.card;
+    return {card.templateId, card.level, card.healthBase, card.attackBase, 0, 0, 0, 0, card.leaderSkill};
+}
+
+void AddFriendByTypedId(const std::string& id) {
+    if (!CMethod::IsAllDigits(id)) return RaiseEvent(GED_SHOW_PROMPT, "ThereBeNoMan");
+    RequestAddFriend(CValueCast::strToInt64(id));
+}
+
+void RequsetAddStranger(int32_t index) {
+    if (const sLBSFriendData* stranger = ElementAt(Player<DungeonHelpers>().strangers, index))
+        RequestAddFriend(stranger->player_id);
+}
+
+// The id passes through 32 bits.
+void GiveOrTakeStamina(lua::Untested<int32_t> friendId, lua::Untested<int32_t> action) {
+    RequestGiftOrReciveStamina(friendId.value, action);
+}
+
+}  // namespace
+
+void RegisterFriendFunctions(ScriptClass& global) {
+    global.def("GetFriendCount", [] { return FriendList().Count(); });
+    global.def("GetOnlineFriendCount", [] { return FriendList().OnlineCount(); });
+    global.def("GetFriendIndexByOrder", [](int32_t position) { return FriendList().IndexByOrder(position); });
+    global.def("GetFriendIndexById", [](int64_t userId) { return FriendList().IndexOf(userId); });
+    global.def("GetFriendInfo", PlayerGetter(FriendAt, FriendInfo));
+    global.def("GetFriendCardInfo", PlayerGetter(FriendAt, FriendCard));
+    global.def("IsMyFriend", [](int64_t userId) { return Player<Friends>().GetConfirmFriendId(userId); });
+
+    global.def("GetFriendAskItemCount", [] { return AskList().Count(); });
+    global.def("GetOnlineAskFriendCount", [] { return AskList().OnlineCount(); });
+    global.def("GetFriendAskIndexByOrder", [](int32_t position) { return AskList().IndexByOrder(position); });
+    global.def("GetFriendAskInfo", PlayerGetter(AskerAt, AskerInfo));
+    global.def("GetFriendAskCardInfo", PlayerGetter(AskerAt, AskerCard));
+
+    global.def<AddFriendByTypedId>("RequestAddFriend");
+    global.def<RequsetAddStranger>("RequsetAddStranger");
+    global.def<RequestDelFriend>("RequestDelFriend");
+    global.def<RequsetAskForFriend>("RequsetAskForFriend");
+
+    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina");
+    global.def("GetUserReciveFriendGiftCountInfo", [] { return GetUserInfo().friendGiftReceiveCount; });
+    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
+}
+
+}  // namespace tavimor

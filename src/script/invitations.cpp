@@ -1,0 +1,74 @@
+#include "player/invitations.h"
+
+#include <bit>
+
+#include "base/value_cast.h"
+#include "core/tables/cards.h"
+#include "core/tables/invite_tasks.h"
+#include "core/tables/quests.h"
+#include "player/login_values.h"
+#include "script/getters.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+Invitations& Programme() { return Player<Invitations>(); }
+
+// The screen reads the twelve bytes as three words.
+Results GetInviteFriendInfo() {
+    const ByInvitePrize& prize = Programme().invitePrize;
+    const auto counts = std::bit_cast<std::array<uint32_t, 2>>(prize.counts);
+    return {std::bit_cast<int32_t>(prize.ids), counts[0], counts[1]};
+}
+
+Results TaskInfo(TableRow task) {
+    using enum InviteTaskColumn;
+    return Results{task.Int(InviteType), task.Int(Value9), task.Int(FriendsNeeded)}
+        .add({task.Text(Text3), task.Text(Text4), task.Text(Text5), task.Text(Text6)})
+        .add({task.Int(Value7), task.Int(Value8), Programme().GetInvitePrizeStatusWithID(task.Id())});
+}
+
+// Here a task's prize goes by its line, not its id.
+std::optional<bool> GetIsAnyInvitePrizeObtainable() {
+    using enum InviteTaskColumn;
+    if (!IsLoaded(Table::InviteTasks)) return std::nullopt;
+    for (int32_t line = 0; line < RowCount(Table::InviteTasks); ++line) {
+        const TableRow task = RowAt(Table::InviteTasks, line);
+        if (Programme().GetInvitePrizeStatusWithID(line) == InvitePrizeState::NotDrawn &&
+            Programme().GetInviteFriendNum(task.Int(InviteType)) >= task.Int(FriendsNeeded))
+            return true;
+    }
+    return false;
+}
+
+Results GetInviteFriendPrizeImage() {
+    constexpr int32_t kInviteQuest = 155;
+    const TableRow quest = FindRow(Table::Quests, kInviteQuest);
+    if (!quest) return {};
+    const TableRow card = FindRow(Table::Cards, CValueCast::strToInt(quest.Text(QuestColumn::RewardCards)));
+    if (!card) return {};
+    return {kInviteQuest, card.Text(CardColumn::HeadIcon), card.Text(CardColumn::Text5), card.Int(CardColumn::Quality)};
+}
+
+}  // namespace
+
+void RegisterInvitationFunctions(ScriptClass& global) {
+    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo");
+    global.def("RequestInviteFriendPrize", [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
+    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID");
+
+    global.def<GetInviteFriendInfo>("GetInviteFriendInfo");
+    global.def("GetInviteFriendNum", [] { return Programme().GetInviteFriendNum(0); });
+    global.def("GetInvitFriendNumWithInviteType", [](int32_t type) { return Programme().GetInviteFriendNum(type); });
+    global.def("GetTotalInviteFriNum", [] { return Programme().totalCount; });
+    global.def("GetInvitNeedUserLv", [] { return Player<LoginValues>().invitNeedUserLvl; });
+
+    global.def("GetInviteTaskNum", [] { return RowCount(Table::InviteTasks); });
+    global.def("GetInviteTaskInfo", RowGetter(Table::InviteTasks, TaskInfo));
+    global.def<GetIsAnyInvitePrizeObtainable>("GetIsAnyInvitePrizeObtainable");
+    global.def<GetInviteFriendPrizeImage>("GetInviteFriendPrizeImage");
+}
+
+}  // namespace tavimor

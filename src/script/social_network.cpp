@@ -1,0 +1,23 @@
+#include "player/social_network.h"
+
+#include "base/value_cast.h"
+#include "engine/lua/script_class.h"
+#include "platform/friend_pictures.h"
+
+namespace tavimor {
+namespace {
+
+// Every field is taken for the address of a picture; the result is the name of the file that it will be saved in.
+std::string FetchFriendPicture(const std::string& friendId, const std::string& field) {
+    return RequestHttpImage(GetFBFriendInfo(CValueCast::strToInt64(friendId), field));
+}
+
+}  // namespace
+
+void RegisterSocialNetworkFunctions(ScriptClass& global) {
+    global.def<FetchFriendPicture>("GetFBFriendInfo");
+    global.def<RequestFaceBookShare>("RequestFacebookShare");
+    global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount");
+}
+
+}  // namespace tavimor

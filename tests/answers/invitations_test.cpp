@@ -1,0 +1,64 @@
+#include "player/invitations.h"
+
+#include "core/tables/cards.h"
+#include "core/tables/invite_tasks.h"
+#include "core/tables/quests.h"
+#include "player/cards.h"
+#include "player/social_network.h"
+#include "support/game/online_test.h"
+#include "support/hex.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+
+using InvitationAnswers = OnlineTest;
+
+TEST_F(InvitationAnswers, NamingTheInviterWinsACard) {
+    SetTable(Table::Cards, {{7, {{CardColumn::Name, "Fox"}, {3, "head"}, {5, "body"}, {CardColumn::Quality, 4}}}});
+    SetTable(Table::Quests, {{155, {{QuestColumn::RewardCards, "7|8"}}}});
+    EXPECT_EQ(Call("Global:GetInviteFriendPrizeImage()"), "155 head body 4");
+
+    RunChunk("Global:RequestInviteFriendPrize('258')");
+    EXPECT_EQ(server.ExpectBody(73), Hex("88776655 44332211 0201000000000000"));
+    for (const std::string result : {"04", "06", "07", "00"})
+        server.AnswerBody(74, Hex(result + "0500000009000000 07000000 2a000000"));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_CARDFULL", "GED_SHOW_PROMPT(IDInPutFalse)", "GED_SHOW_MENU",
+                                              "GED_UPDATE_INVITE_FRIEND_SUCCESS(Fox)"));
+    ASSERT_EQ(Player<Cards>().GetCardNum(), 1);
+    const sCardData* card = FindCard({5, 9});
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(std::tuple(card->level, card->quality, card->breakPoint, card->getTime), std::tuple(1, 4, 1, 42u));
+}
+
+TEST_F(InvitationAnswers, TheCountsDecideWhetherAPrizeIsDue) {
+    EXPECT_EQ(Call("Global:GetInviteTaskNum(), Global:GetIsAnyInvitePrizeObtainable()"), "0");
+    SetTable(Table::InviteTasks, {{1, {{InviteTaskColumn::InviteType, 15}, {InviteTaskColumn::FriendsNeeded, 3}}}});
+    EXPECT_EQ(Call("Global:GetIsAnyInvitePrizeObtainable()"), "false");
+
+    auto answer = WithResult<PktSC_AckInviteFriendInfo>(0);
+    answer.invite_counts.front() = 2;
+    answer.invite_counts.back() = 3;
+    answer.invite_prize.ids[0] = 1;
+    answer.total_invite_num = 5;
+    server.Answer(answer);
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_INVITESUBVIEW(0)"));
+    ExpectCalls({
+        {"Global:GetInviteFriendNum(), Global:GetInvitFriendNumWithInviteType(16)", "2 0"},
+        {"Global:GetTotalInviteFriNum(), Global:GetIsAnyInvitePrizeObtainable()", "5 true"},
+        {"Global:GetInviteFriendInfo()", "-1 0 0"},
+    });
+}
+
+TEST_F(InvitationAnswers, OnlyTheFirstThousandPositiveSocialNetworkIdsAreSent) {
+    RequestFaceBookFriend("12,,-5,abc,7");
+    EXPECT_EQ(server.ExpectBody(173), Hex("44332211 88776655 0200 0c00000000000000 0700000000000000"));
+    std::string many;
+    for (int id = 1; id <= 1200; ++id) many += std::to_string(id) + ",";
+    RequestFaceBookFriend(many);
+    EXPECT_EQ(server.Expect<PktCS_ReqFBFriendsSync>().fb_friend_ids.back(), 1000);
+}
+
+}  // namespace
+}  // namespace tavimor::test
