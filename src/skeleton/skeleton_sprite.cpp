@@ -100,7 +100,8 @@ void CSkeletonSprite::PlayPart(Sprite& sprite, bool finishClean, int repeatLimit
 
 void CSkeletonSprite::UpdateActionPlayState(Node& node) const {
     engine::ActionManager& actions = Director::shared().actions();
-    playing_&& isRunning() ? actions.resumeTarget(&node) : actions.pauseTarget(&node);
+    const bool moves = playing_ && isRunning();
+    moves ? actions.resumeTarget(&node) : actions.pauseTarget(&node);
     for (Node* child : node.getChildren()) UpdateActionPlayState(*child);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/check.h"
+#include "base/file_names.h"
 #include "base/log.h"
 #include "core/audio_manager.h"
 #include "core/device_config.h"
@@ -102,6 +103,7 @@ bool CUIWindowManager::LoadUIWindow(const TableRow& row) {
         .freeOnHide = row.Int(WindowColumn::FreeOnHide) != 0,
         .scriptName = std::string(row.Text(WindowColumn::Script)),
         .music = std::string(row.Text(WindowColumn::Music)),
+        .baseName = StripFolderAndExtension(row.Text(WindowColumn::Layout)),
     };
     window->setTag(id);
     window->SetPriority(WrappingSub(0, state.zOrder));
@@ -119,6 +121,18 @@ sUIWindowState* CUIWindowManager::GetUIWindowState(const CUIInterface& window) {
     // The tag of a list item can equal the id of a window.
     sUIWindowState* state = GetUIWindowState(window.getTag());
     return state && state->window == &window ? state : nullptr;
+}
+
+CUIInterface* CUIWindowManager::GetUIInterfaceByTag(int tag) {
+    const sUIWindowState* state = GetUIWindowState(tag);
+    return state ? state->window : nullptr;
+}
+
+std::string_view CUIWindowManager::GetUIInterfaceNameByBaseName(std::string_view baseName) const {
+    for (const auto& [tag, state] : states_) {
+        if (state.baseName == baseName) return state.window->GetName();
+    }
+    return {};
 }
 
 void CUIWindowManager::UIShow(CUIInterface& window) {
@@ -237,6 +251,10 @@ void CUIWindowManager::FreeUnusedUIRes() {
         if (!state.shown) state.window->FreeAllUINodeRes();
     }
     RemoveUnusedFromCaches();
+}
+
+void CUIWindowManager::FreeUIWindowRes(std::string_view name) {
+    if (CUIInterface* window = CUIInterfaceManager::sharedManager()->GetUIInterface(name)) window->FreeAllUINodeRes();
 }
 
 void CUIWindowManager::OnUIWindowEvent(const sCommand& command, int tag) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/layer.h"
 
@@ -25,6 +26,8 @@ struct sUIWindowState {
     bool freeOnHide = false;
     std::string scriptName;
     std::string music;
+    // The key of the plain layout, even where the wide one is loaded.
+    std::string baseName;
     bool shown = false;
 };
 
@@ -49,6 +52,11 @@ public:
     void Init(const std::function<void()>& registerScriptFunctions);
     void update(float dt);
 
+    // Null for an id that has no window.
+    CUIInterface* GetUIInterfaceByTag(int tag);
+    // The name under which this screen's variant of a plain layout is loaded; empty for an unknown layout.
+    std::string_view GetUIInterfaceNameByBaseName(std::string_view baseName) const;
+
     // A window that is not in the table is ignored. Showing waits while a window of the group is on its way out.
     void UIShow(CUIInterface& window);
     void UIHide(CUIInterface& window, bool delayed);
@@ -61,6 +69,8 @@ public:
     // Hides every window and frees all that can be freed, for a change of the game state.
     void ReleaseAllUIRes();
     void FreeUnusedUIRes();
+    // The images come back when the window next enters the stage.
+    static void FreeUIWindowRes(std::string_view name);
 
     // An event handler that passes the event on to the module of the window with that tag.
     static void OnUIWindowEvent(const sCommand& command, int tag);

@@ -39,6 +39,13 @@ TEST(SaxParser, NamesFileAndLineOfAFault) {
     EXPECT_FALSE(parseXml("", "empty", seen));
 }
 
+TEST(SaxParser, ForgivesARepeatedAttributeAndNothingAfterIt) {
+    test::LogCapture log;
+    Transcript seen;
+    EXPECT_FALSE(parseXml("<a z='1' z='2'>&lt;<b/><c></a><d/>", "text", seen));
+    EXPECT_EQ(seen.text, "(a z=1 z=2[<](b)(c");
+}
+
 TEST(SaxParser, NeverExpandsDeclaredEntities) {
     test::TempDir folder;
     test::LogCapture log;

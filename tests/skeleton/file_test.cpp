@@ -95,7 +95,7 @@ TEST_F(SkeletonFile, OddValuesAreReadLeniently) {
         <NodeData Tag="2"><FrameData Frame="9"/></NodeData>
         <NodeData Tag="1">
           <FrameData Frame="-3" PosX="5" Visible="0"/>
-          <FrameData Frame="0" PosY=" 2x" Color="r=10; g=276" Opacity="300" Visible=""/>
+          <FrameData Frame="0" PosY=" 2x" Color="r=10; g=276" Opacity="300" Opacity="7" Visible=""/>
         </NodeData>
         <FrameData Frame="8"/>
       </SkeletonAction>)");

@@ -1,8 +1,10 @@
 #include "windows/window_manager.h"
 
+#include "engine/audio/sound_engine.h"
 #include "engine/input/touch_dispatcher.h"
 #include "player/requests.h"
 #include "protocol/stamina.h"
+#include "support/engine/sounds.h"
 #include "support/game/online_test.h"
 #include "support/game/screen.h"
 #include "ui/interface_manager.h"
@@ -181,6 +183,24 @@ TEST_F(Windows, HiddenWindowsAreFreedEveryMinuteOnceNoneHasJustComeUp) {
     RunChunk("GameState:StateChangeToRun() notes = {} GameState:StateChangeToLogin()");
     EXPECT_EQ(Shown() + Notes(), "");
     EXPECT_TRUE(IsFreed("B"));
+}
+
+TEST_F(Windows, AWideScreenLoadsTheWideLayoutAndShowingStartsTheMusic) {
+    engine::Director::shared().setWinSize({720, 1280});
+    const std::string wide = home.Write("Bag_16_9.xml", Layout(Widget("UISpriteButton", "button", {})));
+    const std::string music = home.Write("bag.wav", LongWav());
+    SetTable(Table::Windows, {{7, {{1, "ui/Bag.xml"}, {2, wide.c_str()}, {3, "Bag"}, {7, music.c_str()}}}});
+    RunChunk("function Bag_Init() end function Bag_OnShow() end");
+    CUIWindowManager& windows = *CUIWindowManager::SharedManager();
+    windows.Init([] {});
+    TakeBoxes();
+    EXPECT_EQ(windows.GetUIInterfaceNameByBaseName("Bag"), "Bag_16_9");
+    EXPECT_EQ(windows.GetUIInterfaceNameByBaseName("Bag_16_9"), "");
+
+    windows.UIShow(*windows.GetUIInterfaceByTag(7));
+    EXPECT_EQ(engine::SoundEngine::shared().backgroundMusic(), music);
+    windows.FreeUIWindowRes("Bag_16_9");
+    EXPECT_TRUE(IsFreed("Bag_16_9"));
 }
 
 TEST_F(Windows, AWindowIsAlsoFoundUnderItsWideName) {

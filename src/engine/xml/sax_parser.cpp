@@ -50,6 +50,8 @@ private:
         sax.initialized = XML_SAX2_MAGIC;
         sax.startElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
                                 int count, int, const xmlChar** fields) {
+            // A repeated attribute has been forgiven by now.
+            self(data).context_->wellFormed = !self(data).failed_;
             self(data).flushText().startElement(chars(name), attributesOf(count, fields));
         };
         sax.endElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*) {
@@ -63,7 +65,7 @@ private:
             self(data).context_->disableSAX = 1;
         };
         sax.serror = [](void* data, auto* error) {
-            if (error->level == XML_ERR_FATAL) self(data).fail(error->line, error->message ? error->message : "");
+            if (error->level == XML_ERR_FATAL) self(data).onFatalError(*error);
         };
         return sax;
     }
@@ -72,6 +74,12 @@ private:
         if (!text_.empty()) delegate_.textHandler(text_);
         text_.clear();
         return delegate_;
+    }
+
+    // Exported files may repeat an attribute, of which the first counts; any other fault ends the delivery.
+    void onFatalError(const xmlError& error) {
+        context_->recovery = !failed_ && error.code == XML_ERR_ATTRIBUTE_REDEFINED;
+        if (!context_->recovery) fail(error.line, error.message ? error.message : "");
     }
 
     void fail(int line, std::string_view why) {

@@ -8,7 +8,6 @@ namespace {
 
 // Whatever the window's priority: screens rely on buttons being served before the lists under them.
 constexpr int kListTouchPriority = 0;
-constexpr auto kSideBarPlacement = CCSideBar::Placement::Inside;
 
 }  // namespace
 
@@ -48,27 +47,18 @@ void CUIList::CreateNode() {
 void CUIList::InitNode(bool loadNow) {
     if (const auto* record = GetData<CUIData_List>()) {
         layout_ = {record->listType, record->itemDockType, record->itemDist, record->matrixItemDist};
-        sideBarData_ = record->sideBar;
-        if (loadNow) ReCreateRes();
+        SetSideBarFile(record->sideBar.barFile, loadNow);
+        SetSideBarBaseFile(record->sideBar.baseFile, loadNow);
+        SetSideBarWidth(record->sideBar.width);
     }
     CUINode::InitNode(loadNow);
 }
 
 void CUIList::UpdateUISize() {
-    sideBar_->setAllSize(sideBarData_.width, getContentSize(), kSideBarPlacement);
+    sideBar_->setAllSize(getContentSize());
     menu_->layout = layout_;
     menu_->SetMenuSize(getContentSize());
     menu_->UpdateAllItemPos();
-}
-
-void CUIList::FreeRes() {
-    sideBar_->setBarTexture({}, kSideBarPlacement);
-    sideBar_->setBaseTexture({}, kSideBarPlacement);
-}
-
-void CUIList::ReCreateRes() {
-    sideBar_->setBarTexture(sideBarData_.barFile, kSideBarPlacement);
-    sideBar_->setBaseTexture(sideBarData_.baseFile, kSideBarPlacement);
 }
 
 void CUIList::CopyNodeData(CUIBaseData& record) const {
@@ -78,7 +68,7 @@ void CUIList::CopyNodeData(CUIBaseData& record) const {
         own->itemDockType = layout_.dockType;
         own->itemDist = layout_.itemDist;
         own->matrixItemDist = layout_.matrixItemDist;
-        own->sideBar = sideBarData_;
+        own->sideBar = sideBar_->GetData();
     }
 }
 

@@ -15,13 +15,19 @@ public:
     // Scrolling, gestures and the order of the items are the menu's.
     CUIMenu& GetMenu() const { return *menu_; }
 
-    // These reach the menu with the next UpdateUISize.
+    // These take effect with the next UpdateUISize.
     float GetItemDist() const { return layout_.itemDist; }
     void SetItemDist(float distance) { layout_.itemDist = distance; }
+    float GetMatrixItemDist() const { return layout_.matrixItemDist; }
+    void SetMatrixItemDist(float distance) { layout_.matrixItemDist = distance; }
     EnumUIListType GetListType() const { return layout_.listType; }
     void SetListType(EnumUIListType type) { layout_.listType = type; }
     MenuItemDockType GetDockType() const { return layout_.dockType; }
     void SetDockType(MenuItemDockType type) { layout_.dockType = type; }
+    void SetSideBarWidth(float width) { sideBar_->SetWidth(width); }
+
+    void SetSideBarFile(std::string_view file, bool loadNow) { sideBar_->setBarTexture(file, loadNow); }
+    void SetSideBarBaseFile(std::string_view file, bool loadNow) { sideBar_->setBaseTexture(file, loadNow); }
 
     // The names are "Distance" and "Speed"; any other reads as 0.
     float GetTurnPageThreshold(std::string_view name) const;
@@ -41,8 +47,8 @@ public:
     void CreateNode() override;
     void InitNode(bool loadNow) override;
     void UpdateUISize() override;
-    void FreeRes() override;
-    void ReCreateRes() override;
+    void FreeRes() override { sideBar_->FreeRes(); }
+    void ReCreateRes() override { sideBar_->ReCreateRes(); }
     void CopyNodeData(CUIBaseData& record) const override;
     bool IsRespond() const override { return IsEnable(); }
     void SetScriptFunction(std::string_view event, std::string_view text) override;
@@ -55,9 +61,8 @@ private:
     float* FindTurnPageThreshold(std::string_view name) const;
 
     engine::Ref<CUIMenu> menu_ = engine::makeRef<CUIMenu>();
-    engine::Ref<CCSideBar> sideBar_ = engine::makeRef<CCSideBar>();
+    engine::Ref<CCSideBar> sideBar_ = engine::makeRef<CCSideBar>(CCSideBar::Placement::Inside);
     CUIMenu::Layout layout_;
-    SideBarData sideBarData_;
     bool viewCut_ = false;
 };
 

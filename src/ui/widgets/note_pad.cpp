@@ -1,11 +1,6 @@
 #include "ui/widgets/note_pad.h"
 
 namespace tavimor {
-namespace {
-
-constexpr auto kBesideThePad = CCSideBar::Placement::Outside;
-
-}  // namespace
 
 void CUINotePad::AddNewNote(std::string_view text) {
     notes_.emplace_back(text);
@@ -15,18 +10,6 @@ void CUINotePad::AddNewNote(std::string_view text) {
 void CUINotePad::ClearAllNotes() {
     notes_.clear();
     Pad::ClearAllNotes();
-}
-
-void CUINotePad::SetSideBarFile(std::string_view file, bool loadNow) {
-    if (file.empty()) return;
-    sideBarData_.barFile = file;
-    if (loadNow) sideBar_->setBarTexture(file, kBesideThePad);
-}
-
-void CUINotePad::SetSideBarBaseFile(std::string_view file, bool loadNow) {
-    if (file.empty()) return;
-    sideBarData_.baseFile = file;
-    if (loadNow) sideBar_->setBaseTexture(file, kBesideThePad);
 }
 
 void CUINotePad::CreateNode() {
@@ -51,19 +34,17 @@ void CUINotePad::InitNode(bool loadNow) {
 }
 
 void CUINotePad::UpdateUISize() {
-    sideBar_->setAllSize(sideBarData_.width, getContentSize(), kBesideThePad);
+    sideBar_->setAllSize(getContentSize());
     Pad::UpdateUISize();
 }
 
 void CUINotePad::FreeRes() {
     Pad::FreeRes();
-    sideBar_->setBarTexture({}, kBesideThePad);
-    sideBar_->setBaseTexture({}, kBesideThePad);
+    sideBar_->FreeRes();
 }
 
 void CUINotePad::ReCreateRes() {
-    sideBar_->setBarTexture(sideBarData_.barFile, kBesideThePad);
-    sideBar_->setBaseTexture(sideBarData_.baseFile, kBesideThePad);
+    sideBar_->ReCreateRes();
     // Notes added while the resources were freed are laid out already, since scripts measure them.
     GetLayer().clearAllNotes();
     for (const std::string& note : notes_) GetLayer().addNewNote(note);
@@ -79,7 +60,7 @@ void CUINotePad::CopyNodeData(CUIBaseData& record) const {
         own->textColor = layer.style.textColor;
         own->shadowColor = layer.style.shadowColor;
         own->lineColor = layer.style.lineColor;
-        own->sideBar = sideBarData_;
+        own->sideBar = sideBar_->GetData();
         own->itemDockType = MenuItemDockType::Left;
     }
 }

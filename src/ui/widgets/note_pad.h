@@ -19,9 +19,8 @@ public:
     void SetCanTouched(bool canTouch) { GetLayer().setCanTouched(canTouch); }
     float getLineHeight() const { return GetLayer().getLineHeight(); }
 
-    // An empty name changes nothing.
-    void SetSideBarFile(std::string_view file, bool loadNow);
-    void SetSideBarBaseFile(std::string_view file, bool loadNow);
+    void SetSideBarFile(std::string_view file, bool loadNow) { sideBar_->setBarTexture(file, loadNow); }
+    void SetSideBarBaseFile(std::string_view file, bool loadNow) { sideBar_->setBaseTexture(file, loadNow); }
 
     void CreateNode() override;
     void InitNode(bool loadNow) override;
@@ -32,9 +31,8 @@ public:
     void CopyNodeData(CUIBaseData& record) const override;
 
 private:
-    engine::Ref<CCSideBar> sideBar_ = engine::makeRef<CCSideBar>();
-    // The width is never taken from the layout.
-    SideBarData sideBarData_;
+    // Its width is never taken from the layout.
+    engine::Ref<CCSideBar> sideBar_ = engine::makeRef<CCSideBar>(CCSideBar::Placement::Outside);
     std::vector<std::string> notes_;
 };
 

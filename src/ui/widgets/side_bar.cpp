@@ -14,45 +14,52 @@ constexpr double kAtRest = 0.000001;
 
 }  // namespace
 
-void CCSideBar::setAllSize(float width, engine::Size size, Placement placement) {
+void CCSideBar::setAllSize(engine::Size size) {
     setContentSize(size);
-    width_ = width;
-    setBarAndBase(placement);
+    setBarAndBase();
 }
 
-void CCSideBar::setBarTexture(std::string_view file, Placement placement) {
-    SetTexture(bar_, kBarZOrder, file, placement);
+void CCSideBar::setBarTexture(std::string_view file, bool loadNow) {
+    if (!file.empty()) data_.barFile = file;
+    if (loadNow) Load(bar_, kBarZOrder, file);
 }
 
-void CCSideBar::setBaseTexture(std::string_view file, Placement placement) {
-    SetTexture(base_, kBaseZOrder, file, placement);
+void CCSideBar::setBaseTexture(std::string_view file, bool loadNow) {
+    if (!file.empty()) data_.baseFile = file;
+    if (loadNow) Load(base_, kBaseZOrder, file);
 }
 
-void CCSideBar::SetTexture(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file,
-                           Placement placement) {
-    if (file.empty()) {
-        if (sprite) sprite->setTexture(nullptr);
-        return;
-    }
+void CCSideBar::FreeRes() {
+    if (bar_) bar_->setTexture(nullptr);
+    if (base_) base_->setTexture(nullptr);
+}
+
+void CCSideBar::ReCreateRes() {
+    Load(bar_, kBarZOrder, data_.barFile);
+    Load(base_, kBaseZOrder, data_.baseFile);
+}
+
+void CCSideBar::Load(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file) {
+    if (file.empty()) return;
     if (!sprite) {
         sprite = engine::makeRef<engine::Sprite>();
         addChild(sprite, zOrder);
     }
     sprite->setTexture(engine::TextureCache::shared().addImage(file));
-    setBarAndBase(placement);
+    setBarAndBase();
 }
 
-void CCSideBar::setBarAndBase(Placement placement) {
+void CCSideBar::setBarAndBase() {
     for (engine::Sprite* sprite : {bar_.get(), base_.get()}) {
         if (!sprite) continue;
-        sprite->setAnchorPoint({placement == Placement::Outside ? 0.0f : 1.0f, 1});
+        sprite->setAnchorPoint({placement_ == Placement::Outside ? 0.0f : 1.0f, 1});
         sprite->setPosition({getContentSize().width, getContentSize().height});
         Fit(*sprite, sprite == bar_ ? visibleFraction_ : 1);
     }
 }
 
 void CCSideBar::Fit(engine::Sprite& sprite, float heightFraction) const {
-    Stretch(sprite, sprite.getContentSize(), {width_, getContentSize().height * heightFraction});
+    Stretch(sprite, sprite.getContentSize(), {data_.width, getContentSize().height * heightFraction});
 }
 
 void CCSideBar::updateBar(float position, float length) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/render/sprite.h"
+#include "ui/layout/records.h"
 
 namespace tavimor {
 
@@ -10,25 +11,35 @@ namespace tavimor {
 // hanging from its top right corner.
 class CCSideBar : public engine::Node {
 public:
-    // On which side of the widget's right edge the images lie. Every call that takes it puts the bar at the top.
+    // On which side of the widget's right edge the images lie.
     enum class Placement { Inside, Outside };
 
-    void setAllSize(float width, engine::Size size, Placement placement);
-    // An empty file name frees the image.
-    void setBarTexture(std::string_view file, Placement placement);
-    void setBaseTexture(std::string_view file, Placement placement);
+    explicit CCSideBar(Placement placement) : placement_(placement) {}
+
+    const SideBarData& GetData() const { return data_; }
+    // Takes effect with the next size or image.
+    void SetWidth(float width) { data_.width = width; }
+
+    // A new size or image puts the bar at the top.
+    void setAllSize(engine::Size size);
+    // An empty name changes nothing. Without `loadNow` the name is only stored.
+    void setBarTexture(std::string_view file, bool loadNow);
+    void setBaseTexture(std::string_view file, bool loadNow);
+    void FreeRes();
+    void ReCreateRes();
 
     // Shows how much of the content is in view, and where. Content that fits and rests hides the side bar.
     void updateBar(float position, float length);
 
 private:
-    void SetTexture(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file, Placement placement);
-    void setBarAndBase(Placement placement);
+    void Load(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file);
+    void setBarAndBase();
     void Fit(engine::Sprite& sprite, float heightFraction) const;
 
     engine::Ref<engine::Sprite> bar_;
     engine::Ref<engine::Sprite> base_;
-    float width_ = 0;
+    Placement placement_;
+    SideBarData data_;
     float visibleFraction_ = 1;
 };
 
