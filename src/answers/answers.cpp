@@ -4,8 +4,11 @@ namespace tavimor {
 
 void RegisterAnswers() {
     RegisterAccountAnswers();
+    RegisterArenaAnswers();
     RegisterBattleAnswers();
+    RegisterChipAnswers();
     RegisterConstantAnswers();
+    RegisterCrusadeAnswers();
     RegisterDungeonAnswers();
     RegisterDungeonHelperAnswers();
     RegisterEquipmentAnswers();
@@ -15,8 +18,11 @@ void RegisterAnswers() {
     RegisterItemAnswers();
     RegisterLoginAnswers();
     RegisterMailAnswers();
+    RegisterNearbyAnswers();
     RegisterNoticeAnswers();
     RegisterPaymentAnswers();
+    RegisterPlunderAnswers();
+    RegisterPvpAnswers();
     RegisterQuestAnswers();
     RegisterRaffleAnswers();
     RegisterRewardAnswers();

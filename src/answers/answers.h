@@ -8,8 +8,11 @@ namespace tavimor {
 void RegisterAnswers();
 
 void RegisterAccountAnswers();
+void RegisterArenaAnswers();
 void RegisterBattleAnswers();
+void RegisterChipAnswers();
 void RegisterConstantAnswers();
+void RegisterCrusadeAnswers();
 void RegisterDungeonAnswers();
 void RegisterDungeonHelperAnswers();
 void RegisterEquipmentAnswers();
@@ -19,8 +22,11 @@ void RegisterInvitationAnswers();
 void RegisterItemAnswers();
 void RegisterLoginAnswers();
 void RegisterMailAnswers();
+void RegisterNearbyAnswers();
 void RegisterNoticeAnswers();
 void RegisterPaymentAnswers();
+void RegisterPlunderAnswers();
+void RegisterPvpAnswers();
 void RegisterQuestAnswers();
 void RegisterRaffleAnswers();
 void RegisterRewardAnswers();

@@ -7,6 +7,7 @@
 #include "net/registry.h"
 #include "player/account.h"
 #include "player/cards.h"
+#include "player/chips.h"
 #include "player/dungeons.h"
 #include "player/equipment.h"
 #include "player/gems.h"
@@ -42,6 +43,7 @@ void RefreshHolderOf(const DropoutObj_t& drop) {
     if (drop.itemId == -1) return;
     switch (drop.kind) {
         case DropKind::Card: return RequestCardInfo(0);
+        case DropKind::Chip: return RequestPlunderChipInfo(static_cast<int32_t>(GetUserInfo().userId));
         case DropKind::EquipChip: return RequestCardInfo(2);
         case DropKind::Equipment: return RequestEquipInfo(EquipLists::Pieces);
         case DropKind::Expendable: return RequestExpendInfo();

@@ -17,7 +17,7 @@
 #include "player/gems.h"
 #include "player/items.h"
 #include "player/requests.h"
-#include "protocol/plunder.h"
+#include "player/plunder.h"
 
 // A reward is added to the model at once; what the client cannot work out, it asks for again.
 namespace tavimor {
@@ -83,7 +83,7 @@ void Grant(TierReward type, int32_t amount) {
         case TierReward::EquipmentChips: return RequestEquipInfo(EquipLists::Both);
         case TierReward::Gems: return RequestStoneInfo();
         case TierReward::Items: return RequestExpendInfo();
-        case TierReward::CardChips: SendRequest<PktCS_ReqPlunderRecord>(); return;
+        case TierReward::CardChips: return RequestPlunderRecord();
         case TierReward::Cards: return RequestCardInfo(0);
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/java_reports.h"
 #include "platform/orders.h"
 #include "platform/payment.h"
+#include "player/nearby.h"
 #include "player/account_services.h"
 #include "player/social_network.h"
 
@@ -56,6 +57,15 @@ JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookLoginFriendsIdCallback(J
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookShareCallback(JNIEnv*, jclass, jint state) {
     if (state == 1) RaiseEvent(GED_FACEBOOK_SHARE_SUCCESS);
+}
+
+JNIEXPORT void Java_com_tavimor_PlatformHandler_setMyLoc(JNIEnv*, jclass, jdouble latitude, jdouble longitude, jboolean notify) {
+    Player<Nearby>().position = {.longitude = longitude, .latitude = latitude};
+    if (notify) RaiseEvent(GED_SHAKE_IPHONE);
+}
+
+JNIEXPORT void Java_com_tavimor_PlatformHandler_getSelectNearbyUser(JNIEnv*, jclass, jdouble latitude, jdouble longitude) {
+    GetSelectNearbyUser({.longitude = longitude, .latitude = latitude});
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_showUserInfo(JNIEnv*, jclass, jint index) {

@@ -20,7 +20,9 @@
 #include "player/items.h"
 #include "player/login_values.h"
 #include "player/mail.h"
+#include "player/nearby.h"
 #include "player/play_clock.h"
+#include "player/plunder.h"
 #include "player/quests.h"
 #include "player/shop.h"
 #include "player/social_network.h"
@@ -44,9 +46,11 @@ void RequestPlayerData() {
     RequestGetFriendMail();
     RequestInviteFriendInfo();
     RequestCimeliaInfo();
+    RequestPlunderRecord();
     RequestEquipInfo(EquipLists::Both);
     RequestStoneInfo();
     RequestExpendInfo();
+    RequestRobRecord();
     ReqConstDataInfo();
     RequestSoulShopInfo(0);
     LogInfo("RequestPlayerData");

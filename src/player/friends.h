@@ -24,6 +24,7 @@ public:
     int32_t OnlineCount() const;
     // Null or -1 for what is not there.
     sLBSFriendData* At(int32_t index) { return ElementAt(players_, index); }
+    const sLBSFriendData* Find(int64_t userId) const { return ElementAt(players_, IndexOf(userId)); }
     int32_t IndexOf(int64_t userId) const;
     int32_t IndexByOrder(int32_t position) const { return order_.IndexAt(position); }
 

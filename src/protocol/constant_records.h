@@ -117,15 +117,15 @@ struct MobBossInfo {
     int8_t cooldownStepMinutes = 0;  // added by each further attack
     std::string startText;           // numbers, the second and third being the hour and minute
     uint32_t durationSeconds = 0;
-    uint32_t bossValue2 = 0;
+    uint32_t cooldownPricePerMinute = 0;
     uint32_t bossValue3 = 0;
     uint32_t bossValue4 = 0;
     uint16_t bossValue5 = 0;
-    std::string bossBlock;
+    std::string rankRewards;
 
     constexpr void fields(auto& wire) {
         wire(NAMED(cooldownMinutes, cooldownStepMinutes, FixedText<15>(startText), durationSeconds));
-        wire(NAMED(bossValue2, bossValue3, bossValue4, bossValue5, FixedText<40>(bossBlock)));
+        wire(NAMED(cooldownPricePerMinute, bossValue3, bossValue4, bossValue5, FixedText<40>(rankRewards)));
     }
 };
 static_assert(WireSizeOf<MobBossInfo>() == 75);

@@ -1,22 +1,10 @@
+#include "core/tables/robots.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
 namespace {
 
-enum class RobotColumn {
-    Switch = 1,
-    Name,
-    Chips,
-    CardGrade,
-    BreakPoint,
-    Money,
-    ChipIds,
-    ChipCounts,
-    Level,
-    Rank,
-    HeadIcon
-};
 using enum RobotColumn;
 
 const std::vector<Attribute> kRobotInfo = {

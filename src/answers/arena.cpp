@@ -1,0 +1,80 @@
+#include "player/arena.h"
+
+#include "answers/answers.h"
+#include "answers/pvp.h"
+#include "base/log.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/active_tasks.h"
+#include "player/items.h"
+
+namespace tavimor {
+namespace {
+
+bool LogSuccess(std::string_view subject, int result) {
+    LogInfo("{} result:{}", subject, result);
+    if (result != 0) LogInfo("pvp error");
+    return result == 0;
+}
+
+void OnOpponents(const PktSC_AckArenaInfo& answer) {
+    if (!LogSuccess("arena", answer.result)) return;
+    Arena& arena = Player<Arena>();
+    arena.opponents.assign(answer.opponents.begin(), answer.opponents.end());
+    arena.rankHonor = answer.rankHonor;
+    arena.rankGold = answer.rankGold;
+    RaiseEvent(GED_ARENA_INFO_SUCCESS);
+}
+
+void OnRanking(const PktSC_AckArenaRank& answer) {
+    if (!LogSuccess("arena", answer.result)) return;
+    auto& ranking = Player<Arena>().ranking;
+    ranking.assign(answer.ranking.begin(), answer.ranking.end());
+    std::erase_if(ranking, [](const ArenaRankUserInfo& entry) { return entry.userId == -1; });
+    RaiseEvent(GED_ARENA_RANK_SUCCESS);
+}
+
+void OnLuckyLists(const PktSC_AckArenaLuckyRankList& answer) {
+    if (!LogSuccess("pvp", answer.result)) return;
+    Player<Arena>().lastLuckyList.assign(answer.LastRound().begin(), answer.LastRound().end());
+    Player<Arena>().currentLuckyList.assign(answer.ThisRound().begin(), answer.ThisRound().end());
+}
+
+void EnterFight(const PktSC_AckArenaCombat& answer) {
+    RequestExpendInfo();
+    EnterPlayerFight(CombatType::Arena, answer.battle, answer.ownTeam, answer.opponentTeam,
+                     {.kind = PvpKind::Arena,
+                      .userId = static_cast<int32_t>(answer.opponentUserId),
+                      .name = answer.opponentTeam.name,
+                      .gainValue = answer.goldGained});
+    UserInfo& info = GetUserInfo();
+    info.golds = WrappingAdd(info.golds, answer.goldGained);
+    info.honor = WrappingAdd(info.honor, answer.honorGained);
+    Player<Arena>().gainedHonor = answer.honorGained;
+    Player<ActiveTasks>().SetActiveTaskProgress(kArenaBattleTask, 1);
+}
+
+void OnFight(const PktSC_AckArenaCombat& answer) {
+    enum Result { kFought, kLevelTooLow = -3, kNoToken = -4, kUnknownPlayer = -5, kRankingChanged = -7 };
+    LogInfo("pvp result:{}", int{answer.result});
+    switch (answer.result) {
+        case kFought: return EnterFight(answer);
+        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_lv_not_enough");
+        case kNoToken: return RaiseEvent(GED_SHOW_PROMPT, "HaveNoToken");
+        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
+        case kRankingChanged: return RaiseEvent(GED_SHOW_PROMPT, "RankingChange");
+        default: return LogInfo("pvp error");
+    }
+}
+
+}  // namespace
+
+void RegisterArenaAnswers() {
+    HandleAnswer(OnOpponents);
+    HandleAnswer(OnRanking);
+    HandleAnswer(OnLuckyLists);
+    HandleAnswer(OnFight);
+}
+
+}  // namespace tavimor

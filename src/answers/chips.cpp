@@ -1,0 +1,73 @@
+#include "player/chips.h"
+
+#include "answers/answers.h"
+#include "base/numbers.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/cards.h"
+#include "player/active_tasks.h"
+#include "player/play_clock.h"
+#include "protocol/cards.h"
+
+namespace tavimor {
+namespace {
+
+void OnChips(const PktSC_AckChipInfo& answer) {
+    if (answer.result != 0) return;
+    Chips& chips = Player<Chips>();
+    chips.list = answer.chips;
+    chips.SortPlunderChipInfo();
+    Player<PlayClock>().plunderProtectedTime = answer.protectTime;
+    RaiseEvent(GED_UPDATE_PLUNDERCHIP_SUCCESS, chips.ownerId);
+}
+
+// Composing uses the lit pieces up. The counts held come with the next chip list.
+void UpdateLitPieces(const PktSC_AckPlunderCompose& answer) {
+    for (CHIP_INFO& chip : Player<Chips>().list) {
+        if (chip.templateId != answer.chipTemplateId) continue;
+        chip.litCount = answer.mode == ChipComposeMode::Light ? WrappingAdd(chip.litCount, 1) : 0;
+        RaiseEvent(GED_PLUNDER_LIGHT_SUCCESS);
+    }
+}
+
+void OnComposeOrLight(const PktSC_AckPlunderCompose& answer) {
+    enum Result { kDone, kTooFewChips, kCardBagFull, kBadData };
+    if (answer.mode == ChipComposeMode::Light && answer.result == kDone) UpdateLitPieces(answer);
+    if (answer.mode != ChipComposeMode::Compose) return;
+    switch (answer.result) {
+        case kDone:
+            RequestCardInfo(0);
+            UpdateLitPieces(answer);
+            RaiseEvent(GED_PLUNDERCOMPOSE_SUCCESS);
+            return Player<ActiveTasks>().SetActiveTaskProgress(kComposeChipTask, 1);
+        case kTooFewChips: return RaiseEvent(GED_PLUNDERCOMPOSE_FAILED_NOTCHIPS);
+        case kCardBagFull: return RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance");
+        case kBadData: return RaiseEvent(GED_SHOW_PROMPT, "DataError");
+    }
+}
+
+void OnProtect(const PktSC_AckPlunderProtect& answer) {
+    enum Result { kProtected, kTooLittleMoney, kBadData };
+    switch (answer.result) {
+        case kProtected:
+            RequestUserInfo();
+            Player<Chips>().protectKind = answer.protectKind;
+            return RaiseEvent(GED_PROTECT_SUCCEED);
+        case kTooLittleMoney: return RaiseEvent(GED_PLUNDERPROTEC_MONEYNOTENOUGH);
+        case kBadData: return RaiseEvent(GED_SHOW_PROMPT, "DataError");
+    }
+}
+
+void OnDecompose(const PktSC_AckChipDeComPose& answer) { RaiseEvent(GED_DECOMPOSE_RESULT, answer.result); }
+
+}  // namespace
+
+void RegisterChipAnswers() {
+    HandleAnswer(OnChips);
+    HandleAnswer(OnComposeOrLight);
+    HandleAnswer(OnProtect);
+    HandleAnswer(OnDecompose);
+}
+
+}  // namespace tavimor

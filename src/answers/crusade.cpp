@@ -1,0 +1,82 @@
+#include "player/crusade.h"
+
+#include "answers/answers.h"
+#include "base/clock.h"
+#include "combat/loading.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+
+namespace tavimor {
+namespace {
+
+void OnBossInfo(const PktSC_AckMobBossInfo& answer) {
+    Crusade& crusade = Player<Crusade>();
+    sCrusadeInfo& info = crusade.info;
+    info.bossState = answer.bossState;
+    info.bossHp = answer.bossHp;
+    info.bossMaxHp = answer.bossMaxHp;
+    info.fightCount = answer.fightCount;
+    info.totalDamage = answer.totalDamage;
+    info.rewardC = static_cast<uint32_t>(GetUserInfo().diamonds);
+    info.rewardD = GetUserInfo().peerageValue;
+    info.rewardCard = answer.rewardCard;
+    info.rewardByte = static_cast<uint8_t>(answer.rewardByte);
+    info.windowStart = answer.windowStart;
+    info.windowEnd = answer.windowEnd;
+    crusade.SetCooldown(answer.cooldownSeconds);
+    crusade.ranking = answer.ranking;
+    RaiseEvent(GED_SHOW_CRUSADE_BEFORE);
+}
+
+void OnFight(const PktSC_AckMobBoss& answer) {
+    constexpr int8_t kRefused = 1;
+    Crusade& crusade = Player<Crusade>();
+    if (answer.result == kRefused) return crusade.ResetCrusadeInfo();
+    sCrusadeInfo& info = crusade.info;
+    info.bossState = answer.result;
+    info.bossHp = answer.bossHp;
+    info.bossMaxHp = answer.bossMaxHp;
+    info.lastDamage = answer.damage;
+    info.totalDamage += answer.damage;
+    info.rewardA = answer.rewardA;
+    info.rewardB = answer.rewardB;
+    info.fightValue = answer.fightValue;
+
+    const MobBossInfo& schedule = CrusadeSchedule(info.bossIndex);
+    const int64_t minutes = schedule.cooldownMinutes + schedule.cooldownStepMinutes * info.fightCount++;
+    crusade.SetCooldown(minutes * kSecondsPerMinute);
+    EnterPvPCombat(answer.battle, CombatType::Crusade);
+}
+
+void OnClearCooldown(const PktSC_AckMobBossClearCD& answer) {
+    enum Result { kCleared, kOutOfDate = 2 };
+    if (answer.result == kOutOfDate) Player<Crusade>().ResetCrusadeInfo();
+    if (answer.result != kCleared) return;
+    RequestUserInfo();
+    Player<Crusade>().ResetCrusadeInfo();
+    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+}
+
+void OnReward(const PktSC_AckMobBossReward& answer) {
+    if (answer.result != 0) return;
+    sCrusadeInfo& info = Player<Crusade>().info;
+    info.rewardA = answer.rewardA;
+    info.rewardB = answer.rewardB;
+    info.rewardC = answer.rewardC;
+    info.rewardD = answer.rewardD;
+    info.rewardCard = answer.rewardCard;
+    info.rewardByte = answer.rewardByte;
+    RaiseEvent(GED_SHOW_CRUSADE_BEHIND);
+}
+
+}  // namespace
+
+void RegisterCrusadeAnswers() {
+    HandleAnswer(OnBossInfo);
+    HandleAnswer(OnFight);
+    HandleAnswer(OnClearCooldown);
+    HandleAnswer(OnReward);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,87 @@
+#include "player/nearby.h"
+
+#include "answers/answers.h"
+#include "answers/pvp.h"
+#include "base/lists.h"
+#include "base/log.h"
+#include "core/events.h"
+#include "core/game_tables.h"
+#include "core/java_calls.h"
+#include "core/tables/cards.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/play_clock.h"
+
+namespace tavimor {
+namespace {
+
+std::string HeadIconOf(const NearbyUserInfo& user) {
+    if (user.cards.empty()) return {};
+    return std::string(FindRow(Table::Cards, user.cards.front().templateId).Text(CardColumn::HeadIcon));
+}
+
+void AddUsers(const std::vector<NearbyUserInfo>& users, GameEvent event) {
+    for (int32_t place = 0; const NearbyUserInfo& user : users) {
+        Player<Nearby>().users.push_back(user);
+        addNearByUserInfo(user.position.latitude, user.position.longitude, static_cast<int32_t>(user.userId),
+                          HeadIconOf(user), place++, CountOf(users), user.socialId);
+    }
+    RaiseEvent(event, users.size());
+}
+
+void OnUsers(const PktSC_AckNearByUsers& answer) {
+    if (answer.result != 0) return;
+    AddUsers(answer.users, GED_LBS_NEAR_BY_USER);
+    Player<PlayClock>().lbsProtectedTime = answer.protectTime;
+}
+
+void OnUsersAtPickedPlace(const PktSC_AckSelectNearByUsers& answer) {
+    if (answer.result == 0) AddUsers(answer.users, GED_LBS_SELECT_NEAR_BY_USER);
+}
+
+void EnterFight(const PktSC_AckLbsPvp& answer) {
+    EnterPlayerFight(CombatType::Nearby, answer.battle, answer.ownTeam, answer.opponentTeam,
+                     {.kind = PvpKind::Nearby,
+                      .userId = static_cast<int32_t>(answer.opponentUserId),
+                      .name = answer.opponentTeam.name,
+                      .gainValue = static_cast<int32_t>(answer.goldWon),
+                      .rewards = answer.rewards});
+    UserInfo& info = GetUserInfo();
+    info.golds = WrappingAdd(info.golds, answer.goldWon);
+    ++info.questParams.lbsPvpCount;
+}
+
+void OnFight(const PktSC_AckLbsPvp& answer) {
+    enum Result { kFought, kUnknownPlayer, kNoneLeftToday, kLevelTooLow, kPlayerGone = 6 };
+    LogInfo("pvp result:{}", int{answer.result});
+    Nearby& nearby = Player<Nearby>();
+    switch (answer.result) {
+        case kFought: return EnterFight(answer);
+        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
+        case kNoneLeftToday: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_no_times");
+        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_lv_not_enough");
+        case kPlayerGone:
+            EraseAt(nearby.users, nearby.GetLBSFriendIndexById(answer.opponentUserId));
+            return RaiseEvent(GED_SHOW_PROMPT, "LBSChose");
+        default: return LogInfo("pvp error");
+    }
+}
+
+void OnRobRecords(const PktSC_AckRobRecord& answer) {
+    if (answer.result != 0) return;
+    Player<Nearby>().robOtherList = answer.robbedOthers;
+    Player<Nearby>().beRobbedList = answer.wasRobbed;
+    RaiseEvent(GED_ROB_RECORD_SUCCEED);
+}
+
+}  // namespace
+
+void RegisterNearbyAnswers() {
+    HandleAnswer(OnUsers);
+    HandleAnswer(OnUsersAtPickedPlace);
+    HandleAnswer(OnFight);
+    HandleAnswer(OnRobRecords);
+    IgnoreAnswer<PktSC_AckSendUserCoord>();
+}
+
+}  // namespace tavimor

@@ -1,0 +1,59 @@
+#include "player/plunder.h"
+
+#include <algorithm>
+
+#include "answers/answers.h"
+#include "answers/pvp.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+
+namespace tavimor {
+namespace {
+
+void OnTargets(const PktSC_AckPlunderTargetsList& answer) {
+    if (answer.targetCount == answer.kUnchanged) return;
+    const auto targets = answer.Targets();
+    Player<Plunder>().targets.assign(targets.begin(), targets.end());
+    RaiseEvent(targets.empty() ? GED_PLUNDER_NOT_TARGETS : GED_UPDATE_PLUNDERTARGETSLIST);
+}
+
+void EnterFight(const PktSC_AckPlunderPvp& answer) {
+    const Plunder& plunder = Player<Plunder>();
+    EnterPlayerFight(CombatType::Plunder, answer.battle, answer.ownTeam, answer.opponentTeam,
+                     {.kind = PvpKind::Plunder,
+                      .userId = static_cast<int32_t>(answer.targetUserId),
+                      .name = plunder.userName,
+                      .chipTemplateId = answer.chipTemplateId,
+                      .plunderValue = answer.plunderValue,
+                      .rewards = answer.rewards});
+    ++GetUserInfo().questParams.plunderPvpCount;
+    if (!plunder.usedHelper) plunder.SetPlunderTimes(std::max(GetUserInfo().plunderTimes - 1, 0));
+}
+
+void OnFight(const PktSC_AckPlunderPvp& answer) {
+    enum Result { kFought, kUnknownPlayer, kNoneLeftToday, kLevelTooLow, kNoChips = 6, kProtected = 11 };
+    switch (answer.result) {
+        case kFought: return EnterFight(answer);
+        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "PlunderNotFindPlayer");
+        case kNoneLeftToday: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_no_times");
+        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "LevelNotEnough");
+        case kNoChips: return RaiseEvent(GED_SHOW_PROMPT, "TargetHaveNoChips");
+        case kProtected: return RaiseEvent(GED_SHOW_PROMPT, "PertectSucceedToCantRob");
+    }
+}
+
+void OnRecords(const PktSC_AckPlunderRecord& answer) {
+    Player<Plunder>().won = answer.won;
+    Player<Plunder>().lost = answer.lost;
+}
+
+}  // namespace
+
+void RegisterPlunderAnswers() {
+    HandleAnswer(OnTargets);
+    HandleAnswer(OnFight);
+    HandleAnswer(OnRecords);
+}
+
+}  // namespace tavimor

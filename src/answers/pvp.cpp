@@ -1,0 +1,38 @@
+#include "answers/pvp.h"
+
+#include "answers/answers.h"
+#include "base/clock.h"
+#include "combat/dispatcher.h"
+#include "combat/loading.h"
+#include "core/events.h"
+#include "net/registry.h"
+
+namespace tavimor {
+namespace {
+
+void OnHelpers(const PktSC_AckPvpHelpers& answer) {
+    Pvp& pvp = Player<Pvp>();
+    switch (answer.kind) {
+        case PvpHelperKind::Plunder:
+            pvp.plunderHelpers.list = answer.helpers;
+            return RaiseEvent(GED_PLUNDER_REQHELPER_SUCCESS);
+        case PvpHelperKind::Nearby:
+            pvp.nearbyHelpers.list = answer.helpers;
+            pvp.nearbyHelpersArrivalTime = WallSeconds();
+            return RaiseEvent(GED_SHOW_LBS_ASK_HELP_SUCCEED);
+    }
+}
+
+}  // namespace
+
+void EnterPlayerFight(CombatType type, const Combat_Unit_Data& battle, const TeamCmp& own, const TeamCmp& opponent,
+                      sPvpCombatResult result) {
+    EnterPvPCombat(battle, type);
+    Combat().results.arena = {own, opponent};
+    result.result = battle.result;
+    Player<Pvp>().lastResult = std::move(result);
+}
+
+void RegisterPvpAnswers() { HandleAnswer(OnHelpers); }
+
+}  // namespace tavimor

@@ -1,0 +1,31 @@
+#include "player/pvp.h"
+
+#include <algorithm>
+
+#include "base/log.h"
+#include "player/account.h"
+#include "player/friends.h"
+#include "player/requests.h"
+
+namespace tavimor {
+
+void Pvp::Reset() {
+    nearbyHelpers.pickedName.clear();
+    nearbyHelpersArrivalTime = 0;
+}
+
+void RequestPvpHelpers(PvpHelperKind kind) {
+    PktCS_ReqPvpHelpers request;
+    request.kind = kind;
+    SendRequest(request);
+    RequestGetFriendInfo();
+}
+
+int32_t VisibleDefeats(int32_t records) {
+    constexpr int32_t kShownWithoutVip = 3;
+    return GetUserInfo().vipLevel == 0 ? std::min(records, kShownWithoutVip) : records;
+}
+
+void LogInvalidUser() { LogInfo("invalid user"); }
+
+}  // namespace tavimor

@@ -1,0 +1,119 @@
+#include "player/plunder.h"
+
+#include "combat/dispatcher.h"
+#include "core/game_tables.h"
+#include "core/tables/robots.h"
+#include "player/account.h"
+#include "player/friends.h"
+#include "player/play_clock.h"
+#include "player/pvp.h"
+#include "engine/lua/script_class.h"
+#include "script/friend_values.h"
+#include "ui/assert_error.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+std::string_view RobotIconOf(const PLUNDER_TARGET_INFO& target) {
+    if (target.isRobot != 1) return "";
+    const TableRow robot = FindRow(Table::Robots, static_cast<int32_t>(target.userId));
+    return robot ? robot.Text(RobotColumn::HeadIcon) : "-1";
+}
+
+Results GetPlunderTargetInfo(int32_t index) {
+    const PLUNDER_TARGET_INFO* target = ElementAt(Player<Plunder>().targets, index);
+    if (!target) return {};
+    return Results{static_cast<int32_t>(target->userId), target->level, target->name}
+        .add({target->value1, target->value3, target->byte3, target->value4, target->value5, target->value6})
+        .add({target->byte2, static_cast<int32_t>(target->value2), target->isRobot, RobotIconOf(*target)});
+}
+
+void SavePlunderUser(int32_t userId, std::string_view name, bool isRevenge, int32_t fightTime) {
+    Plunder& plunder = Player<Plunder>();
+    plunder.userId = userId;
+    plunder.userName = CutName(name);
+    plunder.isRevenge = isRevenge;
+    plunder.fightTime = fightTime;
+}
+
+// The game team knows these two boxes by their file and line.
+enum class HelperFault { NoHelpers = 71, NoFriend = 84 };
+
+void Report(HelperFault fault) {
+    ShowAssertError("jni/../../../Classes/Script/GameScriptFunctionPlunder", "StarPlunderPvPFight",
+                    static_cast<int>(fault));
+}
+
+void PickHelper(const PvpHelperInfo& helper) {
+    std::string& name = Player<Pvp>().plunderHelpers.pickedName;
+    if (helper.userId <= 0) return name.clear();
+    const sLBSFriendData* player = Player<Friends>().list.Find(helper.userId);
+    if (!player) return Report(HelperFault::NoFriend);
+    name = player->name;
+}
+
+void StarPlunderPvPFight(int32_t targetId, int32_t helperIndex, int32_t lossIndex) {
+    Plunder& plunder = Player<Plunder>();
+    plunder.userId = targetId;
+    for (const PlunderFight& loss : plunder.lost) {
+        if (static_cast<int32_t>(loss.record.userId) == targetId) plunder.userName = CutName(loss.record.name);
+    }
+    const PvpHelperInfo* helper = EntryOrFirst(Player<Pvp>().plunderHelpers.list, helperIndex);
+    if (!helper) return Report(HelperFault::NoHelpers);
+    PickHelper(*helper);
+    if (const PlunderFight* loss = ElementAt(plunder.lost, lossIndex)) plunder.templateId = loss->record.chipTemplateId;
+    StartPlunderPVP(static_cast<int32_t>(helper->userId));
+}
+
+Results RecordValues(const std::vector<PlunderFight>& fights, int32_t index) {
+    const PlunderFight* fight = ElementAt(fights, index);
+    if (!fight) return {};
+    const PLUNDER_RECORD& record = fight->record;
+    return Results{record.result, static_cast<int32_t>(record.userId), record.chipTemplateId, record.plunderValue}.add(
+        {record.name, PvpKind::None, static_cast<uint32_t>(record.recordValue)});
+}
+
+void SetTeamCompareDataByIndex(int32_t index, int32_t kind) {
+    constexpr int32_t kWon = 1;
+    const Plunder& plunder = Player<Plunder>();
+    if (const PlunderFight* fight = ElementAt(kind == kWon ? plunder.won : plunder.lost, index))
+        Combat().results.arena = {fight->ownTeam, fight->opponentTeam};
+}
+
+Results GetPlunderInfo(int32_t friendIndex) {
+    const sLBSFriendData* player = Player<Friends>().list.At(friendIndex);
+    return player ? FriendValues(*player) : Results();
+}
+
+}  // namespace
+
+void RegisterPlunderFunctions(ScriptClass& global) {
+    global.def("GetPlunderTimes", [] { return GetUserInfo().plunderTimes; });
+    global.def("SetPlunderTimes", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); });
+    global.def("GetPlunderProtectedTime", [] { return Player<PlayClock>().plunderProtectedTime; });
+    global.def("SetPlunderProtectedTime", [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
+
+    global.def<RequestChoseAim>("RequestChoseAim");
+    global.def("SetPlunderTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
+    global.def("GetPlunderTargetsCount", [] { return CountOf(Player<Plunder>().targets); });
+    global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo");
+    global.def<SavePlunderUser>("SavePlunderUser");
+    global.def("IsPlunderReverse", [] { return Player<Plunder>().isRevenge; });
+    global.def("StartPlunderPVP", [](int32_t) { StartPlunderPVP(0); });
+    global.def<StarPlunderPvPFight>("StarPlunderPvPFight");
+
+    global.def<RequestPlunderRecord>("RequestPlunderRecord");
+    global.def("GetPlunderWinDataCount", [] { return CountOf(Player<Plunder>().won); });
+    global.def("GetPlunderWinDataByIndex", [](int32_t index) { return RecordValues(Player<Plunder>().won, index); });
+    global.def("GetPlunderLostDataAllCount", [] { return CountOf(Player<Plunder>().lost); });
+    global.def("GetPlunderLostDataCount", [] { return VisibleDefeats(CountOf(Player<Plunder>().lost)); });
+    global.def("GetPlunderLostDataByIndex", [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); });
+    global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex");
+
+    global.def("GetPlunderIndexByOrder", [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); });
+    global.def<GetPlunderInfo>("GetPlunderInfo");
+}
+
+}  // namespace tavimor

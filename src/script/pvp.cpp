@@ -1,0 +1,53 @@
+#include "player/pvp.h"
+
+#include <fmt/core.h>
+
+#include "base/clock.h"
+#include "base/lists.h"
+#include "engine/lua/script_class.h"
+#include "player/account.h"
+
+// The result of the last fight against a player, and the helpers for such fights.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+PvpHelpers& NearbyHelpers() { return Player<Pvp>().nearbyHelpers; }
+PvpHelpers& PlunderHelpers() { return Player<Pvp>().plunderHelpers; }
+
+Results GetPvPFightResult() {
+    const sPvpCombatResult& fight = Player<Pvp>().lastResult;
+    Results results{fight.kind, fight.result, fight.userId, fight.name, GetUserInfo().name};
+    if (fight.kind != PvpKind::None) results.add(fight.gainValue);
+    std::string rewards;
+    for (const PvpExtraReward& reward : fight.rewards) rewards += fmt::format("{}|{}|", reward.kind, reward.amount);
+    return results.add({fight.chipTemplateId, fight.plunderValue, rewards});
+}
+
+Results HelperValues(const PvpHelpers& helpers, int32_t index) {
+    const PvpHelperInfo* helper = EntryOrFirst(helpers.list, index);
+    if (!helper) return {};
+    return {helper->userId, helper->value1, helper->value2, helper->value3};
+}
+
+}  // namespace
+
+void RegisterPvpFunctions(ScriptClass& global) {
+    global.def<GetPvPFightResult>("GetPvPFightResult");
+
+    global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); });
+    global.def("GetLBSHelpersCount", [] { return CountOf(NearbyHelpers().list); });
+    global.def("GetLSBHelperInfoByIndex", [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
+    global.def("DeleteLBSHelperByIndex", [](int32_t index) { EraseAt(NearbyHelpers().list, index); });
+    global.def("GetLBSHelperName", [] { return NearbyHelpers().pickedName; });
+    global.def("GetRequestHelperListIntervalTime", [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
+
+    global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
+    global.def("GetPlunderHelpersCount", [] { return CountOf(PlunderHelpers().list); });
+    global.def("GetPlunderHelperInfoByIndex", [](int32_t index) { return HelperValues(PlunderHelpers(), index); });
+    global.def("GetPlunderHelperName", [] { return PlunderHelpers().pickedName; });
+    global.def("SetPlunderHelperName", [](std::string_view name) { PlunderHelpers().pickedName = CutName(name); });
+}
+
+}  // namespace tavimor
