@@ -5,8 +5,8 @@
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/account.h"
-#include "player/cards.h"
 #include "player/active_tasks.h"
+#include "player/cards.h"
 #include "player/play_clock.h"
 #include "protocol/cards.h"
 

@@ -16,8 +16,8 @@
 #include "player/equipment.h"
 #include "player/gems.h"
 #include "player/items.h"
-#include "player/requests.h"
 #include "player/plunder.h"
+#include "player/requests.h"
 
 // A reward is added to the model at once; what the client cannot work out, it asks for again.
 namespace tavimor {

@@ -9,9 +9,9 @@
 #include "platform/java_reports.h"
 #include "platform/orders.h"
 #include "platform/payment.h"
-#include "player/nearby.h"
 #include "player/account_services.h"
 #include "player/social_network.h"
+#include "player/nearby.h"
 
 using namespace tavimor;
 using engine::java::fromJava;
@@ -59,12 +59,14 @@ JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookShareCallback(JNIEnv*, j
     if (state == 1) RaiseEvent(GED_FACEBOOK_SHARE_SUCCESS);
 }
 
-JNIEXPORT void Java_com_tavimor_PlatformHandler_setMyLoc(JNIEnv*, jclass, jdouble latitude, jdouble longitude, jboolean notify) {
+JNIEXPORT void Java_com_tavimor_PlatformHandler_setMyLoc(JNIEnv*, jclass, jdouble latitude, jdouble longitude,
+                                                         jboolean notify) {
     Player<Nearby>().position = {.longitude = longitude, .latitude = latitude};
     if (notify) RaiseEvent(GED_SHAKE_IPHONE);
 }
 
-JNIEXPORT void Java_com_tavimor_PlatformHandler_getSelectNearbyUser(JNIEnv*, jclass, jdouble latitude, jdouble longitude) {
+JNIEXPORT void Java_com_tavimor_PlatformHandler_getSelectNearbyUser(JNIEnv*, jclass, jdouble latitude,
+                                                                    jdouble longitude) {
     GetSelectNearbyUser({.longitude = longitude, .latitude = latitude});
 }
 

@@ -32,7 +32,9 @@ void Nearby::Reset() {
     beRobbedList.clear();
 }
 
-int32_t Nearby::GetLBSFriendIndexById(int64_t userId) const { return PositionBy(users, &NearbyUserInfo::userId, userId); }
+int32_t Nearby::GetLBSFriendIndexById(int64_t userId) const {
+    return PositionBy(users, &NearbyUserInfo::userId, userId);
+}
 
 void GetNearbyUser() { RequestUsersAround<PktCS_ReqNearByUsers>(Player<Nearby>().position); }
 

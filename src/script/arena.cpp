@@ -37,7 +37,8 @@ Results GetArenaLuckyDataByIndex(int32_t index) {
     const ArenaLuckyUser* last = EntryOrFirst(Player<Arena>().lastLuckyList, index);
     const ArenaLuckyUser* current = EntryOrFirst(Player<Arena>().currentLuckyList, index);
     if (!last || !current) return {};
-    return {last->luckyValueA, last->name, last->luckyValueB, current->luckyValueA, current->name, current->luckyValueB};
+    return {last->luckyValueA,    last->name,    last->luckyValueB,
+            current->luckyValueA, current->name, current->luckyValueB};
 }
 
 Results GetArenaReward() {

@@ -29,7 +29,8 @@ std::optional<int32_t> GetPlunderChipInfoCountByForce(int32_t force) {
 
 std::optional<int32_t> GetPlunderChipComposeCount(int32_t force) {
     constexpr int32_t kAnyForce = -1;
-    return CountChips([=](const CHIP_INFO& chip) { return (force == kAnyForce || ForceOf(chip) == force) && IsComplete(chip); });
+    return CountChips(
+        [=](const CHIP_INFO& chip) { return (force == kAnyForce || ForceOf(chip) == force) && IsComplete(chip); });
 }
 
 Results GetPlunderChipInfo(int32_t index) {
@@ -63,7 +64,8 @@ void RegisterChipFunctions(ScriptClass& global) {
 
     global.def("RequestPlunderCompose", [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
     global.def("RequestPlunderLightChip", [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); });
-    global.def("RequestPlunderProtect", [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
+    global.def("RequestPlunderProtect",
+               [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
 
     global.def("GetChipNum", [] { return RowCount(Table::PlunderChips); });
     global.def("GetChipInfo", CellGetter(Table::PlunderChips, {IntAt(0), IntAt(1)}));

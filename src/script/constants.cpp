@@ -48,7 +48,8 @@ Results GetCarsadeRelatedConstData(int32_t index) {
     const MobBossInfo* boss = ElementAt(Constants().g_sCrusadeData, index);
     if (!boss) return {};
     Results results{boss->cooldownMinutes, boss->cooldownStepMinutes, boss->startText};
-    for (const uint32_t value : {boss->durationSeconds, boss->cooldownPricePerMinute, boss->bossValue3, boss->bossValue4})
+    for (const uint32_t value :
+         {boss->durationSeconds, boss->cooldownPricePerMinute, boss->bossValue3, boss->bossValue4})
         results.add(static_cast<int32_t>(value));
     return results.add({boss->bossValue5, boss->rankRewards});
 }

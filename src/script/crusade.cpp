@@ -54,7 +54,9 @@ Results GetCrusadeRankInfo(int32_t rank) {
     return {entry.name, fmt::format("{:.3f}", static_cast<float>(std::max(entry.score, kLeastScoreShown)) / 10000)};
 }
 
-std::vector<int32_t> RankRewards() { return string_split(CrusadeSchedule(Player<Crusade>().info.bossIndex).rankRewards); }
+std::vector<int32_t> RankRewards() {
+    return string_split(CrusadeSchedule(Player<Crusade>().info.bossIndex).rankRewards);
+}
 
 int32_t GetCrusadeRankReward(int32_t rank) { return ValueAt(RankRewards(), int64_t{rank} - 1); }
 

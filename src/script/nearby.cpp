@@ -95,9 +95,11 @@ void RegisterNearbyFunctions(ScriptClass& global) {
 
     global.def<RequestRobRecord>("RequestRobRecord");
     global.def("GetRobOtherInfoCount", [] { return CountOf(Player<Nearby>().robOtherList); });
-    global.def("GetRobOtherInfoByIndex", [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });
+    global.def("GetRobOtherInfoByIndex",
+               [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });
     global.def("GetBeRobInfoCount", [] { return VisibleDefeats(CountOf(Player<Nearby>().beRobbedList)); });
-    global.def("GetBeRobInfoByIndex", [](int32_t index) { return RobberyValues(Player<Nearby>().beRobbedList, index); });
+    global.def("GetBeRobInfoByIndex",
+               [](int32_t index) { return RobberyValues(Player<Nearby>().beRobbedList, index); });
     global.def<SetLBSTeamCompareDataByIndex>("SetLBSTeamCompareDataByIndex");
 }
 

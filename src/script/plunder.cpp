@@ -3,11 +3,11 @@
 #include "combat/dispatcher.h"
 #include "core/game_tables.h"
 #include "core/tables/robots.h"
+#include "engine/lua/script_class.h"
 #include "player/account.h"
 #include "player/friends.h"
 #include "player/play_clock.h"
 #include "player/pvp.h"
-#include "engine/lua/script_class.h"
 #include "script/friend_values.h"
 #include "ui/assert_error.h"
 
@@ -112,7 +112,8 @@ void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("GetPlunderLostDataByIndex", [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); });
     global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex");
 
-    global.def("GetPlunderIndexByOrder", [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); });
+    global.def("GetPlunderIndexByOrder",
+               [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); });
     global.def<GetPlunderInfo>("GetPlunderInfo");
 }
 

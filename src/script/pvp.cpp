@@ -41,7 +41,8 @@ void RegisterPvpFunctions(ScriptClass& global) {
     global.def("GetLSBHelperInfoByIndex", [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
     global.def("DeleteLBSHelperByIndex", [](int32_t index) { EraseAt(NearbyHelpers().list, index); });
     global.def("GetLBSHelperName", [] { return NearbyHelpers().pickedName; });
-    global.def("GetRequestHelperListIntervalTime", [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
+    global.def("GetRequestHelperListIntervalTime",
+               [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
 
     global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
     global.def("GetPlunderHelpersCount", [] { return CountOf(PlunderHelpers().list); });

@@ -1,4 +1,5 @@
 #include "core/tables/robots.h"
+
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 

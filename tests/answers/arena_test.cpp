@@ -19,8 +19,8 @@ TEST_F(ArenaLadder, AnOpponentIsOfferedAndFought) {
     offer.opponents[0] = {42, 12, "Foe", 1, 2, 1, 0, 3, {{4, 5}}};
     server.Answer(offer);
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_ARENA_INFO_SUCCESS"));
-    ExpectCalls({{"Global:GetArenaDataCount()", "11"},
-                 {"Global:GetArenaDataByIndex(11)", "42 12 Foe 1 2 true false 3 0"}});
+    ExpectCalls(
+        {{"Global:GetArenaDataCount()", "11"}, {"Global:GetArenaDataByIndex(11)", "42 12 Foe 1 2 true false 3 0"}});
 
     RunChunk("Global:StartArenaPvPFight(0)");
     ExpectRequest(195, "44332211 88776655 2a00000000000000 LINEUP 01 02000000 0c 466f65" + std::string(28, '0') +

@@ -23,8 +23,11 @@ protected:
         setenv("TZ", GetParam().name, 1);
         tzset();
         SetTable(Table::CrusadeBosses, {{3, {{1, "a"}, {2, "b"}, {3, "c"}}}});
-        Player<ServerConstants>().g_sCrusadeData.fill({.cooldownMinutes = 10, .cooldownStepMinutes = 5, .startText = "2|6|5",
-                                                       .durationSeconds = 5400, .cooldownPricePerMinute = 10,
+        Player<ServerConstants>().g_sCrusadeData.fill({.cooldownMinutes = 10,
+                                                       .cooldownStepMinutes = 5,
+                                                       .startText = "2|6|5",
+                                                       .durationSeconds = 5400,
+                                                       .cooldownPricePerMinute = 10,
                                                        .rankRewards = "300|200"});
         RunChunk("Global:ResetCrusadeInfo()");
         EXPECT_EQ(server.Expect<PktCS_ReqMobBossInfo>().bossIndex, GetParam().today);

@@ -14,8 +14,16 @@ class NearbyPlayers : public PvpTest {
 protected:
     void FindTwoPlayers() {
         auto found = WithResult<PktSC_AckNearByUsers>(0);
-        found.users = {{.kind = 4, .userId = 42, .socialId = 8, .name = "Foe", .byte1 = 12, .value1 = 1,
-                        .position = {100, 30}, .value2 = -2, .value3 = 3, .cards = {{61, 5, 6}}},
+        found.users = {{.kind = 4,
+                        .userId = 42,
+                        .socialId = 8,
+                        .name = "Foe",
+                        .byte1 = 12,
+                        .value1 = 1,
+                        .position = {100, 30},
+                        .value2 = -2,
+                        .value3 = 3,
+                        .cards = {{61, 5, 6}}},
                        {.userId = 43, .name = "Other", .position = {101, 31}}};
         found.protectTime = 90;
         server.Answer(found);

@@ -40,8 +40,11 @@ TEST_F(Plundering, ATargetIsChosenAndFought) {
     EXPECT_EQ(Call("Global:GetPlunderTimes()"), "1") << "a revenge is free";
     EXPECT_EQ(GetUserInfo().questParams.plunderPvpCount, 2);
 
-    ExpectPrompts<PktSC_AckPlunderPvp>({{1, "PlunderNotFindPlayer"}, {2, "s_lbs_no_times"}, {3, "LevelNotEnough"},
-                                        {6, "TargetHaveNoChips"}, {11, "PertectSucceedToCantRob"}});
+    ExpectPrompts<PktSC_AckPlunderPvp>({{1, "PlunderNotFindPlayer"},
+                                        {2, "s_lbs_no_times"},
+                                        {3, "LevelNotEnough"},
+                                        {6, "TargetHaveNoChips"},
+                                        {11, "PertectSucceedToCantRob"}});
 }
 
 TEST_F(Plundering, AHelperFightsForALostChip) {

@@ -35,7 +35,8 @@ protected:
     }
 
     void ExpectBattleOfType(const char* type) {
-        EXPECT_THAT(TakeGameEvents(), testing::IsSupersetOf({"GED_GAME_STATE_COMBAT(Enter)", "GED_COMABT_DATA_INITED"}));
+        EXPECT_THAT(TakeGameEvents(),
+                    testing::IsSupersetOf({"GED_GAME_STATE_COMBAT(Enter)", "GED_COMABT_DATA_INITED"}));
         EXPECT_EQ(Call("Combat:GetCombatType()"), type);
     }
 
