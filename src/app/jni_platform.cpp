@@ -10,8 +10,8 @@
 #include "platform/orders.h"
 #include "platform/payment.h"
 #include "player/account_services.h"
-#include "player/social_network.h"
 #include "player/nearby.h"
+#include "player/social_network.h"
 
 using namespace tavimor;
 using engine::java::fromJava;
