@@ -5,6 +5,7 @@
 #include "engine/system/application.h"
 #include "engine/system/message_box.h"
 #include "player/session.h"
+#include "resources/res_path_manager.h"
 
 // Integer arithmetic, the clocks, and the app around the game.
 namespace tavimor {
@@ -51,6 +52,7 @@ void RegisterSystemFunctions(ScriptClass& global) {
 
     global.def("IsDebugModel", [] { return false; });
     global.def("IsResUpdataEnable", [] { return false; });
+    global.def("IsPackageRes", [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; });
     global.def<ShowMessageBox>("ShowMessageBox");
     global.def<engine::Application::versionName>("GetVersionString");
     global.def<engine::Application::openUrl>("OpenURL");
