@@ -62,8 +62,11 @@ bool Connector::tick() {
     if (poll(&link, 1, 0) <= 0) return true;
 
     // The last answers of a server that has hung up are still worth reading, so a failed send alone does not end the
-    // link: receiving comes to the same end once they are in.
-    if ((link.revents & POLLOUT) && !sendBuffer_.transmit(link.fd)) sendBuffer_.clear();
+    // link: receiving comes to the same end once they are in. But nothing more may follow the frame that was cut.
+    if ((link.revents & POLLOUT) && !sendBuffer_.transmit(link.fd)) {
+        shutdown(link.fd, SHUT_WR);
+        sendBuffer_.clear();
+    }
     const bool ended = (link.revents & (POLLIN | POLLERR | POLLHUP)) && !receiveBuffer_.recive(link.fd);
     if (ended || (link.revents & (POLLPRI | POLLNVAL))) disconnect();
     return true;

@@ -25,6 +25,8 @@ public:
     int Id() const { return header_.msg_id; }
     // As the header claims: negative when it is broken.
     int BodyLength() const { return header_.len - static_cast<int>(kFrameHeaderSize); }
+    // The same once the body is decompressed.
+    int64_t PlainLength() const { return header_.zip_flag ? int64_t{header_.raw_size} : BodyLength(); }
     // The bytes that it takes up in the stream.
     size_t Size() const;
     bool IsComplete() const { return stream_.size() >= Size(); }

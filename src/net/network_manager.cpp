@@ -1,6 +1,7 @@
 #include "net/network_manager.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "base/log.h"
 #include "engine/scene/director.h"
@@ -100,9 +101,7 @@ void CNetworkManager::PollAttempt() {
 void CNetworkManager::ServeLink() {
     const bool linked = connector_.tick();
     const size_t takenBefore = traffic_.framesTaken;
-    while (const std::optional<Frame> frame = Frame::At(connector_.received().peek())) {
-        if (!HandleFrame(*frame)) break;
-    }
+    HandleFrames();
 
     if (state_ != NetworkState::Connected) return;
     // A lost link is reported only once the frames that came over it are used up.
@@ -110,6 +109,17 @@ void CNetworkManager::ServeLink() {
         Disconnect();
     else if (!linked && traffic_.framesTaken == takenBefore)
         ReportLostLink();
+}
+
+// A handler that throws costs its own answer, which stays awaited, and the rest of this pass.
+void CNetworkManager::HandleFrames() {
+    try {
+        while (const std::optional<Frame> frame = Frame::At(connector_.received().peek())) {
+            if (!HandleFrame(*frame)) break;
+        }
+    } catch (const std::exception& failure) {
+        LogError("Answer {} was not handled: {}", recentIds_.front(), failure.what());
+    }
 }
 
 bool CNetworkManager::HandleFrame(const Frame& frame) {
@@ -131,7 +141,7 @@ bool CNetworkManager::HandleFrame(const Frame& frame) {
                          frame.BodyLength(), PktFactoryManager::kMaxBodySize);
         return false;
     }
-    LogInfo("+++++++++++++++{} {}", answer->get_size(), frame.Size());
+    LogInfo("+++++++++++++++{} {}", frame.PlainLength(), frame.Size());
     return Dispatch(*answer);
 }
 

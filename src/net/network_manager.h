@@ -51,6 +51,7 @@ private:
     void ReportLostLink();
     void PollAttempt();
     void ServeLink();
+    void HandleFrames();
     // False when the frames behind it have to wait.
     bool HandleFrame(const Frame& frame);
     bool Dispatch(const PacketInterface& answer);

@@ -69,6 +69,8 @@ struct PktCS_ReqRegister : Request<PktCS_ReqRegister, 239> {
     std::string accountName;
     std::string authTicket;
 
+    PktCS_ReqRegister() { key = 0; }
+
     void set_passwd(std::string_view text) { passwd = text.substr(0, kPasswordSize - 1); }
     void set_macaddr(std::string_view text) { macaddr = text.substr(0, kDeviceAccountSize - 1); }
     void set_name(std::string_view text) { name = text.substr(0, kNameSize - 1); }

@@ -48,7 +48,7 @@ struct NearbyUserInfo {
 };
 
 struct PktCS_ReqSendUserCoord : Request<PktCS_ReqSendUserCoord, 117> {
-    Coordinate position;
+    Coordinate position{-90, -180};
 
     void fields(auto& wire) { wire(NAMED(uoid, key, position)); }
 };

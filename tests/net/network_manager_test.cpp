@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "core/event_system.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
@@ -66,6 +68,7 @@ protected:
         RegisterAnswer<Message>([this](const PacketInterface& answer) {
             const std::string& text = handled.emplace_back(static_cast<const Message&>(answer).text);
             if (text == "again") Send<49>();
+            if (text == "throw") throw std::out_of_range("no such row");
             if (text == "pause") return HandlerResult::WaitForNextFrame;
             return text == "close" ? HandlerResult::CloseConnection : HandlerResult::GoOn;
         });
@@ -222,6 +225,15 @@ TEST_F(Network, AHandlerOrTheLackOfOneClosesTheLink) {
     }
     EXPECT_THAT(handled, ElementsAre("close"));
     EXPECT_THAT(log.Text(), HasSubstr("message no process!"));
+}
+
+TEST_F(Network, AHandlerThatThrowsCostsOnlyItsOwnAnswer) {
+    Send<49>();
+    peer.SendBytes(Join({MakeFrame(50, Body("throw")), MakeFrame(50, Body("behind"))}));
+    RunUntilClosed();
+    EXPECT_THAT(handled, ElementsAre("throw", "behind"));
+    EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_SUCCEED Connect"));
+    EXPECT_THAT(log.Text(), HasSubstr("Answer 50 was not handled: no such row"));
 }
 
 TEST_F(Network, ARefusedConnectionEndsInThePrompt) {

@@ -12,6 +12,8 @@
 #include "protocol/gems.h"
 #include "protocol/items.h"
 #include "protocol/login.h"
+#include "protocol/notices.h"
+#include "protocol/payment.h"
 #include "protocol/plunder.h"
 #include "protocol/quests.h"
 #include "protocol/shop.h"
@@ -262,6 +264,23 @@ TEST(Layouts, ACountInsideAFixedBodyIsClamped) {
     EXPECT_EQ(Decoded<ArenaUserBaseInfo>(Zeros(38) + "00010000" + Zeros(20)).robotCards.size(), 5u);
     EXPECT_EQ(Decoded<FixedTeamCmp>(Zeros(25) + "ff" + Zeros(65)).cards.size(), 5u);
     EXPECT_EQ(Decoded<FixedTeamCmp>(Zeros(25) + "02" + Zeros(65)).cards.size(), 2u);
+}
+
+TEST(Layouts, TextsThatMustNotBeEmpty) {
+    auto gift = LoggedIn<PktCS_ReqActiveCodeAward>();
+    Bytes unsent;
+    EXPECT_FALSE(gift.snd(unsent));
+    gift.szcode = "abc";
+    ExpectBytes(gift, "02000000 01000000 0300 616263");
+
+    auto receipt = LoggedIn<PktCS_ReqIosPayResult>();
+    receipt.OrderId = "a";
+    receipt.productId = "b";
+    receipt.iosOrderSerial = "c";
+    ExpectBytes(receipt, "01000000 02000000 01000000 61 01000000 62 01000000 63" + Zeros(33));
+
+    EXPECT_EQ(Decoded<PktSC_AckIosPayResult>(Zeros(13) + "01000000 61").OrderId, "a");
+    EXPECT_FALSE(PktSC_AckIosPayResult().rcv(Bytes(17)));
 }
 
 TEST(Layouts, AnArenaFightSendsAllFiveRobotSlots) {
