@@ -1,5 +1,8 @@
 #include "player/account.h"
 
+#include <algorithm>
+
+#include "base/numbers.h"
 #include "player/requests.h"
 #include "player/stamina.h"
 
@@ -8,6 +11,11 @@ namespace tavimor {
 void Account::SetUserInfo(UserInfo info) {
     userInfo = std::move(info);
     if (isEvaluted < 1) isEvaluted = userInfo.evaluated;
+}
+
+uint8_t* FindShareCount(int32_t type) {
+    constexpr std::array kTypeByCounter{0, 1, 4, 5, 3};
+    return ElementAt(GetUserInfo().shareCounts, std::ranges::find(kTypeByCounter, type) - kTypeByCounter.begin());
 }
 
 void RequestUserInfo() {

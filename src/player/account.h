@@ -21,6 +21,9 @@ public:
 // For reading, and for patching in place.
 inline UserInfo& GetUserInfo() { return Player<Account>().userInfo; }
 
+// The record's counter for one of the social network's kinds of sharing; null for an unknown kind.
+uint8_t* FindShareCount(int32_t type);
+
 // Asks for the whole record, and for the stamina with it.
 void RequestUserInfo();
 void RequestPlayerSimpleValues(SimpleValueType type);

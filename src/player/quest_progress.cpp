@@ -4,9 +4,12 @@
 #include "base/value_cast.h"
 #include "core/game_tables.h"
 #include "core/number_list.h"
+#include "core/tables/cards.h"
 #include "core/tables/equipment.h"
 #include "player/account.h"
 #include "player/account_manager.h"
+#include "player/cards.h"
+#include "player/chips.h"
 #include "player/dungeons.h"
 #include "player/equipment.h"
 #include "player/invitations.h"
@@ -44,7 +47,7 @@ std::optional<TaskProgress> LastCounter(const Condition& condition, size_t first
     return std::nullopt;
 }
 
-// Which of the two counts, target.
+// The parameters are which of the two counts is meant, and the target.
 TaskProgress EitherCounter(const Condition& condition, int32_t first, int32_t second) {
     if (condition[0] != 0 && condition[0] != 1) return {};
     return Towards(condition[1], condition[0] == 0 ? first : second);
@@ -65,6 +68,30 @@ TaskProgress NodeCleared(const Condition& condition) {
     return DoneIf(node && node->state == FbNodeInfo::kCleared);
 }
 
+// Template, lowest level, quality; a target for each of the four ways to raise a card; target count.
+TaskProgress CardsRaised(const Condition& condition) {
+    const std::array<int32_t, 4> raisings{Counters().levelUpCount, Counters().breachCount, Counters().starUpCount,
+                                          Counters().skillUpCount};
+    if (const auto counted = LastCounter(condition, 3, raisings)) return *counted;
+    if (!condition.Has(7)) return {};
+    const auto matches = [&](const sCardData& card) {
+        return condition.Accepts(0, card.templateId) && (!condition.Has(1) || card.level >= condition[1]) &&
+               condition.Accepts(2, card.quality);
+    };
+    return Towards(condition[7], std::ranges::count_if(Player<Cards>().List(), matches));
+}
+
+// Any number of templates. The bank does not count here.
+TaskProgress CardsOwned(const Condition& condition) {
+    TaskProgress task{.target = 0};
+    for (const int32_t templateId : condition.numbers) {
+        if (templateId < 0) continue;
+        ++task.target;
+        if (Player<Cards>().IsUserHaveCardByID(templateId)) ++task.progress;
+    }
+    return task;
+}
+
 // Template, star level, target strength, attribute growth to exceed, target count. For a strength, the first is a
 // position in the bag instead.
 TaskProgress EquipmentOwned(const Condition& condition) {
@@ -83,10 +110,7 @@ TaskProgress EquipmentOwned(const Condition& condition) {
 
 // Target, type of share. The record counts the shares still to be made.
 TaskProgress Shares(const Condition& condition) {
-    constexpr std::array kCountedTypes{0, 1, 4, 5, 3};
-    const UserInfo& info = GetUserInfo();
-    const auto position = std::ranges::find(kCountedTypes, condition[1]) - kCountedTypes.begin();
-    const uint8_t* left = condition[1] == -1 ? &info.shareCount6 : ElementAt(info.shareCounts, position);
+    const uint8_t* left = condition[1] == -1 ? &GetUserInfo().shareCount6 : FindShareCount(condition[1]);
     return Towards(condition[0], left ? std::min(WrappingSub(condition[0], *left), condition[0]) : 0);
 }
 
@@ -119,6 +143,17 @@ TaskProgress BagEnlargements(const Condition& condition) {
     return {};
 }
 
+// Template, quality, target for the kinds of chip held, target count.
+TaskProgress PlunderChips(const Condition& condition) {
+    if (condition.Has(3)) return Towards(condition[3], Counters().cond26Count);
+    if (!condition.Has(2)) return {};
+    const auto matches = [&](const CHIP_INFO& chip) {
+        const TableRow card = FindRow(Table::Cards, chip.templateId);
+        return condition.Accepts(0, chip.templateId) && condition.Accepts(1, card ? card.Int(CardColumn::Quality) : -1);
+    };
+    return Towards(condition[2], std::ranges::count_if(Player<Chips>().list, matches));
+}
+
 struct Rule {
     EnumTaskConditionType type;
     TaskProgress (*measure)(const Condition& condition);
@@ -133,10 +168,12 @@ constexpr Rule kRules[] = {
     {Type::TaskValue5, AccountValue<&UserInfo::taskValue5>},
     {Type::TaskValue6, AccountValue<&UserInfo::taskValue6>},
     {Type::NodeCleared, NodeCleared},
+    {Type::Cards, CardsRaised},
     {Type::Equipment, EquipmentOwned},
     {Type::FriendsInvited, [](auto& c) { return Towards(c[0], Player<Invitations>().GetInviteFriendNum(c[1])); }},
     {Type::Shares, Shares},
     {Type::Treasure, TreasureRaised},
+    {Type::CardsOwned, CardsOwned},
     {Type::PvPBattles, [](auto& c) { return EitherCounter(c, Counters().lbsPvpCount, Counters().plunderPvpCount); }},
     {Type::DailyDungeon, DailyDungeon},
     {Type::Counter18, [](auto& c) { return Towards(c.leadingNumber, Counters().cond18Count); }},
@@ -144,6 +181,7 @@ constexpr Rule kRules[] = {
     {Type::BagEnlargements, BagEnlargements},
     {Type::AccountBound, [](auto& c) { return DoneIf(c[0] != -1 && ZVAccountManager::shared()->IsAccountValid()); }},
     {Type::Counters22, [](auto& c) { return EitherCounter(c, Counters().cond22Count0, Counters().cond22Count1); }},
+    {Type::PlunderChips, PlunderChips},
 };
 
 }  // namespace

@@ -4,14 +4,12 @@
 #include "engine/lua/script_class.h"
 #include "player/account.h"
 #include "player/enter_game.h"
+#include "player/login_values.h"
 
 namespace tavimor {
 namespace {
 
 using lua::Results;
-
-// The social network's kinds of sharing, in the order of their counters.
-constexpr std::array kShareTypes{0, 1, 4, 5, 3};
 
 void StoreUserInfo(UserInfo info) { Player<Account>().SetUserInfo(std::move(info)); }
 
@@ -79,10 +77,7 @@ Results GetUserPeeragesInfo() {
     return {info.postId, info.peerageValue, info.salaryTaken, info.peerageFlag != 0};
 }
 
-uint8_t* ShareCounter(std::string_view type) {
-    const auto found = std::find(kShareTypes.begin(), kShareTypes.end(), CValueCast::strToInt(type));
-    return ElementAt(GetUserInfo().shareCounts, found - kShareTypes.begin());
-}
+uint8_t* ShareCounter(std::string_view type) { return FindShareCount(CValueCast::strToInt(type)); }
 
 // Every known type reads the count of all shares, not its own.
 int32_t GetUserFBShareNum(std::string_view type) { return ShareCounter(type) ? GetUserInfo().shareCount6 : 0; }
@@ -129,6 +124,11 @@ void RegisterUserDataFunctions(ScriptClass& global) {
     global.def("GetUserFreeWishNum", [] { return GetUserInfo().freeWishCount; });
     global.def("GetUserPerfectChipInfo", [] { return GetUserInfo().perfectChipValue; });
     global.def("GetUserLeadershipInfo", [] {}).skipSelfTest();
+
+    global.def("GetMaxFreeTimesToResetCapSkill", [] { return Player<LoginValues>().maxFreeTimesToResetCapSkill; });
+    global.def("GetCurrentFreeTimesToResetCapSkill",
+               [] { return std::max(static_cast<int32_t>(GetUserInfo().usedFreeResetTimes), 0); });
+    global.def("GetDiamondForResetCaptainSkill", [] { return Player<LoginValues>().diamondForResetCaptainSkill; });
 
     global.def("IsFirstBuyHeroCount", [] { return GetUserInfo().firstBuyHeroFlag; });
     global.def("SetIsFirstBuyHeroCount", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });
