@@ -5,6 +5,7 @@
 #include "core/events.h"
 #include "player/account.h"
 #include "player/dungeon_helpers.h"
+#include "player/login_values.h"
 #include "script/getters.h"
 #include "script/other_player.h"
 
@@ -85,6 +86,7 @@ void RegisterFriendFunctions(ScriptClass& global) {
     global.def<RequsetAskForFriend>("RequsetAskForFriend");
 
     global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina");
+    global.def("GetGiftStaminaCount", [] { return Player<LoginValues>().giftStaminaCount; });
     global.def("GetUserReciveFriendGiftCountInfo", [] { return GetUserInfo().friendGiftReceiveCount; });
     global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
 }

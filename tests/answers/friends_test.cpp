@@ -3,6 +3,7 @@
 #include "combat/dispatcher.h"
 #include "core/tables/cards.h"
 #include "player/account.h"
+#include "player/account_manager.h"
 #include "player/card_collection.h"
 #include "player/dungeon_helpers.h"
 #include "player/dungeons.h"
@@ -178,6 +179,15 @@ TEST_F(FriendAnswers, AHigherLimitCostsThePriceHeldBefore) {
                 ElementsAre("GED_SHOW_PROMPT(PP_Buy_Success)", "GED_USER_DATA_CHANGED_USER_INFO", "GED_SHOW_MENU"));
     EXPECT_EQ(GetUserInfo().diamonds, 450);
     EXPECT_EQ(Call("Global:GetUserBuyFriendLimitInfo()"), "60 1 2 70 3");
+}
+
+TEST_F(FriendAnswers, BindingTheSocialNetworkRenamesThePlayer) {
+    ZVAccountManager::shared()->SetAccountName("0123456789abcdefgh");
+    server.AnswerBody(176, Hex("00"));
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(177, 20));
+    server.AnswerBody(178, Hex("00"));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_FB_ACCOUNT_BIND_SCCEED", "GED_USER_DATA_CHANGED_USER_INFO"));
+    EXPECT_EQ(GetUserInfo().name, "0123456789abcdef");
 }
 
 TEST_F(FriendAnswers, HelpersAreOfferedByStatusWithAtMostFiveStrangers) {
