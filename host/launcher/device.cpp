@@ -47,6 +47,8 @@ std::string ChannelJson(const Deployment& deployment) {
     return CompactJson(channel);
 }
 
+bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
+
 }  // namespace
 
 Device::Device(const Options& options)
@@ -87,7 +89,7 @@ void Device::RunFrames(int count) {
 
 void Device::RunUntil(const std::function<bool()>& done) {
     double last = SteadySeconds();
-    while (!closed_ && !done()) {
+    while (!closed_ && !IsFinishing() && !done()) {
         std::this_thread::sleep_for(std::chrono::duration<double>(last + embedding::FrameInterval() - SteadySeconds()));
         DeliverInput();
         const double now = SteadySeconds();

@@ -7,6 +7,8 @@ void RegisterAnswers() {
     RegisterArenaAnswers();
     RegisterBattleAnswers();
     RegisterChipAnswers();
+    RegisterCardAnswers();
+    RegisterCardBankAnswers();
     RegisterConstantAnswers();
     RegisterCrusadeAnswers();
     RegisterDungeonAnswers();
@@ -23,12 +25,14 @@ void RegisterAnswers() {
     RegisterPaymentAnswers();
     RegisterPlunderAnswers();
     RegisterPvpAnswers();
+    RegisterPeerageAnswers();
     RegisterQuestAnswers();
     RegisterRaffleAnswers();
     RegisterRewardAnswers();
     RegisterShopAnswers();
     RegisterSocialNetworkAnswers();
     RegisterStaminaAnswers();
+    RegisterTeamAnswers();
     RegisterTreasureAnswers();
     RegisterTutorialAnswers();
     RegisterUserDataAnswers();

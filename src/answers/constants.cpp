@@ -3,6 +3,7 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
+#include "player/card_collection.h"
 #include "protocol/constants.h"
 
 namespace tavimor {
@@ -71,6 +72,7 @@ void OnConstants(const PktSC_AckDynamicInfo& answer) {
     TakeShops(constants, answer);
     TakeFeatures(constants, answer);
     TakeRewards(constants, answer);
+    Player<CardCollection>().QuestCardObtainInfoInit(answer.cardObtained);
     RaiseEvent(GED_BUY_SUCCEDED);
 }
 

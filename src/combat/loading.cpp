@@ -4,6 +4,9 @@
 #include "core/events.h"
 #include "core/game_state.h"
 #include "engine/system/files.h"
+#include "player/card_collection.h"
+#include "player/cards.h"
+#include "player/lineups.h"
 #include "protocol/battle_image.h"
 
 namespace tavimor {
@@ -34,6 +37,8 @@ void LoadRecord(const Combat_Unit_Data& record, auto ownTemplate) {
         if (IsOwnSide(member.pos)) {
             member.templateId = ownTemplate(member);
             combat.formation.slots[member.pos] = member.cardId;
+        } else {
+            Player<CardCollection>().AddCardCollectionByTableID(member.templateId, false);
         }
     }
     combat.battle.combinedSkills = record.combined_skills;
@@ -41,6 +46,26 @@ void LoadRecord(const Combat_Unit_Data& record, auto ownTemplate) {
     combat.delayedHits.Clear();
     combat.currRound = combat.currAction = 0;
     combat.attributes.InitMemberRoundAttr(combat.battle);
+}
+
+int32_t TemplateOf(card_id_t id, int32_t fallback) {
+    const sCardData* card = FindCard(id);
+    return card ? card->templateId : fallback;
+}
+
+// Makes the line-up that of the battle, if they differ. Only a dungeon battle has a helper's position, and only there
+// may the helper's slot hold another card.
+void SaveLineup(LineupSlots& saved, std::optional<int32_t> helperPosition = std::nullopt) {
+    LineupSlots fought;
+    bool changed = false;
+    for (int32_t position = 0; position < CountOf(fought); ++position) {
+        fought[position] = {Combat().formation.slots[position], position == helperPosition};
+        const bool heldHelper = helperPosition && saved[position].isFriend == 1;
+        changed |= heldHelper ? position != helperPosition : saved[position].id != fought[position].id;
+    }
+    if (!changed) return;
+    saved = fought;
+    Player<Lineups>().WriteLineupDataToFile();
 }
 
 CombatBaseData BaseDataOf(const Combat_Unit_Data& record, CombatType type) {
@@ -69,8 +94,9 @@ void LoadDungeonCombat(const PktSC_AckCombat& answer) {
     Combat().reliveCount = answer.reliveCount;
     Combat().battle.SetDropData(answer.drops);
     LoadRecord(answer.battle, [&](const sMemberInfo& member) {
-        return member.pos == answer.helperSlot ? answer.helperTemplateId : -1;
+        return member.pos == answer.helperSlot ? answer.helperTemplateId : TemplateOf(member.cardId, -1);
     });
+    SaveLineup(Player<Lineups>().lineupSlots, answer.helperSlot);
 }
 
 void StartPlayback() {
@@ -81,7 +107,8 @@ void StartPlayback() {
 void EnterPvPCombat(const Combat_Unit_Data& record, CombatType type) {
     Combat().ClearCombatData();
     Combat().battle.base = BaseDataOf(record, type);
-    LoadRecord(record, [](const sMemberInfo& member) { return member.cardId.cardId; });
+    LoadRecord(record, [](const sMemberInfo& member) { return TemplateOf(member.cardId, member.cardId.cardId); });
+    SaveLineup(Player<Lineups>().pvpLineupSlots);
     StartPlayback();
 }
 
@@ -90,6 +117,7 @@ void SetCombatUnitData(int32_t number) {
     const std::optional<Combat_Unit_Data> record = file ? ReadBattleImage(*file) : std::nullopt;
     if (!record) return;
     LoadRecord(*record, [](const sMemberInfo& member) { return kNewcomerTemplates[member.pos]; });
+    SaveLineup(Player<Lineups>().lineupSlots);
     RaiseEvent(GED_COMABT_DATA_INITED);
 }
 

@@ -8,6 +8,9 @@ namespace tavimor {
 // The game's number at its maker's services.
 constexpr int32_t kGameId = 51;
 
+// The number of the language that the game is built in.
+constexpr int32_t TARGET_LANGUAGE = 0;
+
 // The channels whose players log in with the game's own account service.
 constexpr int32_t kMainChannel = 200300000;
 constexpr int32_t kGashPlusChannel = 200301800;

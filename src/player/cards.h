@@ -7,6 +7,7 @@
 
 #include "core/game_tables.h"
 #include "player/player_data.h"
+#include "player/requests.h"
 #include "protocol/cards.h"
 
 // A card has two names: its id, and its "index", the position in the card list, which is how scripts know it and which
@@ -20,6 +21,8 @@ struct AttributePoints : std::array<int32_t, 4> {
 };
 
 enum class CardState : uint32_t { ArenaLocked = 1, PlayerLocked = 2 };
+
+inline constexpr int32_t kLastBreachStage = 3;
 
 // A hero card that the player owns.
 struct sCardData {
@@ -84,6 +87,13 @@ private:
 
 inline sCardData* CardAt(int32_t index) { return Player<Cards>().GetCardInfoByIndex(index); }
 inline sCardData* FindCard(card_id_t id) { return Player<Cards>().GetCardInfoById(id); }
+
+// For a request about one card. Nothing is sent for an index without a card.
+void SendCardRequest(auto request, int32_t index) {
+    if (!CardAt(index)) return;
+    request.cardId = CardAt(index)->id;
+    SendRequest(request);
+}
 
 // The mode is 2 after a mop-up has given an equipment chip, and otherwise 0.
 void RequestCardInfo(uint32_t mode);

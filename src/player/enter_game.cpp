@@ -7,6 +7,8 @@
 #include "player/account_services.h"
 #include "player/active_tasks.h"
 #include "player/activity_dungeons.h"
+#include "player/card_bank.h"
+#include "player/card_locks.h"
 #include "player/collect_data.h"
 #include "player/constants.h"
 #include "player/documents.h"
@@ -18,6 +20,7 @@
 #include "player/identity.h"
 #include "player/invitations.h"
 #include "player/items.h"
+#include "player/lineups.h"
 #include "player/login_values.h"
 #include "player/mail.h"
 #include "player/nearby.h"
@@ -26,6 +29,7 @@
 #include "player/quests.h"
 #include "player/shop.h"
 #include "player/social_network.h"
+#include "player/teams.h"
 #include "player/treasures.h"
 
 namespace tavimor {
@@ -36,6 +40,9 @@ void RequestPlayerData() {
     RequestServerTime();
     RequestUserInfo();
     ReqUpdateAPNSDeviceToken();
+    RequestTeamInfo();
+    RequestPvPTeamInfo();
+    RequestCardInfo(0);
     RequestFbInfoAsk();
     RequestFaceBookFriend(getFacebookFriendsIdJNI());
     RequestGetFriendInfo();
@@ -43,6 +50,7 @@ void RequestPlayerData() {
     RequestQuestInfoAsk();
     RequestActiveTaskInfo();
     RequestActivityFbInfo();
+    RequestBankCardInfo();
     RequestGetFriendMail();
     RequestInviteFriendInfo();
     RequestCimeliaInfo();
@@ -59,6 +67,8 @@ void RequestPlayerData() {
 void InitPlayerDocument(int32_t loginServerId) {
     Player<LoginValues>().loginServerId = loginServerId;
     CUserDocument::Shared()->Init(GetAccountID().value_or(kNoAccountId), loginServerId);
+    Player<Lineups>().ReadLineupDataToFile();
+    Player<CardLocks>().ReadLockCardIdToFile();
     Player<MailBox>().ReadMailToFile();
     Player<CollectData>().ReadCollectDataLoginSuccessToFile();
     Player<FriendSummaries>().ReadFriendInfoToFile();
@@ -67,6 +77,8 @@ void InitPlayerDocument(int32_t loginServerId) {
 void AccountBindSuccessSetDocument(int32_t loginServerId) {
     CUserDocument::Shared()->Init(ZVAccountManager::shared()->GetAccountID(), loginServerId);
     Player<FriendSummaries>().WriteFriendInfoToFile();
+    Player<Lineups>().WriteLineupDataToFile();
+    Player<CardLocks>().WriteLockCardIdToFile();
     Player<MailBox>().WriteMailToFile();
 }
 

@@ -6,6 +6,8 @@
 
 namespace tavimor {
 
+inline constexpr size_t kMaxCardMoves = 2 * kMaxCards;
+
 struct CardMoveInfo {
     card_id_t cardId;
     bool intoBank = false;
@@ -32,7 +34,7 @@ struct PktSC_AckBuyBank : ResultAnswer<160> {};
 struct PktCS_ReqMoveCard : Request<PktCS_ReqMoveCard, 161> {
     std::vector<CardMoveInfo> moves;
 
-    void fields(auto& wire) { wire(NAMED(key, uoid, List<uint16_t>(moves, 2 * kMaxCards))); }
+    void fields(auto& wire) { wire(NAMED(key, uoid, List<uint16_t>(moves, kMaxCardMoves))); }
 };
 
 struct PktSC_AckMoveCard : ResultAnswer<162> {};

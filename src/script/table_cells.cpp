@@ -1,17 +1,30 @@
 #include "script/table_cells.h"
 
 #include "base/lists.h"
+#include "core/number_list.h"
 
 namespace tavimor {
+
+std::vector<CellRef> WholeRow(std::string_view types) {
+    std::vector<CellRef> cells;
+    for (size_t column = 1; const char type : types) {
+        if (type != '-') cells.push_back(type == 't' ? TextAt(column) : type == 'i' ? IntAt(column) : FloatAt(column));
+        ++column;
+    }
+    return cells;
+}
 
 lua::Results ReadCells(TableRow row, std::span<const CellRef> cells) {
     lua::Results results;
     if (!row) return results;
     for (const auto [column, type] : cells) {
         switch (type) {
-            case EnumTabEleType::Int: results.add(row.Int(column)); break;
-            case EnumTabEleType::Float: results.add(row.Float(column)); break;
-            case EnumTabEleType::String: results.add(row.Text(column)); break;
+            case CellKind::Int: results.add(row.Int(column)); break;
+            case CellKind::Float: results.add(row.Float(column)); break;
+            case CellKind::Text: results.add(row.Text(column)); break;
+            case CellKind::FirstOfList:
+                if (const auto list = string_split(row.Text(column)); !list.empty()) results.add(list.front());
+                break;
         }
     }
     return results;

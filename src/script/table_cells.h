@@ -11,14 +11,21 @@
 // says what those mean.
 namespace tavimor {
 
+enum class CellKind { Int, Float, Text, FirstOfList };
+
 struct CellRef {
     Column column;
-    EnumTabEleType type;
+    CellKind type;
 };
 
-constexpr CellRef IntAt(Column column) { return {column, EnumTabEleType::Int}; }
-constexpr CellRef FloatAt(Column column) { return {column, EnumTabEleType::Float}; }
-constexpr CellRef TextAt(Column column) { return {column, EnumTabEleType::String}; }
+constexpr CellRef IntAt(Column column) { return {column, CellKind::Int}; }
+constexpr CellRef FloatAt(Column column) { return {column, CellKind::Float}; }
+constexpr CellRef TextAt(Column column) { return {column, CellKind::Text}; }
+// The first number of a list; no result when the list is empty.
+constexpr CellRef FirstAt(Column column) { return {column, CellKind::FirstOfList}; }
+
+// The cells from column 1 on, given by a letter each: text, integer, float, or '-' for one that is left out.
+std::vector<CellRef> WholeRow(std::string_view types);
 
 // No results for a missing row.
 lua::Results ReadCells(TableRow row, std::span<const CellRef> cells);

@@ -36,16 +36,6 @@ lua::Results GetArenaReward(int32_t id, std::string_view key) {
     return ReadAttribute(FindRow(Table::ArenaRewards, id), kAttributes, key);
 }
 
-// The cells from column 1 on, given by a letter each: text, integer, float, or '-' for one that is left out.
-std::vector<CellRef> WholeRow(std::string_view types) {
-    std::vector<CellRef> cells;
-    for (size_t column = 1; const char type : types) {
-        if (type != '-') cells.push_back(type == 't' ? TextAt(column) : type == 'i' ? IntAt(column) : FloatAt(column));
-        ++column;
-    }
-    return cells;
-}
-
 std::vector<Attribute> SkillEffectAttributes(std::initializer_list<Attribute> more) {
     std::vector<Attribute> attributes{
         {"TargetFirstEffect", {TextAt(3)}},    {"TargetFirstAnim", {TextAt(4)}}, {"DamageHitEffect", {TextAt(10)}},

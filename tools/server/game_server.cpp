@@ -18,6 +18,7 @@ void SendBlankAnswer(Link& link, int requestId) {
 
 GameServer::GameServer(uint16_t port)
     : frames_(port, [this](Link& link, const Frame& frame) { Receive(link, frame); }) {
+    ServeCards(*this);
     ServeLogin(*this);
     ServeFriends(*this);
     ServePayment(*this);

@@ -4,6 +4,8 @@
 
 namespace tavimor::engine {
 
+void Application::end() { java::callStatic(java::kActivityClass, "finishGame"); }
+
 void Application::openUrl(const std::string& url) { java::callStatic(java::kActivityClass, "openURL", url); }
 
 std::string Application::versionName() { return java::callStatic<std::string>(java::kActivityClass, "getVersionName"); }

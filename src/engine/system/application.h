@@ -14,6 +14,8 @@ public:
     virtual void didEnterBackground() = 0;
     virtual void willEnterForeground() = 0;
 
+    // Has the Java side close the app once this frame is over.
+    static void end();
     // Has the Java side open the address outside the game.
     static void openUrl(const std::string& url);
     // The app's version name, as the Java side gives it.

@@ -6,6 +6,7 @@
 // gets a blank answer.
 namespace tavimor::server {
 
+void ServeCards(GameServer& server);
 void ServeConstants(GameServer& server);
 void ServeInventory(GameServer& server);
 void ServeFriends(GameServer& server);

@@ -7,6 +7,7 @@ import java.util.Queue;
 /** Stands in for the app's activity: the launcher drives it, and it drives the library. Single-threaded. */
 final class GameActivity {
     private static final Queue<Runnable> pending = new ArrayDeque<>();
+    private static boolean finishing;
 
     private GameActivity() {}
 
@@ -32,6 +33,10 @@ final class GameActivity {
             pending.remove().run();
         }
         GameRenderer.nativeStep((float) seconds);
+    }
+
+    static boolean isFinishing() {
+        return finishing;
     }
 
     static void onDraw() {
@@ -66,6 +71,11 @@ final class GameActivity {
 
     static String getCurrentLanguage() {
         return Locale.CHINESE.getLanguage();
+    }
+
+    static void finishGame() {
+        Scenario.record("finishGame");
+        finishing = true;
     }
 
     static void openURL(String url) {

@@ -1,0 +1,53 @@
+#include "player/card_bank.h"
+
+#include "answers/answers.h"
+#include "answers/prompts.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+
+namespace tavimor {
+namespace {
+
+enum BankResult { kDone, kCardNotFound, kCardInTeam, kBagFull, kBankFull };
+
+void OnBankCards(const PktSC_AckCardBankInfo& answer) {
+    if (answer.result == kDone) return Player<CardBank>().SetCards(answer.cards);
+    ShowPrompt(answer.result, {{kCardNotFound, "MoveCardNotFind"},
+                               {kCardInTeam, "MoveCardInTeam"},
+                               {kBagFull, "BagSpaceNotEnough"},
+                               {kBankFull, "BankSpaceNotEnough"}});
+}
+
+// Moves that are refused stay pending.
+void OnCardsMoved(const PktSC_AckMoveCard& answer) {
+    CardBank& bank = Player<CardBank>();
+    if (answer.result == kDone) {
+        bank.ConfirmMoves();
+        return bank.PendingMoves().empty() ? RaiseEvent(GED_STORAGE_MOVECARD) : bank.ReqMoveBankCardInfo();
+    }
+    if (answer.result == kCardNotFound && bank.RetryMoves()) return;
+    ShowPrompt(answer.result, {{kCardNotFound, "eMoveCardResult_NotFindCard"},
+                               {kCardInTeam, "eMoveCardResult_CardInTeam"},
+                               {kBagFull, "eMoveCardResult_BagNoSpace"},
+                               {kBankFull, "eMoveCardResult_BankNoSpace"}});
+}
+
+void OnBankBought(const PktSC_AckBuyBank& answer) {
+    constexpr uint32_t kPlacesPerPurchase = 5;
+    if (answer.result != kDone) return;
+    RequestUserInfo();
+    GetUserInfo().bankSize += kPlacesPerPurchase;
+    RaiseEvent(GED_STORAGE_EXTENSION);
+    RaiseEvent(GED_SHOW_PROMPT, "s_shop_buy_success");
+}
+
+}  // namespace
+
+void RegisterCardBankAnswers() {
+    HandleAnswer(OnBankCards);
+    HandleAnswer(OnCardsMoved);
+    HandleAnswer(OnBankBought);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,41 @@
+#include "player/peerage.h"
+
+#include "answers/answers.h"
+#include "base/numbers.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "protocol/quests.h"
+
+namespace tavimor {
+namespace {
+
+enum class SalaryResult : int8_t { Paid = PktSC_AckMilitaryRankPrize::kPaid, AlreadyTaken, CardBagFull };
+
+void TakeSalary(uint32_t gold) {
+    Player<Peerage>().awardGold = static_cast<int32_t>(gold);
+    UserInfo& user = GetUserInfo();
+    user.golds = WrappingAdd(user.golds, gold);
+    --user.salaryTaken;
+    RaiseEvent(GED_UPDATE_PEERAGES, "1");
+    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent(GED_SHOW_PROMPT, "GetPeeragesAward");
+    RaiseEvent(GED_UPDATE_AWARD_STATUS);
+}
+
+void OnSalary(const PktSC_AckMilitaryRankPrize& answer) {
+    switch (static_cast<SalaryResult>(answer.result)) {
+        case SalaryResult::Paid: return TakeSalary(answer.salary);
+        case SalaryResult::AlreadyTaken:
+            RequestUserInfo();
+            RaiseEvent(GED_UPDATE_PEERAGES, "0");
+            return RaiseEvent(GED_SHOW_PROMPT, "AlreadyAward");
+        case SalaryResult::CardBagFull: return RaiseEvent(GED_SHOW_CARDFULL);
+    }
+}
+
+}  // namespace
+
+void RegisterPeerageAnswers() { HandleAnswer(OnSalary); }
+
+}  // namespace tavimor

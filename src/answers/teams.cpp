@@ -1,0 +1,68 @@
+#include "player/teams.h"
+
+#include "answers/answers.h"
+#include "answers/prompts.h"
+#include "base/log.h"
+#include "core/events.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/lineups.h"
+#include "player/requests.h"
+#include "protocol/teams.h"
+
+namespace tavimor {
+namespace {
+
+void OnTeam(const PktSC_AckTeamInfo& answer) {
+    if (answer.result != 0) return;
+    Teams& teams = Player<Teams>();
+    teams.nowTeamId = answer.cur_team_index;
+    teams.pveTeam.clear();
+    for (size_t slot = 0; slot < TEAM_CARD_MAXNUM; ++slot) {
+        if (answer.cardCount != 0 && answer.slotFlags[slot]) teams.pveTeam.push_back(answer.cardIds[slot]);
+    }
+    EnterGameAnswerArrived(answer);
+}
+
+void OnTeamSaved(const PktSC_AckTeamCard& answer) {
+    if (answer.result == 0) RaiseEvent(GED_USER_DATA_CHANGED_TEAM_INFO);
+}
+
+void OnPvPTeam(const PktSC_AckPVPTeamInfo& answer) {
+    LogInfo("get pvp team info ok");
+    if (answer.result != 0) return;
+    Player<Teams>().pvpTeam.assign(answer.team.cardIds.begin(), answer.team.cardIds.end());
+    Player<Lineups>().PlacePvPTeam(answer.team.cardIds, static_cast<int32_t>(GetUserInfo().pvpLineup));
+    RaiseEvent(GED_PVP_TEAM_SUCCESS);
+}
+
+// The team changed when the request was sent.
+void OnPvPTeamSaved(const PktSC_AckUpdatePVPTeam&) {}
+
+void OnCaptainSkillLearnt(const PktSC_AckLearnCaptainSkill& answer) {
+    if (answer.result == 0) return RaiseEvent(GED_LEARN_COLLEGE_SKILL, answer.skill);
+    ShowPrompt(answer.result, {{-1, "TableInitError"}, {1, "CardNotFound"}, {2, "InfoError"}});
+}
+
+void OnCaptainSkillReset(const PktSC_AckReSetCaptainSkill& answer) {
+    if (answer.result != 0) {
+        return ShowPrompt(
+            answer.result,
+            {{-1, "TableInitError"}, {1, "DiamondsNotEnough"}, {2, "ResetCaptainSkillFailed"}, {3, "InfoError"}});
+    }
+    GetUserInfo().usedFreeResetTimes = answer.usedFreeResetTimes;
+    RaiseEvent(GED_RESET_COLLEGE_SKILL_ID, answer.value1, answer.value2);
+}
+
+}  // namespace
+
+void RegisterTeamAnswers() {
+    HandleAnswer(OnTeam);
+    HandleAnswer(OnTeamSaved);
+    HandleAnswer(OnPvPTeam);
+    HandleAnswer(OnPvPTeamSaved);
+    HandleAnswer(OnCaptainSkillLearnt);
+    HandleAnswer(OnCaptainSkillReset);
+}
+
+}  // namespace tavimor

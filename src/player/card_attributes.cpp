@@ -1,0 +1,153 @@
+#include "player/card_attributes.h"
+
+#include "base/numbers.h"
+#include "core/number_list.h"
+#include "core/tables/cards.h"
+#include "core/tables/posts.h"
+#include "core/tables/treasures.h"
+#include "player/account.h"
+#include "player/constants.h"
+#include "player/treasures.h"
+
+namespace tavimor {
+namespace {
+
+// Where an attribute's terms are found.
+struct Formula {
+    CardColumn base;
+    CardColumn growth;
+    PointType points = {};
+    std::optional<ProfessionColumn> perPoint = {};
+    std::optional<PostColumn> postBonus = {};
+};
+
+using enum CardColumn;
+constexpr Formula kHp{HpBase, HpGrowth, PointType::Physical, ProfessionColumn::Hp, PostColumn::HpBonus};
+constexpr Formula kPhysicalAttack{AttackBase, AttackGrowth, PointType::Force, ProfessionColumn::PhysicalAttack,
+                                  PostColumn::PhysicalAttackBonus};
+constexpr Formula kMagicAttack{AttackBase, AttackGrowth, PointType::Intelligence, ProfessionColumn::MagicAttack,
+                               PostColumn::MagicAttackBonus};
+constexpr Formula kPlainAttack{AttackBase, AttackGrowth};
+constexpr Formula kDefense{DefenseBase, DefenseGrowth, PointType::Force, ProfessionColumn::Defense,
+                           PostColumn::DefenseBonus};
+constexpr Formula kMagicDefense{MagicDefenseBase, MagicDefenseGrowth, PointType::Intelligence,
+                                ProfessionColumn::MagicDefense, PostColumn::MagicDefenseBonus};
+constexpr Formula kCelerity{CelerityBase, CelerityGrowth, PointType::Celerity, ProfessionColumn::Celerity};
+
+const Formula& AttackFormula(const sCardData& card) {
+    const AttackKind kind = AttackKindOf(card.Row());
+    return kind == AttackKind::Physical ? kPhysicalAttack : kind == AttackKind::Magic ? kMagicAttack : kPlainAttack;
+}
+
+TableRow PostRow() { return FindRow(Table::Posts, static_cast<int32_t>(GetUserInfo().postId)); }
+
+TableRow ProfessionRow(const sCardData& card) { return FindRow(Table::Professions, card.Row().Int(Profession)); }
+
+// Treasures belong to the player, so every card gets the same.
+int32_t TreasurePoints(PointType type) {
+    const Treasures& treasures = Player<Treasures>();
+    int32_t points = 0;
+    for (const CimeliaInfo& treasure : treasures.cimeliaList) {
+        if (FindRow(Table::Treasures, treasure.cimeliaId).Int(TreasureColumn::PointType) == static_cast<int32_t>(type))
+            points = WrappingAdd(points, treasures.AttributePointsOf(treasure.cimeliaId));
+    }
+    return points;
+}
+
+float FromLevel(TableRow row, const Formula& formula, int32_t level) {
+    return row.Float(formula.base) + row.Float(formula.growth) * static_cast<float>(WrappingSub(level, 1));
+}
+
+float FromPoints(const sCardData& card, const Formula& formula, const AttributeOptions& options = {}) {
+    if (options.noPoints || !formula.perPoint) return 0;
+    int32_t points = WrappingAdd(card.points.Of(formula.points), options.extra.Of(formula.points));
+    if (options.useTotalPoint) points = WrappingAdd(points, TreasurePoints(formula.points));
+    return static_cast<float>(points) * ProfessionRow(card).Float(*formula.perPoint);
+}
+
+float Scaled(float value, const sCardData& card, std::optional<PostColumn> postBonus) {
+    const float bonus = postBonus ? PostRow().Float(*postBonus) : 0;
+    return value * (bonus + 1) * card.Row().Float(AttributeFactor);
+}
+
+int32_t Calculate(const sCardData& card, const Formula& formula, const AttributeOptions& options) {
+    if (!card.Row() || !PostRow()) return 0;
+    const bool gainsLevels = options.levelAdd != 0 && card.level != GetMaxLevelByCardInfo(card);
+    const int32_t level = gainsLevels ? WrappingAdd(card.level, options.levelAdd) : card.level;
+    const int32_t stage = options.breachOverride != 0 ? options.breachOverride : card.breakPoint;
+    const float sum = FromLevel(card.Row(), formula, level) + FromPoints(card, formula, options);
+    const float scaled = Scaled(sum, card, options.usePostBonus ? formula.postBonus : std::nullopt);
+    return RoundAttribute(scaled * Constants().GetBreachModulusByBreachPoint(stage));
+}
+
+AttributeOptions ForDefense(AttributeOptions options) {
+    options.usePostBonus = true;
+    options.breachOverride = 0;
+    return options;
+}
+
+}  // namespace
+
+int32_t CalcHpMax(const sCardData& card, const AttributeOptions& options) { return Calculate(card, kHp, options); }
+
+int32_t CalcAttachPower(const sCardData& card, const AttributeOptions& options) {
+    return Calculate(card, AttackFormula(card), options);
+}
+
+int32_t CalcDefense(const sCardData& card, const AttributeOptions& options) {
+    return Calculate(card, kDefense, ForDefense(options));
+}
+
+int32_t CalcMegiclDefense(const sCardData& card, const AttributeOptions& options) {
+    return Calculate(card, kMagicDefense, ForDefense(options));
+}
+
+int32_t CalcCelerity(const sCardData& card, const AttributeOptions& options) {
+    if (!card.Row()) return 0;
+    const float sum = FromLevel(card.Row(), kCelerity, card.level) + FromPoints(card, kCelerity, options);
+    return RoundAttribute(sum * Constants().GetBreachModulusByBreachPoint(card.breakPoint));
+}
+
+int32_t CalcCriticalRate(const sCardData& card) { return card.Row().Int(CriticalRate); }
+
+int32_t CalcHitRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(HitRate) : 0; }
+
+int32_t CalcDodgeRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(DodgeRate) : 0; }
+
+std::optional<EvolvedAttributes> PreviewEvolution(const sCardData& card) {
+    const TableRow evolved = EvolvedRow(card);
+    if (!evolved || !card.Row() || !ProfessionRow(card) || !PostRow()) return std::nullopt;
+    const auto preview = [&](const Formula& formula, float fromPoints) {
+        return RoundAttribute(Scaled(FromLevel(evolved, formula, card.level) + fromPoints, card, formula.postBonus));
+    };
+    const Formula& attack = AttackFormula(card);
+    return EvolvedAttributes{.hp = preview(kHp, FromPoints(card, kHp)),
+                             .attack = preview(attack, static_cast<float>(SaturateTo(FromPoints(card, attack))))};
+}
+
+TableRow EvolvedRow(const sCardData& card) {
+    const TableRow evolution = FindRow(Table::CardEvolution, card.templateId);
+    return evolution ? FindRow(Table::Cards, evolution.Int(CardEvolutionColumn::EvolvedId)) : TableRow();
+}
+
+AttackKind AttackKindOf(TableRow cardRow) {
+    constexpr int32_t kFirstMagicProfession = 6;
+    constexpr int32_t kLastMagicProfession = 9;
+    const int32_t profession = cardRow.Int(Profession);
+    if (!cardRow || profession < 0 || profession > kLastMagicProfession) return AttackKind::None;
+    return profession < kFirstMagicProfession ? AttackKind::Physical : AttackKind::Magic;
+}
+
+std::optional<int32_t> ValueForStage(TableRow cardRow, Column column, int32_t stage) {
+    const std::vector<int32_t> values = string_split(cardRow.Text(column));
+    if (values.empty()) return std::nullopt;
+    return stage >= 1 && stage <= kLastBreachStage ? ValueAt(values, stage - 1) : 0;
+}
+
+int32_t GetMaxLevelByCardInfo(const sCardData& card) {
+    return ValueForStage(card.Row(), MaxLevelByStage, card.breakPoint).value_or(0);
+}
+
+int32_t RoundAttribute(float value) { return SaturateTo(static_cast<double>(value) + 0.5); }
+
+}  // namespace tavimor

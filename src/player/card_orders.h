@@ -1,0 +1,41 @@
+#pragma once
+
+#include "player/cards.h"
+
+// The orders in which the screens list the cards. Each is built on first use and lasts until the card list changes.
+namespace tavimor {
+
+enum class Card_Sort_Type {
+    Normal,
+    Decompose,
+    Upgrade,
+    Evolve,
+    Breach,
+    SkillUp,
+    ResetSkill,
+    Leader,
+    Member,
+    Quality,
+    SkillInit,
+    Unsorted,
+    Lock,
+    Refine
+};
+
+enum class Hero_Sort_Type { Star, Time, Hp, Level, Attack, Defend };
+
+// The card index at a position of the order; -1 for a position or order that does not exist.
+int32_t GetCardIndexByOrder(Card_Sort_Type type, int32_t position);
+int32_t GetHeroIndexByOrder(Hero_Sort_Type type, int32_t position, int32_t team);
+
+// Moves the team's members to the front of the order.
+void ReSortCardListByMember(Card_Sort_Type type, int32_t team);
+
+// The best card first: by quality, breach stage and level, then by rising template id.
+bool compare_card_normal(const sCardData& first, const sCardData& second);
+// The card that yields the least soul first.
+bool compare_card_refine(const sCardData& first, const sCardData& second);
+// The least valuable card first.
+bool compare_card_decompose(const sCardData& first, const sCardData& second);
+
+}  // namespace tavimor

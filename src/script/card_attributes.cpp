@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "core/number_list.h"
+#include "engine/lua/script_class.h"
+#include "player/equipment.h"
+#include "script/card_values.h"
+
+// A card's attributes, as they are and as they would be.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+Results ReadUnequipped(const sCardData* card, std::string_view key, Total last, const AttributeOptions& options) {
+    const std::optional<Total> total = TotalNamed(key, last);
+    return card && total ? ReadTotal(*card, *total, {.options = options}) : Results();
+}
+
+Results ReadEquipped(int32_t index, std::string_view key, Total last, Depth depth = {.options = kFullDepth}) {
+    const sCardData* card = CardAt(index);
+    const std::optional<Total> total = TotalNamed(key, last);
+    if (!card || !card->Row() || !total) return {};
+    depth.equipment = GetTeamMemberEquipAddById(card->id);
+    return ReadTotal(*card, *total, depth);
+}
+
+Results GetHeroBaseInfo(int32_t index, std::string_view key) {
+    const sCardData* card = CardAt(index);
+    if (!card) return {};
+    if (key == "max_level") return {GetMaxLevelByCardInfo(*card)};
+    return ReadCardField(*card, key).append(ReadUnequipped(card, key, Total::CriticalRate, {}));
+}
+
+Results GetHeroBaseInfo_Inherit(int32_t index, std::string_view key) {
+    return ReadUnequipped(CardAt(index), key, Total::Celerity, kFullDepth);
+}
+
+Results GetHeroBaseInfoEx(int32_t index, std::string_view key) {
+    return ReadEquipped(index, key, Total::DeCriticalRate);
+}
+
+Results GetHeroEvolveBaseInfo(int32_t index, std::string_view key) {
+    return ReadEquipped(index, key, Total::MagicDefense);
+}
+
+// Four extra points, and a fifth number that is 1 for no points at all. This screen divides the rates itself.
+Results GetHeroAttrByAllotPoint(int32_t index, std::string_view key, std::string_view text) {
+    const std::vector<int32_t> numbers = string_split(text);
+    AttributeOptions options{.usePostBonus = true};
+    std::copy_n(numbers.begin(), std::min(numbers.size(), options.extra.size()), options.extra.begin());
+    options.noPoints = numbers.size() == options.extra.size() + 1 && numbers.back() == 1;
+    return ReadEquipped(index, key, Total::CriticalRate, {.options = options, .rateDivisor = 1});
+}
+
+Results GetHeroAttrByUpgrade(int32_t index, std::string_view key, int32_t levels) {
+    AttributeOptions options = kFullDepth;
+    options.levelAdd = levels;
+    return ReadEquipped(index, key, Total::MagicDefense, {.options = options});
+}
+
+Results GetHeroAttrByBreach(int32_t index, std::string_view key) {
+    AttributeOptions options = kFullDepth;
+    if (const sCardData* card = CardAt(index)) options.breachOverride = WrappingAdd(card->breakPoint, 1);
+    return ReadEquipped(index, key, Total::Attack, {.options = options});
+}
+
+std::optional<int32_t> GetHeroAttrByQualityUp(int32_t index, std::string_view key) {
+    const sCardData* card = CardAt(index);
+    const std::optional<Total> total = TotalNamed(key, Total::Attack);
+    const std::optional<EvolvedAttributes> evolved = card && total ? PreviewEvolution(*card) : std::nullopt;
+    if (!evolved) return std::nullopt;
+    return total == Total::Hp ? evolved->hp : evolved->attack;
+}
+
+Results GetValueUseEquip(int32_t index, lua::IntAsText weapon, int32_t book, int32_t clothes, int32_t horse) {
+    const sCardData* card = CardAt(index);
+    if (!card || !card->Row()) return {};
+    EquipmentBonus bonus;
+    for (const int32_t equipId : {weapon.value, book, clothes, horse}) {
+        if (const sEquipmentInfo* piece = Player<Equipment>().Find(equipId)) bonus.Add(*piece);
+    }
+    using enum Total;
+    Results results;
+    for (const Total total :
+         {Hp, Attack, Defense, MagicDefense, HitRate, DodgeRate, CriticalRate, DeCriticalRate, Celerity})
+        results.append(ReadTotal(*card, total, {.options = kFullDepth, .equipment = bonus}));
+    return results;
+}
+
+}  // namespace
+
+void RegisterCardAttributeFunctions(ScriptClass& global) {
+    global.def<GetHeroBaseInfo>("GetHeroBaseInfo");
+    global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit");
+    global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx");
+    global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo");
+    global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint");
+    global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade");
+    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach");
+    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp");
+    global.def<GetValueUseEquip>("GetValueUseEquip");
+}
+
+}  // namespace tavimor

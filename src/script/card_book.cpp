@@ -1,0 +1,81 @@
+#include <algorithm>
+
+#include "core/tables/cards.h"
+#include "engine/lua/script_class.h"
+#include "script/table_cells.h"
+
+// The screens that page through every card of the game. A function whose table is not loaded has no results.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum CardColumn;
+
+bool IsPlaceholder(TableRow card) { return card.Text(Name) == "0"; }
+
+std::optional<int32_t> GetTabCardCount() {
+    if (!IsLoaded(Table::Cards)) return std::nullopt;
+    return RowCount(Table::Cards) - static_cast<int32_t>(std::ranges::count_if(Rows(Table::Cards), IsPlaceholder));
+}
+
+Results GetTabCardInfoByMapIndex(int32_t position, std::string_view key) {
+    static const Attribute kAttributes[] = {{"headicon", {TextAt(HeadIcon)}},
+                                            {"quality", {IntAt(Quality)}},
+                                            {"proficon", {TextAt(ProfessionIcon)}},
+                                            {"shortname", {TextAt(ShortName)}}};
+    std::vector<TableRow> cards = Rows(Table::Cards);
+    std::erase_if(cards, IsPlaceholder);
+    return ReadAttribute(ValueAt(cards, position), kAttributes, key);
+}
+
+// The lines of the card table, each followed by "|".
+std::optional<std::string> GetMapCardsByForce(int32_t force, int32_t qualityIndex) {
+    if (!IsLoaded(Table::Cards)) return std::nullopt;
+    std::string lines;
+    for (int line = 0; const TableRow card : Rows(Table::Cards)) {
+        if (card.Int(Force) == force && card.Int(Quality) == int64_t{qualityIndex} + 1)
+            lines += std::to_string(line) + '|';
+        ++line;
+    }
+    return lines;
+}
+
+TableRow CardOf(TableRow entry) {
+    if (!entry) return {};
+    const LoadTable* book = CGameTableManager::SharedManager()->GetTableData(Table::CardBook);
+    return FindRow(Table::Cards, book->GetFieldDataAsInt(entry.Id(), "cardsID"));
+}
+
+std::optional<int32_t> GetMapCardCount() {
+    return IsLoaded(Table::CardBook) ? std::optional(RowCount(Table::CardBook)) : std::nullopt;
+}
+
+std::optional<int32_t> GetMapCardCountByForce(int32_t force) {
+    if (!IsLoaded(Table::CardBook) || !IsLoaded(Table::Cards)) return std::nullopt;
+    return std::ranges::count_if(
+        Rows(Table::CardBook), [=](TableRow card) { return card && card.Int(Force) == force; }, CardOf);
+}
+
+Results GetMapCardInfoByMapIndex(int32_t line, std::string_view key) {
+    static const Attribute kAttributes[] = {{"id", {IntAt(0)}},
+                                            {"headicon_coord", {TextAt(HeadIcon)}},
+                                            {"quality", {IntAt(Quality)}},
+                                            {"prof_icon", {TextAt(ProfessionIcon)}},
+                                            {"shortname", {TextAt(ShortName)}},
+                                            {"force", {IntAt(Force)}}};
+    return ReadAttribute(CardOf(RowAt(Table::CardBook, line)), kAttributes, key);
+}
+
+}  // namespace
+
+void RegisterCardBookFunctions(ScriptClass& global) {
+    global.def<GetTabCardCount>("GetTabCardCount");
+    global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex");
+    global.def<GetMapCardsByForce>("GetMapCardsByForce");
+    global.def<GetMapCardCount>("GetMapCardCount");
+    global.def<GetMapCardCountByForce>("GetMapCardCountByForce");
+    global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex");
+    global.def("GetTableData_CardBook", AttributeGetter(Table::CardBook, {{"template_id", {IntAt(1)}}}));
+}
+
+}  // namespace tavimor

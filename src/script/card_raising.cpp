@@ -1,0 +1,208 @@
+#include <algorithm>
+
+#include "core/number_list.h"
+#include "core/tables/cards.h"
+#include "engine/lua/script_class.h"
+#include "player/account.h"
+#include "player/card_attributes.h"
+#include "player/card_collection.h"
+#include "player/card_levels.h"
+#include "player/requests.h"
+
+// Raising a card takes three steps: the script shows the price, sends the request, and on hearing of its success
+// patches the card with an "On" function. Those check no funds; the next user data sets the counters right.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+// Prices
+
+std::optional<int32_t> GetHeroUpgradeNeedCredit(int32_t index) {
+    const sCardData* card = CardAt(index);
+    const std::optional<LevelStep> step = card ? StepFrom(*card, card->level) : std::nullopt;
+    return step ? std::optional(std::max(step->credit, 0)) : std::nullopt;
+}
+
+Results GetHeroCanUpgradeMax(int32_t index) {
+    const sCardData* card = CardAt(index);
+    const std::optional<LevelPlan> plan = card ? PlanLevels(*card, GetMaxLevelByCardInfo(*card)) : std::nullopt;
+    return plan ? Results{plan->level, plan->credit, plan->gold, plan->points} : Results();
+}
+
+Results GetHeroUpgradeSpecialLevel(int32_t index, int32_t level) {
+    const sCardData* card = CardAt(index);
+    const std::optional<LevelPlan> plan = card ? PlanLevels(*card, level) : std::nullopt;
+    return plan ? Results{plan->credit, plan->gold, plan->points} : Results();
+}
+
+TableRow MaterialSetOf(int32_t index) {
+    const sCardData* card = CardAt(index);
+    const TableRow evolution = card ? FindRow(Table::CardEvolution, card->templateId) : TableRow();
+    return evolution ? FindRow(Table::Suits, evolution.Int(CardEvolutionColumn::MaterialSet)) : TableRow();
+}
+
+std::optional<int32_t> GetEvoluteNeedCardNum(int32_t index) {
+    const TableRow set = MaterialSetOf(index);
+    if (!set) return std::nullopt;
+    const std::vector<int32_t> ids = string_split(set.Text(SuitColumn::ItemIds));
+    return CountOf(ids) - static_cast<int32_t>(std::ranges::count(ids, -1));
+}
+
+// The tables put the empty places last.
+Results GetEvoluteNeedCardInfo(int32_t index) {
+    const TableRow set = MaterialSetOf(index);
+    const std::vector<int32_t> ids = string_split(set.Text(SuitColumn::ItemIds));
+    const std::vector<int32_t> counts = string_split(set.Text(SuitColumn::ItemCounts));
+    const int32_t used = ids.size() == counts.size() ? GetEvoluteNeedCardNum(index).value_or(0) : 0;
+    Results results;
+    for (int32_t place = 0; place < used; ++place) results.add({ids[place], counts[place]});
+    return results;
+}
+
+// Requests
+
+std::optional<AttributePoints> ParsePoints(std::string_view text) {
+    const std::vector<int32_t> numbers = string_split(text);
+    AttributePoints points{};
+    if (numbers.size() != points.size()) return std::nullopt;
+    std::ranges::copy(numbers, points.begin());
+    return points;
+}
+
+template <class Request>
+void SendCardList(Request request, std::string_view indexes) {
+    request.cardIds = Player<Cards>().IdsAt(string_split(indexes));
+    request.cardIds.resize(std::min(request.cardIds.size(), kMaxCards));
+    SendRequest(request);
+}
+
+void ReqDecomposeCard(std::string_view indexes, lua::IntAsText mode) {
+    PktCS_ReqChipDeComPose request;
+    request.option = static_cast<int8_t>(mode.value);
+    SendCardList(request, indexes);
+}
+
+void ReqCardLevelUp(int32_t index, int32_t levels) {
+    PktCS_ReqLevelUpCard request;
+    request.amount = static_cast<uint16_t>(levels);
+    SendCardRequest(request, index);
+}
+
+void ReqCardBreach(int32_t index, int32_t material) {
+    if (!CardAt(material)) return;
+    PktCS_ReqCardBreach request;
+    request.secondCardId = CardAt(material)->id;
+    SendCardRequest(request, index);
+}
+
+void ReqCardSkillUp(int32_t index, int32_t material) {
+    if (CardAt(material)) SendCardRequest(PktCS_ReqCardSkillUp(), index);
+}
+
+void ReqAddPointToHero(int32_t index, std::string_view text) {
+    const std::optional<AttributePoints> points = ParsePoints(text);
+    if (!points) return;
+    PktCS_ReqCardAllotPoint request;
+    std::ranges::copy(*points, request.points.begin());
+    SendCardRequest(request, index);
+}
+
+// Patches
+
+void Raise(auto& counter, int32_t amount) { counter = WrappingAdd(counter, amount); }
+void Lower(auto& counter, int32_t amount) { counter = WrappingSub(counter, amount); }
+
+void OnCardLevelUp(int32_t index, int32_t credit, int32_t gold, int32_t level, int32_t points) {
+    sCardData* card = CardAt(index);
+    if (!card || !StepFrom(*card, card->level)) return;
+    Lower(GetUserInfo().warCredit, credit);
+    Lower(GetUserInfo().golds, gold);
+    card->level = level;
+    Raise(card->leftPoint, points);
+}
+
+void OnDecomposeCards(std::string_view indexes, int32_t amount, int32_t mode) {
+    constexpr int32_t kForSoul = 1;
+    Player<Cards>().RemoveCardsAt(string_split(indexes));
+    mode == kForSoul ? Raise(GetUserInfo().cardSoul, amount) : Raise(GetUserInfo().warCredit, amount);
+}
+
+void OnAllotPoint(int32_t index, std::string_view text) {
+    sCardData* card = CardAt(index);
+    const std::optional<AttributePoints> points = ParsePoints(text);
+    if (!card || !points) return;
+    for (size_t type = 0; const int32_t amount : *points) {
+        Raise(card->points[type++], amount);
+        Lower(card->leftPoint, amount);
+    }
+}
+
+void OnResetPoint(int32_t index) {
+    sCardData* card = CardAt(index);
+    if (!card) return;
+    for (int32_t& allotted : card->points) Raise(card->leftPoint, std::exchange(allotted, 0));
+}
+
+void OnChangeLockState(int32_t index) {
+    if (sCardData* card = CardAt(index)) card->ToggleCardState(CardState::PlayerLocked);
+}
+
+// Gives the card's index once the material is gone.
+template <int32_t sCardData::*kField>
+std::optional<int32_t> RaiseWithMaterial(int32_t index, int32_t material, int32_t gold) {
+    sCardData* card = CardAt(index);
+    if (!card || !CardAt(material)) return std::nullopt;
+    Raise(card->*kField, 1);
+    Lower(GetUserInfo().golds, gold);
+    const card_id_t id = card->id;
+    Player<Cards>().remove_one_card(CardAt(material)->id);
+    return Player<Cards>().GetCardIndexById(id);
+}
+
+std::optional<int32_t> OnCardQualityUp(int32_t index, lua::IntAsText gold) {
+    sCardData* card = CardAt(index);
+    const TableRow evolved = card && card->Row() ? EvolvedRow(*card) : TableRow();
+    if (!evolved) return std::nullopt;
+    card->templateId = evolved.Id();
+    card->quality = evolved.Int(CardColumn::Quality);
+    card->breakPoint = 1;
+    Lower(GetUserInfo().golds, gold);
+    Player<CardCollection>().SetCardObtainStatus(evolved.Id());
+    return index;
+}
+
+void OnCardSkillUpNew(int32_t index) {
+    if (sCardData* card = CardAt(index)) Raise(card->profLevel, 1);
+}
+
+}  // namespace
+
+void RegisterCardRaisingFunctions(ScriptClass& global) {
+    global.def<GetHeroUpgradeNeedCredit>("GetHeroUpgradeNeedCredit");
+    global.def<GetHeroCanUpgradeMax>("GetHeroCanUpgradeMax");
+    global.def<GetHeroUpgradeSpecialLevel>("GetHeroUpgradeSpecialLevel");
+    global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum");
+    global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo");
+
+    global.def("ReqNewLockCards", [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); });
+    global.def("ReqResetCard", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); });
+    global.def("ReqCardQualityUp", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); });
+    global.def<ReqDecomposeCard>("ReqDecomposeCard");
+    global.def<ReqCardLevelUp>("ReqCardLevelUp");
+    global.def<ReqCardBreach>("ReqCardBreach");
+    global.def<ReqCardSkillUp>("ReqCardSkillUp");
+    global.def<ReqAddPointToHero>("ReqAddPointToHero");
+
+    global.def<OnCardLevelUp>("OnCardLevelUp");
+    global.def<OnDecomposeCards>("OnDecomposeCards");
+    global.def<OnAllotPoint>("OnAllotPoint");
+    global.def<OnResetPoint>("OnResetPoint");
+    global.def<OnChangeLockState>("OnChangeLockState");
+    global.def<RaiseWithMaterial<&sCardData::breakPoint>>("OnCardBreach");
+    global.def<RaiseWithMaterial<&sCardData::profLevel>>("OnCardSkillUp");
+    global.def<OnCardQualityUp>("OnCardQualityUp");
+    global.def<OnCardSkillUpNew>("OnCardSkillUpNew");
+}
+
+}  // namespace tavimor

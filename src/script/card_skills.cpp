@@ -1,0 +1,123 @@
+#include "core/number_list.h"
+#include "core/tables/cards.h"
+#include "core/tables/skills.h"
+#include "engine/lua/script_class.h"
+#include "player/cards.h"
+#include "player/team_skills.h"
+#include "player/teams.h"
+#include "script/table_cells.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+std::vector<TableRow> CombosOf(TableRow card) {
+    return card ? GetCardComboSkill(card.Int(CardColumn::ComboId)) : std::vector<TableRow>();
+}
+
+// Two of the kinds give the skill's id instead of a count.
+Results GetHeroSkillCount(int32_t templateId, std::string_view kind) {
+    static const Attribute kIds[] = {{"hero_skill", {FirstAt(CardColumn::GeneralSkills)}},
+                                     {"leader_skill", {FirstAt(CardColumn::CaptainSkills)}}};
+    const TableRow card = FindRow(Table::Cards, templateId);
+    if (card && kind == "prof_skill") return {CountOf(string_split(card.Text(CardColumn::ProfessionSkills)))};
+    if (card && kind == "combo_skill") return {CountOf(CombosOf(card))};
+    return ReadAttribute(card, kIds, kind);
+}
+
+// A skill that its table lacks has empty texts.
+template <class SkillColumn>
+Results ReadSkillText(Table table, std::string_view skillList, std::string_view key) {
+    const std::vector<int32_t> skills = string_split(skillList);
+    if (skills.empty() || (key != "name" && key != "desc")) return {};
+    return {FindRow(table, skills[0]).Text(key == "name" ? SkillColumn::Name : SkillColumn::Description)};
+}
+
+Results ReadCaptainSkill(std::string_view skillList, std::string_view key) {
+    using enum CaptainSkillColumn;
+    static const Attribute kAttributes[] = {{"name", {TextAt(Name)}},
+                                            {"desc", {TextAt(Description)}},
+                                            {"prof_skill_level", {IntAt(Grade)}},
+                                            {"AttributeFactor0", {FirstAt(Factors)}}};
+    const std::vector<int32_t> skills = string_split(skillList);
+    return skills.empty() ? Results() : ReadAttribute(FindRow(Table::CaptainSkillBonuses, skills[0]), kAttributes, key);
+}
+
+Results ReadCombo(TableRow card, int32_t comboIndex, std::string_view key) {
+    using enum ComboSkillColumn;
+    static const Attribute kAttributes[] = {{"name", {TextAt(Name)}},
+                                            {"shortname", {TextAt(ShortName)}},
+                                            {"desc", {TextAt(Description)}},
+                                            {"condition", {TextAt(Condition)}},
+                                            {"combo_skill_Image", {TextAt(Image)}}};
+    const TableRow combo = ValueAt(CombosOf(card), comboIndex);
+    if (string_split(combo.Text(Candidates)).empty()) return {};
+    return key == "ids" ? Results().addEach(ComboPartners(combo, card)) : ReadAttribute(combo, kAttributes, key);
+}
+
+Results GetHeroSkillInfo(int32_t templateId, std::string_view kind, int32_t comboIndex, std::string_view key) {
+    using enum CardColumn;
+    const TableRow card = FindRow(Table::Cards, templateId);
+    if (kind == "prof_skill")
+        return ReadSkillText<ActiveSkillColumn>(Table::ActiveSkills, card.Text(ProfessionSkills), key);
+    if (kind == "hero_skill")
+        return ReadSkillText<GeneralSkillColumn>(Table::GeneralSkills, card.Text(GeneralSkills), key);
+    if (kind == "leader_skill") return ReadCaptainSkill(card.Text(CaptainSkills), key);
+    return kind == "combo_skill" ? ReadCombo(card, comboIndex, key) : Results();
+}
+
+// Here the teams count from 1.
+std::optional<int32_t> GetHeroComboSkillColorByIndex(int32_t templateId, int32_t comboIndex, int32_t teamKind) {
+    const TableRow combo = ValueAt(CombosOf(FindRow(Table::Cards, templateId)), comboIndex);
+    if (!combo) return std::nullopt;
+    return IsComboComplete(combo, WrappingSub(teamKind, 1));
+}
+
+int32_t TeamOfKind(int32_t kind) { return kind == 0 ? kPvETeam : kPvPTeam; }
+
+bool HasComboIdInTeam(int32_t comboId, int32_t kind, int32_t skipCaptain) {
+    return CardIsSameComboSkillIdWithTeam(comboId, skipCaptain != 0 ? TeamOfKind(kind) : kind, skipCaptain != 0);
+}
+
+template <int32_t sCardData::*kSkill>
+void SetCardSkill(int32_t index, int32_t skill) {
+    if (sCardData* card = CardAt(index)) card->*kSkill = skill;
+}
+
+void RegisterSkillTables(ScriptClass& global) {
+    using enum CaptainSkillColumn;
+    global.def("GetTableData_CaptainSkill",
+               AttributeGetter(Table::CaptainSkillBonuses, {{"Name", {TextAt(Name)}},
+                                                            {"Describe", {TextAt(Description)}},
+                                                            {"SkillGrade", {IntAt(Grade)}},
+                                                            {"AttributeType", {FirstAt(AttributeTypes)}},
+                                                            {"szAttributeFactor0", {FirstAt(Factors)}}}));
+    global.def("GetTableData_ProfSkill",
+               AttributeGetter(Table::ActiveSkills, {{"skill_Type", {IntAt(1)}},
+                                                     {"name", {TextAt(ActiveSkillColumn::Name)}},
+                                                     {"desc", {TextAt(ActiveSkillColumn::Description)}},
+                                                     {"level_limit", {IntAt(5)}},
+                                                     {"skill_AttackType", {IntAt(10)}},
+                                                     {"skill_DamageModify", {FloatAt(11)}},
+                                                     {"skill_EnmityModify", {FloatAt(12)}},
+                                                     {"skill_DescBak", {TextAt(16)}}}));
+}
+
+}  // namespace
+
+void RegisterCardSkillFunctions(ScriptClass& global) {
+    RegisterSkillTables(global);
+    global.def<GetHeroSkillCount>("GetHeroSkillCount");
+    global.def<GetHeroSkillInfo>("GetHeroSkillInfo");
+    global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex");
+    global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam");
+
+    global.def("GetCaptainSkillPercent", [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
+    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill");
+    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill");
+    global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill");
+    global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill");
+}
+
+}  // namespace tavimor

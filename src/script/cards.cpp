@@ -1,0 +1,89 @@
+#include "engine/lua/script_class.h"
+#include "player/card_collection.h"
+#include "player/card_locks.h"
+#include "player/card_orders.h"
+#include "player/teams.h"
+#include "script/card_values.h"
+
+// The card list, its orders, the collection and the marks kept on the device.
+namespace tavimor {
+namespace {
+
+lua::Results GetCardInfo(int32_t index) {
+    const sCardData* card = CardAt(index);
+    if (!card) return {};
+    lua::Results results{card->templateId, card->level,          card->getTime,
+                         card->leftPoint,  card->captainSkillId, card->learnableSkillId};
+    return results.append(IdResults(card->id)).addEach(card->points);
+}
+
+// Gives a template id, whatever the name says.
+std::optional<int32_t> GetNextCardIndex(int32_t index) {
+    const sCardData* next = CardAt(WrappingAdd(index, 1));
+    return next ? std::optional(next->templateId) : std::nullopt;
+}
+
+void RegisterList(ScriptClass& global) {
+    for (const char* name : {"GetCardCount", "GetHeroCount"})
+        global.def(name, [] { return Player<Cards>().GetCardNum(); });
+    global.def("GetCardMaxCount", [] { return kMaxCards; });
+    global.def<GetCardInfo>("GetCardInfo");
+    global.def<GetNextCardIndex>("GetNextCardIndex");
+    global.def("GetCardIndexById", [](int32_t card, int32_t server) {
+        return Player<Cards>().GetCardIndexById({card, server});
+    });
+    global.def("IsUserHaveCardById", [](int32_t templateId) { return Player<Cards>().IsUserHaveCardByID(templateId); });
+    global.def("IsCardLocked",
+               [](int32_t index) { return CardAt(index) ? std::optional(CardAt(index)->IsLocked()) : std::nullopt; });
+    global.def("ClearCard", [] { Player<Cards>().ClearAllCards(); });
+    global.def("RequestCardInfo", [] { RequestCardInfo(0); });
+}
+
+void RegisterOrders(ScriptClass& global) {
+    global.def<GetCardIndexByOrder>("GetCardIndexByOrder");
+    global.def("GetHeroIndexByOrder", [](Hero_Sort_Type type, int32_t position) {
+        return GetHeroIndexByOrder(type, position, Player<Teams>().nowTeamId);
+    });
+    global.def("RefreshSortList", [] { Player<Cards>().ClearAllSortList(); });
+    global.def("ReSortCardListByLeader",
+               [](int32_t, int32_t team) { ReSortCardListByMember(Card_Sort_Type::Leader, team); });
+    global.def("ReSortCardListByMember", [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t team) {
+        ReSortCardListByMember(Card_Sort_Type::Member, team);
+    });
+}
+
+void RegisterMarks(ScriptClass& global) {
+    global.def("GetCardCollectionCount", [] { return RowCount(Table::CardCollection); });
+    global.def("CheckCardInCollectionByID", [](int32_t) { return CollectionState::Owned; });
+    global.def("GetCardObtainStatus", [](int32_t id) { return int{Player<CardCollection>().GetCardObtainStatus(id)}; });
+    global.def("SetCardObtainStatus", [](int32_t id) { Player<CardCollection>().SetCardObtainStatus(id); });
+
+    global.def("CardIsLock", [](int32_t card, int32_t server) {
+        return int{Player<CardLocks>().CardIsLock({card, server})};
+    });
+    global.def("SetCardLock", [](int32_t card, int32_t server, int32_t lock) {
+        Player<CardLocks>().SetCardLock({card, server}, lock != 0);
+    });
+    global.def("WriteLockCardIdToFile", [] { Player<CardLocks>().WriteLockCardIdToFile(); });
+}
+
+// Scripts still call these.
+void RegisterRetired(ScriptClass& global) {
+    global.def("AddCard", [] {}).skipSelfTest();
+    global.def("RequestTeamOrderById", [] {}).skipSelfTest();
+    global.def("RequestTeamOrder", [](int32_t) {});
+    global.def("RequestCardDecompose", [](int32_t) {});
+    global.def("ReqLockCard", [](int32_t, int32_t) {});
+    global.def("GetBankIndexByOrder", [](int32_t) { return 0; });
+}
+
+}  // namespace
+
+void RegisterCardFunctions(ScriptClass& global) {
+    RegisterList(global);
+    RegisterOrders(global);
+    RegisterMarks(global);
+    RegisterRetired(global);
+}
+
+}  // namespace tavimor

@@ -1,0 +1,51 @@
+#include "player/peerage.h"
+
+#include "core/tables/posts.h"
+#include "engine/lua/script_class.h"
+#include "player/account.h"
+#include "player/requests.h"
+#include "protocol/quests.h"
+#include "script/table_cells.h"
+
+// The player's post, also called his peerage, and the salary that comes with it.
+namespace tavimor {
+namespace {
+
+using lua::Results;
+using enum PostColumn;
+
+// What both getters give; they differ in the middle.
+Results PostResults(TableRow post, std::initializer_list<lua::Value> middle) {
+    if (!post) return {};
+    return Results{RowCount(Table::Posts), post.Text(Name), post.Text(Text5), post.Text(Text4)}
+        .add(middle)
+        .add({post.Int(Value7), GetUserInfo().salaryTaken, post.Int(Value9)})
+        .add({post.Float(HpBonus), post.Float(PhysicalAttackBonus), post.Float(DefenseBonus), post.Int(Value15)});
+}
+
+Results GetPostBaseInfo(int32_t id) {
+    const TableRow post = FindRow(Table::Posts, id);
+    return PostResults(post, {post.Int(Requirement)});
+}
+
+Results GetPostNowInfo() {
+    const auto id = static_cast<int32_t>(GetUserInfo().postId);
+    const TableRow post = FindRow(Table::Posts, id);
+    if (!post) return {};
+    const TableRow next = id < RowCount(Table::Posts) - 1 ? FindRow(Table::Posts, id + 1) : TableRow();
+    return PostResults(post, {next.Int(Requirement), static_cast<int32_t>(GetUserInfo().peerageValue)}).add(id);
+}
+
+}  // namespace
+
+void RegisterPeerageFunctions(ScriptClass& global) {
+    global.def<GetPostNowInfo>("GetPostNowInfo");
+    global.def<GetPostBaseInfo>("GetPostBaseInfo");
+    global.def("GetPeeragesInfo", CellGetter(Table::Peerages, WholeRow("tttttiiiifffff")));
+    global.def("GetRemainSalaryTimes", [] { return GetUserInfo().salaryTaken; });
+    global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); });
+    // The screens expect four more values, for which the server's answer has no place.
+    global.def("GetPeeragesAward", [] { return Results{Player<Peerage>().awardGold, 0, -1, 0, 0}; });
+}
+
+}  // namespace tavimor

@@ -1,0 +1,119 @@
+#include "player/teams.h"
+
+#include <algorithm>
+
+#include "core/number_list.h"
+#include "engine/lua/script_class.h"
+#include "player/card_orders.h"
+#include "player/lineups.h"
+#include "script/card_values.h"
+
+namespace tavimor {
+namespace {
+
+using lua::Results;
+
+Teams& OwnTeams() { return Player<Teams>(); }
+
+std::vector<int32_t> IndexesOf(std::span<const card_id_t> ids, size_t count) {
+    std::vector<int32_t> indexes;
+    for (const card_id_t id : ids) indexes.push_back(Player<Cards>().GetCardIndexById(id));
+    indexes.resize(count, -1);
+    return indexes;
+}
+
+std::vector<int32_t> GetTeamBaseInfo(int32_t team) { return IndexesOf(OwnTeams().GetTeam(team), TEAM_CARD_MAXNUM); }
+
+std::vector<int32_t> SortTeamMember(int32_t first, int32_t second, int32_t third, int32_t fourth) {
+    const std::array indexes{first, second, third, fourth};
+    Team members = Player<Cards>().IdsAt(indexes);
+    std::ranges::stable_sort(members, compare_card_normal, [](card_id_t id) { return *FindCard(id); });
+    return IndexesOf(members, indexes.size());
+}
+
+Results GetMemberCardId(int32_t position, std::string_view key, int32_t team) {
+    const sCardData* card = FindCard(OwnTeams().GetTeamMemberId(position, team));
+    if (card && key == "TableId") return {card->templateId};
+    return card && key == "ServerId" ? IdResults(card->id) : Results();
+}
+
+Results GetPvPTeamMemberCardId(int32_t position) {
+    const card_id_t id = ValueAt(OwnTeams().pvpTeam, position);
+    return id.svrId == -1 ? Results{-1, -1} : IdResults(id);
+}
+
+void SetTeamMember(int32_t team, int32_t slot, int32_t index) {
+    OwnTeams().SetTeamMember(team, slot, ValueAt(Player<Cards>().List(), index).id);
+}
+
+void AddTeamMember(int32_t card, int32_t server) {
+    if (const card_id_t id{card, server}; id.IsValid()) OwnTeams().teamMemberList.push_back(id);
+}
+
+void SetCurTeamIndex(int32_t team) {
+    OwnTeams().nowTeamId = team;
+    RequestMsgSaveCurTeam(team);
+}
+
+Results GetSlot(const LineupSlots& slots, int32_t position) {
+    const sTeamCardData* slot = ElementAt(slots, position);
+    return slot ? IdResults(slot->id).add(slot->isFriend) : Results();
+}
+
+template <LineupSlots Lineups::*kSlots>
+void SetSlot(int32_t position, int32_t card, int32_t server, int32_t isFriend) {
+    if (sTeamCardData* slot = ElementAt(Player<Lineups>().*kSlots, position)) *slot = {{card, server}, isFriend};
+}
+
+void RegisterLineups(ScriptClass& global) {
+    global.def("GetLineupDataItem", [](int32_t position) { return GetSlot(Player<Lineups>().lineupSlots, position); });
+    global.def("GetPvPLineupDataItem",
+               [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); });
+    global.def<SetSlot<&Lineups::lineupSlots>>("SetLineupDataItem");
+    global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem");
+    global.def("WriteLineupDataToFile", [] { Player<Lineups>().WriteLineupDataToFile(); });
+}
+
+void RegisterGetters(ScriptClass& global) {
+    constexpr int32_t kPvETeamCount = 1;
+    global.def("GetTeamSize", [] { return Results{kPvETeamCount, OwnTeams().nowTeamId}; });
+    global.def("GetCurTeamIndex", [] { return WrappingAdd(OwnTeams().nowTeamId, 1); });
+    global.def("GetTeamMemberNum", [](int32_t team) { return CountOf(OwnTeams().GetTeam(team)); });
+    global.def("GetBattleTeamMemberNum", [] { return OwnTeams().GetBattleTeamMemberNum(); });
+    global.def<GetTeamBaseInfo>("GetTeamBaseInfo");
+    global.def("GetPvPTeamBaseInfo", [] { return GetTeamBaseInfo(kPvPTeam); });
+    global.def<GetMemberCardId>("GetMemberCardId");
+    global.def("GetTeamMemberCardId",
+               [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
+    global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId");
+    global.def("IsCardInTeam", [](int32_t index) { return OwnTeams().CardIsTeamMember(index); });
+    global.def("IsCardInSelectTeam",
+               [](int32_t index, int32_t team) { return OwnTeams().CardIsTeamMember(index, team); });
+    global.def("IsCardInCurTeam",
+               [](int32_t index) { return OwnTeams().CardIsTeamMember(index, OwnTeams().nowTeamId); });
+    global.def("GetPvPTeamCombatPower", [] { return OwnTeams().pvpTeamCombatPower; });
+    global.def<SortTeamMember>("SortTeamMember");
+}
+
+void RegisterChanges(ScriptClass& global) {
+    global.def<RequestTeamInfo>("RequestTeamInfo");
+    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo");
+    global.def<SetTeamMember>("SetTeamMember");
+    global.def("SetPvPTeamMember", [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });
+    global.def("ReqChangeTeamCard", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); });
+    global.def("ReqPvPChangeTeamCard", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); });
+    global.def<SetCurTeamIndex>("SetCurTeamIndex");
+    global.def("SetPvPTeamCombatPower", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
+    global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); });
+    global.def<AddTeamMember>("AddTeamMember");
+}
+
+}  // namespace
+
+void RegisterTeamFunctions(ScriptClass& global) {
+    RegisterGetters(global);
+    RegisterChanges(global);
+    RegisterLineups(global);
+}
+
+}  // namespace tavimor
