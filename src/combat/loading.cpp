@@ -1,5 +1,6 @@
 #include "combat/loading.h"
 
+#include "base/numbers.h"
 #include "combat/dispatcher.h"
 #include "core/events.h"
 #include "core/game_state.h"
