@@ -2,6 +2,7 @@
 #include "engine/lua/script_class.h"
 #include "player/equipment.h"
 #include "player/session.h"
+#include "player/refining.h"
 #include "script/table_cells.h"
 
 // Equipment chips, and refining a piece.
@@ -25,6 +26,13 @@ Results GetRefineValue(int32_t equipId) {
     return Results().addEach(offer.offerValues);
 }
 
+std::vector<int32_t> GetRefineCardInfo(int32_t mode) {
+    constexpr size_t kMaterialSlots = 5;
+    std::vector<int32_t> indexes = GetRefineStuffCards(mode);
+    indexes.resize(kMaterialSlots, -1);
+    return indexes;
+}
+
 void SetNewToRefine(int32_t value) {
     Session().newToRefine = value != 0;
     Session().SaveUserData();
@@ -40,6 +48,7 @@ void RegisterRefiningFunctions(ScriptClass& global) {
     // Only the scripts give these columns a meaning.
     global.def("GetEquipRefineInfo", CellGetter(Table::EquipmentRefine, {IntAt(1), IntAt(2), IntAt(3), IntAt(4)}));
     global.def("GetEqRefineCost", CellGetter(Table::EquipmentRefineCosts, {IntAt(1), IntAt(2), IntAt(3)}));
+    global.def<GetRefineCardInfo>("GetRefineCardInfo");
     global.def<ReqestGetRefineValue>("ReqestGetRefineValue");
     global.def<GetRefineValue>("GetRefineValue");
     global.def<ReqestRefineEquip>("ReqestRefineEquip");

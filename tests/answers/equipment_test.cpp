@@ -6,6 +6,9 @@
 #include "player/active_tasks.h"
 #include "protocol/gems.h"
 #include "support/game/online_test.h"
+#include "core/tables/cards.h"
+#include "player/cards.h"
+#include "player/teams.h"
 #include "support/hex.h"
 
 namespace tavimor::test {
@@ -167,6 +170,22 @@ TEST_F(EquipmentAnswers, ARefineOfferBelongsToOnePiece) {
     server.AnswerBody(208, Hex("00000000"));
     EXPECT_THAT(server.TakeRequestIds(), ElementsAre(10, 47, 219));
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_REFRESH_REFINEVALUE", "GED_EQ_REF_SUCCESSFULLY"));
+}
+
+TEST_F(EquipmentAnswers, RefiningUsesTheCheapestSpareCards) {
+    SetTable(Table::Cards, {{1, {{CardColumn::SoulByStage, "9|2"}}}});
+    const sCardData cards[] = {{.quality = 3, .breakPoint = 1},
+                               {.quality = 5, .breakPoint = 2, .profLevel = 4},
+                               {.quality = 2, .breakPoint = 1},
+                               {.quality = 3, .breakPoint = 1, .state = static_cast<uint32_t>(CardState::PlayerLocked)},
+                               {.quality = 3, .breakPoint = 1}};
+    for (int32_t id = 0; sCardData card : cards) {
+        card.id = {id++, kServer};
+        card.templateId = 1;
+        Player<Cards>().AddCard(card);
+    }
+    Player<Teams>().pveTeam = {{4, kServer}};
+    ExpectCalls({{"Global:GetRefineCardInfo(0)", "1 0 -1 -1 -1"}, {"Global:GetRefineCardInfo(1)", "0 -1 -1 -1 -1"}});
 }
 
 TEST_F(EquipmentAnswers, SocketsAreOpenedAndFilled) {

@@ -1,6 +1,7 @@
 #include "core/tables/cards.h"
 #include "core/tables/equipment.h"
 #include "player/account.h"
+#include "player/card_bank.h"
 #include "player/cards.h"
 #include "player/chips.h"
 #include "player/dungeons.h"
@@ -88,6 +89,8 @@ TEST_F(QuestConditions, CountWhatThePlayerOwns) {
     SetTable(Table::Equipment, {{3, {{EquipmentColumn::StarLevel, 2}, {EquipmentColumn::AttributeGrowths, "6|1"}}}});
     Player<Cards>().AddCard({.id = {1, 1}, .templateId = 101, .level = 9, .quality = 3});
     Player<Cards>().AddCard({.id = {2, 1}, .templateId = 101, .level = 2, .quality = 3});
+    Player<Cards>().AddCard({.id = {3, 1}, .templateId = 102});
+    for (const int index : {2, 1}) Player<CardBank>().MoveBagCardToBank(index);
     Player<Equipment>().SetPieces(std::vector<CardEquipInfo>{{{1, 1}, 3, 7}, {{2, 1}, 3, 1}, {{3, 1}, 99}});
     Player<Treasures>().SetCimeliaInfo(2, 4);
     Player<Chips>().list = {{101}, {102}};
