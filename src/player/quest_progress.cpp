@@ -78,7 +78,8 @@ TaskProgress CardsRaised(const Condition& condition) {
         return condition.Accepts(0, card.templateId) && (!condition.Has(1) || card.level >= condition[1]) &&
                condition.Accepts(2, card.quality);
     };
-    return Towards(condition[7], std::ranges::count_if(Player<Cards>().List(), matches) + std::ranges::count_if(Player<CardBank>().List(), matches));
+    return Towards(condition[7], std::ranges::count_if(Player<Cards>().List(), matches) +
+                                     std::ranges::count_if(Player<CardBank>().List(), matches));
 }
 
 // Any number of templates. The bank does not count here.

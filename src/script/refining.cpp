@@ -1,8 +1,9 @@
+#include "player/refining.h"
+
 #include "core/tables/equipment.h"
 #include "engine/lua/script_class.h"
 #include "player/equipment.h"
 #include "player/session.h"
-#include "player/refining.h"
 #include "script/table_cells.h"
 
 // Equipment chips, and refining a piece.

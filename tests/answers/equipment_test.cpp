@@ -1,14 +1,14 @@
 #include "player/equipment.h"
 
+#include "core/tables/cards.h"
 #include "core/tables/equipment.h"
 #include "core/tables/gems.h"
 #include "player/account.h"
 #include "player/active_tasks.h"
-#include "protocol/gems.h"
-#include "support/game/online_test.h"
-#include "core/tables/cards.h"
 #include "player/cards.h"
 #include "player/teams.h"
+#include "protocol/gems.h"
+#include "support/game/online_test.h"
 #include "support/hex.h"
 
 namespace tavimor::test {
