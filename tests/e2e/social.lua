@@ -5,7 +5,7 @@ lookUpAccount()
 register("Ann")
 enterGame()
 openMailBox()
-expect(Global:GetUnreadMailCount(), 1)
+expect(Global:GetUnreadMailCount(), 2)
 Global:SaveReadMail(0)
 
 -- Friends that the social network reports go to the server, and the friend list is fetched again.

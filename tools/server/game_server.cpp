@@ -3,7 +3,6 @@
 #include "base/log.h"
 #include "net/awaited_answers.h"
 #include "protocol/catalog.h"
-#include "protocol/notices.h"
 #include "server/features/features.h"
 
 namespace tavimor::server {
@@ -26,6 +25,8 @@ GameServer::GameServer(uint16_t port)
     ServeInventory(*this);
     ServeStamina(*this);
     ServeDungeons(*this);
+    ServeShop(*this);
+    ServeMail(*this);
     ServeConstants(*this);
 }
 
@@ -36,18 +37,20 @@ void GameServer::Receive(Link& link, const Frame& frame) {
         LogWarning("server: hanging up on a malformed request {}", frame.Id());
         return link.Close();
     }
-    if (const auto handler = handlers_.find(frame.Id()); handler != handlers_.end())
+    const auto handler = handlers_.find(frame.Id());
+    if (handler == handlers_.end()) return SendBlankAnswer(link, frame.Id());
+    try {
         handler->second(link, *request);
-    else
-        SendBlankAnswer(link, frame.Id());
+    } catch (const Refusal& refusal) {
+        PktSC_OpResult answer;
+        answer.errorCode = refusal.reason;
+        link.Send(answer);
+    }
 }
 
-Account* GameServer::Authenticate(Link& link, const SessionRequest& request) {
-    if (Account* account = accounts_.FindBySession(request)) return account;
-    PktSC_OpResult refusal;
-    refusal.errorCode = OpError::NeedLogin;
-    link.Send(refusal);
-    return nullptr;
+Account& GameServer::Authenticate(const SessionRequest& request) {
+    if (Account* account = accounts_.FindBySession(request)) return *account;
+    throw Refusal{OpError::NeedLogin};
 }
 
 }  // namespace tavimor::server

@@ -4,10 +4,16 @@
 #include <map>
 #include <memory>
 
+#include "protocol/notices.h"
 #include "server/accounts.h"
 #include "server/frame_server.h"
 
 namespace tavimor::server {
+
+// A feature throws this to have an error sent in place of its answer.
+struct Refusal {
+    OpError reason;
+};
 
 // A stand-in for the game server, with just enough state for the sample. A feature is a file in features/ whose
 // functions each fill in the answer to one request:
@@ -29,7 +35,7 @@ public:
     void On(void (*reply)(Account&, const Request&, Answer&)) {
         handlers_[Request::kId] = [this, reply](Link& link, const PacketInterface& message) {
             const auto& request = static_cast<const Request&>(message);
-            if (Account* account = Authenticate(link, request)) Reply(link, reply, *account, request);
+            Reply(link, reply, Authenticate(request), request);
         };
     }
 
@@ -51,7 +57,7 @@ private:
     }
 
     void Receive(Link& link, const Frame& frame);
-    Account* Authenticate(Link& link, const SessionRequest& request);
+    Account& Authenticate(const SessionRequest& request);
 
     Accounts accounts_;
     std::map<int, std::function<void(Link&, const PacketInterface&)>> handlers_;

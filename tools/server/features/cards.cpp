@@ -6,37 +6,31 @@
 #include "protocol/card_bank.h"
 #include "protocol/teams.h"
 #include "server/features/features.h"
+#include "server/heroes.h"
 
 namespace tavimor::server {
 namespace {
 
-// A new player has one card of each of the first templates, and the first few of them are his team.
-struct Heroes {
-    Heroes() {
-        constexpr uint16_t kCardCount = 6;
-        constexpr uint16_t kTeamSize = 3;
-        for (uint16_t number = 1; number <= kCardCount; ++number) {
-            bag.push_back({.cardId = {number, 1}, .templateId = number, .breachStage = 1, .profLevel = 1});
-            if (number <= kTeamSize) team.push_back(pvpTeam.cardIds[number - 1] = bag.back().cardId);
-        }
-    }
-
-    std::vector<CardInfo> bag;
-    std::vector<CardInfo> bank;
-    std::vector<card_id_t> team;
-    team_property_t pvpTeam;
-};
+// As in the sample's tables.
+constexpr uint16_t kMaxLevel = 10;
+constexpr uint32_t kCreditPerLevel = 50;
+constexpr int32_t kGoldPerLevel = 100;
 
 void SendCards(Account& account, const PktCS_ReqCardInfo&, PktSC_AckCardInfo& answer) {
     answer.result = 0;
     answer.cards = account.State<Heroes>().bag;
 }
 
-// Levels are free here.
+// One level at a time.
 void LevelUp(Account& account, const PktCS_ReqLevelUpCard& request, PktSC_ReqLevelUpCard& answer) {
     CardInfo* card = FindBy(account.State<Heroes>().bag, &CardInfo::cardId, request.cardId);
-    if (!card) return;
-    card->level = WrappingAdd(card->level, request.amount);
+    if (!card || request.amount != 1 || card->level == kMaxLevel) return;
+    const uint32_t credit = card->level * kCreditPerLevel;
+    const int32_t gold = card->level * kGoldPerLevel;
+    if (account.info.warCredit < credit || account.info.golds < gold) return;
+    account.info.warCredit -= credit;
+    account.info.golds -= gold;
+    ++card->level;
     answer.result = 0;
 }
 

@@ -15,5 +15,7 @@ void ServePayment(GameServer& server);
 void ServePlayer(GameServer& server);
 void ServeStamina(GameServer& server);
 void ServeDungeons(GameServer& server);
+void ServeShop(GameServer& server);
+void ServeMail(GameServer& server);
 
 }  // namespace tavimor::server

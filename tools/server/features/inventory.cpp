@@ -1,5 +1,4 @@
 #include "protocol/gems.h"
-#include "protocol/items.h"
 #include "protocol/quests.h"
 #include "protocol/shop.h"
 #include "protocol/treasures.h"
@@ -30,7 +29,6 @@ void ServeInventory(GameServer& server) {
     server.On(SendEquipment);
     server.On(SendQuests);
     server.On(SendEmptyList<PktCS_ReqStoneInfo, PktSC_AckStoneInfo>);
-    server.On(SendEmptyList<PktCS_ReqExpendInfo, PktSC_AckExpendInfo>);
     server.On(SendEmptyList<PktCS_ReqCimeliaInfo, PktSC_AckCimeliaInfo>);
     server.On(SendEmptyList<PktCS_ReqSoulShopInfo, PktSC_AckSoulShopInfo>);
 }

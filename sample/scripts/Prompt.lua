@@ -1,0 +1,14 @@
+-- A line of text that goes away by itself. The library asks for one by its key in tables/str.tsv, and so do scripts.
+local Window = require "window"
+local ui = Window.define("Prompt").ui
+
+function Prompt.init() Window.lift(Prompt.layout, 0.5) end
+
+function Prompt.say(key)
+    Prompt.show()
+    ui.text:SetText(Global:GetStrByDic(key) or key)
+    ui.toast:stopAllActions()
+    ui.toast:runAction(Sequence:create(Delay:create(2), CCExecuteScriptFunction:create("Prompt.hide()")))
+end
+
+Prompt.on.GED_SHOW_PROMPT = Prompt.say

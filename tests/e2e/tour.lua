@@ -1,0 +1,2 @@
+-- data: sample
+dofile("../../sample/tour.lua")

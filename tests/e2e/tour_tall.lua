@@ -1,0 +1,3 @@
+-- data: sample
+-- screen: 16:9
+dofile("../../sample/tour.lua")
