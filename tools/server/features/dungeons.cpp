@@ -36,7 +36,8 @@ void SendProgress(Account& account, const PktCS_Reqfbstatus&, PktSC_Ackfbstatus&
     FbInfo dungeon{.fbId = kDungeonId, .name = "The Dusk Valley"};
     for (uint16_t id = 0; const Node& node : kNodes) {
         const bool cleared = id < account.State<Progress>().clearedNodes;
-        dungeon.nodes.push_back({.nodeId = id++, .name = node.name, .state = cleared ? FbNodeInfo::kCleared : int8_t{}});
+        dungeon.nodes.push_back(
+            {.nodeId = id++, .name = node.name, .state = cleared ? FbNodeInfo::kCleared : int8_t{}});
     }
     answer.result = 0;
     answer.storyDungeons = {dungeon};

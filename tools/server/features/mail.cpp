@@ -9,11 +9,7 @@ namespace {
 enum GiftKind : uint8_t { kDiamonds = 51, kGold = 58 };
 
 SystemEmailData Gift(uint32_t id, const char* text, GiftKind kind, int32_t count) {
-    return {.mail_id = {id, 0},
-            .text = text,
-            .attach_pending = 1,
-            .attach_kind = kind,
-            .attach_count = count};
+    return {.mail_id = {id, 0}, .text = text, .attach_pending = 1, .attach_kind = kind, .attach_count = count};
 }
 
 struct Mailbox {
