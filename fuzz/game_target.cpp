@@ -1,0 +1,72 @@
+#include "game_target.h"
+
+#include <fmt/core.h>
+
+#include "engine/lua/script_class.h"
+#include "net/network_manager.h"
+#include "player/session.h"
+#include "support/game/made_up_data.h"
+
+namespace tavimor::fuzz {
+namespace {
+
+constexpr const char* kCallGetters = R"(
+    local function call(getter)
+        local class, name, count = unpack(getter)
+        for n = 0, count == 0 and 0 or 2 do
+            pcall(class[name], class, unpack({n, n, n, n, n, n, n, n}, 1, count))
+        end
+    end
+    function callGetters(first, stride)
+        for i = first + 1, #getters, stride do call(getters[i]) end
+    end
+    function callGettersNamed(words)
+        for word in words:gmatch('%S+') do
+            for _, getter in ipairs(getters) do
+                if getter[4]:find(word, 1, true) then call(getter) end
+            end
+        end
+    end)";
+
+bool IsGetter(const lua::Binding& function) {
+    return (function.className.starts_with("Global") || function.className == "Combat") &&
+           !function.resultKinds().empty() && !function.name.starts_with("Req");
+}
+
+void DefineGetters() {
+    std::string getters;
+    for (const lua::Binding* function : ScriptClass::bindings()) {
+        if (!IsGetter(*function)) continue;
+        getters += fmt::format("{{{0}, '{1}', {2}, '{0}:{1}'}},", function->className, function->name,
+                               function->params().size());
+    }
+    test::RunChunk("local getters = {" + getters + "}" + kCallGetters);
+}
+
+}  // namespace
+
+GameTarget::GameTarget() {
+    Session().ipStr = "127.0.0.1";
+    Session().port = "1";
+    test::LoadMadeUpTables();
+    test::FillModel();
+    DefineGetters();
+    Finish();
+}
+
+void GameTarget::CallGetters(size_t first, size_t stride) {
+    test::RunChunk(fmt::format("callGetters({}, {})", first, stride));
+}
+
+void GameTarget::CallGettersNamed(std::string_view words) {
+    test::RunChunk(fmt::format("callGettersNamed('{}')", words));
+}
+
+void GameTarget::Finish() {
+    game.RunFrames();
+    CNetworkManager::SharedManager()->Disconnect();
+    game.TakeEvents();
+    game.TakeBoxes();
+}
+
+}  // namespace tavimor::fuzz
