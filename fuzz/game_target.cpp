@@ -1,6 +1,6 @@
 #include "game_target.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "engine/lua/script_class.h"
 #include "net/network_manager.h"
@@ -12,10 +12,7 @@ namespace {
 
 constexpr const char* kCallGetters = R"(
     local function call(getter)
-        local class, name, count = unpack(getter)
-        for n = 0, count == 0 and 0 or 2 do
-            pcall(class[name], class, unpack({n, n, n, n, n, n, n, n}, 1, count))
-        end
+        for n = 0, getter.hasArguments and 2 or 0 do pcall(getter.call, n) end
     end
     function callGetters(first, stride)
         for i = first + 1, #getters, stride do call(getters[i]) end
@@ -23,7 +20,7 @@ constexpr const char* kCallGetters = R"(
     function callGettersNamed(words)
         for word in words:gmatch('%S+') do
             for _, getter in ipairs(getters) do
-                if getter[4]:find(word, 1, true) then call(getter) end
+                if getter.name:find(word, 1, true) then call(getter) end
             end
         end
     end)";
@@ -33,13 +30,18 @@ bool IsGetter(const lua::Binding& function) {
            !function.resultKinds().empty() && !function.name.starts_with("Req");
 }
 
+std::string GetterInLua(const lua::Binding& function) {
+    std::vector<std::string_view> arguments;
+    for (const lua::ParamInfo& param : function.params())
+        arguments.push_back(param.kind() == std::string_view("Bool") ? "n == 1" : "n");
+    return fmt::format("{{name = '{0}:{1}', hasArguments = {2}, call = function(n) {0}:{1}({3}) end}},",
+                       function.className, function.name, !arguments.empty(), fmt::join(arguments, ", "));
+}
+
 void DefineGetters() {
     std::string getters;
-    for (const lua::Binding* function : ScriptClass::bindings()) {
-        if (!IsGetter(*function)) continue;
-        getters += fmt::format("{{{0}, '{1}', {2}, '{0}:{1}'}},", function->className, function->name,
-                               function->params().size());
-    }
+    for (const lua::Binding* function : ScriptClass::bindings())
+        if (IsGetter(*function)) getters += GetterInLua(*function);
     test::RunChunk("local getters = {" + getters + "}" + kCallGetters);
 }
 

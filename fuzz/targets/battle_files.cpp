@@ -51,9 +51,10 @@ private:
         engine::Files::shared().setArchivePath(
             test::WriteZip(game.home.Path("app.zip"), {{"assets/combat_001.dat", std::string(AsText(file))}}));
         SetCombatUnitData(1);
-        for (int step = 0; step < 3; ++step) {
+        for (const char* step : {"Combat:SetCurrRound(0)", "Combat:SetCurrAction(1)", "Combat:SetCurrRound(1)"}) {
+            test::RunChunk(step);
+            test::RunChunk("Combat:InitMemberRoundAttr()");
             CallGettersNamed("Combat:");
-            test::RunChunk("Combat:RequestNextRoundCombatData()");
         }
         Finish();
     }

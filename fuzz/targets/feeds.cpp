@@ -35,8 +35,8 @@ constexpr void (*kHanded[])(std::string_view) = {
 };
 
 constexpr const char* kOtherSeeds[] = {
-    "<r><Note><Order>1</Order><Loop>1</Loop><Name>n</Name><Type>2</Type><RankID>3</RankID><PreCardID>4</PreCardID>"
-    "<CardID>5</CardID></Note><Note><Type>0</Type><Name>system</Name></Note></r>",
+    ("<r><Note><Order>1</Order><Loop>1</Loop><Name>n</Name><Type>2</Type><RankID>3</RankID><PreCardID>4</PreCardID>"
+    "<CardID>5</CardID></Note><Note><Type>0</Type><Name>system</Name></Note></r>"),
     "<r><AddDateTime>noon</AddDateTime><AnnounceMentTitle>a</AnnounceMentTitle></r>",
     R"({"result":1,"userid":5000000000,"username":"ann","authticket":"t"})",
     R"({"MainChannelId":"12","SubChannelId":"a","ApkType":"1","mainChannelId":12})",

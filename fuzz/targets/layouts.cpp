@@ -21,10 +21,10 @@ class Layouts : public ScreenTarget {
         screen.scene().addChild(window);
         screen.SetGlobal("window", *window);
         test::RunChunk(R"(
-            local list, pad = window:GetUINodeByName('UIList'), window:GetUINodeByName('UINotePad')
             for i = 1, 3 do
-                if list and list.AddListItem then list:AddListItemWithUIFile('item.xml') end
-                if pad and pad.AddNewNote then pad:AddNewNote('one two three') end
+                pcall(function() window:GetUINodeByName('UIList'):AddListItemWithUIFile('item.xml') end)
+                pcall(function() window:GetUINodeByName('UINotePad'):AddNewNote('one two three') end)
+                pcall(function() window:GetUINodeByName('UIFloatPad'):AddNewNote('one two three') end)
             end)");
         for (float x = 24; x < 480; x += 48) screen.Drag({x, 20}, {x + 10, 80}, 2);
         Finish();

@@ -43,6 +43,7 @@ CWordFilterManager::CWordFilterManager() : filter_(SizedFor(RowCount(Table::Filt
         if (const TableRow row = FindRow(Table::FilterWords, id)) {
             filter_.insert(row.Text(FilterWordColumn::Word));
             words_.emplace(row.Text(FilterWordColumn::Word));
+            longestCandidate_ = std::max(longestCandidate_, row.Text(FilterWordColumn::Word).size());
         }
     }
 }
@@ -51,7 +52,8 @@ bool CWordFilterManager::checkText(std::string_view text, std::string* matched) 
     if (text.empty()) return false;
     if (filter_.contains(text)) return true;
     for (size_t first = 0; first < text.size(); first += CharacterWidth(text[first])) {
-        for (size_t last = first + 1; last < text.size(); last += CharacterWidth(text[last])) {
+        const size_t end = std::min(text.size(), first + longestCandidate_);
+        for (size_t last = first + 1; last < end; last += CharacterWidth(text[last])) {
             const std::string_view candidate = text.substr(first, last - first + 1);
             if (!filter_.contains(candidate)) continue;
             if (matched) *matched = candidate;

@@ -32,6 +32,8 @@ private:
 
     bloom_filter filter_;
     std::set<std::string> words_;
+    // Hashing every part of a long text would take minutes, and a part that is longer than any word is none.
+    size_t longestCandidate_ = 256;
 };
 
 }  // namespace tavimor

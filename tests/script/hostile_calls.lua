@@ -1,0 +1,125 @@
+-- The Lua half of hostile_calls_test.cpp, which provides the class Test.
+
+local NAN = 0 / 0
+local NONE = {} -- stands for nil in a list
+
+local bad = {
+    Number = {0, 2, -1, 0.5, 255, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 32 + 3, 1e30, -1e300, 1 / 0, NAN},
+    String = {"", "%s%n", "\255\129", "../a\0b", "-99999999999999999999", string.rep("long \185\171", 600)},
+    Bool = {false},
+}
+local wrong = {NONE, true, {}, "text"}
+
+local window
+local function widget(type)
+    return function() return window:GetUINodeByName(type) end
+end
+
+-- How to get a good value of each kind.
+local make = {
+    Number = function() return 1 end,
+    String = function() return "red.png" end,
+    Bool = function() return true end,
+    Node = widget "UITexture",
+    CUINode = widget "UICustom",
+    CUIInterface = function() return window end,
+    CUIHome = function()
+        local home = Global:CreateUIHome()
+        window:addChild(home)
+        home:AddListItemWithUIFile("item.xml")
+        return home
+    end,
+    CUIList = function()
+        local list = window:GetUINodeByName("UIList")
+        for _ = list:GetListItemTotalNum(), 4 do list:AddListItemWithUIFile("item.xml") end
+        return list
+    end,
+    BitmapLabel = function() return Global:GetUserFont(window, "digits.fnt", "1") end,
+    ParticleSystem = function() return Global:CreateWeatherParticle(2) end,
+    ProgressTimer = function() return Test:NewProgressTimer() end,
+    Action = function() return MoveBy:create(1, 2, 3) end,
+    InstantAction = function() return CCExecuteScriptFunction:create("") end,
+    CCSequenceEx = function() return CCSequenceEx:create() end,
+    CSkeletonNodeAction = function() return CSkeletonNodeAction:create("walker.sdp", "body", true) end,
+}
+make.IntervalAction, make.Object = make.Action, make.Node
+
+local widgetTypes = {"UITexture", "UISpriteButton", "UIText", "UIList", "UISkeleton", "UIEffect", "UIActionBtn",
+                     "UINotePad", "UIFloatPad", "UISliderBar"}
+for _, type in ipairs(widgetTypes) do make["C" .. type] = make["C" .. type] or widget(type) end
+
+-- Calls visit(arguments, value) with good arguments, with each bad or wrong value in each place, and with bad numbers
+-- in all places at once.
+local function eachArgumentList(kinds, visit)
+    local function try(isChanged, value)
+        local arguments = {}
+        for place, kind in ipairs(kinds) do
+            if not isChanged(place) then
+                arguments[place] = make[kind]()
+            elseif value ~= NONE then
+                arguments[place] = value
+            end
+        end
+        visit(arguments, value)
+    end
+
+    try(function() return false end)
+    local numbers = 0
+    for changed, kind in ipairs(kinds) do
+        if kind == "Number" then numbers = numbers + 1 end
+        for _, values in ipairs {wrong, bad[kind]} do
+            for _, value in ipairs(values) do try(function(place) return place == changed end, value) end
+        end
+    end
+    for _, value in ipairs(numbers > 1 and bad.Number or {}) do
+        try(function(place) return kinds[place] == "Number" end, value)
+    end
+end
+
+-- An action only shows what it is worth on a node.
+local function run(action)
+    if type(action) ~= "userdata" or not action.getDuration then return end
+    window:GetUINodeByName(tolua.type(action) == "CCTimeRolling" and "UIText" or "UITexture"):runAction(action)
+end
+
+local function leftEdge(value)
+    return type(value) == "userdata" and value.getPositionX and value:getPositionX() or 0
+end
+
+local function attackOn(getSelf, name, kinds, onStage)
+    local reached = 0
+    local x = leftEdge(getSelf()) + 10
+    eachArgumentList(kinds, function(arguments, value)
+        local self = getSelf()
+        local ok, result = pcall(self[name], self, unpack(arguments, 1, #kinds))
+        if not ok then return end
+        reached = reached + 1
+        if not onStage then return end
+        run(result or self)
+        Test:Exercise(x)
+        if value ~= value or value == 1e30 then Test:Draw() end
+    end)
+    return reached
+end
+
+-- Returns how many calls raised no error.
+function attack(class, name, isStatic, kinds)
+    if kinds[#kinds] == "..." then
+        table.remove(kinds)
+        local takesActions = class == "Sequence" or class == "Together"
+        for _ = 1, takesActions and 2 or 12 do table.insert(kinds, takesActions and "Action" or "Number") end
+    end
+    local onStage = not (class:find("^Global") or class == "Combat" or class == "GameState")
+    for _, kind in ipairs(kinds) do
+        onStage = onStage or kind:find("^CUI") or kind == "Node"
+    end
+    if onStage then window = Test:NewWidgets() end
+    if isStatic then return attackOn(function() return _G[class] end, name, kinds, onStage) end
+
+    local reached = attackOn(make[class], name, kinds, true)
+    -- Widgets answer to these in ways of their own.
+    if class == "CUINode" and name:find("^Set") then
+        for _, type in ipairs(widgetTypes) do attackOn(make["C" .. type], name, kinds, true) end
+    end
+    return reached
+end

@@ -1,0 +1,102 @@
+// Calls all that Lua can call with every kind of bad argument. An error is fine; the sanitizers and the time limit are
+// the judges.
+#include <fmt/core.h>
+
+#include "base/files.h"
+#include "engine/lua/object_class.h"
+#include "engine/render/progress_timer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/scene.h"
+#include "engine/system/files.h"
+#include "engine/system/message_box.h"
+#include "net/network_manager.h"
+#include "player/session.h"
+#include "support/engine/java_recorder.h"
+#include "support/game/every_widget.h"
+#include "support/game/game_test.h"
+#include "support/game/made_up_data.h"
+#include "support/game/screen.h"
+#include "support/log_capture.h"
+#include "ui/interface_manager.h"
+
+namespace tavimor::test {
+namespace {
+
+bool IsGameFunction(const lua::Binding& function) {
+    return function.className.starts_with("Global") || function.className == "Combat" ||
+           function.className == "GameState";
+}
+
+class HostileCalls : public GameTest {
+protected:
+    HostileCalls() {
+        engine::MessageBoxes::shared().setModal(false);
+        engine::Files::shared().setHooks({.read = [files = EveryWidgetFiles()](const std::string& name) {
+            return files.contains(name) ? std::optional(ToBytes(files.at(name))) : std::nullopt;
+        }});
+        ScriptClass test("Test", "Test");
+        test.def("NewWidgets", [this] { return NewWidgets(); });
+        test.def("NewProgressTimer", [] { return engine::create<engine::ProgressTimer>(nullptr); });
+        test.def("Exercise", [this](float x) { Exercise(x); });
+        test.def("Draw", [this] { canvas_.DrawRunningScene(); });
+        RunChunk(ReadTextFile(TestFile("script/hostile_calls.lua")).value());
+    }
+
+    void AttackAll(bool (*isWanted)(const lua::Binding&)) {
+        for (const lua::Binding* function : ScriptClass::bindings()) {
+            if (function->className == "Test" || !isWanted(*function)) continue;
+            EXPECT_THAT(Attack(*function), testing::MatchesRegex("[1-9][0-9]*")) << function->name;
+            RunFrames();
+            CNetworkManager::SharedManager()->Disconnect();
+            TakeEvents();
+            TakeBoxes();
+        }
+    }
+
+private:
+    // The number of calls that got past the argument tests.
+    static std::string Attack(const lua::Binding& function) {
+        std::string kinds;
+        for (const lua::ParamInfo& param : function.params().subspan(function.isStatic ? 0 : 1))
+            kinds += fmt::format("'{}',", param.kind());
+        return Call(
+            fmt::format("attack('{}', '{}', {}, {{{}}})", function.className, function.name, function.isStatic, kinds));
+    }
+
+    CUIInterface* NewWidgets() {
+        if (window_) std::exchange(window_, nullptr)->removeFromParent(true);
+        CUIInterfaceManager::sharedManager()->RemoveUnusedMenuChildNode();
+        window_ = CUIInterfaceManager::sharedManager()->CreateMenuChildNode("widgets.xml");
+        engine::Director::shared().getRunningScene()->addChild(window_);
+        return window_;
+    }
+
+    void Exercise(float x) {
+        RunFrames();
+        Screen::Drag({x, 20}, {x + 20, 90}, 2);
+        RunFrames(1, 0.7F);
+    }
+
+    const LogCapture log_;
+    JavaRecorder java_;
+    Canvas canvas_{64, 64};
+    engine::Ref<CUIInterface> window_;
+};
+
+TEST_F(HostileCalls, FunctionsBeforeLogin) { AttackAll(IsGameFunction); }
+
+TEST_F(HostileCalls, FunctionsOnAFilledModel) {
+    Session().ipStr = "127.0.0.1";
+    Session().port = "1";
+    LoadMadeUpTables();
+    FillModel();
+    ExpectCalls({{"Global:GetEquipCount() > 0, Global:GetCardCount() > 0, Global:GetFriendCount() > 0", "true true true"}});
+    AttackAll(IsGameFunction);
+}
+
+TEST_F(HostileCalls, WidgetsNodesAndActions) {
+    AttackAll([](const lua::Binding& function) { return !IsGameFunction(function); });
+}
+
+}  // namespace
+}  // namespace tavimor::test
