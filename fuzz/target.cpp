@@ -2,7 +2,6 @@
 
 #include <utility>
 
-
 namespace tavimor::fuzz {
 
 std::map<std::string, TargetFactory>& Targets() {

@@ -1,9 +1,10 @@
+#include "player/documents.h"
+
 #include "crypto/digest.h"
 #include "engine/system/stored_settings.h"
 #include "game_target.h"
 #include "player/account_manager.h"
 #include "player/card_locks.h"
-#include "player/documents.h"
 #include "player/friend_summaries.h"
 #include "player/lineups.h"
 #include "player/mail.h"
@@ -21,7 +22,8 @@ const Document kDocuments[] = {
     {"1 1 USER_DOC_CARD_LOCK", "8589934594\t\n", [] { Player<CardLocks>().ReadLockCardIdToFile(); }},
     {"1 1 USER_DOC_MAIL_UNREAD", "2\t\n-7\t\n", [] { Player<MailBox>().ReadMailToFile(); }},
     {"1 1 USER_DOC_FRIENDINFO", "2\t1|Ann|3|4\n", [] { Player<FriendSummaries>().ReadFriendInfoToFile(); }},
-    {"1 1 USER_DOC_INSTANCE_LINEUP", "USER_DOC_INSTANCE_LINEUP0\tcardId:2 serverId:2 isFriend:0\n", [] { Player<Lineups>().ReadLineupDataToFile(); }},
+    {"1 1 USER_DOC_INSTANCE_LINEUP", "USER_DOC_INSTANCE_LINEUP0\tcardId:2 serverId:2 isFriend:0\n",
+     [] { Player<Lineups>().ReadLineupDataToFile(); }},
     {"USER_DOC_ZV_ACCOUNT_DATA", "5\tann|ticket\n", [] { ZVAccountManager::shared()->LoadAccountData(); }},
 };
 
@@ -31,7 +33,8 @@ class Documents : public GameTarget {
 
     std::vector<Bytes> Seeds() override {
         std::vector<Bytes> seeds;
-        for (const Document& document : kDocuments) seeds.push_back(WithChoice(seeds.size(), AsBytes(document.content)));
+        for (const Document& document : kDocuments)
+            seeds.push_back(WithChoice(seeds.size(), AsBytes(document.content)));
         seeds.push_back(WithChoice(kSettings, AsBytes(R"({"key": "-1.5e3", "other": "é"})")));
         return seeds;
     }

@@ -1,3 +1,5 @@
+#include "server/feeds.h"
+
 #include <fmt/core.h>
 
 #include "base/deployment.h"
@@ -6,7 +8,6 @@
 #include "platform/announcement.h"
 #include "platform/java_reports.h"
 #include "platform/server_info.h"
-#include "server/feeds.h"
 #include "support/engine/transfers.h"
 #include "support/engine/web_site.h"
 
@@ -36,7 +37,7 @@ constexpr void (*kHanded[])(std::string_view) = {
 
 constexpr const char* kOtherSeeds[] = {
     ("<r><Note><Order>1</Order><Loop>1</Loop><Name>n</Name><Type>2</Type><RankID>3</RankID><PreCardID>4</PreCardID>"
-    "<CardID>5</CardID></Note><Note><Type>0</Type><Name>system</Name></Note></r>"),
+     "<CardID>5</CardID></Note><Note><Type>0</Type><Name>system</Name></Note></r>"),
     "<r><AddDateTime>noon</AddDateTime><AnnounceMentTitle>a</AnnounceMentTitle></r>",
     R"({"result":1,"userid":5000000000,"username":"ann","authticket":"t"})",
     R"({"MainChannelId":"12","SubChannelId":"a","ApkType":"1","mainChannelId":12})",
@@ -49,8 +50,10 @@ public:
     Feeds() {
         std::string urls;
         for (int n = 0; n < 20; ++n) urls += "<GameUrl>" + site_.Url("/page") + "</GameUrl>";
-        const std::string list = fmt::format("<r>{}<GameServerInfo><GameServerId>7</GameServerId><GameServerUrl>{}"
-                                  "</GameServerUrl></GameServerInfo></r>", urls, site_.Url("/page"));
+        const std::string list = fmt::format(
+            "<r>{}<GameServerInfo><GameServerId>7</GameServerId><GameServerUrl>{}"
+            "</GameServerUrl></GameServerInfo></r>",
+            urls, site_.Url("/page"));
         Channel().kPLATFORM_SERVER_ADDRESS = site_.Url("/page?");
         Fetch(list, "Global:RequestPlatformServerInfo(true)");
         test::RunChunk("Global:SaveEverLoginedServerID(7) site = '" + site_.Url("/page?") + "'");

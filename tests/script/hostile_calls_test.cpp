@@ -90,7 +90,8 @@ TEST_F(HostileCalls, FunctionsOnAFilledModel) {
     Session().port = "1";
     LoadMadeUpTables();
     FillModel();
-    ExpectCalls({{"Global:GetEquipCount() > 0, Global:GetCardCount() > 0, Global:GetFriendCount() > 0", "true true true"}});
+    ExpectCalls(
+        {{"Global:GetEquipCount() > 0, Global:GetCardCount() > 0, Global:GetFriendCount() > 0", "true true true"}});
     AttackAll(IsGameFunction);
 }
 

@@ -91,7 +91,15 @@ void FillModel() {
     // Some answers reset or use up what others bring. The lists are in the longest, so those come last.
     std::vector<MadeUpAnswer> answers = MadeUpAnswers();
     std::ranges::stable_sort(answers, {}, [](const MadeUpAnswer& answer) { return answer.body.size(); });
-    for (const auto& [id, body] : answers) HandleBody(id, body);
+    for (auto& [id, body] : answers) {
+        // The byte after the result may say which of its lists an answer is about.
+        if (body.size() > 1 && body[1] == 2) {
+            body[1] = 1;
+            HandleBody(id, body);
+            body[1] = 2;
+        }
+        HandleBody(id, body);
+    }
 }
 
 }  // namespace tavimor::test
