@@ -4,6 +4,8 @@
 #include "core/tables/skills.h"
 #include "engine/system/files.h"
 #include "player/account.h"
+#include "player/cards.h"
+#include "player/lineups.h"
 #include "protocol/battle.h"
 #include "protocol/battle_image.h"
 #include "protocol/user_data.h"
@@ -160,6 +162,15 @@ TEST_F(Playback, ADungeonBattleFromTheWireToItsRewards) {
     });
     server.Answer(userData);
     EXPECT_THAT(TakeGameEvents(), Contains("GED_COMABT_REWARD"));
+}
+
+TEST_F(Playback, TheLineUpThatFoughtIsSaved) {
+    Player<Cards>().AddCard({.id = {11, 2}, .templateId = 5});
+    server.Answer(BattleAnswer());
+    EXPECT_EQ(Call("(select(3, Combat:GetMemberInfo(1)))"), "5");
+    Player<Lineups>().Reset();
+    Player<Lineups>().ReadLineupDataToFile();
+    ExpectCalls({{"Global:GetLineupDataItem(0)", "11 2 0"}, {"Global:GetLineupDataItem(2)", "12 2 1"}});
 }
 
 TEST_F(Playback, TheSameBattleFromAFile) {

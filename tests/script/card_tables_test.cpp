@@ -1,0 +1,75 @@
+#include "core/tables/cards.h"
+#include "core/tables/posts.h"
+#include "core/tables/skills.h"
+#include "player/account.h"
+#include "player/friends.h"
+#include "support/game/card_test.h"
+#include "support/hex.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+using enum CardColumn;
+
+using CardTables = CardTest;
+
+TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
+    Own({{.templateId = kFox}});
+    SetTable(Table::Cards, {{1, {{MaxLevelByStage, "80|90"}, {GeneralSkills, "1205|1206"}}}, {2, {{Name, "Unused"}}}});
+    SetTable(Table::Suits, {{3, {{SuitColumn::ItemIds, "11|-1|12"}, {SuitColumn::ItemCounts, "1|2|3"}}}});
+    Player<Friends>().askList.Replace({{}, {.card = {.templateId = 1, .breakPoint = 2}}});
+    ExpectCalls({
+        {"Global:GetTableData_Card(1, 'max_level'), Global:GetHeroSkillCount(1, 'hero_skill')", "80 1205"},
+        {"Global:GetTableData_Card(1, 'leader_skill')", ""},
+        {"Global:GetTableData_Card(2, 'name')", ""},
+        {"Global:GetMaxLevelByBreakPoint(1, 2), Global:GetMaxLevelByBreakPoint(1, 3)", "90 0"},
+        {"Global:GetCardSoulByBreakPoint(1, 1)", ""},
+        {"Global:GetHeroSkillInfo(1, 'hero_skill', 0, 'name') == ''", "true"},
+        {"Global:GetEvoluteNeedCardNum(0), Global:GetEvoluteNeedCardInfo(0)", "2 11 1 -1 2"},
+        {"Global:GetFriendHeroBaseInfo(0, 'max_level', 3, 1)", "90"},
+        {"Global:GetFriendHeroBaseInfo(1, 'level', 3, 0)", ""},
+    });
+}
+
+TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
+    const auto card = [](int id, int comboId, int quality) {
+        return Record{id, {{ComboId, comboId}, {Quality, quality}}};
+    };
+    SetTable(Table::Cards, {card(1, 7, 4), card(2, 8, 3), card(3, 8, 7), card(4, 8, 6), card(5, 9, 2), card(6, 9, 3)});
+    SetTable(Table::ComboSkills,
+             {{0, {{ComboSkillColumn::Members, "9|7|7|8"}, {ComboSkillColumn::Candidates, "1|2|3|4|5|6|99"}}}});
+    EXPECT_EQ(Call("Global:GetHeroSkillInfo(1, 'combo_skill', 0, 'ids')"), "1 6 4");
+}
+
+TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
+    const auto card = [](int id, const char* name, int force) {
+        return Record{id, {{Name, name}, {ShortName, name}, {Force, force}, {Quality, 4}}};
+    };
+    SetTable(Table::Cards, {card(10, "0", 1), card(11, "Fox", 2), card(12, "0", 1), card(13, "Owl", 2)});
+    SetTableText(Table::CardBook, "##id\tcardsID\nINT\tINT\n5\t13\n6\t99\n");
+    ExpectCalls({{"Global:GetTabCardCount(), Global:GetTabCardInfoByMapIndex(1, 'shortname')", "2 Owl"},
+                 {"Global:GetMapCardsByForce(2, 3)", "1|3|"},
+                 {"Global:GetMapCardCountByForce(2), Global:GetMapCardInfoByMapIndex(0, 'id')", "1 13"},
+                 {"Global:GetMapCardInfoByMapIndex(1, 'id')", ""}});
+}
+
+TEST_F(CardTables, APostPaysItsSalary) {
+    SetTableText(
+        Table::Posts,
+        "##id\nINT\tSTRING\tINT\tINT\tSTRING\tSTRING\tINT\tINT\tINT\tINT\tFLOAT\tFLOAT\tFLOAT\tFLOAT\tFLOAT\tINT\n"
+        "0\tPage\t2\t3\td\te\t6\t7\t8\t9\t0.5\t1.5\t2.5\t3.5\t4.5\t15\n"
+        "1\tKnight\t2\t3\td\te\t60\t7\t8\t9\t0.5\t1.5\t2.5\t3.5\t4.5\t15\n");
+    GetUserInfo().peerageValue = 33;
+    GetUserInfo().salaryTaken = 2;
+    server.AnswerBody(68, Hex("03 f4010000"));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_UPDATE_PEERAGES(1)", "GED_USER_DATA_CHANGED_USER_INFO",
+                                              "GED_SHOW_PROMPT(GetPeeragesAward)", "GED_UPDATE_AWARD_STATUS"));
+    EXPECT_EQ(GetUserInfo().golds, 500);
+    ExpectCalls({{"Global:GetPeeragesAward()", "500 0 -1 0 0"},
+                 {"Global:GetPostNowInfo()", "2 Page e d 60 33 7 1 9 0.5 1.5 3.5 15 0"},
+                 {"Global:GetPostBaseInfo(1)", "2 Knight e d 60 7 1 9 0.5 1.5 3.5 15"}});
+}
+
+}  // namespace
+}  // namespace tavimor::test
