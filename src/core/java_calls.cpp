@@ -15,10 +15,11 @@ Result Call(const char* method, const auto&... arguments) {
 }
 
 template <class Result = std::monostate>
-void CallOrComplain(const char* name, const char* method, const auto&... arguments) {
-    Result ignored;
-    if (!engine::java::tryCallStatic(ignored, kHandlerClass, method, arguments...))
+Result CallOrComplain(const char* name, const char* method, const auto&... arguments) {
+    Result result{};
+    if (!engine::java::tryCallStatic(result, kHandlerClass, method, arguments...))
         LogError("jni error! cannot find {} method", name);
+    return result;
 }
 
 }  // namespace
@@ -27,12 +28,17 @@ void loginPlatformJNI() { Call("loginPlatform"); }
 void reLoginPlatformJNI() { Call("relogin"); }
 void openPlatformAccountCenterJNI() { Call("enterPlatformUserInfPage"); }
 void openPlatformBbsJNI() { Call("enterPlatformForum"); }
+void sendDataToPlatformJNI(const std::string& data) { Call("sendDefaultDataToSdk", data); }
+void createRoleJNI() { Call("createRole"); }
+void enterGameJNI() { Call("enterGame"); }
 
 void checkApkVersionJNI() { Call("checkVersion"); }
 int32_t isApkVersionMatchedJNI() { return Call<int32_t>("isVersionMatched"); }
 void updateApkJNI(const std::string& url) { Call("updateAPK", url); }
 void gotoGrade() { CallOrComplain("gotoGrade", "gotoGrade"); }
 std::string getMacAddressJNI() { return Call<std::string>("getMacAddress"); }
+std::string getProductBundleIdentifierJNI() { return Call<std::string>("getPacageInfo"); }  // Java's spelling.
+std::string getDeviceTypeStringJNI() { return Call<std::string>("getAndroidDeviceTypeString"); }
 
 void openPaymentWindowJNI(const std::string& productJson) { Call<std::string>("chargeDiamondsOn", productJson); }
 void buyAmbrelCardJni() { CallOrComplain("buyAmbrelCardJni", "buyAmbrelCard"); }
@@ -65,7 +71,9 @@ void addNearByUserInfo(double position1, double position2, int32_t userId, const
 }
 
 void facebookLoginJNI(int32_t mode) { Call("facebookLogin", mode); }
+void facebookBindJNI() { Call("facebookBind"); }
 void facebookLogoutJNI() { Call("facebookLogout"); }
+bool isFacebookLoginedJNI() { return CallOrComplain<int32_t>("isFacebookLogined", "isFacebookLogined") != 0; }
 void facebookShareJNI(const std::string& text1, const std::string& text2, const std::string& text3,
                       const std::string& text4, const std::string& text5) {
     Call("facebookShare", text1, text2, text3, text4, text5);

@@ -11,6 +11,10 @@ void loginPlatformJNI();
 void reLoginPlatformJNI();
 void openPlatformAccountCenterJNI();
 void openPlatformBbsJNI();
+// For the channels whose kits want to follow the player; those of this build do not.
+void sendDataToPlatformJNI(const std::string& data);
+void createRoleJNI();
+void enterGameJNI();
 
 // The app and the device.
 void checkApkVersionJNI();
@@ -18,6 +22,8 @@ int32_t isApkVersionMatchedJNI();
 void updateApkJNI(const std::string& url);
 void gotoGrade();
 std::string getMacAddressJNI();
+std::string getProductBundleIdentifierJNI();
+std::string getDeviceTypeStringJNI();
 
 // Payments.
 void openPaymentWindowJNI(const std::string& productJson);
@@ -44,7 +50,9 @@ void addNearByUserInfo(double position1, double position2, int32_t userId, const
 
 // The social network. Results come back through the native methods facebookLoginCallback and facebookShareCallback.
 void facebookLoginJNI(int32_t mode);
+void facebookBindJNI();
 void facebookLogoutJNI();
+bool isFacebookLoginedJNI();
 void facebookShareJNI(const std::string& text1, const std::string& text2, const std::string& text3,
                       const std::string& text4, const std::string& text5);
 std::string getFacebookFriendInfoJNI(int64_t friendId, const std::string& field);

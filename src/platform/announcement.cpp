@@ -12,7 +12,9 @@ CZVAnnouncement* CZVAnnouncement::sharedAnnouncement() {
 
 void CZVAnnouncement::initAnnouncementInfoWithData(std::string_view document) {
     CZVAnnouncement fresh;
+    fresh.type = type;
     fresh.isSet = ReadFeed(document, "announcement", [&](const FeedElement& element) {
+        element.Take("Type", fresh.type);
         element.Take("AddDateTime", fresh.addTime);
         if (element.name == "AnnounceMentContent") fresh.notice += element.text;
         if (element.name == "AnnounceMentTitle" && fresh.contents.empty()) fresh.contents.push_back(element.text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,7 @@ struct CZVAnnouncement {
     void initAnnouncementInfoWithData(std::string_view document);
 
     bool isSet = false;
+    int32_t type = 0;
     std::string addTime;
     std::string notice;
     std::vector<std::string> contents;  // Only the first title.

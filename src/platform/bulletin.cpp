@@ -47,6 +47,7 @@ void CZVBulletin::Read(const FeedElement& element, sBulletinInfo& note) {
     element.Take("RankID", note.rankId);
     element.Take("PreCardID", note.previousCardId);
     element.Take("CardID", note.cardId);
+    element.TakeAsGbk("Str", note.text);
 
     if (element.name == "Name" && note.type != kNoType) {
         if (!std::exchange(hasSystemNotice_, true)) notes_.clear();
@@ -63,7 +64,10 @@ void CZVBulletin::initBulletinNote(sBulletinInfo note) {
         if (note.order <= lastOrder_) return;
         lastOrder_ = note.order;
     }
-    if (note.type <= kPlainText) note.rankId = note.previousCardId = note.cardId = -1;
+    if (note.type <= kPlainText) {
+        note.rankId = note.previousCardId = note.cardId = -1;
+        note.text.clear();
+    }
     notes_.push_back(std::move(note));
 }
 

@@ -19,6 +19,7 @@ struct sBulletinInfo {
     int32_t rankId = -1;
     int32_t previousCardId = -1;
     int32_t cardId = -1;
+    std::string text;
 };
 
 // The short notices of the server that the player is on. Lives as long as the process; main thread only.
@@ -33,6 +34,8 @@ public:
     // Hands each note out once, and null after that. Positions past the end fall on the looping notes.
     const sBulletinInfo* GetBulletinNoteAtIndex(int32_t position);
     void ClearBulletinNotes() { notes_.clear(); }
+    // Lets the next document bring back notes that were shown already.
+    void ResetBulletinOrder() { lastOrder_ = -1; }
 
     bool getSysNoticeOccured() const { return hasSystemNotice_; }
     int32_t getDisplayInterval() const { return displayInterval_; }

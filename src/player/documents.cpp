@@ -18,6 +18,13 @@ std::string_view TakeUpTo(char separator, std::string_view& text) {
     return taken;
 }
 
+template <class Number>
+Number NumberForKey(const DocumentData::Values& values, std::string_view key, Number fallback,
+                    Number (*convert)(std::string_view)) {
+    const auto entry = values.find(key);
+    return entry == values.end() ? fallback : convert(entry->second);
+}
+
 }  // namespace
 
 DocumentData::DocumentData(std::string path) : path_(std::move(path)) {
@@ -35,8 +42,19 @@ std::string DocumentData::GetStringForKey(std::string_view key, std::string_view
 }
 
 int32_t DocumentData::GetIntegerForKey(std::string_view key, int32_t fallback) const {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? fallback : CValueCast::strToInt(entry->second);
+    return NumberForKey(values_, key, fallback, CValueCast::strToInt);
+}
+
+int64_t DocumentData::GetInt64ForKey(std::string_view key, int64_t fallback) const {
+    return NumberForKey(values_, key, fallback, CValueCast::strToInt64);
+}
+
+float DocumentData::GetFloatForKey(std::string_view key, float fallback) const {
+    return NumberForKey(values_, key, fallback, CValueCast::strToFloat);
+}
+
+double DocumentData::GetDoubleForKey(std::string_view key, double fallback) const {
+    return NumberForKey(values_, key, fallback, CValueCast::strToDouble);
 }
 
 void DocumentData::SetValueForKey(std::string key, std::string value) {

@@ -27,6 +27,12 @@ public:
     const Values& GetValueMap() const { return values_; }
     std::string GetStringForKey(std::string_view key, std::string_view fallback = {}) const;
     int32_t GetIntegerForKey(std::string_view key, int32_t fallback = 0) const;
+    int64_t GetInt64ForKey(std::string_view key, int64_t fallback = 0) const;
+    float GetFloatForKey(std::string_view key, float fallback = 0) const;
+    double GetDoubleForKey(std::string_view key, double fallback = 0) const;
+    bool GetBoolForKey(std::string_view key, bool fallback = false) const {
+        return GetIntegerForKey(key, fallback) != 0;
+    }
 
     // The file has no escapes, so a line feed in either text, or a tab in the key, becomes a space.
     void SetValueForKey(std::string key, std::string value);

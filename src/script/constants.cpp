@@ -1,26 +1,29 @@
 #include "player/constants.h"
 
-#include "engine/lua/script_class.h"
+#include "script/getters.h"
 
 namespace tavimor {
 namespace {
 
 using lua::Results;
 
-std::optional<int32_t> GetHeroRelatedConstData(std::string_view key) {
-    if (key == "initFoodNum") return Constants().g_nInitFoodConsume;
-    if (key == "whisPrice") return Constants().g_nWishPrice;
-    if (key == "resetPoint") return Constants().g_nResetPoint;
-    return std::nullopt;
-}
+constexpr Keyed<ServerConstants> kHeroValues[] = {
+    {"initFoodNum", [](auto& constants) -> Results { return {constants.g_nInitFoodConsume}; }},
+    {"whisPrice", [](auto& constants) -> Results { return {constants.g_nWishPrice}; }},
+    {"resetPoint", [](auto& constants) -> Results { return {constants.g_nResetPoint}; }},
+};
 
-std::optional<int32_t> GetFunctionModuleRelatedConstData(std::string_view key) {
-    const OPEN_LEVEL& levels = Constants().g_sOpenLevel;
-    if (key == "Hidden_dungeon") return levels.hiddenDungeon;
-    if (key == "Special_dungeon") return levels.specialDungeon;
-    if (key == "LBS") return levels.nearbyPlayers;
-    if (key == "Plunder") return levels.plunder;
-    return std::nullopt;
+constexpr Keyed<OPEN_LEVEL> kOpenLevels[] = {
+    {"Hidden_dungeon", [](auto& levels) -> Results { return {levels.hiddenDungeon}; }},
+    {"Special_dungeon", [](auto& levels) -> Results { return {levels.specialDungeon}; }},
+    {"LBS", [](auto& levels) -> Results { return {levels.nearbyPlayers}; }},
+    {"Plunder", [](auto& levels) -> Results { return {levels.plunder}; }},
+};
+
+Results GetHeroRelatedConstData(std::string_view key) { return ReadByKey(kHeroValues, key, &Constants()); }
+
+Results GetFunctionModuleRelatedConstData(std::string_view key) {
+    return ReadByKey(kOpenLevels, key, &Constants().g_sOpenLevel);
 }
 
 Results GetShopConstData() { return {Constants().g_sCardBag.step, Constants().g_sCardBag.price}; }

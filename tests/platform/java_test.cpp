@@ -1,5 +1,6 @@
 #include "base/deployment.h"
 #include "core/channel_settings.h"
+#include "core/java_calls.h"
 #include "core/platform_login.h"
 #include "platform/java_reports.h"
 #include "player/account.h"
@@ -20,6 +21,15 @@ protected:
     JavaRecorder java;
     LogCapture log;
 };
+
+TEST_F(JavaSide, AMissingMethodGivesAnEmptyResult) {
+    java.results["isFacebookLogined"] = -1;
+    EXPECT_TRUE(isFacebookLoginedJNI());
+    java.missing = {"isFacebookLogined", "getPacageInfo"};
+    EXPECT_FALSE(isFacebookLoginedJNI());
+    EXPECT_EQ(getProductBundleIdentifierJNI(), "");
+    EXPECT_THAT(log.Text(), HasSubstr("jni error! cannot find isFacebookLogined method"));
+}
 
 TEST_F(JavaSide, ScriptCallsArriveInJavasOrder) {
     GetUserInfo().userId = 5'000'000'000;

@@ -23,10 +23,12 @@ protected:
 };
 
 TEST_F(Documents, ReadsLinesAtTheirFirstTab) {
-    home.Write("DFCF28D0734569A6A693BC8194DE62BF", "a\tb\tc\nalone\na\tsecond\nn\t7");  // MD5 of "G"
+    home.Write("DFCF28D0734569A6A693BC8194DE62BF", "a\tb\tc\nalone\na\tsecond\nn\t5000000000.5");  // MD5 of "G"
     const DocumentData& group = documents.OpenGroup("G", DocumentScope::Device);
-    EXPECT_THAT(group.GetValueMap(), ElementsAre(Pair("a", "b\tc"), Pair("alone", ""), Pair("n", "7")));
-    EXPECT_EQ(group.GetIntegerForKey("n", 1), 7);
+    EXPECT_THAT(group.GetValueMap(), ElementsAre(Pair("a", "b\tc"), Pair("alone", ""), Pair("n", "5000000000.5")));
+    EXPECT_EQ(group.GetInt64ForKey("n"), 5'000'000'000);
+    EXPECT_EQ(group.GetDoubleForKey("n"), 5'000'000'000.5);
+    EXPECT_FALSE(group.GetBoolForKey("alone", true));
     EXPECT_EQ(group.GetIntegerForKey("missing", 1), 1);
 }
 

@@ -1,0 +1,111 @@
+#include "core/platform_login.h"
+#include "net/registry.h"
+#include "player/account.h"
+#include "player/account_manager.h"
+#include "player/card_locks.h"
+#include "player/dungeons.h"
+#include "player/play_clock.h"
+#include "player/push_token.h"
+#include "player/shop.h"
+#include "player/treasures.h"
+#include "protocol/cards.h"
+#include "protocol/catalog.h"
+#include "protocol/dungeons.h"
+#include "protocol/login.h"
+#include "protocol/teams.h"
+#include "support/game/online_test.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class EnteringTheGame : public OnlineTest {
+protected:
+    void LogIn() {
+        auto login = WithResult<PktSC_AckLogin>(0);
+        login.key = kKey;
+        login.uoid = kUoid;
+        server.Answer(login);
+    }
+
+    bool EntersWith(const PacketInterface& answer) {
+        server.Answer(answer);
+        const std::vector<std::string> events = TakeGameEvents();
+        return testing::Matches(Contains("GED_LOGIN_SCCEED(EnterGame)"))(events);
+    }
+};
+
+TEST_F(EnteringTheGame, EveryAnswerAndNoRequestIsRegistered) {
+    int registered = 0;
+    for (int id = -1; id <= PktFactoryManager::kIdCount; ++id) {
+        const MessageKind* kind = FindMessageKind(id);
+        EXPECT_EQ(PktFactoryManager::Instance()->Chk(id), kind && kind->isAnswer) << id;
+        registered += PktFactoryManager::Instance()->Chk(id);
+    }
+    EXPECT_EQ(registered, 122);
+}
+
+TEST_F(EnteringTheGame, TheRequestsGoOutInTheirOrderAndANewPushTokenOnlyOnce) {
+    ZVPushEventManager::shared()->setDeviceToken("token");
+    LogIn();
+    // The last asks for open orders.
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(149, 10, 47, 179, 18, 133, 12, 25, 173, 20, 35, 14, 14, 27, 157,
+                                                     75, 71, 105, 147, 219, 209, 217, 123, 183, 227, 243));
+    LogIn();
+    EXPECT_THAT(server.TakeRequestIds(), testing::AllOf(SizeIs(25), Not(Contains(179))));
+}
+
+TEST_F(EnteringTheGame, TheLastOfFourAnswersEntersWhicheverItIs) {
+    const auto user = WithResult<PktSC_AckUserData>(0);
+    const auto cards = WithResult<PktSC_AckCardInfo>(0);
+    const auto team = WithResult<PktSC_AckTeamInfo>(0);
+    const auto dungeons = WithResult<PktSC_Ackfbstatus>(0);
+    std::array<const PacketInterface*, 4> awaited{&user, &cards, &team, &dungeons};
+    for (size_t round = 0; round < awaited.size(); ++round) {
+        LogIn();
+        for (const auto* answer : awaited) EXPECT_EQ(EntersWith(*answer), answer == awaited.back()) << answer->name();
+        std::rotate(awaited.begin(), awaited.begin() + 1, awaited.end());
+    }
+}
+
+TEST_F(EnteringTheGame, ALoginEmptiesSomeOfTheModelAndKeepsTheRestOnShow) {
+    GetUserInfo().golds = Player<Account>().isEvaluted = 7;
+    Player<PlayClock>().plunderProtectedTime = Player<PlayClock>().lbsProtectedTime = 7;
+    Player<Dungeons>().selection.FbIndex = Player<Dungeons>().ActivityFbType = 7;
+    Player<Treasures>().cimeliaList.resize(1);
+    Player<SoulShop>().soulShopList.resize(1);
+    LogIn();
+
+    EXPECT_EQ(Player<Account>().isEvaluted, 0);
+    EXPECT_EQ(Player<PlayClock>().lbsProtectedTime, 0);
+    EXPECT_EQ(Player<Dungeons>().selection.FbIndex, -1);
+    EXPECT_THAT(Player<Treasures>().cimeliaList, IsEmpty());
+
+    EXPECT_EQ(GetUserInfo().golds, 7);
+    EXPECT_EQ(Player<PlayClock>().plunderProtectedTime, 7);
+    EXPECT_EQ(Player<Dungeons>().ActivityFbType, 7);
+    EXPECT_THAT(Player<SoulShop>().soulShopList, SizeIs(1));
+}
+
+TEST_F(EnteringTheGame, TheDocumentsMoveToABoundAccount) {
+    const card_id_t card(7);
+    const auto isLockedFor = [&](const char* accountId) {
+        PlatformLogin().userId = accountId;
+        LogIn();
+        return Player<CardLocks>().CardIsLock(card);
+    };
+    ASSERT_FALSE(isLockedFor("1"));
+    Player<CardLocks>().SetCardLock(card, true);
+    ZVAccountManager::shared()->SetAccountID(2);
+    RunChunk("Global:AccountBindSuccessSetDocument()");
+    EXPECT_FALSE(isLockedFor("3"));
+    EXPECT_TRUE(isLockedFor("2"));
+}
+
+}  // namespace
+}  // namespace tavimor::test
