@@ -1,8 +1,10 @@
-// What a busy scene costs the renderer, and what it costs the heap while nothing happens in it.
+// What a busy scene costs the renderer, and what it costs the heap while nothing happens in it and
+// the game's five managers run.
 
 #include <cstdlib>
 #include <new>
 
+#include "app/start_up.h"
 #include "base/check.h"
 #include "engine/backend/window.h"
 #include "engine/render/renderer.h"
@@ -61,8 +63,9 @@ int main() {
     const auto window = Window::open({.headless = true});
     TAVIMOR_CHECK(window);
     Renderer renderer;
-    const auto scene = makeRef<Scene>();
-    Director::shared().runScene(scene);
+    Director::shared().setWinSize(kView);
+    tavimor::StartFrameLoop();
+    Scene* scene = Director::shared().getRunningScene();
 
     AddSprites(*scene);
     RunFrame(renderer);

@@ -25,10 +25,11 @@ lua::Results GetMassageBoxDataByDic(std::string_view key) {
 // Takes one to five texts; with none or with more, the result is empty.
 std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
     constexpr size_t kMaxArguments = 5;
+    constexpr size_t kMaxLength = 255;
     std::vector<std::string> arguments;
     while (const auto text = rest.find<std::string>(static_cast<int>(arguments.size()))) arguments.push_back(*text);
     if (arguments.empty() || arguments.size() > kMaxArguments) return {};
-    return FillPlaceholders(Pool().GetStrWithMarkByDic(key), arguments);
+    return FillPlaceholders(Pool().GetStrWithMarkByDic(key), arguments).substr(0, kMaxLength);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(SystemFunctions, DictionaryTextsTakeOnlyPlainPlaceholders) {
         {"Global:GetAnalyseStrByDic('gain', 'Fox', 5)", "Fox got 5%\n%n%d"},
         {"Global:GetAnalyseStrByDic('gain')", ""},
         {"Global:GetAnalyseStrByDic('gain', 1, 2, 3, 4, 5, 6)", ""},
+        {"#Global:GetAnalyseStrByDic('gain', ('x'):rep(300), 5)", "255"},
     });
 }
 
