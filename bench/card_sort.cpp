@@ -30,29 +30,45 @@ void Fill(Table table, int columns, std::initializer_list<int> lists = {}) {
     CGameTableManager::SharedManager()->Load(table, text + '\n');
 }
 
-double SecondsPerCard(int count) {
-    Cards& cards = Player<Cards>();
-    cards.ClearAllCards();
-    std::minstd_rand random;
+Cards RandomBag(int count, std::minstd_rand& random) {
     const auto below = [&](int limit) { return static_cast<uint8_t>(random() % limit); };
+    Cards bag;
     for (int number = 0; number < count; ++number) {
-        cards.AddCard(CardDataFromWire({.cardId = {number, 1},
-                                        .templateId = below(kTemplateCount),
-                                        .level = below(40),
-                                        .freePoints = below(20),
-                                        .forcePoints = below(50),
-                                        .breachStage = below(4),
-                                        .stateBits = below(4),
-                                        .profLevel = below(10)}));
+        bag.AddCard(CardDataFromWire({.cardId = {number, 1},
+                                      .templateId = below(kTemplateCount),
+                                      .level = below(40),
+                                      .freePoints = below(20),
+                                      .forcePoints = below(50),
+                                      .breachStage = below(4),
+                                      .stateBits = below(4),
+                                      .profLevel = below(10)}));
     }
+    return bag;
+}
+
+void RebuildOrders() {
+    Cards& cards = Player<Cards>();
+    cards.ClearAllSortList();
+    for (size_t type = 0; type < cards.sortLists.cards.size(); ++type)
+        GetCardIndexByOrder(static_cast<Card_Sort_Type>(type), 0);
+    for (size_t type = 0; type < cards.sortLists.heroes.size(); ++type)
+        GetHeroIndexByOrder(static_cast<Hero_Sort_Type>(type), 0, kPvETeam);
+}
+
+// Both sizes go through as many different cards: the processor would learn one small bag's comparisons by heart.
+double SecondsPerCard(int bagSize) {
+    constexpr int kCardsPerRun = 2000;
+    std::minstd_rand random;
+    std::vector<Cards> bags;
+    for (int count = 0; count < kCardsPerRun; count += bagSize) bags.push_back(RandomBag(bagSize, random));
     const double seconds = bench::SecondsPerCall([&] {
-        cards.ClearAllSortList();
-        for (size_t type = 0; type < cards.sortLists.cards.size(); ++type)
-            GetCardIndexByOrder(static_cast<Card_Sort_Type>(type), 0);
-        for (size_t type = 0; type < cards.sortLists.heroes.size(); ++type)
-            GetHeroIndexByOrder(static_cast<Hero_Sort_Type>(type), 0, kPvETeam);
+        for (Cards& bag : bags) {
+            std::swap(bag, Player<Cards>());
+            RebuildOrders();
+            std::swap(bag, Player<Cards>());
+        }
     });
-    return seconds / count;
+    return seconds / kCardsPerRun;
 }
 
 }  // namespace
