@@ -1,5 +1,7 @@
 #include "player/card_attributes.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/cards.h"
@@ -54,14 +56,21 @@ int32_t TreasurePoints(PointType type) {
     return points;
 }
 
+int32_t OwnPoints(const sCardData& card, PointType type, const AttributePoints& extra) {
+    return WrappingAdd(card.points.Of(type), extra.Of(type));
+}
+
+float Growth(TableRow row, const Formula& formula, int32_t level) {
+    return row.Float(formula.growth) * static_cast<float>(WrappingSub(level, 1));
+}
+
 float FromLevel(TableRow row, const Formula& formula, int32_t level) {
-    return row.Float(formula.base) + row.Float(formula.growth) * static_cast<float>(WrappingSub(level, 1));
+    return row.Float(formula.base) + Growth(row, formula, level);
 }
 
 float FromPoints(const sCardData& card, const Formula& formula, const AttributeOptions& options = {}) {
     if (options.noPoints || !formula.perPoint) return 0;
-    int32_t points = WrappingAdd(card.points.Of(formula.points), options.extra.Of(formula.points));
-    if (options.useTotalPoint) points = WrappingAdd(points, TreasurePoints(formula.points));
+    const int32_t points = (options.useTotalPoint ? GetTotalPoint : OwnPoints)(card, formula.points, options.extra);
     return static_cast<float>(points) * ProfessionRow(card).Float(*formula.perPoint);
 }
 
@@ -114,6 +123,27 @@ int32_t CalcHitRate(const sCardData& card) { return ProfessionRow(card) ? card.R
 
 int32_t CalcDodgeRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(DodgeRate) : 0; }
 
+int32_t GetTotalPoint(const sCardData& card, PointType type, const AttributePoints& extra) {
+    return WrappingAdd(OwnPoints(card, type, extra), TreasurePoints(type));
+}
+
+int32_t CalcHpMax_Base(const sCardData& card) { return SaturateTo(Growth(card.Row(), kHp, card.level)); }
+
+int32_t CalcAttachPower_Base(const sCardData& card) {
+    const Formula& formula = AttackFormula(card);
+    const float onePoint = formula.perPoint ? ProfessionRow(card).Float(*formula.perPoint) : 0;
+    return SaturateTo(Growth(card.Row(), formula, card.level) + onePoint);
+}
+
+int32_t CalcDefense_Base(const sCardData& card) {
+    constexpr double kBaseDefense = 3.1;
+    return SaturateTo(static_cast<double>(card.Row().Float(DefenseFactor)) * kBaseDefense);
+}
+
+int32_t CalcQualityUp_Defend(int32_t templateId, int32_t defense) {
+    return SaturateTo(static_cast<float>(defense) * FindRow(Table::Cards, templateId).Float(DefenseFactor));
+}
+
 std::optional<EvolvedAttributes> PreviewEvolution(const sCardData& card) {
     const TableRow evolved = EvolvedRow(card);
     if (!evolved || !card.Row() || !ProfessionRow(card) || !PostRow()) return std::nullopt;
@@ -146,6 +176,12 @@ std::optional<int32_t> ValueForStage(TableRow cardRow, Column column, int32_t st
 
 int32_t GetMaxLevelByCardInfo(const sCardData& card) {
     return ValueForStage(card.Row(), MaxLevelByStage, card.breakPoint).value_or(0);
+}
+
+bool IsCardReachedMaxLv(int32_t templateId) {
+    return std::ranges::any_of(Player<Cards>().List(), [=](const sCardData& card) {
+        return card.templateId == templateId && card.Row() && card.level == GetMaxLevelByCardInfo(card);
+    });
 }
 
 int32_t RoundAttribute(float value) { return SaturateTo(static_cast<double>(value) + 0.5); }

@@ -30,6 +30,16 @@ int32_t CalcCriticalRate(const sCardData& card);
 int32_t CalcHitRate(const sCardData& card);
 int32_t CalcDodgeRate(const sCardData& card);
 
+// The card's own points of a type, the extra ones and the treasures'.
+int32_t GetTotalPoint(const sCardData& card, PointType type, const AttributePoints& extra = {});
+
+// Rough figures from the tables alone, without points or bonuses. They are cut off, not rounded.
+int32_t CalcHpMax_Base(const sCardData& card);
+int32_t CalcAttachPower_Base(const sCardData& card);
+int32_t CalcDefense_Base(const sCardData& card);
+// A defence as it would be for that template. Hp and attack do not change with the quality.
+int32_t CalcQualityUp_Defend(int32_t templateId, int32_t defense);
+
 // What the screen promises for an evolution: no treasures and no breach modulus.
 struct EvolvedAttributes {
     int32_t hp;
@@ -45,6 +55,8 @@ AttackKind AttackKindOf(TableRow cardRow);
 // The entry of a "ByStage" list: 0 for a stage that it lacks, nothing when the list is empty.
 std::optional<int32_t> ValueForStage(TableRow cardRow, Column column, int32_t stage);
 int32_t GetMaxLevelByCardInfo(const sCardData& card);
+// Whether the player has a card of that template at its stage's maximum level.
+bool IsCardReachedMaxLv(int32_t templateId);
 
 int32_t RoundAttribute(float value);
 

@@ -1,6 +1,7 @@
 #include "player/card_collection.h"
 
 #include "base/numbers.h"
+#include "base/value_cast.h"
 
 namespace tavimor {
 
@@ -9,6 +10,12 @@ void CardCollection::AddCardCollectionByTableID(int32_t templateId, bool owned) 
         cardCollection[templateId] = CollectionState::Owned;
     else
         cardCollection.emplace(templateId, CollectionState::Seen);
+}
+
+void CardCollection::ParseCollectionCell(std::string_view text) {
+    if (text.empty()) return;
+    const int32_t cell = CValueCast::strToInt(text);
+    cardCollection.emplace(cell / 10, static_cast<CollectionState>(cell % 10));
 }
 
 void CardCollection::QuestCardObtainInfoInit(const CardObtainedFlags& flags) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 
 #include "player/player_data.h"
 #include "protocol/constants.h"
@@ -17,6 +18,8 @@ public:
 
     // Seeing a card never takes its ownership back.
     void AddCardCollectionByTableID(int32_t templateId, bool owned);
+    // A template id with its state as a further digit. A template that is known already stays as it is.
+    void ParseCollectionCell(std::string_view text);
 
     void QuestCardObtainInfoInit(const CardObtainedFlags& flags);
     // A template beyond the flags is never obtained.

@@ -17,6 +17,10 @@ void CardLocks::SetCardLock(card_id_t id, bool lock) {
         lockedCardIds_.erase(id.toInt64());
 }
 
+void CardLocks::InheritLockStateAfterEvolve(card_id_t from, card_id_t to) {
+    if (lockedCardIds_.erase(from.toInt64()) != 0) SetCardLock(to, true);
+}
+
 void CardLocks::ReadLockCardIdToFile() {
     lockedCardIds_.clear();
     for (const auto& entry : Document().GetValueMap()) lockedCardIds_.insert(CValueCast::strToInt64(entry.first));

@@ -15,6 +15,7 @@ public:
 
     bool CardIsLock(card_id_t id) const { return lockedCardIds_.contains(id.toInt64()); }
     void SetCardLock(card_id_t id, bool lock);
+    void InheritLockStateAfterEvolve(card_id_t from, card_id_t to);
 
     void ReadLockCardIdToFile();
     void WriteLockCardIdToFile() const;

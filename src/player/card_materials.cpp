@@ -21,6 +21,11 @@ std::vector<int32_t> SpareCards(auto suits) {
 
 }  // namespace
 
+void MaterialSelection::SetFusionMainCardByIndex(int32_t index) {
+    if (index == -1) fusionMainCard_ = {};
+    if (const sCardData* card = CardAt(index)) fusionMainCard_ = card->id;
+}
+
 std::vector<int32_t> FreeCards() {
     return SpareCards([](const sCardData& card) { return !card.HasCardState(CardState::ArenaLocked); });
 }

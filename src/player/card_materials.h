@@ -12,9 +12,16 @@ class MaterialSelection : public PlayerComponent {
 public:
     void Reset() override { *this = {}; }
 
+    // -1 chooses none; another index without a card changes nothing. The choice follows its card through the list.
+    void SetFusionMainCardByIndex(int32_t index);
+    int32_t GetFusionMainCardIndex() const { return Player<Cards>().GetCardIndexById(fusionMainCard_); }
+
     std::set<int32_t> materialCardSet;
     std::set<int32_t> materialCardSetTemp;    // a working copy that the screen may discard
     std::vector<int32_t> evolveMaterialList;  // Scripts fill slots that exist, and nothing adds any.
+
+private:
+    card_id_t fusionMainCard_;
 };
 
 // The indexes of the cards that are in no team and have neither lock.

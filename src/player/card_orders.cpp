@@ -115,8 +115,11 @@ Order sort_Hero(Hero_Sort_Type type, int32_t team) {
     return order;
 }
 
+Order* Cached(Card_Sort_Type type) { return ElementAt(Player<Cards>().sortLists.cards, static_cast<int>(type)); }
+Order* Cached(Hero_Sort_Type type) { return ElementAt(Player<Cards>().sortLists.heroes, static_cast<int>(type)); }
+
 Order* GetCardSortList(Card_Sort_Type type) {
-    Order* order = ElementAt(Player<Cards>().sortLists.cards, static_cast<int>(type));
+    Order* order = Cached(type);
     if (order && order->empty()) *order = sort_card(type);
     return order;
 }
@@ -126,14 +129,29 @@ int32_t IndexAt(const Order* order, int32_t position) {
     return index ? *index : -1;
 }
 
+int32_t PositionIn(const Order* order, int32_t index) {
+    if (!order) return -1;
+    const auto entry = std::ranges::find(*order, index);
+    return entry == order->end() ? -1 : static_cast<int32_t>(entry - order->begin());
+}
+
 }  // namespace
 
 int32_t GetCardIndexByOrder(Card_Sort_Type type, int32_t position) { return IndexAt(GetCardSortList(type), position); }
 
 int32_t GetHeroIndexByOrder(Hero_Sort_Type type, int32_t position, int32_t team) {
-    Order* order = ElementAt(Player<Cards>().sortLists.heroes, static_cast<int>(type));
+    Order* order = Cached(type);
     if (order && order->empty()) *order = sort_Hero(type, team);
     return IndexAt(order, position);
+}
+
+int32_t GetSortIndexByCardIndex(Card_Sort_Type type, int32_t index) { return PositionIn(Cached(type), index); }
+
+int32_t GetSortIndexByHeroIndex(Hero_Sort_Type type, int32_t index) { return PositionIn(Cached(type), index); }
+
+void removeCardInTeam(Card_Sort_Type type) {
+    if (Order* order = Cached(type))
+        std::erase_if(*order, [](int32_t index) { return Player<Teams>().CardIsTeamMember(index); });
 }
 
 void ReSortCardListByMember(Card_Sort_Type type, int32_t team) {

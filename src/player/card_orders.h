@@ -28,6 +28,13 @@ enum class Hero_Sort_Type { Star, Time, Hp, Level, Attack, Defend };
 int32_t GetCardIndexByOrder(Card_Sort_Type type, int32_t position);
 int32_t GetHeroIndexByOrder(Hero_Sort_Type type, int32_t position, int32_t team);
 
+// The other way round: the first position of a card index, or -1. These do not build the order.
+int32_t GetSortIndexByCardIndex(Card_Sort_Type type, int32_t index);
+int32_t GetSortIndexByHeroIndex(Hero_Sort_Type type, int32_t index);
+
+// Takes the members of both teams out of the order, if it is built.
+void removeCardInTeam(Card_Sort_Type type);
+
 // Moves the team's members to the front of the order.
 void ReSortCardListByMember(Card_Sort_Type type, int32_t team);
 

@@ -7,18 +7,18 @@ namespace tavimor {
 
 void RewardWait::UserDataArrived() {
     hasUserData_ = true;
-    AnnounceWhenComplete();
+    if (TakeBoth() && !Session().offLineCombat) RaiseEvent(GED_COMABT_REWARD);
 }
 
 void RewardWait::CombatStatementArrived() {
     hasStatement_ = true;
-    AnnounceWhenComplete();
+    if (TakeBoth()) RaiseEvent(GED_COMABT_REWARD);
 }
 
-void RewardWait::AnnounceWhenComplete() {
-    if (!hasUserData_ || !hasStatement_) return;
+bool RewardWait::TakeBoth() {
+    if (!hasUserData_ || !hasStatement_) return false;
     hasUserData_ = hasStatement_ = false;
-    if (!Session().offLineCombat) RaiseEvent(GED_COMABT_REWARD);
+    return true;
 }
 
 }  // namespace tavimor

@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "core/tables/cards.h"
-#include "engine/lua/script_class.h"
+#include "script/getters.h"
 #include "script/table_cells.h"
 
 // The screens that page through every card of the game. A function whose table is not loaded has no results.
@@ -46,10 +46,6 @@ TableRow CardOf(TableRow entry) {
     return FindRow(Table::Cards, book->GetFieldDataAsInt(entry.Id(), "cardsID"));
 }
 
-std::optional<int32_t> GetMapCardCount() {
-    return IsLoaded(Table::CardBook) ? std::optional(RowCount(Table::CardBook)) : std::nullopt;
-}
-
 std::optional<int32_t> GetMapCardCountByForce(int32_t force) {
     if (!IsLoaded(Table::CardBook) || !IsLoaded(Table::Cards)) return std::nullopt;
     return std::ranges::count_if(
@@ -72,7 +68,7 @@ void RegisterCardBookFunctions(ScriptClass& global) {
     global.def<GetTabCardCount>("GetTabCardCount");
     global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex");
     global.def<GetMapCardsByForce>("GetMapCardsByForce");
-    global.def<GetMapCardCount>("GetMapCardCount");
+    global.def("GetMapCardCount", RowCountGetter(Table::CardBook));
     global.def<GetMapCardCountByForce>("GetMapCardCountByForce");
     global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex");
     global.def("GetTableData_CardBook", AttributeGetter(Table::CardBook, {{"template_id", {IntAt(1)}}}));

@@ -61,7 +61,7 @@ Results GetCard(int32_t templateId, std::string_view key) {
         {"dodgebase", {IntAt(DodgeRate)}},
         {"celertiybase", {FloatAt(CelerityBase)}},
         {"criticalbase", {IntAt(CriticalRate)}},
-        {"prof_modulus", {FloatAt(53)}},
+        {"prof_modulus", {FloatAt(DefenseFactor)}},
         {"physical_modulus", {FloatAt(54)}},
         {"force_modulus", {FloatAt(55)}},
         {"intelligence_modulus", {FloatAt(56)}},

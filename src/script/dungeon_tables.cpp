@@ -119,7 +119,7 @@ void RegisterDungeonTableFunctions(ScriptClass& global) {
     global.def("GetHiddenFBName", TextGetter(Table::HiddenDungeons, HiddenDungeonColumn::Name));
     global.def("GetTableData_KorvelLevel", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Level));
     global.def("GetTrenchTableInfo", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Info));
-    global.def("GetStormNodeCount", [] { return RowCount(Table::StormNodes); });
+    global.def("GetStormNodeCount", RowCountGetter(Table::StormNodes));
     global.def("GetStormNodeInfo", RowGetter(Table::StormNodes, DescribeStormNode));
     global.def("GetTableData_InstanceExplain", RowGetter(Table::InstanceNotes, DescribeNote));
     global.def("GetTableData_ActivityFbExplain", RowGetter(Table::ActivityDungeonNotes, DescribeNote));

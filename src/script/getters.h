@@ -26,6 +26,11 @@ inline auto TextGetter(Table table, Column column) {
     };
 }
 
+// The number of rows; no results while the table is not loaded.
+inline auto RowCountGetter(Table table) {
+    return [=] { return IsLoaded(table) ? std::optional(RowCount(table)) : std::nullopt; };
+}
+
 // One line of a getter that scripts ask by key.
 template <class Subject>
 struct Keyed {

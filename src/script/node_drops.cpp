@@ -74,10 +74,10 @@ constexpr struct {
     {DropType::Gem, DropColumn::Gem, GemEntry},
 };
 
-// The rows of a table that a cell lists.
+// The rows of a table that a cell lists. A negative id is an empty place.
 void AddRows(std::vector<TableRow>& rows, Table table, std::string_view ids) {
     for (const int32_t id : string_split(ids)) {
-        if (const TableRow row = FindRow(table, id)) rows.push_back(row);
+        if (const TableRow row = FindRow(table, id); row && id >= 0) rows.push_back(row);
     }
 }
 
@@ -105,6 +105,7 @@ std::vector<MonsterDropInfo> getDropIDByFBNodeID(TableRow node) {
     for (const auto& kind : kKinds) {
         std::set<int32_t> ids;
         for (const TableRow group : groups) ids.insert(group.Int(kind.column));
+        ids.erase(-1);
         for (const int32_t id : ids) {
             if (const Entry entry = kind.describe(id, kind.type)) drops.push_back(*entry);
         }

@@ -64,6 +64,9 @@ TEST_F(UserDataAnswers, TheRewardWaitsForTheStatementAndTheRecord) {
     server.Answer(data);
     Session().offLineCombat = true;
     Player<RewardWait>().CombatStatementArrived();
+    EXPECT_THAT(TakeEvents(), Contains("GED_COMABT_REWARD"));
+    Player<RewardWait>().CombatStatementArrived();
+    server.Answer(data);
     EXPECT_THAT(TakeEvents(), Not(Contains("GED_COMABT_REWARD")));
 }
 

@@ -32,6 +32,7 @@ enum class CardColumn {
     CelerityBase,
     CelerityGrowth,
     CriticalRate,
+    DefenseFactor,
     ShortName = 65,
     SoulByStage = 71
 };

@@ -32,7 +32,8 @@ Record Template(int id, int quality, int profession, double hp, double attack) {
              {CelerityGrowth, 1.0},
              {HitRate, 90},
              {DodgeRate, 4},
-             {CriticalRate, 5}}};
+             {CriticalRate, 5},
+             {DefenseFactor, 2.5}}};
 }
 
 Record Profession(int id) {
