@@ -1,5 +1,5 @@
 -- The frame thread's CPU time for a frame of the sample's battle, stepped and drawn, as a share of 1/38 s. That takes
--- in the Java calls and the GL driver's work up to rasterising, so the library's own share is smaller still.
+-- in the sample's Lua, the Java calls and the GL calls.
 local function threadSeconds()
     local file = assert(io.open("/proc/thread-self/schedstat"))
     local nanoseconds = file:read("*n")
@@ -18,7 +18,7 @@ Frame.open("Dungeon")
 Dungeon.enter(0)
 await("GED_COMABT_DATA_INITED")
 
--- The first strikes have the driver compile its shaders.
+-- The first strikes load their images and sounds.
 for _ = 1, 76 do Host.frames(1) end
 
 local frames, start = 0, threadSeconds()

@@ -55,7 +55,8 @@ class Canvas:
 
     def text(self, x, y, text, size, fill, rim, rim_width):
         font = ImageFont.truetype(FONT, size * self.scale)
-        self.draw.text(self.scaled((x, y)), text, fill, font, "mm", stroke_width=rim_width * self.scale, stroke_fill=rim)
+        stroke = rim_width * self.scale
+        self.draw.text(self.scaled((x, y)), text, fill, font, "mm", stroke_width=stroke, stroke_fill=rim)
         return self
 
     def paste(self, other, x, y):

@@ -35,13 +35,16 @@ def head(skin, clothes, gear):
     if gear in ("ears", "horns"):
         canvas.line([37, 64, 51, 71], INK, 3).line([74, 64, 60, 71], INK, 3)
     if gear == "helm":
-        canvas.oval((30, 16, 58, 44), clothes, INK).dome((13, 32, 83, 98), STEEL, INK).box((12, 59, 84, 68), GOLD, 3, INK)
+        canvas.oval((30, 16, 58, 44), clothes, INK).dome((13, 32, 83, 98), STEEL, INK)
+        canvas.box((12, 59, 84, 68), GOLD, 3, INK)
     if gear == "cap":
         canvas.shape([3, 30, 48, 34, 20, 58], clothes, INK).dome((13, 32, 83, 100), clothes, INK)
     if gear == "hat":
-        canvas.oval((3, 50, 93, 68), clothes, INK).shape([22, 56, 36, 3, 74, 56], clothes, INK).box((24, 48, 69, 55), GOLD)
+        canvas.oval((3, 50, 93, 68), clothes, INK).shape([22, 56, 36, 3, 74, 56], clothes, INK)
+        canvas.box((24, 48, 69, 55), GOLD)
     if gear == "crown":
-        canvas.dome((13, 36, 83, 96), NIGHT, INK).shape([26, 46, 22, 20, 37, 32, 48, 14, 59, 32, 74, 20, 70, 46], GOLD, INK)
+        canvas.dome((13, 36, 83, 96), NIGHT, INK)
+        canvas.shape([26, 46, 22, 20, 37, 32, 48, 14, 59, 32, 74, 20, 70, 46], GOLD, INK)
     return canvas
 
 

@@ -43,7 +43,8 @@ def icons():
         "heroes": icon().shape([32, 4, 56, 12, 53, 42, 32, 61, 11, 42, 8, 12], TEAL, INK).shape(star(5, 16, 7), CREAM),
         "dungeon": icon().shape([58, 5, 55, 20, 27, 45, 18, 36, 43, 8], STEEL, INK)
         .line([22, 41, 7, 57], WOOD, 8).line([11, 31, 32, 52], GOLD, 7),
-        "shop": icon().box((6, 12, 58, 56), WOOD, 9, INK).box((7, 28, 57, 34), GOLD).box((26, 25, 38, 42), CREAM, 3, INK),
+        "shop": icon().box((6, 12, 58, 56), WOOD, 9, INK).box((7, 28, 57, 34), GOLD)
+        .box((26, 25, 38, 42), CREAM, 3, INK),
         "mail": icon().box((4, 13, 60, 53), CREAM, 5, INK).line([6, 16, 32, 37, 58, 16], INK, 2).disc(32, 36, 6, CORAL),
         "settings": icon().shape(star(9, 30, 21), MIST, INK).disc(32, 32, 9, NIGHT),
         "potion": flask(CORAL),
@@ -79,7 +80,8 @@ def pictures():
         "tab_off": Canvas(4, 4),
         "dialog": plate(560, 680, NIGHT, 28, GOLD),
         "toast": plate(560, 84, INK, 24, GOLD),
-        "close": icon().disc(32, 32, 29, CORAL, CREAM).line([21, 21, 43, 43], CREAM, 6).line([43, 21, 21, 43], CREAM, 6),
+        "close": icon().disc(32, 32, 29, CORAL, CREAM).line([21, 21, 43, 43], CREAM, 6)
+        .line([43, 21, 21, 43], CREAM, 6),
         "node": Canvas(112, 112).disc(56, 56, 54, GOLD, INK).disc(56, 56, 46, NIGHT),
         "node_off": Canvas(112, 112).disc(56, 56, 54, DUSK, INK).disc(56, 56, 46, NIGHT),
         "track": plate(280, 20, INK, 8, DUSK),
