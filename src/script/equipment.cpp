@@ -144,7 +144,7 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
     global.def<AddEquipInfo>("AddEquipInfo");
     global.def("SortEquipData", [] { Bag().DoSort(); });
     global.def("DoEquipRemove", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
-    global.def("DoEquipConfig", [] {});
+    global.def("DoEquipConfig", [] {}).skipSelfTest();
 
     global.def<RequestEquipInfo>("RequestEquipInfo");
     global.def<RequestStrengthEquipment>("DoEquipStrength");

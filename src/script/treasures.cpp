@@ -1,7 +1,5 @@
 #include "player/treasures.h"
 
-#include "core/number_list.h"
-#include "core/tables/dungeons.h"
 #include "core/tables/treasures.h"
 #include "player/account.h"
 #include "script/getters.h"
@@ -27,20 +25,6 @@ Results GetCimeliaInfoById(int32_t id) {
             row.Text(Text4), Owned().LevelOf(id)};
 }
 
-Results TreasureInfo(TableRow row) {
-    return {row.Text(Name), row.Text(Text3), row.Text(Text2), row.Text(Text4), row.Int(Value5)};
-}
-
-// Of the treasure that a hidden dungeon holds.
-Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
-    constexpr int32_t kMaxLevel = 30;
-    const TableRow dungeon = FindRow(Table::HiddenDungeons, dungeonId);
-    const TableRow row = FindRow(Table::Treasures, dungeon.Int(HiddenDungeonColumn::TreasureId));
-    if (!dungeon || !row) return {};
-    const bool reachable = level >= 1 && level <= kMaxLevel;
-    return {row.Int(PointType), reachable ? ValueAt(string_split(row.Text(PointsByLevel)), level - 1) : 0, row.Id()};
-}
-
 // A player with no treasure in use keeps none until the next account record.
 void OnCimeliaChanged(int32_t id) {
     if (GetUserInfo().equipTreasureId != kNoTreasure) GetUserInfo().equipTreasureId = id;
@@ -55,11 +39,7 @@ void RegisterTreasureFunctions(ScriptClass& global) {
                [](int32_t position) { return ValueAt(Owned().cimeliaList, position).cimeliaId; });
     global.def<GetCimeliaNeedPointsById>("GetCimeliaNeedPointsById");
     global.def<GetCimeliaInfoById>("GetCimeliaInfoById");
-    global.def("GetTreasuerNum", [] { return RowCount(Table::Treasures); });
-    global.def("GetTreasuerInfo", RowGetter(Table::Treasures, TreasureInfo));
-    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo");
 
-    global.def("UpdateTreasuerInfo", [](int32_t id, int32_t level) { Owned().SetCimeliaInfo(id, level); });
     global.def<RequestCimeliaInfo>("RequestCimeliaInfo");
     global.def<RequestChangeCimelia>("ChangeCimelia");
     global.def<OnCimeliaChanged>("OnCimeliaChanged");
