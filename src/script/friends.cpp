@@ -19,22 +19,18 @@ PlayerList& AskList() { return Player<Friends>().askList; }
 const sLBSFriendData* FriendAt(int32_t index) { return FriendList().At(index); }
 const sLBSFriendData* AskerAt(int32_t index) { return AskList().At(index); }
 
-// A friend and one who asks to be differ only in the middle of the row.
-Results Describe(const sLBSFriendData& player, const Results& middle) {
-    return Results{player.orderValue, player.name, HeadIconOf(player), player.attrByteA}
-        .add({player.card.level, player.card.templateId, player.player_id, player.offline})
-        .append(middle)
-        .add({player.attrByteB, player.card.breakPoint, player.attrWord, IdText(player.second_id)});
+// What the getters of a friend and of one who asks to be end with.
+Results WithLastValues(Results values, const sLBSFriendData& player) {
+    return values.add({player.card.breakPoint, player.attrWord, IdText(player.second_id)});
 }
 
-// Of the four gift states only the last is ever set.
 Results FriendInfo(const sLBSFriendData& player) {
-    constexpr int kReceived = 2;
-    return Describe(player, {0, 0, 0, player.staminaReceived ? kReceived : 0}).add(player.attrByteB);
+    return WithLastValues(FriendValues(player), player).add(player.attrByteB);
 }
 
 Results AskerInfo(const sLBSFriendData& player) {
-    return Describe(player, {player.card.healthBase, player.card.attackBase});
+    return WithLastValues(FirstValues(player).add({player.card.healthBase, player.card.attackBase, player.attrByteB}),
+                          player);
 }
 
 // The player's byte stands where the other rows have the card's level.

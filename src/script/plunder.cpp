@@ -8,7 +8,7 @@
 #include "player/friends.h"
 #include "player/play_clock.h"
 #include "player/pvp.h"
-#include "script/friend_values.h"
+#include "script/other_player.h"
 #include "ui/assert_error.h"
 
 namespace tavimor {
