@@ -23,12 +23,11 @@ CUIInterfaceManager* CUIInterfaceManager::sharedManager() {
 CUIInterface* CUIInterfaceManager::LoadUIInterface(std::string_view file) {
     const CUIInterfaceData* data = CUIDataCache::sharedDataCache()->ReadUIInterfaceData(file);
     if (!data) return nullptr;
-    engine::Ref<CUIInterface>& window = windows_[data->name];
-    if (!window) {
-        window = CreateUIInterface(*data);
-        window->SetPlatformSize(data->platformSize);
-    }
-    return window;
+    if (CUIInterface* loaded = GetUIInterface(data->name)) return loaded;
+    CUIInterface& window = CreateUIInterface(data->name);
+    window.SetPlatformSize(data->platformSize);
+    InitUIInterfaceWithData(window, *data);
+    return &window;
 }
 
 CUIInterface* CUIInterfaceManager::GetUIInterface(std::string_view key) const {
@@ -36,12 +35,16 @@ CUIInterface* CUIInterfaceManager::GetUIInterface(std::string_view key) const {
     return found == windows_.end() ? nullptr : found->second.get();
 }
 
-engine::Ref<CUIInterface> CUIInterfaceManager::CreateUIInterface(const CUIInterfaceData& data) {
-    auto window = engine::makeRef<CUIInterface>();
-    window->SetName(data.name);
-    for (const int tag : data.topLevelTags) InitUINodeWithData(*window, data, tag, engine::kNoTag);
-    window->InitNodeNameMap();
-    return window;
+CUIInterface& CUIInterfaceManager::CreateUIInterface(const std::string& key) {
+    engine::Ref<CUIInterface>& window = windows_[key];
+    if (!window) window = engine::makeRef<CUIInterface>();
+    return *window;
+}
+
+void CUIInterfaceManager::InitUIInterfaceWithData(CUIInterface& window, const CUIInterfaceData& data) {
+    window.SetName(data.name);
+    for (const int tag : data.topLevelTags) InitUINodeWithData(window, data, tag, engine::kNoTag);
+    window.InitNodeNameMap();
 }
 
 void CUIInterfaceManager::InitUINodeWithData(CUIInterface& window, const CUIInterfaceData& data, int recordTag,
@@ -63,7 +66,8 @@ engine::Ref<CUIInterface> CUIInterfaceManager::CreateMenuChildNode(std::string_v
         reused->ResetChildUINode();
         return reused;
     }
-    engine::Ref<CUIInterface> window = CreateUIInterface(*data);
+    auto window = engine::makeRef<CUIInterface>();
+    InitUIInterfaceWithData(*window, *data);
     AddMenuChildNode(*window);
     return window;
 }

@@ -19,6 +19,10 @@ public:
     CUIInterface* LoadUIInterface(std::string_view file);
     // Null for a key that was never loaded.
     CUIInterface* GetUIInterface(std::string_view key) const;
+    // The window of that key, or else a new one without name or widgets.
+    CUIInterface& CreateUIInterface(const std::string& key);
+    // Names the window and builds its widgets. The layout need not come from a file.
+    void InitUIInterfaceWithData(CUIInterface& window, const CUIInterfaceData& data);
 
     // An item window for a list or carousel: a free one of the layout's pool, reset, or else a new one.
     engine::Ref<CUIInterface> CreateMenuChildNode(std::string_view file);
@@ -35,7 +39,6 @@ public:
 private:
     using Pool = std::vector<engine::Ref<CUIInterface>>;
 
-    engine::Ref<CUIInterface> CreateUIInterface(const CUIInterfaceData& data);
     void InitUINodeWithData(CUIInterface& window, const CUIInterfaceData& data, int recordTag, int parentTag);
     void AddMenuChildNode(CUIInterface& window);
     CUIInterface* GetFreeMenuChildNode(const std::string& name);

@@ -49,6 +49,16 @@ TEST_F(Home, TurnsPagesAndScalesTheItemsAroundTheMiddle) {
     EXPECT_EQ(Notes(), "right right");
 }
 
+TEST_F(Home, ReachesItsLastPageWhenPagesAreNoWholeNumberOfPointsWide) {
+    AddFile("odd.xml", Layout(Widget("UICustom", "odd", {{0, 0}, {100.25F, 100}})));
+    RunChunk("fill('odd.xml')");
+    Swipe(-1);
+    EXPECT_EQ(Notes(), "");
+    Swipe(-1);
+    EXPECT_EQ(Call("x()"), "-601.5");
+    EXPECT_EQ(Notes(), "right");
+}
+
 TEST_F(Home, CopesWithoutItemsAndWithBeingEmptiedOnItsWay) {
     Swipe(-1);
     EXPECT_EQ(Call("moves, home:GetListItem(0)"), "0");

@@ -34,9 +34,8 @@ protected:
                  std::to_string(items) + ")");
     }
 
-    engine::Point Offset() const {
-        return dynamic_cast<CUIList&>(*window_->GetUINodeByName("list")).GetMenu().getPosition();
-    }
+    CUIMenu& Menu() const { return dynamic_cast<CUIList&>(*window_->GetUINodeByName("list")).GetMenu(); }
+    engine::Point Offset() const { return Menu().getPosition(); }
 
     CUIInterface* window_ = nullptr;
 };
@@ -134,6 +133,15 @@ TEST_F(List, ASwipeTurnsThePageWhenItIsLongOrFast) {
     EXPECT_EQ(Offset(), (engine::Point{0, 21}));
 }
 
+TEST_F(List, AFirstMoveOfNoLengthIsNoSwipe) {
+    ShowList(3);
+    RunChunk("list:SetGestureHorizontalEnable(true)");
+    press({150, 100});
+    move({150, 100});
+    move({150, 160});
+    EXPECT_EQ(Offset(), (engine::Point{0, 21}));
+}
+
 TEST_F(List, ARowFollowsTheFingerAndSnapsBackToItsEnds) {
     ShowList(5, {{"UIListType", "InRows"}});
     RunChunk("list:SetGestureHorizontalEnable(true) list:SetIsAutoOnHorizonetal(true)");
@@ -161,6 +169,14 @@ TEST_F(List, ClipsOnRequestAndShowsItsSideBar) {
 
     RunChunk("list:RemoveAllItem() fill(2)");
     EXPECT_EQ(Draw().Count(kBlue), 0);
+}
+
+TEST_F(List, ItsItemsImagesCanBeFreedAndBroughtBack) {
+    ShowList(2);
+    Menu().FreeRes();
+    EXPECT_EQ(Draw().Count(kRed), 0);
+    Menu().ReCreateRes();
+    EXPECT_EQ(Draw().Count(kRed), 2 * 80 * 100);
 }
 
 TEST_F(List, AnItemMayEmptyItsOwnListOrCloseItsWindow) {

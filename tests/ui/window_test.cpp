@@ -88,6 +88,17 @@ TEST_F(Window, ANameUsedTwiceStaysWithItsFirstWidget) {
     EXPECT_EQ(window.GetUINodeByName("twin")->GetType(), UINodeType::Custom);
 }
 
+TEST_F(Window, IsBuiltFromAnotherWindowsExportWithoutAFile) {
+    const CUIInterface& model = Show(Widget("UITexture", "icon", {{0, 0}, {10, 10}}, {{"Image", "red.png"}}));
+    CUIInterfaceManager& manager = *CUIInterfaceManager::sharedManager();
+    CUIInterface& copy = manager.CreateUIInterface("copy");
+    manager.InitUIInterfaceWithData(copy, model.ExportUIInterfaceData());
+    copy.setPosition({20, 0});
+    scene().addChild(manager.GetUIInterface("copy"));
+    EXPECT_EQ(Draw().Count(kRed), 2 * 10 * 10);
+    EXPECT_NE(copy.GetNodeTagByName("icon"), model.GetNodeTagByName("icon"));
+}
+
 TEST_F(Window, IsEditedAndSavedAsALayout) {
     const std::string list =
         Widget("UIList", "list", {{1, 2}, {3, 4}}, {{"ItemDist", "7"}, {"SideBarFile", "red.png"}});

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_engine.h"
 #include "engine/input/touch_dispatcher.h"
+#include "engine/render/sprite_frame_cache.h"
 #include "player/requests.h"
 #include "protocol/stamina.h"
 #include "support/engine/sounds.h"
@@ -58,6 +59,12 @@ protected:
 
     static bool IsFreed(const char* name) {
         return CUIInterfaceManager::sharedManager()->GetUIInterface(name)->GetUINodeByName("button")->IsResFreed();
+    }
+
+    static void AddImage(const std::string& name, engine::Color3 color) {
+        engine::Image image(1, 1);
+        image.pixels()[0] = engine::premultiplied(color, engine::kOpaque);
+        engine::SpriteFrameCache::shared().add(name, *engine::create<engine::Texture>(std::move(image)));
     }
 
     static int Level() { return engine::Director::shared().touches().GetExclusiveLevel(); }
@@ -141,6 +148,25 @@ TEST_F(Windows, OnlyTheHighestLevelTakesTouchesAndAWindowCanCloseItself) {
     SendRequest<PktCS_ReqBuyPhyStr>();
     RunFrames(1, 0);
     EXPECT_EQ(Level(), 2147483647);
+}
+
+TEST_F(Windows, AWindowThatClosesItselfUncoversTheOneBelow) {
+    Start({{.name = "Below"}, {.name = "Above", .zOrder = 1, .freeOnHide = 1}});
+    Canvas canvas(320, 320);
+    AddImage("green.png", Screen::kGreen);
+    AddImage("red.png", Screen::kRed);
+    RunChunk(R"(Global:UIShow(Below) Global:UIShow(Above)
+                Below:GetUINodeByName('button'):SetNormalImage('green.png')
+                local close = Above:GetUINodeByName('button')
+                close:SetNormalImage('red.png') close:SetEvent('Activate', 'Global:UIHide(Above)'))");
+    canvas.DrawRunningScene();
+    EXPECT_EQ(canvas.At(50, 50), Screen::kRed);
+
+    Screen::Tap({50, 50});
+    RunFrames();
+    canvas.DrawRunningScene();
+    EXPECT_EQ(canvas.At(50, 50), Screen::kGreen);
+    EXPECT_EQ(Shown(), "Below");
 }
 
 TEST_F(Windows, EventsReachTheModuleOfTheWindowsId) {

@@ -74,7 +74,7 @@ void CUIMenuHome::onTouchCancelled(const Touch& /*touch*/) {
     StartMoving();
 }
 
-int CUIMenuHome::CurrentPage() const { return SaturateTo<int16_t>(std::abs(std::trunc(getPosition().x)) / pageWidth_); }
+int CUIMenuHome::CurrentPage() const { return SaturateTo<int16_t>(std::abs(getPosition().x) / pageWidth_); }
 
 void CUIMenuHome::SetTargetPosX() {
     const int page = CurrentPage() - direction_;

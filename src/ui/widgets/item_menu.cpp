@@ -23,9 +23,9 @@ CUIInterface* ItemMenu::GetUIItem(int index) const {
     return window && window->getParent() == this && window->getTag() == item->tag ? window : nullptr;
 }
 
-void ItemMenu::FreeRes() {
+void ItemMenu::ForEachItem(void (CUIInterface::*operation)()) {
     for (int index = 0; index < GetUIItemNum(); ++index) {
-        if (CUIInterface* item = GetUIItem(index)) item->FreeAllUINodeRes();
+        if (CUIInterface* item = GetUIItem(index)) (item->*operation)();
     }
 }
 

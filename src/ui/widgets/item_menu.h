@@ -17,7 +17,8 @@ public:
     int GetUIItemNum() const { return CountOf(items_); }
     // Null outside the list, and for a window that a script has taken away.
     CUIInterface* GetUIItem(int index) const;
-    void FreeRes();
+    void FreeRes() { ForEachItem(&CUIInterface::FreeAllUINodeRes); }
+    void ReCreateRes() { ForEachItem(&CUIInterface::ReCreateUINodeRes); }
 
     using Menu::addChild;
     void addChild(Node* child, int zOrder, int tag) override;
@@ -46,6 +47,7 @@ private:
         engine::WeakRef<CUIInterface> window;
     };
 
+    void ForEachItem(void (CUIInterface::*operation)());
     engine::Point InParentSpace(const engine::Touch& touch) const;
     bool HasStrayed(const engine::Touch& touch) const;
     int GetItemForTouch(const engine::Touch& touch) const;

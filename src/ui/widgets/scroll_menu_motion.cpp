@@ -55,7 +55,8 @@ void CUIMenu::onTouchCancelled(const Touch& /*touch*/) {
 
 void CUIMenu::SetGestureType(Point move) {
     const float slope = std::atan2(std::abs(move.y), std::abs(move.x));
-    if (gestures.horizontalEnable && slope < engine::toRadians(kSwipeDegrees)) {
+    // A finger at rest is reported as moving whenever another one moves, and has no direction to swipe in.
+    if (gestures.horizontalEnable && move.x != 0 && slope < engine::toRadians(kSwipeDegrees)) {
         gesture_ = move.x > 0 ? Gesture::SwipeRight : Gesture::SwipeLeft;
     } else {
         gesture_ = gestures.verticalEnable ? Gesture::Vertical : Gesture::Ignored;
