@@ -3,7 +3,9 @@
 //     tavimor-fuzz --target=NAME [--seeds=FOLDER] [its own options] FOLDER or FILE...
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <random>
 
 #include "base/files.h"
 #include "base/log.h"
@@ -42,7 +44,41 @@ void Start(std::span<char*> arguments) {
     if (const std::string folder = Option(arguments, "--seeds="); !folder.empty()) WriteSeeds(folder);
 }
 
+// Swaps a number in the text for an awkward one. Few mutations of bytes do that and leave XML or JSON well-formed.
+bool SwapNumber(std::string& text, std::minstd_rand& random) {
+    constexpr const char* kDigits = "0123456789";
+    constexpr const char* kNumbers[] = {"0",          "-1",          "3",          "7",    "255",   "65536", "0.00001",
+                                        "2147483647", "-2147483648", "4294967296", "3e38", "-3e38", "inf",   "nan"};
+    const size_t start = text.find_first_of(kDigits, random() % (text.size() + 1));
+    if (start == std::string::npos) return false;
+    text.replace(start, text.find_first_not_of(kDigits, start) - start, kNumbers[random() % std::size(kNumbers)]);
+    return true;
+}
+
+// The same for binary data, where four bytes that read as a small number are likely to be one.
+bool SwapWord(std::string& data, std::minstd_rand& random) {
+    constexpr int32_t kWords[] = {0, -1, INT32_MAX, INT32_MIN};
+    constexpr std::string_view kHighBytes("\0\0\0", 3);
+    const size_t low = data.find_first_not_of('\0', random() % data.size());
+    const size_t high = data.find(kHighBytes, low);
+    if (high == std::string::npos) return false;
+    std::memcpy(&data[high - 1], &kWords[random() % std::size(kWords)], sizeof(int32_t));
+    return true;
+}
+
 }  // namespace
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t capacity);
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t capacity, unsigned seed) {
+    std::minstd_rand random(seed);
+    std::string text(AsText({data, size}));
+    const bool isText = text.find('\0', 1) == std::string::npos;
+    if (random() % 3 == 0 || !(isText ? SwapNumber : SwapWord)(text, random) || text.size() > capacity)
+        return LLVMFuzzerMutate(data, size, capacity);
+    std::ranges::copy(text, data);
+    return text.size();
+}
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -11,6 +11,7 @@ class ScreenTarget : public Target {
 protected:
     ScreenTarget() {
         for (const auto& [name, content] : test::EveryWidgetFiles()) screen.AddFile(name, content);
+        screen.Draw();  // Starting GL takes long, and must not count against an input.
     }
 
     // The caches keep a file for good, so each input gets a name of its own.
