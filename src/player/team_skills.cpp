@@ -35,7 +35,7 @@ TableRow BestPartner(TableRow combo, TableRow card, int32_t comboId) {
 
 int32_t GetCaptainSkillPercent(int32_t team) {
     const std::span<const card_id_t> members = Player<Teams>().GetTeam(team);
-    const sCardData* captain = FindCard(ValueAt(members, 0));
+    const sCardData* captain = members.empty() ? nullptr : FindCard(members.front());
     const int32_t skill = captain ? captain->captainSkillId : 0;
     const auto sharesSkill = [&](card_id_t id) { return FindCard(id) && FindCard(id)->captainSkillId == skill; };
     const size_t others = captain ? std::ranges::count_if(members.subspan(1), sharesSkill) : 0;
