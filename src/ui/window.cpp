@@ -40,8 +40,11 @@ void CUIInterface::setColor(engine::Color3 color) {
 }
 
 void CUIInterface::setOpacity(uint8_t opacity) {
+    // A script can take a list out of its window and make the window an item of it, which leads back here.
+    if (std::exchange(passingOpacity_, true)) return;
     Layer::setOpacity(opacity);
     for (const auto& [tag, widget] : widgets_) widget->setOpacity(opacity);
+    passingOpacity_ = false;
 }
 
 CUINode* CUIInterface::GetUINodeByTag(int tag) const {

@@ -89,6 +89,7 @@ private:
     int exclusiveLevel_ = 0;
     bool childrenInited_ = false;
     bool exitFree_ = false;
+    bool passingOpacity_ = false;
 };
 
 }  // namespace tavimor

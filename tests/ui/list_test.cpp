@@ -194,6 +194,12 @@ TEST_F(List, AnItemMayEmptyItsOwnListOrCloseItsWindow) {
     EXPECT_EQ(Call("list:GetListItemTotalNum()"), "0");
 }
 
+TEST_F(List, AWindowThatBecomesAnItemOfItsOwnListStillFades) {
+    ShowList(0);
+    RunChunk("list:removeFromParent() window:removeFromParent() list:AddListItem(window) window:SetOpacity(7)");
+    EXPECT_EQ(Call("list:GetListItem(0) == window, window:GetOpacity(), list:getOpacity()"), "true 7 7");
+}
+
 TEST_F(List, ReusesFifteenItemWindowsResetToTheirLayout) {
     ShowList(16);
     RunChunk(R"(button(0):SetNormalImage('blue.png') button(0):SetEnable(false)
