@@ -23,6 +23,7 @@ void OnBindAccount(const PktSC_AckBindPlatAccount& answer) {
     }
 }
 
+// Result 0 asks for the platform's token again, which no channel of this client has a way to do.
 void OnPlatformInfo(const PktSC_AckPlatformInfo& answer) {
     if (answer.result != 1) return;
     PlatformLogin().userId = std::to_string(answer.userId);

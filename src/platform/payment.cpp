@@ -36,9 +36,9 @@ std::string GetPayUrl(std::string_view productId, std::string_view orderId) {
     const int32_t serverId = CZVPlatformServerInfo::GetEverLoginedServerID();
     const std::string& channelId = Channel().TAVIMOR_CHANNEL_ID;
 
-    std::string sign =
-        CMethod::GetBufferMD5(fmt::format("{}{}{}{}{}{}{}{}", userId, orderId, kGameId, serverId, productId, channelId,
-                                          GetMac(), Deployment::Shared().paySignKey));
+    std::string sign = ZVDigest::sharedInstance().getBufferMD5(fmt::format("{}{}{}{}{}{}{}{}", userId, orderId, kGameId,
+                                                                           serverId, productId, channelId, GetMac(),
+                                                                           Deployment::Shared().paySignKey));
     CMethod::ConverToLowercase(sign);
     return fmt::format("{}?userid={}&itemid={}&billno={}&gameid={}&gameserverid={}&channalid={}&mac={}&sign={}&r={}",
                        Channel().PAY_URL, userId, PercentEncode(productId), PercentEncode(orderId), kGameId, serverId,

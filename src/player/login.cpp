@@ -32,12 +32,10 @@ LoginType LookupLoginType() {
 
 void ReportNoAccount(const PacketInterface& request) { LogWarning("Not sent: {}: no valid account", request.name()); }
 
-void SendLookup(std::optional<int64_t> id, std::optional<std::string> name, LoginType type) {
+void SendLookup(int64_t id, const std::string& name, LoginType type) {
     PktCS_ReqGetAccount request;
-    if (!id || !name) return ReportNoAccount(request);
-    LogInfo("ReqUserAccount:: nAccountID = {}", static_cast<int32_t>(*id));
-    request.accountId = *id;
-    request.accountName = name->substr(0, request.kAccountTextSize);
+    request.accountId = id;
+    request.accountName = name.substr(0, request.kAccountTextSize);
     request.businessPlatform = Channel().TARGET_BUSINESS_PLATFORM;
     request.loginType = type;
     CNetworkManager::SharedManager()->SendMessage(request, WaitIndicator::On);
@@ -58,10 +56,18 @@ bool FillCredentials(auto& request) {
 
 }  // namespace
 
-void ReqUserAccount() { SendLookup(GetAccountID(), GetAccountName(), LookupLoginType()); }
+void ReqUserAccount() {
+    const std::optional<int64_t> id = GetAccountID();
+    const std::optional<std::string> name = GetAccountName();
+    if (!id || !name) return ReportNoAccount(PktCS_ReqGetAccount());
+    LogInfo("ReqUserAccount:: nAccountID = {}", static_cast<int32_t>(*id));
+    SendLookup(*id, *name, LookupLoginType());
+}
 
 void ReRequestAccount() {
     SetDefaultAccount(NewUuidText());
+    // Without the account's text, which is all that a quick login needs.
+    LogInfo("ReRequestAccount()");
     SendLookup(0, GetDefaultAccount(), kQuick);
 }
 

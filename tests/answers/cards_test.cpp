@@ -111,6 +111,32 @@ TEST_F(CardAnswers, MaterialIsFreeAndItsRemovalShiftsTheIndexes) {
     EXPECT_EQ(std::pair(GetUserInfo().golds, GetUserInfo().cardSoul), std::pair(-1050, 300));
 }
 
+TEST_F(CardAnswers, TheBankListIsReplacedAndSortedUnlessItIsRefused) {
+    auto answer = WithResult<PktSC_AckCardBankInfo>(0);
+    answer.cards.resize(3);
+    server.Answer(answer);
+    answer.cards = {{.cardId = {1, 9}, .templateId = kOwl}, {.cardId = {2, 9}, .templateId = kFox}};
+    server.Answer(answer);
+    EXPECT_THAT(TakeGameEvents(), IsEmpty());
+
+    for (const int result : {1, 2, 3, 4, 5}) server.Answer(WithResult<PktSC_AckCardBankInfo>(result));
+    EXPECT_THAT(TakeGameEvents(),
+                ElementsAre("GED_SHOW_PROMPT(MoveCardNotFind)", "GED_SHOW_PROMPT(MoveCardInTeam)",
+                            "GED_SHOW_PROMPT(BagSpaceNotEnough)", "GED_SHOW_PROMPT(BankSpaceNotEnough)"));
+    ExpectCalls({{"Global:GetStorageCardCount(), Global:GetCardCount()", "2 0"},
+                 {"Global:GetStorageCardByIndex(0, 'mId')", "2 9"}});
+}
+
+TEST_F(CardAnswers, BoughtBankPlacesShowAtOnce) {
+    GetUserInfo().bankSize = 20;
+    RunChunk("Global:ReqBuyBankCardInfo()");
+    EXPECT_EQ(server.ExpectBody(159), Hex("88776655 44332211"));
+    for (const int result : {1, 0}) server.Answer(WithResult<PktSC_AckBuyBank>(result));
+    EXPECT_EQ(GetUserInfo().bankSize, 25u);
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(10, 47));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_STORAGE_EXTENSION", "GED_SHOW_PROMPT(s_shop_buy_success)"));
+}
+
 TEST_F(CardAnswers, BankMovesCancelOutAndAreSentFiveTimesAtMost) {
     Own({{.templateId = kFox}, {.templateId = kWolf}, {.templateId = kOwl}});
     RunChunk("Global:MoveBagCardToBank(0) Global:MoveBagCardToBank(0) Global:MoveBagCardToBank(5)");

@@ -4,10 +4,12 @@
 #include "player/account_manager.h"
 #include "player/card_locks.h"
 #include "player/dungeons.h"
+#include "player/mail.h"
 #include "player/play_clock.h"
 #include "player/push_token.h"
 #include "player/shop.h"
 #include "player/treasures.h"
+#include "protocol/account.h"
 #include "protocol/cards.h"
 #include "protocol/catalog.h"
 #include "protocol/dungeons.h"
@@ -101,10 +103,29 @@ TEST_F(EnteringTheGame, TheDocumentsMoveToABoundAccount) {
     };
     ASSERT_FALSE(isLockedFor("1"));
     Player<CardLocks>().SetCardLock(card, true);
+    RunChunk("Global:SetLineupDataItem(3, 17, 2, 1)");
+    Player<MailBox>().SaveReadMail({4, 5});
     ZVAccountManager::shared()->SetAccountID(2);
     RunChunk("Global:AccountBindSuccessSetDocument()");
     EXPECT_FALSE(isLockedFor("3"));
+    EXPECT_EQ(Call("Global:GetLineupDataItem(3)"), "4294967295 -1 -1");
+    EXPECT_FALSE(Player<MailBox>().IsHaveReadMailInLocal({4, 5}));
+
+    // Each is read after the model's reset, and after the account's documents have been chosen.
     EXPECT_TRUE(isLockedFor("2"));
+    EXPECT_EQ(Call("Global:GetLineupDataItem(3)"), "17 2 1");
+    EXPECT_TRUE(Player<MailBox>().IsHaveReadMailInLocal({4, 5}));
+}
+
+TEST_F(EnteringTheGame, OnlyAGrantedPlatformAnswerReplacesTheIdAndToken) {
+    for (const int result : {1, 0, 2}) {
+        auto answer = WithResult<PktSC_AckPlatformInfo>(result);
+        answer.userId = 5'000'000'000 + result;
+        answer.token = std::to_string(result);
+        server.Answer(answer);
+    }
+    EXPECT_EQ(PlatformLogin().userId, "5000000001");
+    EXPECT_EQ(PlatformLogin().accessToken, "1");
 }
 
 }  // namespace

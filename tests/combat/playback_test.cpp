@@ -5,6 +5,7 @@
 #include "engine/system/files.h"
 #include "player/account.h"
 #include "player/cards.h"
+#include "player/documents.h"
 #include "player/lineups.h"
 #include "protocol/battle.h"
 #include "protocol/battle_image.h"
@@ -51,7 +52,10 @@ Combat_Unit_Data Battle() {
 
 class Playback : public OnlineTest {
 protected:
+    static constexpr int64_t kAccountId = 7;
+
     Playback() {
+        CUserDocument::Shared()->Init(kAccountId, 1);
         SetTable(Table::ActiveSkills, {{40, {{ActiveSkillColumn::Type, 2}}}});
         SetTable(Table::ComboSkills, {{6, {{ComboSkillColumn::Action, "spin"}, {ComboSkillColumn::Sound, "boom"}}}});
     }
@@ -70,6 +74,13 @@ protected:
         answer.drops.positions[1] = {100, {{DropKind::Chip, 12, 2}, {DropKind{9}, -1, 1}}};
         answer.drops.positions[4].gold = 150;
         return answer;
+    }
+
+    // As the next login does, from the file.
+    static void ReloadLineups() {
+        Player<Lineups>().Reset();
+        CUserDocument::Shared()->Init(kAccountId, 1);
+        Player<Lineups>().ReadLineupDataToFile();
     }
 
     // HP, alive and anger of the two heroes and the monster.
@@ -168,9 +179,20 @@ TEST_F(Playback, TheLineUpThatFoughtIsSaved) {
     Player<Cards>().AddCard({.id = {11, 2}, .templateId = 5});
     server.Answer(BattleAnswer());
     EXPECT_EQ(Call("(select(3, Combat:GetMemberInfo(1)))"), "5");
-    Player<Lineups>().Reset();
-    Player<Lineups>().ReadLineupDataToFile();
+    ReloadLineups();
     ExpectCalls({{"Global:GetLineupDataItem(0)", "11 2 0"}, {"Global:GetLineupDataItem(2)", "12 2 1"}});
+}
+
+TEST_F(Playback, APvPBattleRewritesOnlyThePvPLineUpButSavesTheDungeonOne) {
+    RunChunk("Global:SetLineupDataItem(0, 5, 2, 1) Global:SetPvPLineupDataItem(1, 6, 2, 0)");
+    EnterPvPCombat(Battle(), CombatType::Arena);
+    ExpectCalls({{"Global:GetPvPLineupDataItem(1)", "4294967295 -1 0"}, {"Global:GetPvPLineupDataItem(2)", "12 2 0"}});
+
+    // The same formation again saves nothing.
+    RunChunk("Global:SetLineupDataItem(0, 7, 2, 0)");
+    EnterPvPCombat(Battle(), CombatType::Arena);
+    ReloadLineups();
+    EXPECT_EQ(Call("Global:GetLineupDataItem(0)"), "5 2 1");
 }
 
 TEST_F(Playback, TheSameBattleFromAFile) {
@@ -186,6 +208,8 @@ TEST_F(Playback, TheSameBattleFromAFile) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
     ExpectTheBattle();
     EXPECT_EQ(Call("Combat:GetSceneID(), (select(3, Combat:GetMemberInfo(2)))"), "-1 320");
+    ReloadLineups();
+    ExpectCalls({{"Global:GetLineupDataItem(0)", "11 2 0"}, {"Global:GetLineupDataItem(2)", "12 2 0"}});
 }
 
 TEST_F(Playback, ABattleBuiltByScriptShowsNothingOfTheLast) {
