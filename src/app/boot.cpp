@@ -1,5 +1,7 @@
 #include "app/boot.h"
 
+#include <lzo/lzoconf.h>
+
 #include <utility>
 
 #include "app/start_up.h"
@@ -8,6 +10,7 @@
 #include "core/game_tables.h"
 #include "crypto/key_set.h"
 #include "engine/render/sprite.h"
+#include "engine/system/message_box.h"
 #include "resources/file_reader.h"
 #include "resources/res_path_manager.h"
 #include "windows/window_manager.h"
@@ -16,6 +19,9 @@ namespace tavimor {
 namespace {
 
 constexpr int kLogoTag = 199999;
+constexpr int kChannelLogoTag = 199998;
+constexpr float kChannelLogoSeconds = 1;
+constexpr std::string_view kLogoFile = "logo.jpg";
 
 engine::Layer& RootLayer() { return *CUIWindowManager::SharedManager()->GetUIRootLayer(); }
 
@@ -26,29 +32,45 @@ void InitGameConfig() {
                                                   kPatchPackageName);
 }
 
-void InitGameRes() {
-    CCResPathManager::sharedManager()->Init();
-    CGameTableManager::SharedManager()->Init();
-    InitSubsystems();
-    RootLayer().removeChildByTag(kLogoTag, true);
-    RaiseEvent(GED_APPLICATION_INITED);
+bool ShowLogo(std::string_view file, int tag) {
+    engine::Sprite* logo = engine::Sprite::createFromFile(file);
+    if (!logo) return false;
+    logo->setAnchorPoint({0, 0});
+    RootLayer().addChild(logo, 0, tag);
+    return true;
 }
 
 }  // namespace
 
 void Boot::CreateGameLogo() {
-    engine::Sprite* logo =
-        engine::Sprite::createFromFile(CGameDeviceConfig::IsRatio16X9() ? "Default-568h@2x.png" : "logo.jpg");
-    if (!logo) return;
-    logo->setAnchorPoint({0, 0});
-    RootLayer().addChild(logo, 0, kLogoTag);
-    logoUndrawn_ = true;
+    logoUndrawn_ = ShowLogo(CGameDeviceConfig::IsRatio16X9() ? "Default-568h@2x.png" : kLogoFile, kLogoTag);
 }
 
-void Boot::Step() {
+void Boot::Step(float dt) {
+    UpdateChannelLogo(dt);
     if (!std::exchange(configured_, true)) InitGameConfig();
     if (std::exchange(logoUndrawn_, false)) return;
     if (!std::exchange(gameInited_, true)) InitGameRes();
+}
+
+void Boot::InitGameRes() {
+    CCResPathManager::sharedManager()->Init();
+    CGameTableManager::SharedManager()->Init();
+    InitSubsystems();
+    if (lzo_init() != LZO_E_OK) engine::showMessageBox("Lzo_init Error!!!", "Error");
+    RootLayer().removeChildByTag(kLogoTag, true);
+    if (haveChannelLogo_ && ShowLogo(kLogoFile, kChannelLogoTag)) channelShowTime_ = 0;
+    RaiseEvent(GED_APPLICATION_INITED);
+}
+
+// Scripts learn that the logo has gone by hearing the start-up event a second time.
+void Boot::UpdateChannelLogo(float dt) {
+    if (!channelShowTime_) return;
+    *channelShowTime_ += dt;
+    if (*channelShowTime_ <= kChannelLogoSeconds) return;
+    channelShowTime_.reset();
+    RootLayer().removeChildByTag(kChannelLogoTag, true);
+    RaiseEvent(GED_APPLICATION_INITED);
 }
 
 }  // namespace tavimor

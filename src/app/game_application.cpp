@@ -13,7 +13,7 @@ namespace tavimor {
 bool CGameApplication::didFinishLaunching() {
     engine::Director::shared().setAnimationInterval(1.0 / CGameDeviceConfig::GetFPS());
     static Boot boot;
-    StartFrameLoop([] { boot.Step(); });
+    StartFrameLoop([](float dt) { boot.Step(dt); });
     boot.CreateGameLogo();
     return true;
 }

@@ -36,7 +36,7 @@ void InitScriptHost() {
 
 }  // namespace
 
-void StartFrameLoop(std::function<void()> bootStep) {
+void StartFrameLoop(std::function<void(float dt)> bootStep) {
     const auto scene = engine::makeRef<engine::Scene>();
     engine::Director::shared().runScene(scene);
     CUIWindowManager::SharedManager()->CreateUIRootLayer(scene);
@@ -45,7 +45,7 @@ void StartFrameLoop(std::function<void()> bootStep) {
 
     int priority = -1024;
     PushScheduler(CNetworkManager::SharedManager(), priority);
-    if (bootStep) engine::Director::shared().scheduler().scheduleUpdate(priority, [bootStep](float) { bootStep(); });
+    if (bootStep) engine::Director::shared().scheduler().scheduleUpdate(priority, std::move(bootStep));
     PushScheduler(CGameStateManager::SharedManager(), priority);
     PushScheduler(CUIWindowManager::SharedManager(), priority);
     PushScheduler(CGameEventSystem::SharedManager(), priority);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "base/file_descriptor.h"
+#include "base/file_replacement.h"
 
 namespace tavimor {
 namespace {
@@ -43,15 +44,30 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return std::string(AsText(*content));
 }
 
+FileReplacement::FileReplacement(std::string path, FileAccess access)
+    : path_(std::move(path)),
+      aside_(path_ + ".new-XXXXXX"),
+      file_(mkostemp(aside_.data(), O_CLOEXEC)),
+      intact_(file_ && fchmod(file_.Get(), access == FileAccess::OwnerOnly ? 0600 : 0644) == 0) {}
+
+FileReplacement::~FileReplacement() {
+    if (file_) RemoveFile(aside_);
+}
+
+bool FileReplacement::Write(ByteView piece) {
+    intact_ = intact_ && TransferAll(write, file_.Get(), piece);
+    return intact_;
+}
+
+bool FileReplacement::Commit() {
+    if (!intact_ || fsync(file_.Get()) != 0 || std::rename(aside_.c_str(), path_.c_str()) != 0) return false;
+    file_ = FileDescriptor();
+    return true;
+}
+
 bool ReplaceFile(const std::string& path, ByteView content, FileAccess access) {
-    std::string aside = path + ".new-XXXXXX";
-    const FileDescriptor file(mkostemp(aside.data(), O_CLOEXEC));
-    if (!file) return false;
-    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0644;
-    const bool replaced = fchmod(file.Get(), mode) == 0 && TransferAll(write, file.Get(), content) &&
-                          fsync(file.Get()) == 0 && std::rename(aside.c_str(), path.c_str()) == 0;
-    if (!replaced) RemoveFile(aside);
-    return replaced;
+    FileReplacement file(path, access);
+    return file.Write(content) && file.Commit();
 }
 
 bool ReplaceFile(const std::string& path, std::string_view content, FileAccess access) {

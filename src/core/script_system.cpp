@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "crypto/digest.h"
 #include "engine/lua/lua_engine.h"
 #include "engine/scene/script_runner.h"
 #include "engine/system/files.h"
@@ -49,6 +50,11 @@ bool CScriptSystem::DoString(const std::string& text) { return engine::LuaEngine
 
 bool CScriptSystem::DoFunction(std::string_view function, std::string_view arguments) {
     return DoString(fmt::format("{}({});", function, arguments));
+}
+
+bool CScriptSystem::CheckLuaMD5(const std::string& name, std::string_view content) const {
+    const auto expected = expectedDigests.find(name);
+    return expected == expectedDigests.end() || expected->second == CMethod::GetBufferMD5(content);
 }
 
 }  // namespace tavimor

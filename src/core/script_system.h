@@ -2,6 +2,7 @@
 // Lives as long as the process; main thread only.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,12 @@ public:
     bool DoString(const std::string& text);
     // The arguments are Lua source, such as a quoted name.
     bool DoFunction(std::string_view function, std::string_view arguments = {});
+
+    // Whether the content has the digest expected for that script; true when none is. DoFile does not ask.
+    bool CheckLuaMD5(const std::string& name, std::string_view content) const;
+
+    // Upper-case MD5 digests by script name.
+    std::map<std::string, std::string> expectedDigests;
 
 private:
     float sinceCollection_ = 0;

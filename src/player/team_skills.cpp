@@ -4,6 +4,7 @@
 
 #include "base/numbers.h"
 #include "core/number_list.h"
+#include "core/table_buffer.h"
 #include "core/tables/cards.h"
 #include "core/tables/skills.h"
 #include "player/cards.h"
@@ -60,6 +61,8 @@ std::vector<TableRow> GetCardComboSkill(int32_t comboId) {
     }
     return combos;
 }
+
+std::vector<int32_t> GetHeroComboSkill(int32_t comboId) { return CGameTableBuffer::Instance().ListsWith(comboId); }
 
 bool CardIsSameComboSkillIdWithTeam(int32_t comboId, int32_t team, bool skipCaptain) {
     std::span<const card_id_t> members = Player<Teams>().GetTeam(team);

@@ -17,6 +17,8 @@ void ResetCaptainLearnSkill(int32_t cardIndex, int32_t value);
 
 // The combo skills in which a combo id takes part, each as often as it lists that id.
 std::vector<TableRow> GetCardComboSkill(int32_t comboId);
+// Positions in CGameTableBuffer, so none while that is unfilled.
+std::vector<int32_t> GetHeroComboSkill(int32_t comboId);
 bool CardIsSameComboSkillIdWithTeam(int32_t comboId, int32_t team, bool skipCaptain);
 bool IsComboComplete(TableRow combo, int32_t team);
 // The card's template id, then for each other member of the combo the template that matches its quality best.

@@ -92,8 +92,10 @@ bool verifyAsset() {
 }
 
 void unZipAsset() {
-    const std::optional<Bytes> package = ReadArchiveEntry(Paths().GetPackageName());
-    if (package && !ReplaceFile(MainPackagePath(), *package)) LogError("{} cannot be written", MainPackagePath());
+    const std::string& name = Paths().GetPackageName();
+    if (name.empty()) return;
+    if (!engine::Files::shared().archive().extract(std::string(kAssetsFolder) + name, MainPackagePath()))
+        LogWarning("{} was not copied out of the app archive", name);
 }
 
 }  // namespace tavimor

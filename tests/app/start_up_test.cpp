@@ -1,3 +1,6 @@
+#include "app/start_up.h"
+
+#include "app/boot.h"
 #include "app/game_application.h"
 #include "core/audio_manager.h"
 #include "core/event_system.h"
@@ -13,6 +16,7 @@
 #include "support/engine/sounds.h"
 #include "support/engine/zip_files.h"
 #include "support/game/online_test.h"
+#include "windows/window_manager.h"
 
 namespace tavimor::test {
 namespace {
@@ -38,6 +42,25 @@ TEST(StartUp, TheFirstFrameShowsTheLogoAndTheSecondDoesTheHeavyWork) {
     canvas.DrawRunningScene();
     EXPECT_EQ(canvas.Count(kRed), 0);
     EXPECT_TRUE(IsLoaded(Table::Cards));
+}
+
+TEST(StartUp, AChannelLogoStaysForASecondAndAnnouncesTheGameAgain) {
+    const TempDir home;
+    engine::Files::shared().setWritableFolder(home.Path());
+    engine::Files::shared().setArchivePath(WriteZip(home.Path("app.zip"), {{"assets/logo.jpg", PngOf({"R"}, 10)}}));
+    const Canvas canvas(90, 160);
+    Boot boot(true);
+    StartFrameLoop([&](float dt) { boot.Step(dt); });
+    Director::shared().step(0);
+    static int announcements = 0;
+    CGameEventSystem::SharedManager()->CommandHandleRegister(
+        "GED_APPLICATION_INITED", [](const sCommand&, int) { ++announcements; }, 0);
+
+    for (const bool stillUp : {true, true, false, false, false, false}) {
+        Director::shared().step(0.5f);
+        EXPECT_EQ(CUIWindowManager::SharedManager()->GetUIRootLayer()->getChildByTag(199998) != nullptr, stillUp);
+        EXPECT_EQ(announcements, stillUp ? 0 : 1);
+    }
 }
 
 using FrameLoop = OnlineTest;

@@ -25,6 +25,22 @@ TEST(Files, ReadsAssetsAndRefusesDamagedOnes) {
     EXPECT_FALSE(ZipArchive(folder.Write("damaged.zip", damaged)).read("assets/a.txt"));
 }
 
+TEST(Files, ExtractsAWholeEntryOrLeavesTheOldFile) {
+    test::TempDir folder;
+    test::LogCapture log;
+    const std::string content = std::string(100'000, 'x') + "last piece";
+    const std::string copy = folder.Write("home/copy", "old");
+    const ZipArchive sound(test::WriteZip(folder.Path("app.zip"), {{"big", content}}));
+    std::string damaged = folder.Read("app.zip");
+    damaged[damaged.find("last piece")] = 'L';
+
+    EXPECT_FALSE(ZipArchive(folder.Write("damaged.zip", damaged)).extract("big", copy));
+    EXPECT_FALSE(sound.extract("missing", copy));
+    EXPECT_EQ(folder.Read("home/copy"), "old");
+    EXPECT_TRUE(sound.extract("big", copy));
+    EXPECT_TRUE(folder.Read("home/copy") == content);
+}
+
 TEST(StoredSettings, KeepsWhatWasFlushed) {
     test::TempDir folder;
     StoredSettings settings(folder.Path("settings"));

@@ -1,10 +1,13 @@
-// The bridge against a real VM, calling methods of Java's own library.
+// The bridge against a real VM, calling methods of Java's own library and of the stand-in.
 #include <gmock/gmock.h>
 
 #include <cstdlib>
 #include <thread>
 
+#include "base/files.h"
 #include "launcher/java_side.h"
+#include "support/engine/zip_files.h"
+#include "support/files.h"
 #include "support/log_capture.h"
 
 namespace tavimor {
@@ -19,7 +22,7 @@ class JavaBridge : public testing::Test {
 protected:
     void SetUp() override {
         setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni -Xmx8m", 1);
-        launcher::StartJava("");
+        launcher::StartJava(ParentFolder(TAVIMOR_LAUNCHER) + "../lib/tavimor.jar");
         testing::internal::CaptureStdout();
     }
 
@@ -53,6 +56,17 @@ TEST_F(JavaBridge, TextsAreValidBothWays) {
 
     EXPECT_EQ(Encode("\xd6\xd0z\xe4"), "%EF%BF%BD%EF%BF%BDz%EF%BF%BD");  // GBK, then a cut character
     EXPECT_EQ(callStatic<std::string>("java.lang.Character", "toString", 0xD83D), "\uFFFD");  // half a pair
+}
+
+TEST_F(JavaBridge, TheStandInListsTheFilesOfOneAssetFolder) {
+    const test::TempDir dir;
+    const std::string app = test::WriteZip(
+        dir.Path("app.zip"),
+        {{"assets/ui/b", "1"}, {"assets/ui/a", "1"}, {"assets/ui/en/c", "1"}, {"assets/uix", "1"}, {"ui/d", "1"}});
+    using Names = std::vector<std::string>;
+    const std::pair<std::string, Names> cases[] = {{"ui/", {"a", "b"}}, {"ui", {"a", "b"}}, {"", {"uix"}}, {"no", {}}};
+    for (const auto& [folder, names] : cases)
+        EXPECT_EQ(callStatic<Names>("com.tavimor.Assets", "list", app, folder), names) << folder;
 }
 
 TEST_F(JavaBridge, SurvivesMissingMethodsAndExceptions) {

@@ -2,22 +2,29 @@
 
 #include <zip.h>
 
+#include "base/file_replacement.h"
 #include "base/log.h"
 
 namespace tavimor::engine {
 namespace {
 
-// Reads to the end instead of trusting the declared size; reaching the end also verifies the checksum.
-std::optional<Bytes> readToEnd(zip_file_t* file, uint64_t declaredSize) {
-    Bytes content;
+// Hands the entry to `take` piece by piece, for as long as that answers true. Reads to the end instead of trusting the
+// declared size; reaching the end also verifies the checksum.
+bool readPieces(zip* archive, const std::string& entry, auto take) {
+    zip_stat_t info;
+    if (!archive || zip_stat(archive, entry.c_str(), ZIP_FL_ENC_RAW, &info) != 0) return false;
+
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, info.index, 0), zip_fclose);
     uint8_t piece[32 * 1024];
-    while (content.size() <= declaredSize) {
-        const zip_int64_t count = zip_fread(file, piece, sizeof piece);
-        if (count < 0) break;
-        if (count == 0) return content.size() == declaredSize ? std::optional(std::move(content)) : std::nullopt;
-        Append(content, ByteView(piece, static_cast<size_t>(count)));
+    for (uint64_t total = 0; file && total <= info.size;) {
+        const zip_int64_t count = zip_fread(file.get(), piece, sizeof piece);
+        if (count == 0 && total == info.size) return true;
+        if (count <= 0) break;
+        if (!take(ByteView(piece, static_cast<size_t>(count)))) return false;
+        total += static_cast<uint64_t>(count);
     }
-    return std::nullopt;
+    LogError("The archive entry {} is damaged", entry);
+    return false;
 }
 
 }  // namespace
@@ -27,14 +34,17 @@ void ZipArchive::Closer::operator()(zip* archive) const { zip_discard(archive); 
 ZipArchive::ZipArchive(const std::string& path) : archive_(zip_open(path.c_str(), ZIP_RDONLY, nullptr)) {}
 
 std::optional<Bytes> ZipArchive::read(const std::string& entry) const {
-    zip_stat_t info;
-    if (!archive_ || zip_stat(archive_.get(), entry.c_str(), ZIP_FL_ENC_RAW, &info) != 0) return std::nullopt;
+    Bytes content;
+    const bool whole = readPieces(archive_.get(), entry, [&](ByteView piece) {
+        Append(content, piece);
+        return true;
+    });
+    return whole ? std::optional(std::move(content)) : std::nullopt;
+}
 
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), info.index, 0),
-                                                                  zip_fclose);
-    auto content = file ? readToEnd(file.get(), info.size) : std::nullopt;
-    if (!content) LogError("The archive entry {} is damaged", entry);
-    return content;
+bool ZipArchive::extract(const std::string& entry, const std::string& path) const {
+    FileReplacement file(path);
+    return readPieces(archive_.get(), entry, [&](ByteView piece) { return file.Write(piece); }) && file.Commit();
 }
 
 std::vector<std::string> ZipArchive::entries() const {

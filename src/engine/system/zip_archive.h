@@ -21,6 +21,8 @@ public:
 
     // Names are matched exactly. Nothing for an entry that is missing or damaged.
     std::optional<Bytes> read(const std::string& entry) const;
+    // Replaces the file with the entry, which is never held in memory whole. On failure the file stays as it was.
+    [[nodiscard]] bool extract(const std::string& entry, const std::string& path) const;
     std::vector<std::string> entries() const;
 
 private:

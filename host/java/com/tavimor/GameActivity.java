@@ -1,5 +1,6 @@
 package com.tavimor;
 
+import java.io.IOException;
 import java.util.ArrayDeque;
 import java.util.Locale;
 import java.util.Queue;
@@ -7,6 +8,7 @@ import java.util.Queue;
 /** Stands in for the app's activity: the launcher drives it, and it drives the library. Single-threaded. */
 final class GameActivity {
     private static final Queue<Runnable> pending = new ArrayDeque<>();
+    private static String archivePath;
     private static boolean finishing;
 
     private GameActivity() {}
@@ -19,6 +21,7 @@ final class GameActivity {
     // Called by the launcher.
 
     static void onCreate(String library, String appArchive, String writableFolder, String channel) {
+        archivePath = appArchive;
         System.load(library);
         GameRenderer.nativeSetPaths(appArchive, writableFolder);
         PlatformHandler.SetPlatformInfo(channel);
@@ -71,6 +74,10 @@ final class GameActivity {
 
     static String getCurrentLanguage() {
         return Locale.CHINESE.getLanguage();
+    }
+
+    static String[] getFileInDir(String folder) throws IOException {
+        return Assets.list(archivePath, folder);
     }
 
     static void finishGame() {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "base/file_descriptor.h"
+#include "base/files.h"
+
+namespace tavimor {
+
+// A file's next content, written piece by piece beside it. The file stays as it is until Commit succeeds, and what
+// was written is removed otherwise.
+class FileReplacement {
+public:
+    explicit FileReplacement(std::string path, FileAccess access = FileAccess::Shared);
+    ~FileReplacement();
+
+    // After one failure, every later Write and the Commit fail too.
+    bool Write(ByteView piece);
+    [[nodiscard]] bool Commit();
+
+private:
+    std::string path_;
+    std::string aside_;
+    FileDescriptor file_;
+    bool intact_;
+};
+
+}  // namespace tavimor
