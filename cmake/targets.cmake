@@ -1,10 +1,6 @@
 # The C++ sources below a folder. A new file needs no edit here.
 function(tavimor_sources out folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/empty.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
-    endif()
     set(${out} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -17,6 +17,7 @@ JNIEnv* StartJava(const std::string& jarPath) {
                                    "-XX:TieredStopAtLevel=1",
                                    "-XX:-UsePerfData"};
     std::vector<JavaVMOption> options;
+    options.reserve(std::size(texts));
     for (std::string& text : texts) options.push_back({.optionString = text.data()});
     JavaVMInitArgs arguments{JNI_VERSION_1_8, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
 

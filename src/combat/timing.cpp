@@ -28,7 +28,9 @@ void CombatScheduling::UpdataCombatScheduling(float dt, bool roundsRemain) {
             RaiseEvent(GED_COMABT_SCHEDULING);
         }
     }
-    if (watchdog_ > 0 && (watchdog_ -= dt) <= 0) {
+    if (watchdog_ <= 0) return;
+    watchdog_ -= dt;
+    if (watchdog_ <= 0) {
         watchdog_ = kWatchdogSeconds;
         if (roundsRemain) RaiseEvent(GED_COMABT_SCHEDULING);
     }
@@ -42,7 +44,9 @@ void DelayedHits::AddCombatDelayHitEvent(int32_t first, int32_t second, int32_t 
 
 void DelayedHits::UpdateCombatDelayHitEvent(float dt) {
     for (auto& hit : slots_) {
-        if (hit && (hit->elapsed += dt) >= hit->duration) {
+        if (!hit) continue;
+        hit->elapsed += dt;
+        if (hit->elapsed >= hit->duration) {
             RaiseEvent(GED_COMBAT_DELAY_HIT, hit->first, hit->second, hit->target);
             hit.reset();
         }

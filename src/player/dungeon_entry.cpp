@@ -26,12 +26,12 @@ bool NameNode(PktCS_EnterScene& request) {
 bool NameLineup(PktCS_EnterScene& request) {
     const DungeonHelpers& helpers = Player<DungeonHelpers>();
     const LineupSlots& slots = Player<Lineups>().lineupSlots;
-    for (int8_t slot = 0; slot < CountOf(slots); ++slot) {
+    for (int slot = 0; slot < CountOf(slots); ++slot) {
         if (slots[slot].isFriend != 1) {
             request.lineup[slot] = slots[slot].id;
         } else if (const sLBSFriendData* helper = helpers.Chosen()) {
             request.lineup[slot] = helper->card.cardId;
-            request.helperSlot = slot;
+            request.helperSlot = static_cast<int8_t>(slot);
             request.helperUserId = helper->player_id;
             request.helperKind = helpers.IsFriendChosen() ? 0 : 1;
         } else if (!helpers.friends.empty() || !helpers.strangers.empty()) {

@@ -18,6 +18,7 @@ int32_t PositionOfNode(const std::vector<Node>* nodes, int32_t nodeId) {
 
 std::vector<uint16_t> IdsOf(const auto& nodes) {
     std::vector<uint16_t> ids;
+    ids.reserve(nodes.size());
     for (const auto& node : nodes) ids.push_back(node.nodeId);
     return ids;
 }

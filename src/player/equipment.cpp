@@ -88,8 +88,8 @@ void Equipment::SetChips(std::vector<EquipChip> chips) {
 }
 
 int8_t Equipment::WearerOf(cardequip_id_t id) const {
-    for (int8_t slot = 0; slot < CountOf(config); ++slot) {
-        if (std::ranges::count(config[slot].ids, id) > 0) return slot;
+    for (int slot = 0; slot < CountOf(config); ++slot) {
+        if (std::ranges::count(config[slot].ids, id) > 0) return static_cast<int8_t>(slot);
     }
     return -1;
 }

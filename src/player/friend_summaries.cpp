@@ -22,7 +22,7 @@ void FriendSummaries::ReadFriendInfoToFile() {
     for (const auto& [id, line] : Document().GetValueMap()) {
         std::vector<std::string> parts;
         CMethod::splitString(line, parts, '|');
-        if (parts.size() > 0) summary.templateId = CValueCast::strToInt(parts[0]);
+        if (!parts.empty()) summary.templateId = CValueCast::strToInt(parts[0]);
         if (parts.size() > 1) summary.name = parts[1];
         if (parts.size() > 2) summary.thirdValue = CValueCast::strToUint(parts[2]);
         if (parts.size() > 3) summary.fourthValue = CValueCast::strToInt(parts[3]);

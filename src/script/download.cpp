@@ -14,7 +14,7 @@ void StartDownloader() {
 
 // Fills from left to right. The script places it.
 engine::Ref<engine::ProgressTimer> ShowDownloadProgress() {
-    const auto bar = engine::makeRef<engine::ProgressTimer>(engine::Sprite::createFromFile("s_icon_grow_update.png"));
+    auto bar = engine::makeRef<engine::ProgressTimer>(engine::Sprite::createFromFile("s_icon_grow_update.png"));
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});
     bar->setAnchorPoint({0, 0});

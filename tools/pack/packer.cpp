@@ -56,7 +56,7 @@ public:
     std::string NewPath() { return fmt::format("{}/{}", folder_, ++count_); }
 
     std::string Write(ByteView content) {
-        const std::string path = NewPath();
+        std::string path = NewPath();
         const FileDescriptor file = pkg_open(path, OpenMode::CreateNew);
         if (!file || !pkg_write(file.Get(), 0, content, {TransferKind::Entity, path}))
             throw PackError(path + ": cannot be written");
@@ -95,7 +95,7 @@ public:
     }
 
     std::string Save() {
-        const std::string path = staging_.NewPath();
+        std::string path = staging_.NewPath();
         if (!pkg_package_save(&package_, path, false)) Fail(kMainPackageName);
         return path;
     }
@@ -138,7 +138,7 @@ void WriteArchive(const std::string& path, const std::multimap<std::string, std:
         throw failure(std::string(kAssetsFolder) + name);
     }
     if (zip_close(archive.get()) != 0) throw failure(path);
-    archive.release();
+    std::ignore = archive.release();  // Closing has freed it.
 }
 
 void Pack(const fs::path& folder, const std::string& archivePath) {

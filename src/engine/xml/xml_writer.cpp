@@ -36,7 +36,7 @@ std::string XmlDocument::toString() const {
     xmlChar* buffer = nullptr;
     int size = 0;
     xmlDocDumpFormatMemoryEnc(document_.get(), &buffer, &size, "UTF-8", 1);
-    const std::string text(buffer, buffer + size);
+    std::string text(buffer, buffer + size);
     xmlFree(buffer);
     return text;
 }

@@ -5,7 +5,7 @@
 namespace tavimor {
 
 void CCRepeatRoll::start(engine::Node* target) {
-    Action::start(target);
+    Action::start(target);  // NOLINT(bugprone-parent-virtual-call): the clock must run on.
     from_ = target->getPosition();
 }
 

@@ -92,7 +92,8 @@ void SendStatement(Account& account, const PktCS_ReqCombatStatement&, PktSC_Comb
     info.golds += answer.reward.rewardValue1 = static_cast<int32_t>(300 * depth);
     info.exp += answer.reward.rewardValue2 = 100 * depth;
     info.warCredit += answer.reward.rewardValue3 = 150 * depth;
-    info.level = SaturateTo<uint8_t>(1 + info.exp / kExperiencePerLevel);
+    const auto levelsGained = info.exp / kExperiencePerLevel;
+    info.level = SaturateTo<uint8_t>(1 + levelsGained);
 }
 
 }  // namespace
