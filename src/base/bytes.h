@@ -27,15 +27,18 @@ inline void Append(Bytes& to, ByteView bytes) { to.insert(to.end(), bytes.begin(
 
 // The little-endian value at an address of any alignment.
 template <class T>
-requires std::is_trivially_copyable_v<T> T LoadValue(const uint8_t* from) {
+    requires std::is_trivially_copyable_v<T>
+T LoadValue(const uint8_t* from) {
     T value;
     std::memcpy(&value, from, sizeof value);
     return value;
 }
 
 template <class T>
-requires std::is_trivially_copyable_v<T>
-void StoreValue(uint8_t* to, const T& value) { std::memcpy(to, &value, sizeof value); }
+    requires std::is_trivially_copyable_v<T>
+void StoreValue(uint8_t* to, const T& value) {
+    std::memcpy(to, &value, sizeof value);
+}
 
 template <class T>
 void AppendValue(Bytes& to, const T& value) {

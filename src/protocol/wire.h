@@ -27,14 +27,10 @@ template <class T>
 concept WireNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
 
 template <class T>
-concept WireForm = requires(T form, WireReader& reader) {
-    form.Read(reader);
-};
+concept WireForm = requires(T form, WireReader& reader) { form.Read(reader); };
 
 template <class T>
-concept WireSequence = requires(T sequence) {
-    sequence.data();
-};
+concept WireSequence = requires(T sequence) { sequence.data(); };
 
 // Decodes field lists from bytes that outlive it. It never reads past their end, and after the
 // first fault it reads nothing more, so a field list needs no checks of its own.

@@ -19,7 +19,7 @@ using TabEleData = std::variant<int32_t, float, std::string_view>;
 // A column's position, given by any table's column enum.
 struct Column {
     template <class T>
-    requires std::is_enum_v<T> || std::is_integral_v<T>
+        requires std::is_enum_v<T> || std::is_integral_v<T>
     constexpr Column(T column) : index(static_cast<size_t>(column)) {}
 
     size_t index;

@@ -81,11 +81,15 @@ private:
         }
     }
 
-    R apply(auto&... arguments) const requires(!std::is_member_function_pointer_v<Function>) {
+    R apply(auto&... arguments) const
+        requires(!std::is_member_function_pointer_v<Function>)
+    {
         return function_(arguments...);
     }
 
-    R apply(auto& self, auto&... arguments) const requires std::is_member_function_pointer_v<Function> {
+    R apply(auto& self, auto&... arguments) const
+        requires std::is_member_function_pointer_v<Function>
+    {
         return (self.*function_)(arguments...);
     }
 

@@ -57,7 +57,7 @@ struct Param<T> : NumberParam {
 
 // The value need not be one of the enumerators.
 template <class T>
-requires std::is_enum_v<T>
+    requires std::is_enum_v<T>
 struct Param<T> : NumberParam {
     static std::optional<T> read(lua_State* state, int index) {
         return static_cast<T>(TruncateTo<std::underlying_type_t<T>>(toNumber(state, index)));

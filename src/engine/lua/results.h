@@ -131,7 +131,7 @@ template <class First, class Second>
 struct Result<std::pair<First, Second>> : Result<std::tuple<const First&, const Second&>> {};
 
 template <class T>
-requires(!Text<T>) && requires(const T& list) { list.begin(); }
+    requires(!Text<T>) && requires(const T& list) { list.begin(); }
 struct Result<T> {
     static std::string kind() { return Result<std::iter_value_t<decltype(std::declval<T>().begin())>>::kind() + "..."; }
     static void push(lua_State* state, const T& list) {

@@ -76,12 +76,16 @@ private:
     static std::string Format(const TextShadow& field);
 
     template <class Enum>
-    requires std::is_enum_v<Enum>
-    static void Parse(const std::string& text, Enum& field) { field = EnumByName<Enum>(text); }
+        requires std::is_enum_v<Enum>
+    static void Parse(const std::string& text, Enum& field) {
+        field = EnumByName<Enum>(text);
+    }
 
     template <class Enum>
-    requires std::is_enum_v<Enum>
-    static std::string Format(Enum field) { return std::string(NameOfEnum(field)); }
+        requires std::is_enum_v<Enum>
+    static std::string Format(Enum field) {
+        return std::string(NameOfEnum(field));
+    }
 
     const CUIDataInput* input_ = nullptr;
     CUIDataOutput* output_ = nullptr;
