@@ -15,7 +15,6 @@ namespace tavimor::lua {
 
 struct ParamInfo {
     const char* (*kind)();
-    bool (*test)(lua_State*, int);
     bool optional;
 };
 
@@ -23,7 +22,13 @@ template <class T>
 concept OptionalParam = Param<T>::kOptional;
 
 template <class T>
-constexpr ParamInfo kParamInfo{&Param<T>::kind, &Param<T>::test, OptionalParam<T>};
+constexpr ParamInfo kParamInfo{&Param<T>::kind, OptionalParam<T>};
+
+// A method's object has been tested by the name of its class.
+template <class T>
+auto takeAt(lua_State* state, int index) {
+    return index == 1 ? Param<T>::read(state, index) : take<T>(state, index);
+}
 
 // One function as Lua sees it. It lives as long as the Lua state.
 class Binding {
@@ -38,8 +43,8 @@ public:
     // The parameters of the C++ function, which lack the class table of a static one.
     virtual std::span<const ParamInfo> params() const = 0;
     virtual std::string resultKinds() const = 0;
-    // Runs the function on tested arguments and leaves its results on top of them.
-    virtual void call(lua_State* state, int firstIndex) const = 0;
+    // Tests the arguments after the first, runs the function, leaves its results on top of them and counts these.
+    virtual int call(lua_State* state) const = 0;
 
     std::string className;
     std::string baseClassName;
@@ -50,6 +55,9 @@ public:
     bool testsSelf = true;
     // For a method: runs on its object between the argument tests and the call.
     void (*prepareSelf)(engine::Object&) = nullptr;
+
+protected:
+    void prepare(lua_State* state) const;
 };
 
 // Functions of one signature share this code, which keeps builds fast.
@@ -60,24 +68,40 @@ public:
 
     std::span<const ParamInfo> params() const override { return {kParams, sizeof...(Args)}; }
     std::string resultKinds() const override { return Result<std::remove_cvref_t<R>>::kind(); }
-    void call(lua_State* state, int firstIndex) const override {
-        read(state, firstIndex, std::make_integer_sequence<int, sizeof...(Args)>{});
+    int call(lua_State* state) const override {
+        return read(state, isStatic ? 2 : 1, std::make_integer_sequence<int, sizeof...(Args)>{});
     }
 
 private:
     static constexpr ParamInfo kParams[] = {kParamInfo<std::remove_cvref_t<Args>>..., {}};
 
+    template <class T>
+    using Argument = decltype(Param<std::remove_cvref_t<T>>::read(nullptr, 0));
+
+    // Braces take the arguments from left to right, so the error names the first bad one.
+    struct Invocation {
+        Invocation(const TypedBinding& binding, lua_State* state, Argument<Args>... arguments)
+            : results(binding.invoke(state, arguments...)) {}
+        int results;
+    };
+
     template <int... Offset>
-    void read(lua_State* state, [[maybe_unused]] int firstIndex, std::integer_sequence<int, Offset...>) const {
-        invoke(state, Param<std::remove_cvref_t<Args>>::read(state, firstIndex + Offset)...);
+    int read(lua_State* state, [[maybe_unused]] int firstIndex, std::integer_sequence<int, Offset...>) const {
+        return Invocation{*this, state, takeAt<std::remove_cvref_t<Args>>(state, firstIndex + Offset)...}.results;
     }
 
-    void invoke([[maybe_unused]] lua_State* state, auto... arguments) const {
-        if ((!arguments || ...)) return;
+    int invoke(lua_State* state, auto&... arguments) const {
+        if (prepareSelf) prepare(state);
+        if ((!arguments || ...)) return 0;
         if constexpr (std::is_void_v<R>) {
             apply(*arguments...);
+            return 0;
+        } else if constexpr (Numeric<R>) {
+            return returnNumber(state, static_cast<double>(apply(*arguments...)));
         } else {
+            const int before = topIndex(state);
             push(state, apply(*arguments...));
+            return topIndex(state) - before;
         }
     }
 

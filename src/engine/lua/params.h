@@ -152,6 +152,18 @@ struct ArgumentError {
     const char* kind;
 };
 
+// Tests an argument and reads it.
+template <class T>
+auto take(lua_State* state, int index) {
+    if constexpr (std::is_arithmetic_v<T> && std::derived_from<Param<T>, NumberParam>) {
+        // What is no number reads as 0, so any other value has passed the test already.
+        const auto number = Param<T>::read(state, index);
+        if (*number != 0) return number;
+    }
+    if (!Param<T>::test(state, index)) throw ArgumentError{index, Param<T>::kind()};
+    return Param<T>::read(state, index);
+}
+
 // All further arguments, as the last parameter of a function whose arguments vary in number or kind.
 class Rest {
 public:
@@ -162,8 +174,7 @@ public:
     // The argument at an offset from 0, treated as a parameter of type T would be: a failed test raises the error.
     template <class T>
     auto get(int offset) const {
-        if (!Param<T>::test(state_, first_ + offset)) throw ArgumentError{first_ + offset, Param<T>::kind()};
-        return Param<T>::read(state_, first_ + offset);
+        return take<T>(state_, first_ + offset);
     }
 
     // Empty when the argument is absent or of another kind.

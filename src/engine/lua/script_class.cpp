@@ -23,26 +23,12 @@ bool isSelf(lua_State* state, const Binding& binding) {
                             : isObject(state, 1, binding.className.c_str());
 }
 
-void testAndCall(lua_State* state, const Binding& binding) {
-    if (binding.testsSelf && !isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
-    int index = 2;
-    for (const ParamInfo& param : binding.params().subspan(binding.isStatic ? 0 : 1)) {
-        if (!param.test(state, index)) throw ArgumentError{index, param.kind()};
-        ++index;
-    }
-    if (binding.prepareSelf) {
-        if (const engine::Ref<engine::Object> self = toObject(state, 1)) binding.prepareSelf(*self);
-    }
-    binding.call(state, binding.isStatic ? 2 : 1);
-}
-
 // Lua's own errors are exceptions of another type and pass through.
 int dispatch(lua_State* state) {
     const auto& binding = *static_cast<const Binding*>(lua_touserdata(state, kBindingUpvalue));
-    const int arguments = lua_gettop(state);
     try {
-        testAndCall(state, binding);
-        return lua_gettop(state) - arguments;
+        if (binding.testsSelf && !isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
+        return binding.call(state);
     } catch (const ArgumentError& error) {
         pushText(state, fmt::format("ToLua Error '{}::{}' Param {} is not {}.", binding.holder, binding.reportedName,
                                     error.position, error.kind));
@@ -53,6 +39,10 @@ int dispatch(lua_State* state) {
 }
 
 }  // namespace
+
+void Binding::prepare(lua_State* state) const {
+    if (const engine::Ref<engine::Object> self = toObject(state, 1)) prepareSelf(*self);
+}
 
 ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::string_view base)
     : name_(name), base_(base), holder_(holder) {

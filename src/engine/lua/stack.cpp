@@ -16,11 +16,11 @@ void makeRoom(lua_State* state) { luaL_checkstack(state, 1, "too many results");
 
 int topIndex(lua_State* state) { return lua_gettop(state); }
 
-bool isNumber(lua_State* state, int index) { return passes(tolua_isnumber, state, index); }
+bool isNumber(lua_State* state, int index) { return lua_isnumber(state, index) != 0; }
 bool isText(lua_State* state, int index) { return passes(tolua_isstring, state, index); }
 bool isBool(lua_State* state, int index) { return passes(tolua_isboolean, state, index); }
 
-double toNumber(lua_State* state, int index) { return tolua_tonumber(state, index, 0); }
+double toNumber(lua_State* state, int index) { return lua_tonumber(state, index); }
 
 std::optional<std::string_view> toText(lua_State* state, int index) {
     const char* text = tolua_tostring(state, index, nullptr);
@@ -29,6 +29,11 @@ std::optional<std::string_view> toText(lua_State* state, int index) {
 }
 
 bool toBool(lua_State* state, int index) { return tolua_toboolean(state, index, 0) != 0; }
+
+int returnNumber(lua_State* state, double number) {
+    lua_pushnumber(state, number);
+    return 1;
+}
 
 void pushNil(lua_State* state) {
     makeRoom(state);

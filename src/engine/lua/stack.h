@@ -21,6 +21,9 @@ double toNumber(lua_State* state, int index);
 std::optional<std::string_view> toText(lua_State* state, int index);
 bool toBool(lua_State* state, int index);
 
+// Pushes a function's only result, for which Lua has left room, and gives 1.
+int returnNumber(lua_State* state, double number);
+
 // These grow the stack as needed.
 void pushNil(lua_State* state);
 void pushNumber(lua_State* state, double number);
