@@ -46,9 +46,9 @@ int getWideCountFromUtf8(std::string_view utf8) {
 }
 
 void splitString(std::string_view text, std::vector<std::string>& pieces, char delimiter, char otherDelimiter) {
-    const char delimiters[] = {delimiter, otherDelimiter};
     for (size_t start = 0; start < text.size();) {
-        const size_t end = std::min(text.find_first_of(delimiters, start, 2), text.size());
+        size_t end = start;
+        while (end < text.size() && text[end] != delimiter && text[end] != otherDelimiter) ++end;
         pieces.emplace_back(text.substr(start, end - start));
         start = end + 1;
     }

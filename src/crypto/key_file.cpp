@@ -8,7 +8,6 @@
 
 #include "base/files.h"
 #include "base/log.h"
-#include "base/text.h"
 
 namespace tavimor {
 namespace {
@@ -79,6 +78,7 @@ private:
     bool ReadRow(std::string_view line) {
         if (!table_) return false;
         Bytes& row = (keys.*table_->table).rows.emplace_back();
+        row.reserve(table_->rowSize);
         do {
             if (!Skip(line, "0x") || !TakeNumber(line, row.emplace_back(), 16)) return false;
         } while (Skip(line, ","));
@@ -105,12 +105,13 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
     std::optional<std::string> text = ReadTextFile(path);
     if (!text) return fail("cannot be read");
     std::erase_if(*text, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
-    std::vector<std::string> lines;
-    CMethod::splitString(*text, lines, '\n');
 
     KeyFileReader reader;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (!reader.Read(lines[i])) return fail(fmt::format("line {} is damaged", i + 1));
+    std::string_view rest = *text;
+    for (int number = 1; !rest.empty(); ++number) {
+        const std::string_view line = rest.substr(0, rest.find('\n'));
+        if (!reader.Read(line)) return fail(fmt::format("line {} is damaged", number));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
     }
     if (const std::string shortcoming = reader.Shortcoming(); !shortcoming.empty()) return fail(shortcoming);
     return std::move(reader.keys);

@@ -34,7 +34,7 @@ bool Image::createManual(int width, int height, int bitsPerComponent) {
     bitsPerComponent_ = bitsPerComponent;
     hasAlpha_ = true;
     premultiplied_ = false;
-    pixels_.assign(rowStart(height), Color4{0, 0, 0, 0});
+    pixels_ = std::vector<Color4>(rowStart(height));
     return true;
 }
 
