@@ -8,7 +8,7 @@
 namespace tavimor {
 
 // A file's next content, written piece by piece beside it. The file stays as it is until Commit succeeds, and what
-// was written is removed otherwise.
+// was written is removed otherwise. What a killed process left beside the same file is removed on the way.
 class FileReplacement {
 public:
     explicit FileReplacement(std::string path, FileAccess access = FileAccess::Shared);
@@ -22,7 +22,7 @@ private:
     std::string path_;
     std::string aside_;
     FileDescriptor file_;
-    bool intact_;
+    bool intact_ = false;
 };
 
 }  // namespace tavimor

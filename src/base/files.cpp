@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +28,48 @@ bool TransferAll(auto transfer, int descriptor, std::span<Byte> bytes) {
     return true;
 }
 
+constexpr std::string_view kAsideMark = ".new-";
+constexpr std::string_view kAsideTemplate = "XXXXXX";
+
+bool IsSameFile(int descriptor, const std::string& path) {
+    struct stat opened {}, named {};
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// A save that was killed leaves its aside file behind. Every replacement holds a lock on its own aside file for as
+// long as it writes, so an aside file that can be locked belongs to nobody and goes.
+void RemoveLeftAsides(const std::string& path) {
+    const std::string prefix = path.substr(path.rfind('/') + 1) + std::string(kAsideMark);
+    const std::string folder = ParentFolder(path);
+    std::error_code failed;
+    for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, failed), end; !failed && entry != end;
+         entry.increment(failed)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() != prefix.size() + kAsideTemplate.size() || !name.starts_with(prefix)) continue;
+        const std::string aside = folder + name;
+        const FileDescriptor left(open(aside.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+        if (left && flock(left.Get(), LOCK_EX | LOCK_NB) == 0 && IsSameFile(left.Get(), aside)) unlink(aside.c_str());
+    }
+}
+
+// Creates and locks a fresh aside file. Another replacement's clean-up may take a new file in the moment before it
+// is locked; then it is gone from the folder and a second one is made.
+FileDescriptor CreateAside(std::string& aside) {
+    const std::string pattern = aside;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        aside = pattern;
+        FileDescriptor file(mkostemp(aside.data(), O_CLOEXEC));
+        if (!file) return file;
+        if (flock(file.Get(), LOCK_EX) != 0) {
+            unlink(aside.c_str());
+            return FileDescriptor();
+        }
+        if (IsSameFile(file.Get(), aside)) return file;
+    }
+    return FileDescriptor();
+}
+
 }  // namespace
 
 std::optional<Bytes> ReadFile(const std::string& path) {
@@ -45,10 +88,11 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 FileReplacement::FileReplacement(std::string path, FileAccess access)
-    : path_(std::move(path)),
-      aside_(path_ + ".new-XXXXXX"),
-      file_(mkostemp(aside_.data(), O_CLOEXEC)),
-      intact_(file_ && fchmod(file_.Get(), access == FileAccess::OwnerOnly ? 0600 : 0644) == 0) {}
+    : path_(std::move(path)), aside_(path_ + std::string(kAsideMark) + std::string(kAsideTemplate)) {
+    RemoveLeftAsides(path_);
+    file_ = CreateAside(aside_);
+    intact_ = file_ && fchmod(file_.Get(), access == FileAccess::OwnerOnly ? 0600 : 0644) == 0;
+}
 
 FileReplacement::~FileReplacement() {
     if (file_) RemoveFile(aside_);

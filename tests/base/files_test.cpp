@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 
+#include "base/file_replacement.h"
 #include "support/files.h"
 
 namespace tavimor {
@@ -39,6 +42,38 @@ TEST(Files, AFullDiskKeepsTheOldFileAndLeavesNothingBeside) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(ReadTextFile(path), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), {}), 1);
+}
+
+std::vector<std::string> FileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST(Files, TheNextSaveRemovesWhatAKilledSaveLeftButNotASaveInProgress) {
+    const test::TempDir dir;
+    const std::string path = dir.Write("document", "old");
+    dir.Write("document.new-kept", "not an aside file");
+    dir.Write("other.new-123456", "another file's");
+    EXPECT_EXIT(
+        {
+            FileReplacement killed(path);
+            (void)killed.Write(AsBytes(std::string_view("half")));
+            std::raise(SIGKILL);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(FileNames(dir.Path()).size(), 4U);
+
+    FileReplacement inProgress(path);
+    ASSERT_TRUE(inProgress.Write(AsBytes(std::string_view("second"))));
+    ASSERT_TRUE(ReplaceFile(path, "first"));
+    EXPECT_EQ(ReadTextFile(path), "first");
+    EXPECT_EQ(FileNames(dir.Path()).size(), 4U) << "the save in progress keeps its file";
+
+    ASSERT_TRUE(inProgress.Commit());
+    EXPECT_EQ(ReadTextFile(path), "second");
+    EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"document", "document.new-kept", "other.new-123456"}));
 }
 
 }  // namespace
