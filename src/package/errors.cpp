@@ -1,9 +1,12 @@
 #include "package/errors.h"
 
+#include <cstdio>
 #include <utility>
 
 namespace tavimor {
 namespace {
+
+constexpr size_t kLogLineLength = 511;
 
 constexpr std::pair<int, std::string_view> kMessages[] = {
     {1, "SUCCESS"},
@@ -61,6 +64,13 @@ std::string_view pkg_error_to_str(PackageResult code) {
         if (number == static_cast<int>(code)) return message;
     }
     return "ERROR: Unrecognized error number.";
+}
+
+void WritePackageLog(fmt::string_view format, fmt::format_args arguments) {
+    std::string line = fmt::vformat(format, arguments);
+    if (line.size() > kLogLineLength) line.resize(kLogLineLength);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 }  // namespace tavimor

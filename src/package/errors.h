@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string_view>
 
 namespace tavimor {
@@ -46,5 +48,13 @@ Result pkg_error(PackageResult code) {
 }
 
 std::string_view pkg_error_to_str(PackageResult code);
+
+// A report of the package library to whoever runs it: one line on standard output, its text cut at 511 characters.
+void WritePackageLog(fmt::string_view format, fmt::format_args arguments);
+
+template <class... Args>
+void pkg_log(fmt::format_string<const Args&...> format, const Args&... arguments) {
+    WritePackageLog(format, fmt::make_format_args(arguments...));
+}
 
 }  // namespace tavimor

@@ -147,6 +147,14 @@ TEST_F(Packages, NamesAreCheckedAndTheEarliestWins) {
     EXPECT_EQ(Find("a/b")->name, "A/b");
 }
 
+TEST(PackageLog, WritesOneLineOfAtMost511Characters) {
+    testing::internal::CaptureStdout();
+    pkg_log("{} of {}", 3, "data.dat");
+    pkg_log("{}", std::string(600, 'x'));
+    pkg_log("{}", "%s%n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "3 of data.dat\n" + std::string(511, 'x') + "\n%s%n\n");
+}
+
 TEST_F(Packages, AFailedSaveKeepsTheFileAndTheHandle) {
     Add("kept", kLong, 0x101010);
     ASSERT_TRUE(SaveAndReopen());
