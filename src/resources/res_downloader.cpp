@@ -102,4 +102,17 @@ bool CResDownloader::ReplacePatch(const std::string& path) {
     return true;
 }
 
+void CResDownloader::DeleteOldFileRes(const std::string& folder) {
+    if (folder.empty()) return;
+    std::set<std::string> names;
+    CCResPathManager::sharedManager()->GetFileNameListFormPath(folder, names);
+    DeletePictureFiles(folder, names);
+}
+
+void CResDownloader::DeletePictureFiles(const std::string& folder, const std::set<std::string>& names) {
+    for (const std::string& name : names) {
+        if (name.find(".png") != std::string::npos || name.find(".jpg") != std::string::npos) RemoveFile(folder + name);
+    }
+}
+
 }  // namespace tavimor

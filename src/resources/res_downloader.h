@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace tavimor {
@@ -27,10 +28,16 @@ public:
     bool IsResChanged() const { return changed_; }
     ResDownloadState GetResDownloadState() const { return state_; }
     ResDownloadState GetResDownloadNextState() const { return nextState_; }
+    void SetResDownloadState(ResDownloadState state) { state_ = state; }
     void SetResDownloadNextState(ResDownloadState state) { nextState_ = state; }
 
     // Moves the file into the patch package's place. On failure the old patch stays.
     bool ReplacePatch(const std::string& path);
+
+    // Removes the pictures among the files that the resource path manager lists in the folder.
+    static void DeleteOldFileRes(const std::string& folder);
+    // Those of the names that hold ".png" or ".jpg", each being the folder's text followed by the name.
+    static void DeletePictureFiles(const std::string& folder, const std::set<std::string>& names);
 
 private:
     void RequestResVersion();

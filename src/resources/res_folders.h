@@ -31,6 +31,9 @@ public:
     void AddResInfo(const ResInfo& info);
     const ResInfo* GetResInfoByIndex(int index) const;
     const ResInfo* GetResInfoByName(const std::string& fileName) const;
+    // Folders are listed once, through the Java side, when the resource paths are read; asked again, the listing adds
+    // no names to the given ones.
+    void GetFileNameListFormPath(std::string_view /*folder*/, std::set<std::string>& /*names*/) const {}
 
     // An unknown language selects the default one.
     void SetLanguage(const std::string& language);

@@ -60,6 +60,12 @@ void CCResPathManager::Clear() {
     CloseCachedPackages();
 }
 
+std::string CCResPathManager::GetResFullPathByFileName(const std::string& name) const {
+    if (name.find_first_of("\\/") != std::string::npos) return ResolveResourcePath(name);
+    const std::string* folder = GetResPath(name);
+    return folder ? *folder + name : name;
+}
+
 int CCResPathManager::GetPackageResVersion() {
     if (packageVersion_ == 0) packageVersion_ = CValueCast::strToInt(CCFileData(std::string(kVersionFileName)).text());
     return packageVersion_;

@@ -30,6 +30,9 @@ public:
     const std::string& GetPatchFullPath() const { return patchPath_; }
     static const std::string& GetPatchResDir();
 
+    // A bare file name with its folder in front when one is registered; a path as the read path resolves it.
+    std::string GetResFullPathByFileName(const std::string& name) const;
+
     // Checks the patch or lists the folders, and loads the texture sets; once, until Clear.
     void Init();
     bool IsInited() const { return inited_; }

@@ -66,6 +66,15 @@ TEST_F(ReadPath, FileSystemModeListsFoldersAndLanguages) {
     paths.SetLanguage("en");
     EXPECT_EQ(Read("x/b.txt"), "English");
     EXPECT_FALSE(paths.IsResExist("b.txt"));
+    for (const auto& [name, full] : {std::pair("b.txt", "en/b.txt"), std::pair("x\\b.txt", "en/b.txt"),
+                                     std::pair("c.txt", "c.txt"), std::pair("x/c.txt", "x/c.txt")}) {
+        EXPECT_EQ(paths.GetResFullPathByFileName(name), full) << name;
+    }
+    for (std::set<std::string> names : {std::set<std::string>(), std::set<std::string>{"a.plist"}}) {
+        const std::set<std::string> given = names;
+        paths.GetFileNameListFormPath("res/en/", names);
+        EXPECT_EQ(names, given);
+    }
 
     ResFolders reloaded;
     ASSERT_TRUE(paths.SaveMultilingualConfig(home.Path("languages")) &&

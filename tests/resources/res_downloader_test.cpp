@@ -61,5 +61,18 @@ TEST_F(UpdateCheck, APatchIsReplacedOnlyByAnother) {
     EXPECT_EQ(paths.GetPatchResVersion(), 9);
 }
 
+TEST_F(UpdateCheck, OnlyListedPicturesAreDeleted) {
+    const std::string folder = home.Path("old/");
+    for (const char* name : {"a.png", "b.jpg.bak", "c.jpeg", "d.txt"}) home.Write(std::string("old/") + name, "x");
+    CResDownloader::DeleteOldFileRes(folder);  // Nothing lists the folder's files.
+    EXPECT_TRUE(FileExists(folder + "a.png"));
+
+    CResDownloader::DeletePictureFiles(folder, {"a.png", "b.jpg.bak", "c.jpeg", "d.txt", "e.png"});
+    for (const auto& [name, kept] : {std::pair("a.png", false), std::pair("b.jpg.bak", false),
+                                     std::pair("c.jpeg", true), std::pair("d.txt", true)}) {
+        EXPECT_EQ(FileExists(folder + name), kept) << name;
+    }
+}
+
 }  // namespace
 }  // namespace tavimor::test
