@@ -32,7 +32,8 @@ constexpr std::string_view kAsideMark = ".new-";
 constexpr std::string_view kAsideTemplate = "XXXXXX";
 
 bool IsSameFile(int descriptor, const std::string& path) {
-    struct stat opened {}, named {};
+    struct stat opened {};
+    struct stat named {};
     return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }
