@@ -57,6 +57,24 @@ TEST_F(List, LaysItemsOutInAColumnARowOrAMatrix) {
     ExpectCalls({{"places()", "5,140 90,140 5,30"}, {"list:GetListItem(2) == second, list:GetListItem(3)", "true"}});
 }
 
+TEST_F(List, ItsMenuRemovesAnItemByTagAndMayBeMadeWithOne) {
+    ShowList(3);
+    const int middle = Menu().GetUIItem(1)->getTag();
+    const int last = Menu().GetUIItem(2)->getTag();
+    Menu().RemoveItem(middle);
+    Menu().RemoveItem(middle);
+    EXPECT_EQ(Call("places()"), "60,140 60,30");
+    EXPECT_EQ(Menu().GetUIItem(1)->getTag(), last);
+
+    const engine::Ref<CUIInterface> item = CUIInterfaceManager::sharedManager()->CreateMenuChildNode("item.xml");
+    const engine::Ref<CUIMenu> menu = CUIMenu::UIMenuWithUIItem(*item);
+    EXPECT_EQ(menu->GetUIItemNum(), 1);
+    EXPECT_EQ(menu->GetUIItem(0), item.get());
+    EXPECT_GT(item->getTag(), last);
+    EXPECT_EQ(Menu().AddUIItem(*item, CUIMenu::kAppend), engine::kNoTag) << "it is another menu's";
+    EXPECT_EQ(Menu().GetUIItemNum(), 2);
+}
+
 TEST_F(List, GlidesOnAfterADragAndPassesATapToTheItemThere) {
     ShowList(10);
     press({100, 50});
@@ -169,6 +187,38 @@ TEST_F(List, ClipsOnRequestAndShowsItsSideBar) {
 
     RunChunk("list:RemoveAllItem() fill(2)");
     EXPECT_EQ(Draw().Count(kBlue), 0);
+}
+
+TEST_F(List, ASideBarIsMadeFromItsImages) {
+    const engine::Size size{200, 200};
+    // A missing track leaves the bar alone; a missing bar makes no side bar.
+    const struct {
+        const char* base;
+        const char* bar;
+        bool made;
+        int boxes;
+        int trackPixels;
+    } cases[] = {
+        {"blue.png", "red.png", true, 0, 10 * 150}, {"none.png", "red.png", true, 0, 0}, {"", "red.png", true, 1, 0},
+        {"blue.png", "none.png", false, 0, 0},      {"blue.png", "", false, 1, 0},
+    };
+    for (const auto& [base, bar, made, boxes, trackPixels] : cases) {
+        const engine::Ref<CCSideBar> sideBar = CCSideBar::create(base, bar, 10, size);
+        EXPECT_EQ(sideBar != nullptr, made) << base << " " << bar;
+        EXPECT_EQ(CountOf(Boxes()), boxes) << base << " " << bar;
+        if (!sideBar) continue;
+        EXPECT_FALSE(sideBar->initWithBase(base, bar, 10, size)) << "it has its bar";
+        EXPECT_EQ(CountOf(Boxes()), boxes);
+
+        scene().addChild(sideBar);
+        // A quarter of the content is in view, scrolled down by 300 of its 800 points.
+        sideBar->updateBar(300, 800);
+        const Canvas& canvas = Draw();
+        EXPECT_EQ(canvas.Count(kRed), 10 * 50);
+        EXPECT_EQ(canvas.Count(kRed, {{190, 75}, {10, 50}}), 10 * 50);
+        EXPECT_EQ(canvas.Count(kBlue), trackPixels);
+        sideBar->removeFromParent();
+    }
 }
 
 TEST_F(List, ItsItemsImagesCanBeFreedAndBroughtBack) {

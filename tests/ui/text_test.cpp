@@ -138,6 +138,23 @@ TEST_F(Text, RichTextModeShowsWrappedColouredText) {
     EXPECT_GT(canvas.Count(kGreen, {{100, 100}, {80, 52}}), 200);
 }
 
+TEST_F(Text, AFieldIsMadeWithItsTextOrAsRichText) {
+    const engine::Ref<UITextFieldTTF> field = UITextFieldTTF::textFieldWithPlaceHolder("typed", "Other", 30);
+    EXPECT_EQ(field->getText(), "typed");
+    EXPECT_EQ(field->getString(), "typed");
+    EXPECT_EQ(field->getStyle().fontName, "Other");
+    EXPECT_EQ(field->getStyle().fontSize, 30);
+
+    const engine::TextStyle style{"Arial", 40};
+    const float line = engine::measureText("A", style).height;
+    field->setMultiLineEnable(true);
+    field->initWithMultiString("#cFF0000红色#c00FF00绿色", style.fontName, style.fontSize, 80);
+    EXPECT_EQ(field->getText(), "#cFF0000红色#c00FF00绿色");
+    EXPECT_EQ(field->getStyle().align, engine::TextAlign::Left);
+    EXPECT_EQ(field->getContentSize().height, 2 * line) << "two characters to a line";
+    EXPECT_LE(field->getContentSize().width, 80);
+}
+
 TEST_F(Text, ATextSetBeforeAnyWindowWasShownAppearsWithItsWindow) {
     CUIInterface& window = Load(Widget("UIText", "text", {{}, {100, 40}}, {{"Text", "layout"}}));
     RunChunk("text:SetText('early')");

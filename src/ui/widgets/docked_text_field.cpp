@@ -24,6 +24,14 @@ Point DockFractions(TextDockType type) {
 
 }  // namespace
 
+engine::Ref<UITextFieldTTF> UITextFieldTTF::textFieldWithPlaceHolder(std::string_view text, std::string_view fontName,
+                                                                     float fontSize) {
+    auto field = engine::makeRef<UITextFieldTTF>();
+    field->setStyle({std::string(fontName), fontSize});
+    field->setText(text);
+    return field;
+}
+
 void UITextFieldTTF::SetFieldSize(engine::Size size) {
     const bool widthChanged = std::exchange(fieldSize_, size).width != size.width;
     if (richText_ && widthChanged) updateTexture();
@@ -52,6 +60,14 @@ void UITextFieldTTF::setMultiTextWidth(float width) {
     richTextWidth_ = width;
     if (!richText_) return;
     updateTexture();
+    UpdateTextPosByField();
+}
+
+void UITextFieldTTF::initWithMultiString(std::string_view text, std::string_view fontName, float fontSize,
+                                         float lineWidth) {
+    richTextWidth_ = lineWidth;
+    setStyle({std::string(fontName), fontSize, {}, engine::TextAlign::Left});
+    setText(text);
     UpdateTextPosByField();
 }
 

@@ -9,6 +9,9 @@ namespace tavimor {
 class UITextFieldTTF : public engine::TextField {
 public:
     UITextFieldTTF() { setAnchorPoint({0, 0}); }
+    // Shows the text itself, not as a placeholder.
+    static engine::Ref<UITextFieldTTF> textFieldWithPlaceHolder(std::string_view text, std::string_view fontName,
+                                                                float fontSize);
 
     void SetFieldSize(engine::Size size);
     void SetTextDockType(TextDockType type);
@@ -18,6 +21,8 @@ public:
     // Lays the text out as rich text, wrapped at the given width or, without one, at the field's.
     void setMultiLineEnable(bool enabled);
     void setMultiTextWidth(float width);
+    // The text from the top left, wrapped at that width once rich text is on.
+    void initWithMultiString(std::string_view text, std::string_view fontName, float fontSize, float lineWidth);
 
     void insertText(std::string_view text) override;
     void deleteBackward() override;

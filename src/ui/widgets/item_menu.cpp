@@ -1,5 +1,6 @@
 #include "ui/widgets/item_menu.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ui/assert_error.h"
@@ -21,6 +22,11 @@ CUIInterface* ItemMenu::GetUIItem(int index) const {
     const Item* item = ElementAt(items_, index);
     CUIInterface* window = item ? item->window.get() : nullptr;
     return window && window->getParent() == this && window->getTag() == item->tag ? window : nullptr;
+}
+
+int ItemMenu::FindItem(int tag) const {
+    const auto found = std::ranges::find(items_, tag, &Item::tag);
+    return found == items_.end() ? -1 : static_cast<int>(found - items_.begin());
 }
 
 void ItemMenu::ForEachItem(void (CUIInterface::*operation)()) {

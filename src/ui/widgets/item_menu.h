@@ -15,6 +15,8 @@ public:
     void SetMenuSize(engine::Size size) { menuSize_ = size; }
 
     int GetUIItemNum() const { return CountOf(items_); }
+    // The place in the order of the item with that tag, or -1.
+    int FindItem(int tag) const;
     // Null outside the list, and for a window that a script has taken away.
     CUIInterface* GetUIItem(int index) const;
     void FreeRes() { ForEachItem(&CUIInterface::FreeAllUINodeRes); }

@@ -11,15 +11,24 @@ namespace tavimor {
 using engine::Point;
 using engine::Size;
 
-void CUIMenu::AddUIItem(CUIInterface& item, int index) {
+engine::Ref<CUIMenu> CUIMenu::UIMenuWithUIItem(CUIInterface& item) {
+    auto menu = engine::makeRef<CUIMenu>();
+    menu->AddUIItem(item, kAppend);
+    return menu;
+}
+
+int CUIMenu::AddUIItem(CUIInterface& item, int index) {
     static int lastItemTag = 0;
-    if (!InsertItem(item, index, ++lastItemTag)) return;
+    if (!InsertItem(item, index, ++lastItemTag)) return engine::kNoTag;
     if (GetUIItem(GetUIItemNum() - 1) == &item) {
         UpdateItemPos(item);
     } else {
         UpdateAllItemPos();
     }
+    return lastItemTag;
 }
+
+void CUIMenu::RemoveItem(int tag) { RemoveItemByIndex(FindItem(tag)); }
 
 void CUIMenu::RemoveItemByIndex(int index) {
     if (index < 0 || index >= GetUIItemNum()) return;

@@ -49,8 +49,14 @@ public:
     Gestures gestures;
     Scripts scripts;
 
-    // Before the item at the index; at the end when there is none.
-    void AddUIItem(CUIInterface& item, int index);
+    // A menu with one item.
+    static engine::Ref<CUIMenu> UIMenuWithUIItem(CUIInterface& item);
+
+    // Before the item at the index; at the end when there is none. Answers the item's tag, the child tag of its
+    // window, or kNoTag for a window that already has a parent.
+    int AddUIItem(CUIInterface& item, int index);
+    // Nothing for a tag that names no item.
+    void RemoveItem(int tag);
     void RemoveItemByIndex(int index);
     // The rest position stays as it was.
     void RemoveAllItem();

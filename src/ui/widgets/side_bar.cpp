@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/texture_cache.h"
+#include "ui/assert_error.h"
 #include "ui/widgets/stretch.h"
 
 namespace tavimor {
@@ -13,6 +14,22 @@ constexpr int kBarZOrder = 1;
 constexpr double kAtRest = 0.000001;
 
 }  // namespace
+
+engine::Ref<CCSideBar> CCSideBar::create(std::string_view baseFile, std::string_view barFile, float width,
+                                         engine::Size size) {
+    auto sideBar = engine::makeRef<CCSideBar>(Placement::Inside);
+    return sideBar->initWithBase(baseFile, barFile, width, size) ? sideBar : nullptr;
+}
+
+bool CCSideBar::initWithBase(std::string_view baseFile, std::string_view barFile, float width, engine::Size size) {
+    if (baseFile.empty() || barFile.empty()) ShowAssertError();
+    if (!base_ && LoadNew(base_, kBaseZOrder, baseFile)) data_.baseFile = baseFile;
+    if (bar_ || !LoadNew(bar_, kBarZOrder, barFile)) return false;
+    data_.barFile = barFile;
+    SetWidth(width);
+    setAllSize(size);
+    return true;
+}
 
 void CCSideBar::setAllSize(engine::Size size) {
     setContentSize(size);
@@ -47,6 +64,15 @@ void CCSideBar::Load(engine::Ref<engine::Sprite>& sprite, int zOrder, std::strin
     }
     sprite->setTexture(engine::TextureCache::shared().addImage(file));
     setBarAndBase();
+}
+
+bool CCSideBar::LoadNew(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file) {
+    engine::Texture* texture = engine::TextureCache::shared().addImage(file);
+    if (!texture) return false;
+    sprite = engine::makeRef<engine::Sprite>();
+    sprite->setTexture(texture);
+    addChild(sprite, zOrder);
+    return true;
 }
 
 void CCSideBar::setBarAndBase() {

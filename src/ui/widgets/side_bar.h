@@ -15,6 +15,13 @@ public:
     enum class Placement { Inside, Outside };
 
     explicit CCSideBar(Placement placement) : placement_(placement) {}
+    // Inside the widget's edge; null when the bar's image cannot be loaded.
+    static engine::Ref<CCSideBar> create(std::string_view baseFile, std::string_view barFile, float width,
+                                         engine::Size size);
+
+    // Gives a side bar its images and size. Without a base image it goes on with the bar alone; false when the bar's
+    // image cannot be loaded, or it already had a bar.
+    bool initWithBase(std::string_view baseFile, std::string_view barFile, float width, engine::Size size);
 
     const SideBarData& GetData() const { return data_; }
     // Takes effect with the next size or image.
@@ -33,6 +40,8 @@ public:
 
 private:
     void Load(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file);
+    // Only when the image is there.
+    bool LoadNew(engine::Ref<engine::Sprite>& sprite, int zOrder, std::string_view file);
     void setBarAndBase();
     void Fit(engine::Sprite& sprite, float heightFraction) const;
 
