@@ -102,13 +102,19 @@ local function attackOn(getSelf, name, kinds, onStage)
     return reached
 end
 
--- Returns how many calls raised no error.
-function attack(class, name, isStatic, kinds)
+-- Trailing values become a few of their kind.
+local function spell(class, kinds)
     if kinds[#kinds] == "..." then
         table.remove(kinds)
         local takesActions = class == "Sequence" or class == "Together"
         for _ = 1, takesActions and 2 or 12 do table.insert(kinds, takesActions and "Action" or "Number") end
     end
+    return kinds
+end
+
+-- Returns how many calls raised no error.
+function attack(class, name, isStatic, kinds)
+    spell(class, kinds)
     local onStage = not (class:find("^Global") or class == "Combat" or class == "GameState")
     for _, kind in ipairs(kinds) do
         onStage = onStage or kind:find("^CUI") or kind == "Node"
@@ -122,4 +128,78 @@ function attack(class, name, isStatic, kinds)
         for _, type in ipairs(widgetTypes) do attackOn(make["C" .. type], name, kinds, true) end
     end
     return reached
+end
+
+-- Park and Miller's generator, exact in doubles, so that a seed gives the same calls on every machine.
+local function generator(seed)
+    local state = seed
+    return function(count)
+        state = state * 16807 % 2147483647
+        return state % count + 1
+    end
+end
+
+-- Makes calls at random, each method on any live object that has it, with arguments from the good, the bad and the
+-- objects that earlier calls gave back; returns how many raised no error. Such sequences find what one call at a time
+-- cannot, such as a window made an item of its own list.
+function wander(seed, steps, methods)
+    local pick = generator(seed)
+    local function anyOf(list) return list[pick(#list)] end
+    local pool = {}
+    local function keep(value)
+        if type(value) == "userdata" then pool[#pool < 64 and #pool + 1 or pick(#pool)] = value end
+    end
+    local function freshWindow()
+        window = Test:NewWidgets()
+        keep(window)
+        for _, kind in ipairs {"CUIHome", "CUIList", "BitmapLabel", "ProgressTimer", "Action", "CSkeletonNodeAction"} do
+            keep(make[kind]())
+        end
+        for _, type in ipairs(widgetTypes) do keep(make["C" .. type]()) end
+    end
+    local function argument(kind)
+        local roll = pick(10)
+        if roll <= 3 then return anyOf(pool) end
+        if roll <= 8 and make[kind] then
+            local ok, value = pcall(make[kind])
+            return ok and value or nil
+        end
+        local values = bad[kind] or wrong
+        local value = anyOf(values)
+        if value ~= NONE then return value end
+    end
+    local function holderOf(method)
+        if method.isStatic then return _G[method.class] end
+        for _ = 1, 8 do
+            local candidate = anyOf(pool)
+            local ok, found = pcall(function() return candidate[method.name] end)
+            if ok and found then return candidate end
+        end
+    end
+
+    freshWindow()
+    local reached = 0
+    for step = 1, steps do
+        local method = anyOf(methods)
+        local self = holderOf(method)
+        if self then
+            local arguments = {}
+            local kinds = method.kinds
+            for place, kind in ipairs(kinds) do arguments[place] = argument(kind) end
+            local ok, result = pcall(self[method.name], self, unpack(arguments, 1, #kinds))
+            if ok then
+                reached = reached + 1
+                keep(result)
+            end
+        end
+        if step % 25 == 0 then Test:Exercise(10 + pick(40)) end
+        if step % 100 == 0 then Test:Draw() end
+        if step % 500 == 0 then freshWindow() end
+    end
+    return reached
+end
+
+-- The list of methods for wander, from the same descriptions as attack takes.
+function describe(class, name, isStatic, kinds)
+    return {class = class, name = name, isStatic = isStatic, kinds = spell(class, kinds)}
 end

@@ -2,6 +2,9 @@
 // the judges.
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "base/files.h"
 #include "engine/lua/object_class.h"
 #include "engine/render/progress_timer.h"
@@ -25,6 +28,23 @@ namespace {
 bool IsGameFunction(const lua::Binding& function) {
     return function.className.starts_with("Global") || function.className == "Combat" ||
            function.className == "GameState";
+}
+
+// "'class', 'name', isStatic, {'kind', ...}", the arguments of attack and describe in the Lua half.
+std::string Describe(const lua::Binding& function) {
+    std::string kinds;
+    for (const lua::ParamInfo& param : function.params().subspan(function.isStatic ? 0 : 1))
+        kinds += fmt::format("'{}',", param.kind());
+    return fmt::format("'{}', '{}', {}, {{{}}}", function.className, function.name, function.isStatic, kinds);
+}
+
+// Widgets, nodes and actions, and the game functions that make or take them.
+bool IsAboutWidgets(const lua::Binding& function) {
+    if (!IsGameFunction(function)) return true;
+    return std::ranges::any_of(function.params(), [](const lua::ParamInfo& param) {
+        const std::string_view kind = param.kind();
+        return kind.starts_with("CUI") || kind == "Node";
+    });
 }
 
 class HostileCalls : public GameTest {
@@ -53,14 +73,25 @@ protected:
         }
     }
 
+    // Calls the wanted functions in seeded random sequences; a good share of the calls must get past the argument
+    // tests.
+    void Wander(bool (*isWanted)(const lua::Binding&), int seed) {
+        constexpr int kSteps = 3000;
+        std::string methods;
+        for (const lua::Binding* function : ScriptClass::bindings())
+            if (function->className != "Test" && isWanted(*function))
+                methods += fmt::format("describe({}),", Describe(*function));
+        EXPECT_GT(std::stoi(Call(fmt::format("wander({}, {}, {{{}}})", seed, kSteps, methods))), kSteps / 5) << seed;
+        RunFrames();
+        CNetworkManager::SharedManager()->Disconnect();
+        TakeEvents();
+        TakeBoxes();
+    }
+
 private:
     // The number of calls that got past the argument tests.
     static std::string Attack(const lua::Binding& function) {
-        std::string kinds;
-        for (const lua::ParamInfo& param : function.params().subspan(function.isStatic ? 0 : 1))
-            kinds += fmt::format("'{}',", param.kind());
-        return Call(
-            fmt::format("attack('{}', '{}', {}, {{{}}})", function.className, function.name, function.isStatic, kinds));
+        return Call(fmt::format("attack({})", Describe(function)));
     }
 
     CUIInterface* NewWidgets() {
@@ -97,6 +128,18 @@ TEST_F(HostileCalls, FunctionsOnAFilledModel) {
 
 TEST_F(HostileCalls, WidgetsNodesAndActions) {
     AttackAll([](const lua::Binding& function) { return !IsGameFunction(function); });
+}
+
+TEST_F(HostileCalls, RandomSequencesOfWidgetCalls) {
+    for (const int seed : {1, 2, 3}) Wander(IsAboutWidgets, seed);
+}
+
+TEST_F(HostileCalls, RandomSequencesOnAFilledModel) {
+    Session().ipStr = "127.0.0.1";
+    Session().port = "1";
+    LoadMadeUpTables();
+    FillModel();
+    for (const int seed : {1, 2, 3}) Wander([](const lua::Binding&) { return true; }, seed);
 }
 
 }  // namespace
