@@ -140,6 +140,12 @@ int32_t CalcDefense_Base(const sCardData& card) {
     return SaturateTo(static_cast<double>(card.Row().Float(DefenseFactor)) * kBaseDefense);
 }
 
+int32_t CalcQualityUp_HpMax(int32_t templateId, int32_t hp) { return FindRow(Table::Cards, templateId) ? hp : 0; }
+
+int32_t CalcQualityUp_AttackPower(int32_t templateId, int32_t attack) {
+    return CalcQualityUp_HpMax(templateId, attack);
+}
+
 int32_t CalcQualityUp_Defend(int32_t templateId, int32_t defense) {
     return SaturateTo(static_cast<float>(defense) * FindRow(Table::Cards, templateId).Float(DefenseFactor));
 }

@@ -37,7 +37,10 @@ int32_t GetTotalPoint(const sCardData& card, PointType type, const AttributePoin
 int32_t CalcHpMax_Base(const sCardData& card);
 int32_t CalcAttachPower_Base(const sCardData& card);
 int32_t CalcDefense_Base(const sCardData& card);
-// A defence as it would be for that template. Hp and attack do not change with the quality.
+// Values as they would be for that template, or 0 for one that the card table lacks. Hp and attack do not change
+// with the quality.
+int32_t CalcQualityUp_HpMax(int32_t templateId, int32_t hp);
+int32_t CalcQualityUp_AttackPower(int32_t templateId, int32_t attack);
 int32_t CalcQualityUp_Defend(int32_t templateId, int32_t defense);
 
 // What the screen promises for an evolution: no treasures and no breach modulus.

@@ -1,6 +1,5 @@
 #include "player/card_locks.h"
 
-#include "base/value_cast.h"
 #include "player/documents.h"
 
 namespace tavimor {
@@ -21,16 +20,8 @@ void CardLocks::InheritLockStateAfterEvolve(card_id_t from, card_id_t to) {
     if (lockedCardIds_.erase(from.toInt64()) != 0) SetCardLock(to, true);
 }
 
-void CardLocks::ReadLockCardIdToFile() {
-    lockedCardIds_.clear();
-    for (const auto& entry : Document().GetValueMap()) lockedCardIds_.insert(CValueCast::strToInt64(entry.first));
-}
+void CardLocks::ReadLockCardIdToFile() { lockedCardIds_ = Document().ReadIdKeys(); }
 
-void CardLocks::WriteLockCardIdToFile() const {
-    DocumentData& document = Document();
-    document.ClearGroupDocument();
-    for (const int64_t id : lockedCardIds_) document.SetValueForKey(std::to_string(id), "");
-    document.SaveDocument();
-}
+void CardLocks::WriteLockCardIdToFile() const { Document().WriteIdKeys(lockedCardIds_); }
 
 }  // namespace tavimor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/cards.h"
@@ -158,6 +159,8 @@ void ReSortCardListByMember(Card_Sort_Type type, int32_t team) {
     if (Order* order = GetCardSortList(type)) Promote(*order, team);
 }
 
+int32_t ReSortHeroListByLock() { return 0; }
+
 bool compare_card_normal(const sCardData& first, const sCardData& second) {
     return NormalKey(first) < NormalKey(second);
 }
@@ -168,6 +171,17 @@ bool compare_card_refine(const sCardData& first, const sCardData& second) {
 
 bool compare_card_decompose(const sCardData& first, const sCardData& second) {
     return DecomposeKey(first) < DecomposeKey(second);
+}
+
+bool compare_hero_lock(const sCardData& first, const sCardData& second) {
+    LogInfo("result1: {}      result2: {}", int{first.IsLocked()}, int{second.IsLocked()});
+    return first.IsLocked() && !second.IsLocked();
+}
+
+bool card_compare_quality(int32_t firstTemplate, int32_t secondTemplate) {
+    const TableRow first = FindRow(Table::Cards, firstTemplate);
+    const TableRow second = FindRow(Table::Cards, secondTemplate);
+    return first && second && first.Int(CardColumn::Quality) > second.Int(CardColumn::Quality);
 }
 
 }  // namespace tavimor

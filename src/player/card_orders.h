@@ -37,6 +37,8 @@ void removeCardInTeam(Card_Sort_Type type);
 
 // Moves the team's members to the front of the order.
 void ReSortCardListByMember(Card_Sort_Type type, int32_t team);
+// The hero orders keep locked cards where they are; this is here for the screens that ask.
+int32_t ReSortHeroListByLock();
 
 // The best card first: by quality, breach stage and level, then by rising template id.
 bool compare_card_normal(const sCardData& first, const sCardData& second);
@@ -44,5 +46,9 @@ bool compare_card_normal(const sCardData& first, const sCardData& second);
 bool compare_card_refine(const sCardData& first, const sCardData& second);
 // The least valuable card first.
 bool compare_card_decompose(const sCardData& first, const sCardData& second);
+// A locked card before one that is not, and nothing else; logs both locks.
+bool compare_hero_lock(const sCardData& first, const sCardData& second);
+// Whether the first template has more stars than the second; false when either is not in the card table.
+bool card_compare_quality(int32_t firstTemplate, int32_t secondTemplate);
 
 }  // namespace tavimor

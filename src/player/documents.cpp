@@ -70,6 +70,18 @@ void DocumentData::SaveDocument() const {
     if (!ReplaceFile(path_, content, FileAccess::OwnerOnly)) LogWarning("Cannot save the document {}", path_);
 }
 
+std::set<int64_t> DocumentData::ReadIdKeys() const {
+    std::set<int64_t> ids;
+    for (const auto& entry : values_) ids.insert(CValueCast::strToInt64(entry.first));
+    return ids;
+}
+
+void DocumentData::WriteIdKeys(const std::set<int64_t>& ids) {
+    ClearGroupDocument();
+    for (const int64_t id : ids) SetValueForKey(std::to_string(id), "");
+    SaveDocument();
+}
+
 CUserDocument* CUserDocument::Shared() {
     static auto* const documents = new CUserDocument;
     return documents;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,10 @@ public:
     void RemoveValueForKey(const std::string& key) { values_.erase(key); }
     void ClearGroupDocument() { values_.clear(); }
     void SaveDocument() const;
+
+    // A group that keeps a set of ids as its keys, with empty values. Writing replaces the group and saves it.
+    std::set<int64_t> ReadIdKeys() const;
+    void WriteIdKeys(const std::set<int64_t>& ids);
 
 private:
     std::string path_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/lists.h"
-#include "base/value_cast.h"
 #include "player/documents.h"
 #include "player/requests.h"
 
@@ -45,17 +44,9 @@ void MailBox::SaveReadMail(email_id_t id) {
     WriteMailToFile();
 }
 
-void MailBox::ReadMailToFile() {
-    readIds_.clear();
-    for (const auto& line : ReadMarks().GetValueMap()) readIds_.insert(CValueCast::strToInt64(line.first));
-}
+void MailBox::ReadMailToFile() { readIds_ = ReadMarks().ReadIdKeys(); }
 
-void MailBox::WriteMailToFile() const {
-    DocumentData& marks = ReadMarks();
-    marks.ClearGroupDocument();
-    for (const int64_t id : readIds_) marks.SetValueForKey(std::to_string(id), "");
-    marks.SaveDocument();
-}
+void MailBox::WriteMailToFile() const { ReadMarks().WriteIdKeys(readIds_); }
 
 int32_t MailBox::IndexOf(int64_t id) const {
     const auto found = std::ranges::find(mails_, id, [](const Mail& mail) { return mail.Id().toInt64(); });

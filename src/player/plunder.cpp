@@ -1,6 +1,7 @@
 #include "player/plunder.h"
 
 #include "player/account.h"
+#include "player/documents.h"
 #include "player/lineups.h"
 #include "player/pvp.h"
 #include "player/requests.h"
@@ -12,6 +13,16 @@ void Plunder::Reset() {
     isRevenge = false;
     fightTime = 0;
 }
+
+namespace {
+
+DocumentData& Document() { return CUserDocument::Shared()->OpenGroup("USER_DOC_PLUNDER_DATA", DocumentScope::Account); }
+
+}  // namespace
+
+void Plunder::ReadPlunderToFile() { plunderIds = Document().ReadIdKeys(); }
+
+void Plunder::WritePlunderToFile() const { Document().WriteIdKeys(plunderIds); }
 
 void Plunder::SetPlunderTimes(int32_t times) const {
     if (!isRevenge) GetUserInfo().plunderTimes = static_cast<uint8_t>(times);

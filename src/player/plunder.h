@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     int32_t fightTime = 0;
 
     bool usedHelper = false;  // in the fight that was asked for last
+
+    // Kept on the device for the account; a login does not forget them.
+    void ReadPlunderToFile();
+    void WritePlunderToFile() const;
+    std::set<int64_t> plunderIds;
 };
 
 // Chooses the chip to fight for, and asks who has it.

@@ -74,6 +74,15 @@ int32_t Teams::GetBattleTeamMemberNum() const {
     return CountOf(counted);
 }
 
+void Teams::AddTeamMember(card_id_t id) {
+    if (id.IsValid()) teamMemberList.push_back(id);
+}
+
+void Teams::RemoveTeamMember(card_id_t id) {
+    if (const auto entry = std::ranges::find(teamMemberList, id); entry != teamMemberList.end())
+        teamMemberList.erase(entry);
+}
+
 void RequestTeamInfo() {
     PktCS_ReqTeamInfo request;
     SendEnterGameRequest(request);

@@ -32,6 +32,10 @@ public:
     // A card in both teams counts once.
     int32_t GetBattleTeamMemberNum() const;
 
+    // The empty id is not added. Removing takes the first entry of the card.
+    void AddTeamMember(card_id_t id);
+    void RemoveTeamMember(card_id_t id);
+
     Team pveTeam;
     Team pvpTeam;
     int32_t nowTeamId = kPvETeam;

@@ -46,10 +46,6 @@ void SetTeamMember(int32_t team, int32_t slot, int32_t index) {
     OwnTeams().SetTeamMember(team, slot, ValueAt(Player<Cards>().List(), index).id);
 }
 
-void AddTeamMember(int32_t card, int32_t server) {
-    if (const card_id_t id{card, server}; id.IsValid()) OwnTeams().teamMemberList.push_back(id);
-}
-
 void SetCurTeamIndex(int32_t team) {
     OwnTeams().nowTeamId = team;
     RequestMsgSaveCurTeam(team);
@@ -105,7 +101,7 @@ void RegisterChanges(ScriptClass& global) {
     global.def<SetCurTeamIndex>("SetCurTeamIndex");
     global.def("SetPvPTeamCombatPower", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
     global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); });
-    global.def<AddTeamMember>("AddTeamMember");
+    global.def("AddTeamMember", [](int32_t card, int32_t server) { OwnTeams().AddTeamMember({card, server}); });
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "player/card_locks.h"
 #include "player/card_materials.h"
 #include "player/card_orders.h"
+#include "player/teams.h"
+#include "support/log_capture.h"
 #include "support/game/card_test.h"
 
 // What the card model offers beyond the script functions.
@@ -28,6 +30,9 @@ TEST_F(CardModel, RoughFiguresAreCutOff) {
     EXPECT_EQ(CalcAttachPower_Base(*CardAt(2)), 2);
     EXPECT_EQ(CalcQualityUp_Defend(kFox, 3), 7);
     EXPECT_EQ(CalcQualityUp_Defend(99, 3), 0);
+    EXPECT_THAT((std::array{CalcQualityUp_HpMax(kFox, 120), CalcQualityUp_AttackPower(kWolf, 45),
+                            CalcQualityUp_HpMax(99, 120), CalcQualityUp_AttackPower(99, 45)}),
+                ElementsAre(120, 45, 0, 0));
     EXPECT_TRUE(IsCardReachedMaxLv(kFox));
     EXPECT_FALSE(IsCardReachedMaxLv(kWolf));
 }
@@ -41,6 +46,42 @@ TEST_F(CardModel, AnOrderCanBeSearchedAndRidOfTheTeams) {
     removeCardInTeam(kOrder);
     EXPECT_EQ(GetSortIndexByCardIndex(kOrder, 0), 0);
     EXPECT_EQ(GetSortIndexByCardIndex(kOrder, 1), -1);
+}
+
+TEST_F(CardModel, TemplatesCompareByStarsAndHeroesByLock) {
+    EXPECT_TRUE(card_compare_quality(kWolf, kFox));
+    for (const auto& [first, second] : {std::pair<int, int>{kFox, kWolf}, {kFox, kOwl}, {kWolf, 99}, {99, kStatue}})
+        EXPECT_FALSE(card_compare_quality(first, second)) << first << " " << second;
+
+    sCardData& fox = *CardAt(0);
+    const sCardData& wolf = *CardAt(1);
+    fox.state = static_cast<uint32_t>(CardState::PlayerLocked);
+    const LogCapture log;
+    EXPECT_TRUE(compare_hero_lock(fox, wolf));
+    EXPECT_FALSE(compare_hero_lock(wolf, fox));
+    EXPECT_FALSE(compare_hero_lock(fox, fox));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("result1: 1      result2: 0\nresult1: 0      result2: 1\n"));
+
+    // Heroes are listed by stars first: the wolf, the fox, then the statue, locked or not.
+    const auto heroes = [] {
+        std::vector<int32_t> order;
+        for (int position = 0; position < 3; ++position)
+            order.push_back(GetHeroIndexByOrder(Hero_Sort_Type::Star, position, kPvETeam));
+        return order;
+    };
+    EXPECT_THAT(heroes(), ElementsAre(1, 0, 2));
+    EXPECT_EQ(ReSortHeroListByLock(), 0);
+    EXPECT_THAT(heroes(), ElementsAre(1, 0, 2));
+}
+
+TEST(TeamMembers, AreAddedUnlessEmptyAndRemovedOneAtATime) {
+    Teams teams;
+    for (const card_id_t id : {card_id_t{1, 9}, card_id_t{2, 9}, card_id_t(), card_id_t{1, 9}, card_id_t{-1, 3}})
+        teams.AddTeamMember(id);
+    teams.RemoveTeamMember({1, 9});
+    teams.RemoveTeamMember({3, 9});
+    teams.RemoveTeamMember({1, 3});
+    EXPECT_THAT(teams.teamMemberList, ElementsAre(card_id_t{2, 9}, card_id_t{1, 9}, card_id_t{-1, 3}));
 }
 
 TEST_F(CardModel, TheFusionChoiceAndALockFollowTheirCard) {

@@ -6,6 +6,7 @@
 #include "engine/system/files.h"
 #include "player/account_manager.h"
 #include "player/identity.h"
+#include "player/plunder.h"
 #include "support/files.h"
 
 namespace tavimor::test {
@@ -50,6 +51,22 @@ TEST_F(Documents, EachAccountHasAPrivateSortedFile) {
     EXPECT_TRUE(documents.OpenGroup("G", DocumentScope::Account).GetValueMap().empty());
     documents.Init(-5'000'000'000, 3);
     EXPECT_EQ(documents.OpenGroup("G", DocumentScope::Account).GetStringForKey("\xB0\xA1"), "last");
+}
+
+TEST_F(Documents, PlunderIdsAreKeptOnTheDeviceAndThroughALogin) {
+    const char* file = "7B609E5EE2B05CA26178A3CE96D91866";  // MD5 of "7 3 USER_DOC_PLUNDER_DATA"
+    documents.Init(7, 3);
+    Plunder& plunder = Player<Plunder>();
+    plunder.plunderIds = {5'000'000'000, -3, 12};
+    plunder.WritePlunderToFile();
+    EXPECT_EQ(home.Read(file), "-3\t\n12\t\n5000000000\t\n");
+
+    home.Write(file, "8x\tjunk\n-3\n");
+    documents.Init(7, 3);
+    CPlayerData::SharedData()->ResetData();
+    EXPECT_EQ(plunder.plunderIds.size(), 3u);
+    plunder.ReadPlunderToFile();
+    EXPECT_THAT(plunder.plunderIds, ElementsAre(-3, 8));
 }
 
 TEST_F(Documents, TheDefaultAccountIsMadeUpOnceAndCanBeReplaced) {
