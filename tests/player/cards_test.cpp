@@ -4,8 +4,8 @@
 #include "player/card_materials.h"
 #include "player/card_orders.h"
 #include "player/teams.h"
-#include "support/log_capture.h"
 #include "support/game/card_test.h"
+#include "support/log_capture.h"
 
 // What the card model offers beyond the script functions.
 namespace tavimor::test {
