@@ -115,7 +115,7 @@ void EnterPvPCombat(const Combat_Unit_Data& record, CombatType type) {
 
 void SetCombatUnitData(int32_t number) {
     const std::optional<Bytes> file = engine::Files::shared().archive().read(NewcomerFile(number));
-    const std::optional<Combat_Unit_Data> record = file ? ReadBattleImage(*file) : std::nullopt;
+    const std::optional<Combat_Unit_Data> record = file && !file->empty() ? ReadBattleImage(*file) : std::nullopt;
     if (!record) return;
     LoadRecord(*record, [](const sMemberInfo& member) { return kNewcomerTemplates[member.pos]; });
     SaveLineup(Player<Lineups>().lineupSlots);

@@ -1,5 +1,7 @@
 #include "protocol/battle_image.h"
 
+#include <algorithm>
+
 namespace tavimor {
 namespace {
 
@@ -77,8 +79,16 @@ WireResult CheckBounds(const Combat_Unit_Data& battle) {
 }  // namespace
 
 std::optional<Combat_Unit_Data> ReadBattleImage(ByteView file) {
+    if (file.size() < kBattleImageSize) {
+        // A short file fills the start of a cleared battle.
+        Bytes whole;
+        BattleImage cleared;
+        if (!WriteRecord(whole, cleared)) return std::nullopt;
+        std::copy(file.begin(), file.end(), whole.begin());
+        return ReadBattleImage(whole);
+    }
     BattleImage image;
-    if (file.size() < kBattleImageSize || !ReadRecord(file.first(kBattleImageSize), image)) return std::nullopt;
+    if (!ReadRecord(file.first(kBattleImageSize), image)) return std::nullopt;
     if (!CheckBounds(image.battle)) return std::nullopt;
     return std::move(image.battle);
 }

@@ -11,7 +11,8 @@ namespace tavimor {
 
 inline constexpr size_t kBattleImageSize = 477539;
 
-// Nothing for a file that is cut short or has a count beyond its slots. What follows the image is ignored.
+// A file that is cut short fills only the start of the battle, the rest staying cleared. Nothing for one that has a
+// count beyond its slots. What follows the image is ignored.
 std::optional<Combat_Unit_Data> ReadBattleImage(ByteView file);
 
 // Appends the image to `out`, or nothing when a list is longer than its slots.

@@ -202,10 +202,15 @@ TEST_F(Playback, TheSameBattleFromAFile) {
     engine::Files::shared().setArchivePath(WriteZip(
         home.Path("app.zip"), {{"assets/combat_003.dat", whole}, {"assets/combat_002.dat", whole.substr(0, 100)}}));
 
+    RunChunk("Global:SetCombatUnitData(1)");
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    // The first 100 bytes hold the header and the one combined skill, and no counts of rounds or members.
+    RunChunk("Global:SetCombatUnitData(2)");
+    EXPECT_THAT(TakeEvents(), ElementsAre("GED_COMABT_DATA_INITED"));
+    ExpectCalls({{"Combat:GetRoundTotalNum(), Combat:GetMemberNum(), Combat:GetCombinedSkillNum()", "0 0 1"},
+                 {"Combat:GetCombinedSkillDate(0)", "6 2"}});
     RunChunk("Global:SetCombatUnitData(7)");
     EXPECT_THAT(TakeEvents(), ElementsAre("GED_COMABT_DATA_INITED"));
-    RunChunk("Global:SetCombatUnitData(1) Global:SetCombatUnitData(2)");
-    EXPECT_THAT(TakeEvents(), IsEmpty());
     ExpectTheBattle();
     EXPECT_EQ(Call("Combat:GetSceneID(), (select(3, Combat:GetMemberInfo(2)))"), "-1 320");
     ReloadLineups();

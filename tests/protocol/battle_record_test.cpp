@@ -78,10 +78,24 @@ TEST(BattleImage, PutsEveryEntryInItsSlot) {
     EXPECT_EQ(WireForm(ReadBattleImage(image).value()), kSmallBattle);
 }
 
-TEST(BattleImage, RefusesACutFileAndEveryCountBeyondItsSlots) {
+TEST(BattleImage, ACutFileFillsTheStartOfAClearedBattle) {
     Bytes image;
     ASSERT_TRUE(WriteBattleImage(image, SmallBattle()));
-    EXPECT_FALSE(ReadBattleImage(ByteView(image).first(kBattleImageSize - 1)));
+    // Up to the round count: the header and the combined skill come through, the rounds and members do not.
+    const std::optional<Combat_Unit_Data> start = ReadBattleImage(ByteView(image).first(kRoundCountAt));
+    ASSERT_TRUE(start);
+    EXPECT_EQ(WireForm(*start), Hex("01 02 01 00 00  64000000 07000000 0001ffffffff 010001010101"));
+    // Up to the member count: everything but the member.
+    const std::optional<Combat_Unit_Data> most = ReadBattleImage(ByteView(image).first(kMemberCountAt));
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->rounds.size(), 1);
+    EXPECT_TRUE(most->members.empty());
+    EXPECT_EQ(WireForm(ReadBattleImage({}).value()), Hex("ff ff 00 00 00"));
+}
+
+TEST(BattleImage, RefusesEveryCountBeyondItsSlots) {
+    Bytes image;
+    ASSERT_TRUE(WriteBattleImage(image, SmallBattle()));
 
     const std::pair<size_t, uint8_t> counts[] = {
         {2, 100},
