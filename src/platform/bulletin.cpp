@@ -71,6 +71,11 @@ void CZVBulletin::initBulletinNote(sBulletinInfo note) {
     notes_.push_back(std::move(note));
 }
 
+int32_t CZVBulletin::notesNumInLoop() const {
+    return static_cast<int32_t>(
+        std::count_if(notes_.begin(), notes_.end(), [](const auto& note) { return note.loop; }));
+}
+
 bool CZVBulletin::AllNotesHasDisplayed() const {
     return std::all_of(notes_.begin(), notes_.end(), [](const sBulletinInfo& note) { return note.displayed; });
 }

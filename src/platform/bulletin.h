@@ -30,6 +30,7 @@ public:
     void RequestBulletin();
 
     int32_t GetBulletinNotesNum() const { return static_cast<int32_t>(notes_.size()); }
+    int32_t notesNumInLoop() const;
     bool AllNotesHasDisplayed() const;
     // Hands each note out once, and null after that. Positions past the end fall on the looping notes.
     const sBulletinInfo* GetBulletinNoteAtIndex(int32_t position);

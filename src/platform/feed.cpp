@@ -64,6 +64,10 @@ void FeedElement::Take(std::string_view wanted, float& field) const {
     if (Holds(*this, wanted)) field = CValueCast::strToFloat(text);
 }
 
+void FeedElement::Take(std::string_view wanted, double& field) const {
+    if (Holds(*this, wanted)) field = CValueCast::strToDouble(text);
+}
+
 void FeedElement::Take(std::string_view wanted, bool& field) const {
     if (Holds(*this, wanted)) field = CValueCast::strToInt(text) != 0;
 }

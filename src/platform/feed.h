@@ -25,6 +25,7 @@ struct FeedElement {
     void TakeAsGbk(std::string_view wanted, std::string& field) const;
     void Take(std::string_view wanted, int32_t& field) const;
     void Take(std::string_view wanted, float& field) const;
+    void Take(std::string_view wanted, double& field) const;
     void Take(std::string_view wanted, bool& field) const;
 
     std::string_view name;

@@ -1,6 +1,8 @@
 #include "core/channel_settings.h"
 #include "platform/announcement.h"
+#include "platform/bulletin.h"
 #include "platform/friend_pictures.h"
+#include "platform/price_list.h"
 #include "player/identity.h"
 #include "protocol/login.h"
 #include "support/engine/java_recorder.h"
@@ -102,6 +104,7 @@ TEST_F(Feeds, BulletinNotesAreHandedOutOnce) {
     const std::string notes = CardNote(1, 0) + CardNote(2, 1) + CardNote(3, 0) + CardNote(4, 1);
     site.Put("/bulletin", {"<r><DisplayInterval>9</DisplayInterval>" + notes + "</r>"});
     EXPECT_THAT(Fetch("Global:RequestBulletin()"), ElementsAre("GED_BULLETIN_REFRESHED"));
+    EXPECT_EQ(CZVBulletin::sharedBulletin()->notesNumInLoop(), 2);
     for (const WebPage& page : BadAnswers("<r>" + CardNote(9, 0) + "</r>")) {
         site.Put("/bulletin", page);
         EXPECT_THAT(Fetch("Global:RequestBulletin()"), IsEmpty());
@@ -114,6 +117,7 @@ TEST_F(Feeds, BulletinNotesAreHandedOutOnce) {
         {"Global:ClearBulletinNotes()", ""},
         {"Global:GetBulletinNoteAtIndex(4)", ""},
     });
+    EXPECT_EQ(CZVBulletin::sharedBulletin()->notesNumInLoop(), 0);
 
     site.Put("/bulletin", {"<r>" + notes + CardNote(5, 0) + "</r>"});
     Fetch("Global:RequestBulletin()");
@@ -138,6 +142,34 @@ TEST_F(Feeds, ThePriceListSurvivesBadAnswers) {
         {"Global_platform:GetTableData_Store(1, 'a')", "-1 0.00"},
         {"Global_platform:GetTableData_Store(2, 'a')", "0 0.00"},
     });
+}
+
+TEST_F(Feeds, TheOlderPriceListReaderEndsAProductWithItsPriceName) {
+    CExchangeList& list = *CExchangeList::sharedList();
+    const std::string items =
+        "<r><Num>3</Num><Item><RateId>4</RateId><ProductId>p1</ProductId><Price>6.5</Price><Points>60</Points>"
+        "<AddTime>t</AddTime><Gift>礼</Gift><PriceName>元</PriceName></Item>"
+        "<Item><Price>1</Price><PriceName/></Item><Item><ProductId>p3</ProductId></Item></r>";
+    site.Put("/1", {items});
+    list.RequestExchangeList();
+    FinishTransfers();
+    for (const WebPage& page : BadAnswers("<r><Item><PriceName>x</PriceName></Item></r>")) {
+        site.Put("/1", page);
+        list.RequestExchangeList();
+        FinishTransfers();
+    }
+    EXPECT_FALSE(list.InitExchangeListWithData("<r><Item><ProductId>p</ProductId></Item></r>"));
+
+    EXPECT_EQ(home.Read("ExchangeList.xml"), items);
+    ASSERT_EQ(list.GetItemCount(), 2);
+    const EXCHANGE_ITEM& first = *list.GetItemByIndex(0);
+    EXPECT_EQ(std::tie(first.rateId, first.price, first.points), std::tuple(4.0, 6.5, 60.0));
+    EXPECT_EQ(std::tie(first.productId, first.addTime, first.gift, first.priceName),
+              std::tuple("p1", "t", "\xC0\xF1", "\xD4\xAA"));
+    const EXCHANGE_ITEM& second = *list.GetItemByIndex(1);
+    EXPECT_EQ(std::tie(second.productId, second.price, second.priceName), std::tuple("", 1.0, ""));
+    EXPECT_EQ(list.GetItemByIndex(2), nullptr);
+    EXPECT_EQ(list.GetItemByIndex(-1), nullptr);
 }
 
 TEST_F(Feeds, TipsAreCachedAndOnlyReplacedByBetterOnes) {
