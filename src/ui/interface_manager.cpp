@@ -89,8 +89,13 @@ void CUIInterfaceManager::RemoveUnusedMenuChildNode() {
     for (auto& [name, pool] : pools_) pooledCount_ -= std::erase_if(pool, IsHeldOnlyByPool);
 }
 
+void CUIInterfaceManager::RemoveAllMenuChildNode() {
+    for (auto& [name, pool] : pools_) pool.clear();
+    pooledCount_ = 0;
+}
+
 bool CUIInterfaceManager::RegisterUINode(CUINode& widget) {
-    inited_ = true;
+    UIInterfaceInited();
     return stageWidgets_.try_emplace(widget.getTag(), &widget).second;
 }
 

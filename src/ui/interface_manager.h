@@ -21,6 +21,8 @@ public:
     CUIInterface* GetUIInterface(std::string_view key) const;
     // The window of that key, or else a new one without name or widgets.
     CUIInterface& CreateUIInterface(const std::string& key);
+    // Forgets every window, so that each layout is built anew when next loaded. Those shown or held elsewhere live on.
+    void RemoveAllUI() { windows_.clear(); }
     // Names the window and builds its widgets. The layout need not come from a file.
     void InitUIInterfaceWithData(CUIInterface& window, const CUIInterfaceData& data);
 
@@ -28,6 +30,8 @@ public:
     engine::Ref<CUIInterface> CreateMenuChildNode(std::string_view file);
     // Drops the pooled windows that no list or carousel holds.
     void RemoveUnusedMenuChildNode();
+    // Empties every pool; the windows that lists and carousels hold stay theirs.
+    void RemoveAllMenuChildNode();
 
     // The widgets on the stage, of whatever window. Registering fails when the tag is taken.
     bool RegisterUINode(CUINode& widget);
@@ -35,6 +39,7 @@ public:
     CUINode* GetRegisterUINodeByTag(int tag) const;
     // Whether any widget has ever entered the stage. Until then scripts load no resources.
     bool IsUIInterfaceInited() const { return inited_; }
+    void UIInterfaceInited() { inited_ = true; }
 
 private:
     using Pool = std::vector<engine::Ref<CUIInterface>>;

@@ -103,7 +103,13 @@ void CUINode::AddUINodeChild(CUINode& child) {
 
 void CUINode::RemoveUINodeChild(int tag, bool cleanUp) {
     removeChildByTag(tag, cleanUp);
-    std::erase(childTags_, tag);
+    const auto found = std::find(childTags_.begin(), childTags_.end(), tag);
+    if (found != childTags_.end()) childTags_.erase(found);
+}
+
+void CUINode::DetachAllUINodeChild() {
+    removeAllChildren(false);
+    childTags_.clear();
 }
 
 CUINode* CUINode::GetUINodeChildByIndex(int index) const {

@@ -64,6 +64,8 @@ public:
     void SetParentUITag(int tag) { parentTag_ = tag; }
     void AddUINodeChild(CUINode& child);
     void RemoveUINodeChild(int tag, bool cleanUp = true);
+    // Takes every node off the widget, the drawing node too, without ending their actions: for moving them elsewhere.
+    void DetachAllUINodeChild();
     int GetUINodeChildCount() const { return CountOf(childTags_); }
     CUINode* GetUINodeChildByIndex(int index) const;
     CUINode* GetUINodeChildByTag(int tag) const;

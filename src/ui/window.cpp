@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <vector>
+
 #include "engine/system/message_box.h"
 
 namespace tavimor {
@@ -107,13 +109,14 @@ void CUIInterface::InitNodeNameMap() {
 void CUIInterface::RemoveUINode(int tag, bool withChildren) {
     const engine::Ref<CUINode> widget = GetUINodeByTag(tag);
     if (!widget) return;
-    const int heirsParent = roots_.contains(tag) ? kNoTag : widget->GetParentUITag();
-    for (const CUINode* child : widget->GetUINodeChildren()) {
-        if (withChildren) {
-            RemoveUINode(child->getTag(), true);
-        } else {
-            InsertUINode(child->getTag(), heirsParent);
-        }
+    const std::vector<engine::Ref<CUINode>> children = widget->GetUINodeChildren();
+    if (withChildren) {
+        for (const CUINode* child : children) RemoveUINode(child->getTag(), true);
+    } else {
+        // The children move up to where the widget was, and keep their actions.
+        const int heirsParent = roots_.contains(tag) ? kNoTag : widget->GetParentUITag();
+        widget->DetachAllUINodeChild();
+        for (const CUINode* child : children) InsertUINode(child->getTag(), heirsParent);
     }
     Detach(*widget, true);
     widget->SetUIInterface(nullptr);

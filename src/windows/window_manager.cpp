@@ -120,12 +120,12 @@ sUIWindowState* CUIWindowManager::GetUIWindowState(int tag) {
 sUIWindowState* CUIWindowManager::GetUIWindowState(const CUIInterface& window) {
     // The tag of a list item can equal the id of a window.
     sUIWindowState* state = GetUIWindowState(window.getTag());
-    return state && state->window == &window ? state : nullptr;
+    return state && state->window.get() == &window ? state : nullptr;
 }
 
 CUIInterface* CUIWindowManager::GetUIInterfaceByTag(int tag) {
     const sUIWindowState* state = GetUIWindowState(tag);
-    return state ? state->window : nullptr;
+    return state ? state->window.get() : nullptr;
 }
 
 std::string_view CUIWindowManager::GetUIInterfaceNameByBaseName(std::string_view baseName) const {
@@ -161,7 +161,7 @@ void CUIWindowManager::UIShow(CUIInterface& window) {
 void CUIWindowManager::AddWindow(sUIWindowState& state) {
     if (!std::exchange(state.shown, true)) {
         state.window->InitChildUINode();
-        rootLayer_->addChild(state.window, state.zOrder);
+        rootLayer_->addChild(state.window.get(), state.zOrder);
         CGameAudioManager::SharedManager()->SetBackgroundMusic(state.music);
         RunModuleFunction(state, "_OnShow()");
     }
@@ -187,7 +187,7 @@ void CUIWindowManager::UIHide(CUIInterface& window, bool delayed) {
 }
 
 void CUIWindowManager::RemoveWindow(sUIWindowState& state) {
-    if (std::exchange(state.shown, false)) rootLayer_->removeChild(state.window);
+    if (std::exchange(state.shown, false)) rootLayer_->removeChild(state.window.get());
     UpdateUIExclusive();
     if (state.freeOnHide) FreeUnusedUIRes();
     CScriptSystem::SharedManager()->CollectMemory();

@@ -17,8 +17,8 @@ struct sCommand;
 struct sUIWindowState {
     static constexpr int kNoGroup = -1;
 
-    // Held by the interface manager for good.
-    CUIInterface* window = nullptr;
+    // Also held by the interface manager, as long as it keeps its windows.
+    engine::Ref<CUIInterface> window;
     int zOrder = 0;
     int group = kNoGroup;
     int exclusiveLevel = 0;

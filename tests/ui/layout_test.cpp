@@ -79,6 +79,31 @@ TEST(LayoutProperties, NamesAreHeldAsGbkAndTheTextAsUtf8) {
     EXPECT_EQ(text.font, "\xD6\xD0");
 }
 
+TEST(LayoutProperties, IntegersAreWrittenPlainAndReadAsAtoiDoes) {
+    int32_t written = -42;
+    CUIDataOutput output;
+    PropertyCodec writer(output);
+    writer("Count", written);
+    EXPECT_THAT(output, ElementsAre(CUIDataInput{"Count", "-42"}));
+
+    const std::pair<const char*, int32_t> reads[] = {
+        {" 17px", 17},
+        {"+5", 5},
+        {"2.9", 2},
+        {"px", 0},
+        {"", 0},
+        {"99999999999", INT32_MAX},
+        {"-99999999999", INT32_MIN},
+    };
+    for (const auto& [text, expected] : reads) {
+        const CUIDataInput input{"Count", text};
+        PropertyCodec reader(input);
+        int32_t read = 7;
+        EXPECT_TRUE(reader("Count", read));
+        EXPECT_EQ(read, expected) << text;
+    }
+}
+
 TEST(LayoutFile, NestsNodesAndSkipsUnknownOnesWhole) {
     const test::TempDir dir;
     const test::LogCapture log;
@@ -166,6 +191,9 @@ TEST(LayoutCache, KeepsWhatTheFirstReadOfAKeyGave) {
     EXPECT_EQ(cache.ReadUIInterfaceData(dir.Write("b/Bag.xml", "<UIWindow/>")), broken);
     EXPECT_TRUE(cache.ReadUIInterfaceData(dir.Path("missing.xml"))->topLevelTags.empty());
     EXPECT_EQ(cache.ReadUIInterfaceData("ui/.xml"), nullptr);
+
+    cache.RemoveAllData();
+    EXPECT_TRUE(cache.ReadUIInterfaceData(dir.Path("b/Bag.xml"))->topLevelTags.empty());
 }
 
 }  // namespace

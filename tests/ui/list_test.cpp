@@ -265,5 +265,14 @@ TEST_F(List, ReusesFifteenItemWindowsResetToTheirLayout) {
     EXPECT_EQ(Call("first:GetName(), kept:GetName()"), "item");
 }
 
+TEST_F(List, ItemWindowsOutsideThePoolsLiveOnlyWhileTheListHoldsThem) {
+    ShowList(2);
+    RunChunk("first = list:GetListItem(0)");
+    CUIInterfaceManager::sharedManager()->RemoveAllMenuChildNode();
+    EXPECT_EQ(Call("first:GetName()"), "item");
+    RunChunk("list:RemoveAllItem() list:AddListItemWithUIFile('item.xml')");
+    EXPECT_EQ(Call("list:GetListItem(0) == first, list:GetListItem(0):GetName(), first:GetName()"), "false item");
+}
+
 }  // namespace
 }  // namespace tavimor::test

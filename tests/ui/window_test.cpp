@@ -1,3 +1,4 @@
+#include "engine/actions/tweens.h"
 #include "support/files.h"
 #include "support/game/screen.h"
 #include "ui/interface_manager.h"
@@ -80,6 +81,39 @@ TEST_F(Window, EachSetterReachesItsOwnProperty) {
         {"list:GetTurnPageThreShold('Speed'), list:GetTurnPageThreShold('Distance')", "9 200"},
         {"list:GetTurnPageThreShold('distance')", "0"},
     });
+}
+
+TEST_F(Window, DetachedChildWidgetsKeepTheirActions) {
+    CUIInterface& window = Show(Widget("UITexture", "panel", {{0, 0}, {20, 20}}, {{"Image", "red.png"}},
+                                       Widget("UICustom", "first", {}) + Widget("UICustom", "second", {})));
+    CUINode& panel = *window.GetUINodeByName("panel");
+    const engine::Ref<CUINode> first = window.GetUINodeByName("first");
+    const auto move = engine::makeRef<engine::MoveBy>(1.0f, engine::Point{30, 0});
+    move->setTag(7);
+    first->runAction(move.get());
+    ASSERT_EQ(Draw().Count(kRed), 20 * 20);
+
+    panel.DetachAllUINodeChild();
+    EXPECT_EQ(panel.GetUINodeChildCount(), 0);
+    EXPECT_TRUE(panel.getChildren().empty());
+    EXPECT_EQ(Draw().Count(kRed), 0) << "the drawing node is off too";
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(first->getActionByTag(7), move.get());
+    scene().addChild(first.get());
+    Frames(40);
+    EXPECT_FLOAT_EQ(first->getPosition().x, 30);
+}
+
+TEST_F(Window, IsBuiltAnewOnceForgottenWhileTheOldOneLivesOn) {
+    const CUIInterface& old = Show(Widget("UICustom", "panel", {}));
+    CUIInterfaceManager& manager = *CUIInterfaceManager::sharedManager();
+    manager.RemoveAllUI();
+    EXPECT_EQ(manager.GetUIInterface("window"), nullptr);
+    const CUIInterface* rebuilt = manager.LoadUIInterface("window.xml");
+    EXPECT_NE(rebuilt, &old);
+    EXPECT_EQ(manager.GetUIInterface("window"), rebuilt);
+    EXPECT_EQ(rebuilt->GetNodeTagByName("panel"), old.GetNodeTagByName("panel") + 1);
+    EXPECT_EQ(old.GetUINodeNum(), 1);
 }
 
 TEST_F(Window, ANameUsedTwiceStaysWithItsFirstWidget) {

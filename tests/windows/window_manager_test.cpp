@@ -93,6 +93,15 @@ TEST_F(Windows, AGroupIsAskedToCloseButNeverHidden) {
     EXPECT_EQ(Shown(), "DB");
 }
 
+TEST_F(Windows, KeepTheirWindowsWhenTheInterfaceManagerForgetsThem) {
+    Start({{"A"}});
+    CUIInterfaceManager::sharedManager()->RemoveAllUI();
+    RunChunk("Global:UIShow(A)");
+    EXPECT_EQ(Notes(), "A:show");
+    EXPECT_EQ(Shown(), "A");
+    EXPECT_EQ(CUIInterfaceManager::sharedManager()->GetUIInterface("A"), nullptr);
+}
+
 TEST_F(Windows, AWindowWaitsForTheOneItReplaces) {
     Start({{"A", 2}, {"B", 2}, {"C", 2}});
     RunChunk(R"(function A_OnClose() Global:UIHide(A, true, 0.3) end

@@ -16,6 +16,9 @@ public:
 
     // Reads the file once, and keeps whatever that gave, be it nothing. Null only for an empty key.
     const CUIInterfaceData* ReadUIInterfaceData(std::string_view file);
+    // Forgets every layout, so each is read again when next asked for. What was read before must no longer be used;
+    // widgets built from it keep their own records.
+    void RemoveAllData() { layouts_.clear(); }
 
 private:
     std::map<std::string, CUIInterfaceData> layouts_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/numbers.h"
 #include "base/text.h"
 
 namespace tavimor {
@@ -29,6 +30,12 @@ void ParseSize(const std::string& text, engine::Size& size) {
 
 void PropertyCodec::Parse(const std::string& text, bool& field) { field = text == "True"; }
 std::string PropertyCodec::Format(bool field) { return field ? "True" : "False"; }
+
+// As atoi reads, but a number out of range stops at the limit instead of being undefined.
+void PropertyCodec::Parse(const std::string& text, int32_t& field) {
+    field = SaturateTo<int32_t>(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
+}
+std::string PropertyCodec::Format(int32_t field) { return fmt::format("{}", field); }
 
 void PropertyCodec::Parse(const std::string& text, float& field) { field = std::strtof(text.c_str(), nullptr); }
 std::string PropertyCodec::Format(float field) { return fmt::format("{:f}", field); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,6 +57,7 @@ public:
 
 private:
     static void Parse(const std::string& text, bool& field);
+    static void Parse(const std::string& text, int32_t& field);
     static void Parse(const std::string& text, float& field);
     static void Parse(const std::string& text, std::string& field);
     static void Parse(const std::string& text, Utf8Field field);
@@ -66,6 +68,7 @@ private:
     static void Parse(const std::string& text, TextShadow& field);
 
     static std::string Format(bool field);
+    static std::string Format(int32_t field);
     static std::string Format(float field);
     static std::string Format(const std::string& field);
     static std::string Format(Utf8Field field);
