@@ -100,6 +100,21 @@ int32_t CalculateCrusadeFBID() {
     return (LocalTime(Session().GetSyncTime()).tm_wday + kDaysPerWeek - 1) % kDaysPerWeek;
 }
 
+int32_t CalculateWeek(int32_t year, int32_t month, int32_t day) {
+    if (year < 1 || month < 1 || day < 1) return 0;
+    // Zeller's congruence counts January and February as the last months of the year before, and starts on Saturday.
+    int64_t y = year;
+    int64_t m = month;
+    if (m < 3) {
+        m += 12;
+        --y;
+    }
+    const int64_t century = y / 100;
+    const int64_t inCentury = y % 100;
+    const int64_t fromSaturday = (day + 13 * (m + 1) / 5 + inCentury + inCentury / 4 + century / 4 + 5 * century) % 7;
+    return static_cast<int32_t>((fromSaturday + 6) % 7);
+}
+
 std::string GetCrusadeTime(int32_t day) {
     const MobBossInfo& schedule = CrusadeSchedule(day);
     const std::vector<int32_t> start = string_split(schedule.startText);

@@ -72,6 +72,8 @@ private:
 const MobBossInfo& CrusadeSchedule(int32_t day);
 // Today's boss: 0 on Monday to 6 on Sunday.
 int32_t CalculateCrusadeFBID();
+// The weekday of a date, from 0 on Sunday to 6 on Saturday; 0 when a number is below 1.
+int32_t CalculateWeek(int32_t year, int32_t month, int32_t day);
 // A day's window in the device's time zone, such as "20:05 - 21:35".
 std::string GetCrusadeTime(int32_t day);
 

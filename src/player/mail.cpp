@@ -90,6 +90,8 @@ void DeleteMailToServerWithIndex(int32_t index) {
     SendRequest(request);
 }
 
+void ReadMailWithIndex(int32_t index) { DeleteMailToServerWithIndex(index); }
+
 void ReceiveMailGiftWidthIndex(int32_t index) {
     const MailBox::Mail* mail = Player<MailBox>().GetMailWithIndex(index);
     if (!mail) return;

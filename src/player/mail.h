@@ -60,8 +60,10 @@ void RequestGetFriendMail();
 // Texts too long for their fields are cut.
 void SendMailToFriend(std::string_view text, int64_t receiverId);
 void SendFeedbackToSystem(int32_t kind, std::string_view text, std::string_view longInfo, std::string_view shortInfo);
-// These two send nothing for a bad index.
+// These three send nothing for a bad index.
 void DeleteMailToServerWithIndex(int32_t index);
+// The server is told of a mail being read by the very request that deletes it.
+void ReadMailWithIndex(int32_t index);
 void ReceiveMailGiftWidthIndex(int32_t index);
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #include "player/nearby.h"
 
 #include "base/lists.h"
+#include "base/log.h"
 #include "core/events.h"
 #include "player/lineups.h"
 #include "player/requests.h"
@@ -41,6 +42,13 @@ void GetNearbyUser() { RequestUsersAround<PktCS_ReqNearByUsers>(Player<Nearby>()
 void GetSelectNearbyUser(Coordinate place) {
     RaiseEvent(GED_LBS_SELECT_NEAR_BY_USER, 0);
     RequestUsersAround<PktCS_ReqSelectNearByUsers>(place);
+}
+
+void SetPlayerLoc(double latitude, double longitude) {
+    LogInfo("send msg loc: lat:{:f} long:{:f}", latitude, longitude);
+    PktCS_ReqSendUserCoord request;
+    request.position = {.longitude = longitude, .latitude = latitude};
+    SendRequest(request);
 }
 
 void RequestRobRecord() { SendRequest<PktCS_ReqRobRecord>(); }

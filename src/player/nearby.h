@@ -25,6 +25,9 @@ public:
 void GetNearbyUser();
 void GetSelectNearbyUser(Coordinate place);
 
+// Tells the server where the player is.
+void SetPlayerLoc(double latitude, double longitude);
+
 void RequestRobRecord();
 
 // Scripts and the server share these numbers.

@@ -1,6 +1,7 @@
 #include "player/pvp.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "base/log.h"
 #include "player/account.h"
@@ -12,6 +13,10 @@ namespace tavimor {
 void Pvp::Reset() {
     nearbyHelpers.pickedName.clear();
     nearbyHelpersArrivalTime = 0;
+}
+
+bool compare_helper_card(const PvpHelperInfo& a, const PvpHelperInfo& b) {
+    return std::tie(a.value2, a.value1) > std::tie(b.value2, b.value1);
 }
 
 void RequestPvpHelpers(PvpHelperKind kind) {

@@ -41,6 +41,9 @@ public:
     int64_t nearbyHelpersArrivalTime = 0;
 };
 
+// Orders helpers by their second value and then their first, the greatest first.
+bool compare_helper_card(const PvpHelperInfo& a, const PvpHelperInfo& b);
+
 // Also asks for the friends, among whom the screens look the helpers up.
 void RequestPvpHelpers(PvpHelperKind kind);
 

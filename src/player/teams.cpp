@@ -47,6 +47,8 @@ card_id_t Teams::GetTeamMemberId(int32_t position, int32_t number) const {
     return FindCard(id) ? id : card_id_t();
 }
 
+const sCardData* Teams::GetPvPTeamCardInfo(int32_t position) const { return FindCard(ValueAt(pvpTeam, position)); }
+
 void Teams::SetTeamMember(int32_t number, int32_t slot, card_id_t id) {
     if (number != kPvETeam && number != kPvPTeam) return;
     Team& team = number == kPvETeam ? pveTeam : pvpTeam;

@@ -8,6 +8,8 @@
 
 namespace tavimor {
 
+struct sCardData;
+
 // The captain first. An entry may be the empty id, or name a card that is gone.
 using Team = std::vector<card_id_t>;
 
@@ -23,6 +25,8 @@ public:
     std::span<const card_id_t> GetTeam(int32_t number) const;
     // The empty id unless the player owns the card at that position.
     card_id_t GetTeamMemberId(int32_t position, int32_t number) const;
+    // Null outside the PvP team, for a gap, and for a card the player no longer owns.
+    const sCardData* GetPvPTeamCardInfo(int32_t position) const;
     // Appends, whatever the slot; slot 0 empties the team first.
     void SetTeamMember(int32_t number, int32_t slot, card_id_t id);
 

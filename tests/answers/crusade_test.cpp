@@ -1,6 +1,7 @@
 #include "protocol/crusade.h"
 
 #include "player/constants.h"
+#include "player/crusade.h"
 #include "support/game/pvp_test.h"
 
 namespace tavimor::test {
@@ -92,6 +93,18 @@ TEST_P(CrusadeDay, RanksAreShownAndTheRewardIsAppliedOnce) {
     RunChunk("Global:GetCrusadeReward()");
     EXPECT_THAT(server.TakeRequestIds(), ElementsAre(10, 47, 12));
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_CRUSADE_BEHIND", "GED_USER_DATA_CHANGED_USER_INFO"));
+}
+
+TEST(CrusadeCalendar, ADateGivesItsWeekdayFromSunday) {
+    const struct {
+        int32_t year, month, day, weekday;
+    } dates[] = {
+        {2026, 12, 28, 1}, {2000, 1, 1, 6}, {2024, 2, 29, 4}, {2023, 3, 5, 0},
+        {1, 1, 1, 1},      {0, 5, 5, 0},    {2020, 0, 1, 0},  {2020, 1, -3, 0},
+    };
+    for (const auto& date : dates)
+        EXPECT_EQ(CalculateWeek(date.year, date.month, date.day), date.weekday)
+            << date.year << "-" << date.month << "-" << date.day;
 }
 
 }  // namespace

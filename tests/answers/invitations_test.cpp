@@ -51,6 +51,32 @@ TEST_F(InvitationAnswers, TheCountsDecideWhetherAPrizeIsDue) {
     });
 }
 
+TEST_F(InvitationAnswers, APrizeIsMarkedDrawnByItsIdOrByTheBitSet) {
+    SetTable(Table::InviteTasks, {{0, {}}, {7, {}}, {8, {}}});
+    const auto states = [this] {
+        return Call(
+            "select(10, Global:GetInviteTaskInfo(0)), select(10, Global:GetInviteTaskInfo(7)), "
+            "select(10, Global:GetInviteTaskInfo(8))");
+    };
+    Invitations& programme = Player<Invitations>();
+    for (const int32_t unknown : {-1, 256}) programme.SetInvitePrizeStatusCompleteWithID(unknown);
+    programme.SetInvitePrizeStatusCompleteWithID(7);
+    EXPECT_EQ(states(), "1 2 1");
+
+    InvitePrizeStatus status;
+    status.bits[0] = 0x81;
+    status.bits[31] = 0x80;
+    EXPECT_EQ(std::tuple(status.GetDrawStatusByID(0), status.GetDrawStatusByID(1), status.GetDrawStatusByID(255),
+                         status.GetDrawStatusByID(256)),
+              std::tuple(2, 1, 2, -1));
+    status.bits[0] = 0x01;
+    programme.InviteFriendTaskListInfoInit(status);
+    EXPECT_EQ(states(), "2 1 1");
+    EXPECT_EQ(programme.GetInvitePrizeStatusWithID(255), InvitePrizeState::Drawn);
+    CPlayerData::SharedData()->ResetData();
+    EXPECT_EQ(states(), "1 1 1");
+}
+
 TEST_F(InvitationAnswers, OnlyTheFirstThousandPositiveSocialNetworkIdsAreSent) {
     RequestFaceBookFriend("12,,-5,abc,7");
     EXPECT_EQ(server.ExpectBody(173), Hex("44332211 88776655 0200 0c00000000000000 0700000000000000"));

@@ -85,6 +85,9 @@ TEST_F(MailAnswers, AGiftIsCollectedAndItsMailDeleted) {
     EXPECT_EQ(GetUserInfo().exp, 1200u);
     EXPECT_EQ(Call("(select(2, Global:GetSysMailInfo(2)))"), "0");
 
+    ReadMailWithIndex(2);
+    ReadMailWithIndex(3);
+    EXPECT_EQ(server.ExpectBody(79), Hex("88776655 44332211 01 0300000009000000"));
     RunChunk("Global:DeleteMailToServerWithIndex(1)");
     EXPECT_EQ(server.ExpectBody(79), Hex("88776655 44332211 00 0200000009000000"));
     server.AnswerBody(80, Hex("00 00 0200000009000000"));

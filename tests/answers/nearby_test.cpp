@@ -1,13 +1,19 @@
 #include "player/nearby.h"
 
+#include <algorithm>
+
 #include "core/tables/cards.h"
+#include "player/pvp.h"
 #include "support/engine/java_recorder.h"
 #include "support/game/pvp_test.h"
+#include "support/hex.h"
+#include "support/log_capture.h"
 
 namespace tavimor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class NearbyPlayers : public PvpTest {
@@ -53,6 +59,15 @@ TEST_F(NearbyPlayers, AreFoundAroundThePositionAndPutOnTheMap) {
     ExpectRequest(163, "44332211 88776655 0000000000000040 000000000000f03f");
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_LBS_SELECT_NEAR_BY_USER(0)"));
     EXPECT_EQ(Call("Global:GetLocatePlayer(0)"), "");
+}
+
+TEST_F(NearbyPlayers, ThePlayersOwnPlaceGoesLongitudeFirst) {
+    const LogCapture log;
+    SetPlayerLoc(1, 2);
+    ExpectRequest(117, "44332211 88776655 0000000000000040 000000000000f03f");
+    EXPECT_THAT(log.Text(), HasSubstr("send msg loc: lat:1.000000 long:2.000000\n"));
+    server.AnswerBody(118, Hex("00"));
+    EXPECT_THAT(TakeGameEvents(), IsEmpty());
 }
 
 TEST_F(NearbyPlayers, AFightWinsGoldAndRewards) {
@@ -102,6 +117,14 @@ TEST_F(NearbyPlayers, RevengeIsTakenAloneOrWithAFriend) {
     RunChunk("Global:StartLBSPvPFight(2, 0, 0)");
     ExpectRequest(121, "44332211 88776655 00 02 09000000 ffffffffffffffff 2a00000000000000 LINEUP");
     EXPECT_EQ(Call("Global:GetLBSHelperName()"), "");
+}
+
+TEST(PvpHelpers, TheGreaterSecondValueComesFirstThenTheGreaterFirstValue) {
+    std::vector<PvpHelperInfo> helpers{{1, 9, 5}, {2, 1, 5}, {3, 2, 5}, {4, 0, 6}, {5, 0, 0xFFFFFFFF}};
+    std::ranges::stable_sort(helpers, compare_helper_card);
+    std::vector<int64_t> order;
+    for (const PvpHelperInfo& helper : helpers) order.push_back(helper.userId);
+    EXPECT_THAT(order, ElementsAre(5, 4, 1, 3, 2));
 }
 
 }  // namespace

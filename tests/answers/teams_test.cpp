@@ -2,6 +2,8 @@
 
 #include "core/tables/skills.h"
 #include "player/account.h"
+#include "player/cards.h"
+#include "player/teams.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 
@@ -52,6 +54,12 @@ TEST_F(TeamAnswers, ThePvPTeamKeepsItsGapsAndStandsAsTheCodeSays) {
                  {"Global:GetPvPLineupDataItem(2)", "4294967295 -1 0"},
                  {"Global:GetPvPLineupDataItem(5)", "3 9 0"},
                  {"Global:GetPvPLineupDataItem(6)", ""}});
+    const Teams& teams = Player<Teams>();
+    ASSERT_NE(teams.GetPvPTeamCardInfo(0), nullptr);
+    ASSERT_NE(teams.GetPvPTeamCardInfo(2), nullptr);
+    EXPECT_EQ(std::tuple(teams.GetPvPTeamCardInfo(0)->templateId, teams.GetPvPTeamCardInfo(2)->templateId),
+              std::tuple(kOwl, kFox));
+    for (const int32_t none : {-1, 1, 4, 5}) EXPECT_EQ(teams.GetPvPTeamCardInfo(none), nullptr) << none;
 }
 
 TEST_F(TeamAnswers, ACaptainSkillGrowsWithThoseWhoShareIt) {
