@@ -1,4 +1,5 @@
 #include "engine/input/touch_dispatcher.h"
+#include "engine/lua/script_class.h"
 #include "support/game/screen.h"
 
 namespace tavimor::test {
@@ -95,6 +96,18 @@ TEST_F(ActionButton, FollowsTheFingerAboveItsSiblingsAndSpringsBack) {
     RunChunk("card:setVisible(false)");
     EXPECT_EQ(Call("card:getPosition()"), "10 10");
     EXPECT_EQ(window.GetToUINodeTag(), -1);
+}
+
+TEST_F(ActionButton, StaysOnTopWhileItsEndScriptsRunEvenIfTheyCloseTheWindow) {
+    const engine::Ref<CUIInterface> window(&Show(Widget("UIActionBtn", "card", {{10, 10}, {20, 20}})));
+    ScriptClass probe("Probe", "Probe");
+    probe.def("IsTop", [&window] { return window->GetToUINodeTag() == window->GetUINodeByName("card")->getTag(); });
+    RunChunk(R"lua(card:SetEvent("Activate", "note(Probe:IsTop())")
+                   card:SetEvent("DragEnd", "note(Probe:IsTop()) window:removeFromParent(true)"))lua");
+    Tap({20, 20});
+    EXPECT_EQ(Notes(), "true true");
+    EXPECT_EQ(window->getParent(), nullptr);
+    EXPECT_EQ(window->GetToUINodeTag(), -1);
 }
 
 TEST_F(ActionButton, AShortPathIsATap) {

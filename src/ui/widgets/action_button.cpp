@@ -68,10 +68,14 @@ void CUIActionBtn::onTouchMoved(const engine::Touch& touch) {
 }
 
 void CUIActionBtn::onTouchEnded(const engine::Touch& touch) {
-    PutBack();
+    // The button stays on top while its scripts run, and an end script may close the window.
+    const engine::Ref<CUIInterface> window = GetUIInterface();
+    setPosition(GetAbsoluteRect().origin);
     if (dragDistance_ < kShortestDrag) engine::runScript(onActivate_);
     engine::runScript(onDragEnd_);
     dragPos_ = touch.location;
+    dragging_ = false;
+    if (window) window->SetTopUINode(engine::kNoTag);
 }
 
 void CUIActionBtn::onTouchCancelled(const engine::Touch& touch) {
