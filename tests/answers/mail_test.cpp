@@ -132,6 +132,13 @@ TEST_F(MailAnswers, ATypedMailReachesTheFriend) {
     EXPECT_EQ(Call("Global:GetTextViewTextQVD()"), "");
 }
 
+TEST_F(MailAnswers, AFieldThatNeverHadTheKeyboardCanGiveItUp) {
+    RunChunk("Global:ShowSendMailTextViewQVD(200, 80, 100, 200, 'Sans', 16, 4, 0, 0, 0)");
+    RunChunk("Global:SetTextViewEditQVD(false) Global:SetTextViewTextQVD('b')");
+    EXPECT_EQ(Call("Global:GetTextViewTextQVD()"), "b 1");
+    RunChunk("Global:HideSendMailTextViewQVD()");
+}
+
 TEST_F(MailAnswers, LongTextsAreCutToTheirFields) {
     Player<Friends>().list.Add({.player_id = 5});
     RunChunk("Global:SendMailToFriend(0, ('m'):rep(500))");

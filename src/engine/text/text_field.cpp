@@ -125,7 +125,9 @@ void TextField::showBlinkLabel() {
     cursor_->runAction(create<RepeatForever>(create<Blink>(kBlinkSeconds, 1)));
 }
 
+// The cursor is made when it is first shown, so a field that never had the keyboard has none to hide.
 void TextField::hideBlinkLabel() {
+    if (!cursor_) return;
     cursor_->stopAllActions();
     cursor_->setVisible(false);
 }
