@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/log.h"
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
 #include "player/card_orders.h"
@@ -61,11 +62,23 @@ void SetSlot(int32_t position, int32_t card, int32_t server, int32_t isFriend) {
     if (sTeamCardData* slot = ElementAt(Player<Lineups>().*kSlots, position)) *slot = {{card, server}, isFriend};
 }
 
+// The game team follows the dungeon line-up in the log.
+Results GetDungeonSlot(int32_t position) {
+    const sTeamCardData* slot = ElementAt(Player<Lineups>().lineupSlots, position);
+    if (slot) LogInfo("cardId:{}", slot->id.cardId);
+    return GetSlot(Player<Lineups>().lineupSlots, position);
+}
+
+void SetDungeonSlot(int32_t position, int32_t card, int32_t server, int32_t isFriend) {
+    if (ElementAt(Player<Lineups>().lineupSlots, position)) LogInfo("set cardId:{}", card);
+    SetSlot<&Lineups::lineupSlots>(position, card, server, isFriend);
+}
+
 void RegisterLineups(ScriptClass& global) {
-    global.def("GetLineupDataItem", [](int32_t position) { return GetSlot(Player<Lineups>().lineupSlots, position); });
+    global.def<GetDungeonSlot>("GetLineupDataItem");
     global.def("GetPvPLineupDataItem",
                [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); });
-    global.def<SetSlot<&Lineups::lineupSlots>>("SetLineupDataItem");
+    global.def<SetDungeonSlot>("SetLineupDataItem");
     global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem");
     global.def("WriteLineupDataToFile", [] { Player<Lineups>().WriteLineupDataToFile(); });
 }

@@ -6,6 +6,7 @@
 #include "player/teams.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
+#include "support/log_capture.h"
 
 namespace tavimor::test {
 namespace {
@@ -60,6 +61,15 @@ TEST_F(TeamAnswers, ThePvPTeamKeepsItsGapsAndStandsAsTheCodeSays) {
     EXPECT_EQ(std::tuple(teams.GetPvPTeamCardInfo(0)->templateId, teams.GetPvPTeamCardInfo(2)->templateId),
               std::tuple(kOwl, kFox));
     for (const int32_t none : {-1, 1, 4, 5}) EXPECT_EQ(teams.GetPvPTeamCardInfo(none), nullptr) << none;
+}
+
+TEST_F(TeamAnswers, TheDungeonLineUpIsFollowedInTheLog) {
+    const LogCapture log;
+    RunChunk("Global:SetLineupDataItem(3, 17, 2, 1) Global:SetLineupDataItem(6, 18, 2, 1)");
+    RunChunk("Global:SetPvPLineupDataItem(1, 19, 2, 0) Global:GetPvPLineupDataItem(1)");
+    EXPECT_EQ(Call("Global:GetLineupDataItem(3)"), "17 2 1");
+    EXPECT_EQ(Call("Global:GetLineupDataItem(6)"), "");
+    EXPECT_EQ(log.Text(), "set cardId:17\ncardId:17\n");
 }
 
 TEST_F(TeamAnswers, ACaptainSkillGrowsWithThoseWhoShareIt) {
