@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/file_names.h"
 #include "ui/layout/data_cache.h"
 #include "ui/widgets/factory.h"
 
@@ -21,9 +22,9 @@ CUIInterfaceManager* CUIInterfaceManager::sharedManager() {
 }
 
 CUIInterface* CUIInterfaceManager::LoadUIInterface(std::string_view file) {
+    if (CUIInterface* loaded = GetUIInterface(StripFolderAndExtension(file))) return loaded;
     const CUIInterfaceData* data = CUIDataCache::sharedDataCache()->ReadUIInterfaceData(file);
     if (!data) return nullptr;
-    if (CUIInterface* loaded = GetUIInterface(data->name)) return loaded;
     CUIInterface& window = CreateUIInterface(data->name);
     window.SetPlatformSize(data->platformSize);
     InitUIInterfaceWithData(window, *data);

@@ -241,16 +241,24 @@ void CUIWindowManager::UpdateMemoryLabel(float dt) {
 
 void CUIWindowManager::ReleaseAllUIRes() {
     AllUIHide(true);
-    for (const auto& [tag, state] : states_) state.window->FreeAllUINodeRes();
+    FreeAllUIWindowRes();
     CUIInterfaceManager::sharedManager()->RemoveUnusedMenuChildNode();
     RemoveUnusedFromCaches();
 }
 
 void CUIWindowManager::FreeUnusedUIRes() {
+    FreeHidedWindowRes();
+    RemoveUnusedFromCaches();
+}
+
+void CUIWindowManager::FreeAllUIWindowRes() {
+    for (const auto& [tag, state] : states_) state.window->FreeAllUINodeRes();
+}
+
+void CUIWindowManager::FreeHidedWindowRes() {
     for (const auto& [tag, state] : states_) {
         if (!state.shown) state.window->FreeAllUINodeRes();
     }
-    RemoveUnusedFromCaches();
 }
 
 void CUIWindowManager::FreeUIWindowRes(std::string_view name) {

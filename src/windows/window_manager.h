@@ -71,6 +71,8 @@ public:
     void FreeUnusedUIRes();
     // The images come back when the window next enters the stage.
     static void FreeUIWindowRes(std::string_view name);
+    void FreeAllUIWindowRes();
+    void FreeHidedWindowRes();
 
     // An event handler that passes the event on to the module of the window with that tag.
     static void OnUIWindowEvent(const sCommand& command, int tag);

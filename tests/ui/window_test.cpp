@@ -2,6 +2,7 @@
 #include "support/files.h"
 #include "support/game/screen.h"
 #include "ui/interface_manager.h"
+#include "ui/layout/data_cache.h"
 #include "ui/layout/layout_file.h"
 
 namespace tavimor::test {
@@ -107,12 +108,17 @@ TEST_F(Window, DetachedChildWidgetsKeepTheirActions) {
 TEST_F(Window, IsBuiltAnewOnceForgottenWhileTheOldOneLivesOn) {
     const CUIInterface& old = Show(Widget("UICustom", "panel", {}));
     CUIInterfaceManager& manager = *CUIInterfaceManager::sharedManager();
+    CUIDataCache::sharedDataCache()->RemoveAllData();
+    EXPECT_EQ(manager.LoadUIInterface("ui/window.xml"), &old) << "nor is its layout read again";
+    AddFile("window.xml", Layout(Widget("UICustom", "panel", {}) + Widget("UICustom", "added", {})));
+
     manager.RemoveAllUI();
     EXPECT_EQ(manager.GetUIInterface("window"), nullptr);
     const CUIInterface* rebuilt = manager.LoadUIInterface("window.xml");
     EXPECT_NE(rebuilt, &old);
     EXPECT_EQ(manager.GetUIInterface("window"), rebuilt);
     EXPECT_EQ(rebuilt->GetNodeTagByName("panel"), old.GetNodeTagByName("panel") + 1);
+    EXPECT_EQ(rebuilt->GetUINodeNum(), 2);
     EXPECT_EQ(old.GetUINodeNum(), 1);
 }
 
