@@ -37,7 +37,7 @@ void removeCardInTeam(Card_Sort_Type type);
 
 // Moves the team's members to the front of the order.
 void ReSortCardListByMember(Card_Sort_Type type, int32_t team);
-// The hero orders keep locked cards where they are; this is here for the screens that ask.
+// Locked cards keep their places in the hero orders, so this changes nothing and answers 0.
 int32_t ReSortHeroListByLock();
 
 // The best card first: by quality, breach stage and level, then by rising template id.
