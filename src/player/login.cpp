@@ -44,7 +44,7 @@ void SendLookup(int64_t id, const std::string& name, LoginType type) {
 // What registering and logging in have in common.
 bool FillCredentials(auto& request) {
     const std::optional<account_t> uuid = ParseUuid(Session().uuid);
-    if (!uuid || !GetAccountID()) return false;
+    if (!uuid) return false;
     request.account = *uuid;
     request.set_passwd(Session().password);
     request.sessionId = PlatformLogin().session.substr(0, kSessionIdSize);
@@ -73,7 +73,8 @@ void ReRequestAccount() {
 
 void SendRegistData() {
     PktCS_ReqRegister request;
-    if (!FillCredentials(request)) return ReportNoAccount(request);
+    // Only registering needs an account id; a login names its account by the uuid.
+    if (!GetAccountID() || !FillCredentials(request)) return ReportNoAccount(request);
     request.set_name(Session().userName);
     request.loginType = HasOwnAccountService() ? AccountLoginType() : kWithPlatform;
     request.accountId = request.loginType == kQuick ? 0 : *GetAccountID();

@@ -94,14 +94,14 @@ TEST_F(LoginRequests, ARepeatedLoginSendsItsKeyAndCutsLongTexts) {
                                           "0d 31323334353637383930313233 e055f00b"));
 }
 
-TEST_F(LoginRequests, NothingIsSentWithoutAnAccount) {
+TEST_F(LoginRequests, OnlyALoginIsSentWithoutAnAccount) {
     UseChannel(200300000);
     RunChunk(R"(
         Global:SetUserAccountInfo("uuid", "not a uuid")
         Global:SendRegistData() Global:SendLoginData()
         Global:InitAccountInfo() Global:SetQuickLoginMode(false) Global:ClearAccountData()
         Global:RequestUserAccount() Global:SendRegistData() Global:SendLoginData() Global:UpdateAccountData())");
-    EXPECT_THAT(server.TakeRequestIds(), IsEmpty());
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(PktCS_ReqLogin::kId));
     EXPECT_EQ(Call("Global:GetAccountData()"), "");
 }
 
