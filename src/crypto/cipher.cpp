@@ -23,7 +23,8 @@ public:
         return kDigestSize;
     }
     size_t getDecryptedBufferSize(ByteView) const override { return 0; }
-    Written decryptBuffer(ByteView, std::span<uint8_t>) override { return std::nullopt; }
+    // Succeeds without writing, so the caller's length stays as it was.
+    Written decryptBuffer(ByteView, std::span<uint8_t> target) override { return target.size(); }
 
 private:
     static constexpr size_t kDigestSize = 16;

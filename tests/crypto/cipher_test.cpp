@@ -134,6 +134,10 @@ TEST_F(Ciphers, SlotsFollowTheirRules) {
     EXPECT_EQ(decryptBuffer(sealed.data(), 24, opened.data(), &(size = 2), 0), 0);
     EXPECT_EQ(decryptBuffer(sealed.data(), 24, opened.data(), &(size = 3), 0), 1);
     EXPECT_EQ(AsText(opened), "abc");
+
+    ASSERT_EQ(setCrypt(5, 0, 1, 6), 1);  // A digest deciphers nothing and touches nothing.
+    EXPECT_EQ(decryptBuffer(sealed.data(), 24, opened.data(), &(size = 3), 6), 1);
+    EXPECT_EQ(std::pair(AsText(opened), size), std::pair(std::string_view("abc"), 3u));
     EXPECT_EQ(destroyZvCryptModule(), 1);
 }
 
