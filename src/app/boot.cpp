@@ -11,7 +11,9 @@
 #include "crypto/key_set.h"
 #include "engine/render/sprite.h"
 #include "engine/system/message_box.h"
+#include "platform/server_info.h"
 #include "resources/file_reader.h"
+#include "resources/res_downloader.h"
 #include "resources/res_path_manager.h"
 #include "windows/window_manager.h"
 
@@ -25,11 +27,12 @@ constexpr std::string_view kLogoFile = "logo.jpg";
 
 engine::Layer& RootLayer() { return *CUIWindowManager::SharedManager()->GetUIRootLayer(); }
 
-// The first server list arrives later than this, so the update server is only known when the check is started.
+// The server list seldom holds the update server this early; starting the check hands it over again.
 void InitGameConfig() {
     const KeySet* keys = InstalledKeys();
     CCResPathManager::sharedManager()->SetResMode(kMainPackageName, keys ? keys->packageKeyNumber : 0,
                                                   kPatchPackageName);
+    CResDownloader::shared()->Init(ServerList().GetGameUrlByKey("UpdateResServer"));
 }
 
 bool ShowLogo(std::string_view file, int tag) {

@@ -78,6 +78,7 @@ void CCTextrueSetManager::RemoveTextrueSet(std::string_view sheet) {
 void CCTextrueSetManager::Clear() {
     globalSets_.clear();
     languageSets_.clear();
+    languageSection_.clear();
     nearest_.clear();
 }
 
