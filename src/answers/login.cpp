@@ -62,7 +62,7 @@ void OnRegister(const PktSC_AckRegister& answer) {
     if (answer.result == kRegistered || answer.result == kAlsoRegistered) {
         RaiseEvent(GED_REGISTER_SUCCEED);
         Session().SetNewcomerSchedule(1);
-        RecordJni("recordGameRegister");
+        recordGameRegisterJni();
     } else if (answer.result == kTakeSession) {
         Session().key = answer.key;
         Session().uoid = answer.uoid;

@@ -83,8 +83,14 @@ std::string getFacebookFriendInfoJNI(int64_t friendId, const std::string& field)
 }
 std::string getFacebookFriendsIdJNI() { return Call<std::string>("getFacebookFriendsId"); }
 
-void RecordJni(const char* method) { Call(method); }
-void RecordJni(const char* method, int32_t value) { Call(method, value); }
+#define RECORD(method) \
+    void method##Jni() { Call(#method); }
+#define RECORD_NUMBER(method) \
+    void method##Jni(int32_t value) { Call(#method, value); }
+#include "core/analytics_list.inc"
+#undef RECORD
+#undef RECORD_NUMBER
+
 void RecordUserLoginJni(const std::string& accountName, int32_t level) { Call("RecordUserLogin", accountName, level); }
 void RecordTalkingDataRecordJni(const std::string& event, const std::string& label) {
     Call("TalkingDataRecord", event, label);

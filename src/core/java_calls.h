@@ -60,8 +60,11 @@ std::string getFacebookFriendInfoJNI(int64_t friendId, const std::string& field)
 std::string getFacebookFriendsIdJNI();
 
 // Analytics: a record that has a Java method of its own, or a named event.
-void RecordJni(const char* method);
-void RecordJni(const char* method, int32_t value);
+#define RECORD(method) void method##Jni();
+#define RECORD_NUMBER(method) void method##Jni(int32_t value);
+#include "core/analytics_list.inc"
+#undef RECORD
+#undef RECORD_NUMBER
 void RecordUserLoginJni(const std::string& accountName, int32_t level);
 void RecordTalkingDataRecordJni(const std::string& event, const std::string& label);
 

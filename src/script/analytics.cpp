@@ -12,45 +12,45 @@
 namespace tavimor {
 namespace {
 
-// A record with a Java method of its own, which has the function's name unless another is given.
+// A record with a Java method of its own.
 struct OwnRecord {
     const char* function;
-    const char* method = function;
+    void (*record)();
 };
 
 constexpr OwnRecord kPlainRecords[] = {
-    {"RecordGameStart", "recordGameStart"},
-    {"RecordGameRegister", "recordGameRegister"},
-    {"RecordChipProtect", "recordChipProtect"},
-    {"RecordOpenStrategy", "recordOpenStrategy"},
-    {"RecordBindFacebook", "recordBindFacebook"},
-    {"RecordWonderfulWelth", "RecordTheCornucopia"},
-    {"RecordWonderfulEvaluate", "RecordGameEvaluate"},
-    {"recordEnhanceTime"},
-    {"recordHeroLevelUpTime"},
-    {"recordHeroEvolutionTime"},
-    {"recordStorageTime"},
-    {"recordInviteCodeTime"},
-    {"RecordRechargeClick"},
-    {"RecordSelectServers"},
-    {"RecordBuyMediumFoodBagTimes"},
-    {"RecordBuyItemBag"},
-    {"RecordEquipRefine"},
-    {"RecordEquipInlay"},
-    {"RecordGemCompose"},
+    {"RecordGameStart", recordGameStartJni},
+    {"RecordGameRegister", recordGameRegisterJni},
+    {"RecordChipProtect", recordChipProtectJni},
+    {"RecordOpenStrategy", recordOpenStrategyJni},
+    {"RecordBindFacebook", recordBindFacebookJni},
+    {"RecordWonderfulWelth", RecordTheCornucopiaJni},
+    {"RecordWonderfulEvaluate", RecordGameEvaluateJni},
+    {"recordEnhanceTime", recordEnhanceTimeJni},
+    {"recordHeroLevelUpTime", recordHeroLevelUpTimeJni},
+    {"recordHeroEvolutionTime", recordHeroEvolutionTimeJni},
+    {"recordStorageTime", recordStorageTimeJni},
+    {"recordInviteCodeTime", recordInviteCodeTimeJni},
+    {"RecordRechargeClick", RecordRechargeClickJni},
+    {"RecordSelectServers", RecordSelectServersJni},
+    {"RecordBuyMediumFoodBagTimes", RecordBuyMediumFoodBagTimesJni},
+    {"RecordBuyItemBag", RecordBuyItemBagJni},
+    {"RecordEquipRefine", RecordEquipRefineJni},
+    {"RecordEquipInlay", RecordEquipInlayJni},
+    {"RecordGemCompose", RecordGemComposeJni},
 };
 
-constexpr OwnRecord kNumberRecords[] = {
-    {"RecordPlunderTimes", "recordPlunderTimes"},
-    {"RecordSignIn", "RecordContinuousLoginSignIn"},
-    {"recordFBResult"},
-    {"recordRobTimes"},
-    {"recordEnterTeamTime"},
-    {"RecordWonderfulReward"},
-    {"RecordCardExchange"},
-    {"RecordArenaData"},
-    {"RecordSoulShopData"},
-    {"RecordBox"},
+struct NumberRecord {
+    const char* function;
+    void (*record)(int32_t);
+};
+
+constexpr NumberRecord kNumberRecords[] = {
+    {"RecordPlunderTimes", recordPlunderTimesJni},   {"RecordSignIn", RecordContinuousLoginSignInJni},
+    {"recordFBResult", recordFBResultJni},           {"recordRobTimes", recordRobTimesJni},
+    {"recordEnterTeamTime", recordEnterTeamTimeJni}, {"RecordWonderfulReward", RecordWonderfulRewardJni},
+    {"RecordCardExchange", RecordCardExchangeJni},   {"RecordArenaData", RecordArenaDataJni},
+    {"RecordSoulShopData", RecordSoulShopDataJni},   {"RecordBox", RecordBoxJni},
 };
 
 // A named event that counts its label once.
@@ -112,9 +112,9 @@ void RecordShopBuyBag(int32_t bag) {
 void RecordAwardTime(int32_t kind, int32_t variant) {
     constexpr int32_t kVariantCodes = 6;
     if ((kind != 0 && kind != 1) || variant == 0)
-        RecordJni("recordAwardTime", kind);
+        recordAwardTimeJni(kind);
     else if (variant == 1)
-        RecordJni("recordAwardTime", kVariantCodes + kind);
+        recordAwardTimeJni(kVariantCodes + kind);
 }
 
 void RecordUserLogin() {
@@ -127,7 +127,7 @@ void RecordFirstCombat() {
     if (settings.getBool(kSentKey)) return;
     settings.setBool(kSentKey, true);
     settings.flush();
-    RecordJni("RecordFirstCombat");
+    RecordFirstCombatJni();
 }
 
 void RecordCreateRole() { Count("创建完角色进入游戏", std::to_string(static_cast<int64_t>(GetUserInfo().userId))); }
@@ -139,9 +139,8 @@ lua::Binding& Define(ScriptClass& global, const CountedEvent& counted) {
 }  // namespace
 
 void RegisterAnalyticsFunctions(ScriptClass& global) {
-    for (const OwnRecord& record : kPlainRecords) global.def(record.function, [record] { RecordJni(record.method); });
-    for (const OwnRecord& record : kNumberRecords)
-        global.def(record.function, [record](int32_t value) { RecordJni(record.method, value); });
+    for (const OwnRecord& own : kPlainRecords) global.def(own.function, own.record);
+    for (const NumberRecord& own : kNumberRecords) global.def(own.function, own.record);
     for (const CountedEvent& event : kCountedEvents) Define(global, event);
     for (const CountedEvent& event : kUntestedEvents) Define(global, event).skipSelfTest();
     for (const char* function : kIgnoredCalls) global.def(function, [] {}).skipSelfTest();

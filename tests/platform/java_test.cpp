@@ -59,6 +59,54 @@ TEST_F(JavaSide, ScriptCallsArriveInJavasOrder) {
     EXPECT_THAT(java.TakeCalls(), ElementsAre());
 }
 
+TEST_F(JavaSide, EveryAnalyticsRecordReachesItsOwnMethod) {
+    constexpr int32_t kValue = 7;
+#define RECORD(method) method##Jni();
+#define RECORD_NUMBER(method) method##Jni(kValue);
+#include "core/analytics_list.inc"
+#undef RECORD
+#undef RECORD_NUMBER
+    RecordUserLoginJni("a", 3);
+    RecordTalkingDataRecordJni("e", "l");
+
+    const std::vector<std::string> plain = {
+        "recordGameStart",          "recordEnhanceTime",           "recordHeroLevelUpTime",
+        "recordHeroEvolutionTime",  "recordStorageTime",           "recordInviteCodeTime",
+        "recordGameRegister",       "recordFbNodeStorm",           "recordResetPoint",
+        "recordChipProtect",        "recordOpenStrategy",          "recordBindFacebook",
+        "RecordRechargeClick",      "RecordSelectServers",         "RecordEnterRegisterCartoon",
+        "RecordFirstFightContinue", "RecordFirstLuckDraw",         "RecordTalentsWantedAwardValiant",
+        "RecordBuyBigFoodBag",      "RecordBuyMediumFoodBagTimes", "RecordBuyItemBag",
+        "RecordTheCornucopia",      "RecordGameEvaluate",          "RecordContinuousLoginSupplement",
+        "RecordGoodLuckAward",      "RecordDrillGround",           "RecordEquipRefine",
+        "RecordEquipInlay",         "RecordArenicExchange",        "RecordGemCompose",
+        "RecordFirstCombat",        "RecordBuyBigFoodBagTimes"};
+    const std::vector<std::string> withNumber = {"recordFBResult",
+                                                 "recordPlunderTimes",
+                                                 "recordRobTimes",
+                                                 "recordAwardTime",
+                                                 "recordEnterTeamTime",
+                                                 "recordShopBuyBag",
+                                                 "RecordFirstFinishDuplicate",
+                                                 "RecordContinuousLoginSignIn",
+                                                 "RecordCardExchange",
+                                                 "RecordWonderfulReward",
+                                                 "RecordArenaData",
+                                                 "RecordBox",
+                                                 "RecordBuy",
+                                                 "RecordSoulShopData",
+                                                 "RecordShopBuyHero"};
+    std::map<std::string, std::string> expected = {{"RecordUserLogin", "(Ljava/lang/String;I)V"},
+                                                   {"TalkingDataRecord", "(Ljava/lang/String;Ljava/lang/String;)V"}};
+    for (const std::string& method : plain) expected[method] = "()V";
+    for (const std::string& method : withNumber) expected[method] = "(I)V";
+    EXPECT_EQ(java.signatures, expected);
+    const std::vector<std::string> calls = java.TakeCalls();
+    EXPECT_EQ(calls.size(), expected.size());
+    EXPECT_THAT(calls, testing::Contains("RecordShopBuyHero(7)"));
+    EXPECT_THAT(calls, testing::Contains("RecordUserLogin(a, 3)"));
+}
+
 TEST_F(JavaSide, ResultsComeBackAndAMissingMethodIsHarmless) {
     java.results["getTextViewText"] = std::string("公告");
     java.results["isVersionMatched"] = 70'000;

@@ -19,6 +19,7 @@ std::vector<std::string> JavaRecorder::TakeCalls() { return std::exchange(calls_
 
 bool JavaRecorder::invoke(engine::java::Call& call) {
     if (missing.contains(call.method)) return false;
+    signatures[call.method] = call.signature();
     std::string text = std::string(call.method) + '(';
     for (const auto& argument : call.arguments) {
         text += (&argument == call.arguments.data() ? "" : ", ") + std::visit(Printer(), argument);

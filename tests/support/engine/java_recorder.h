@@ -17,6 +17,8 @@ public:
 
     // The calls since the last time, such as "showMapView(3, 4, 1, 2)". Texts are not quoted.
     std::vector<std::string> TakeCalls();
+    // The JNI signature of the last call of each method, such as "(I)V".
+    std::map<std::string, std::string> signatures;
 
     // By method name. Any other method returns its empty result.
     std::map<std::string, engine::java::Value> results;
