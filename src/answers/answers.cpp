@@ -3,39 +3,9 @@
 namespace tavimor {
 
 void RegisterAnswers() {
-    RegisterAccountAnswers();
-    RegisterArenaAnswers();
-    RegisterBattleAnswers();
-    RegisterChipAnswers();
-    RegisterCardAnswers();
-    RegisterCardBankAnswers();
-    RegisterConstantAnswers();
-    RegisterCrusadeAnswers();
-    RegisterDungeonAnswers();
-    RegisterDungeonHelperAnswers();
-    RegisterEquipmentAnswers();
-    RegisterFriendAnswers();
-    RegisterGemAnswers();
-    RegisterInvitationAnswers();
-    RegisterItemAnswers();
-    RegisterLoginAnswers();
-    RegisterMailAnswers();
-    RegisterNearbyAnswers();
-    RegisterNoticeAnswers();
-    RegisterPaymentAnswers();
-    RegisterPlunderAnswers();
-    RegisterPvpAnswers();
-    RegisterPeerageAnswers();
-    RegisterQuestAnswers();
-    RegisterRaffleAnswers();
-    RegisterRewardAnswers();
-    RegisterShopAnswers();
-    RegisterSocialNetworkAnswers();
-    RegisterStaminaAnswers();
-    RegisterTeamAnswers();
-    RegisterTreasureAnswers();
-    RegisterTutorialAnswers();
-    RegisterUserDataAnswers();
+#define FEATURE(Name) Register##Name##Answers();
+#include "answers/feature_list.inc"
+#undef FEATURE
 }
 
 }  // namespace tavimor

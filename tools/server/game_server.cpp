@@ -17,17 +17,9 @@ void SendBlankAnswer(Link& link, int requestId) {
 
 GameServer::GameServer(uint16_t port)
     : frames_(port, [this](Link& link, const Frame& frame) { Receive(link, frame); }) {
-    ServeCards(*this);
-    ServeLogin(*this);
-    ServeFriends(*this);
-    ServePayment(*this);
-    ServePlayer(*this);
-    ServeInventory(*this);
-    ServeStamina(*this);
-    ServeDungeons(*this);
-    ServeShop(*this);
-    ServeMail(*this);
-    ServeConstants(*this);
+#define FEATURE(Name) Serve##Name(*this);
+#include "server/features/feature_list.inc"
+#undef FEATURE
 }
 
 void GameServer::Receive(Link& link, const Frame& frame) {

@@ -2,20 +2,12 @@
 
 #include "server/game_server.h"
 
-// One function for each file of this folder; the server's constructor calls them. A request that none of them serves
-// gets a blank answer.
+// One function for each file of this folder, with its line in features/feature_list.inc; the server's constructor
+// calls them. A request that none of them serves gets a blank answer.
 namespace tavimor::server {
 
-void ServeCards(GameServer& server);
-void ServeConstants(GameServer& server);
-void ServeInventory(GameServer& server);
-void ServeFriends(GameServer& server);
-void ServeLogin(GameServer& server);
-void ServePayment(GameServer& server);
-void ServePlayer(GameServer& server);
-void ServeStamina(GameServer& server);
-void ServeDungeons(GameServer& server);
-void ServeShop(GameServer& server);
-void ServeMail(GameServer& server);
+#define FEATURE(Name) void Serve##Name(GameServer& server);
+#include "server/features/feature_list.inc"
+#undef FEATURE
 
 }  // namespace tavimor::server

@@ -25,7 +25,7 @@ void SendQuests(Account&, const PktCS_ReqQuestInfo& request, PktSC_AckQuestInfo&
 
 }  // namespace
 
-void ServeInventory(GameServer& server) {
+void ServeEnterGame(GameServer& server) {
     server.On(SendEquipment);
     server.On(SendQuests);
     server.On(SendEmptyList<PktCS_ReqStoneInfo, PktSC_AckStoneInfo>);

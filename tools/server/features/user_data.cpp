@@ -1,16 +1,11 @@
-#include "base/clock.h"
-#include "protocol/notices.h"
 #include "protocol/user_data.h"
+
 #include "server/features/features.h"
 
 namespace tavimor::server {
 namespace {
 
 constexpr uint16_t kBagSize = 50;
-
-void TellTime(Account&, const PktCS_ReqServerTime&, PktSC_AckServerTime& answer) {
-    answer.serverTime = static_cast<uint32_t>(WallSeconds());
-}
 
 void SendUserData(Account& account, const PktCS_ReqUserData&, PktSC_AckUserData& answer) {
     answer.result = 0;
@@ -21,9 +16,6 @@ void SendUserData(Account& account, const PktCS_ReqUserData&, PktSC_AckUserData&
 
 }  // namespace
 
-void ServePlayer(GameServer& server) {
-    server.On(TellTime);
-    server.On(SendUserData);
-}
+void ServeUserData(GameServer& server) { server.On(SendUserData); }
 
 }  // namespace tavimor::server
