@@ -9,8 +9,9 @@
 
 namespace tavimor {
 
-// Builds windows from layout files and keeps them: one window per layout key for good, and pools of item windows that
-// are handed out again. Also knows the widgets that are on the stage. Lives as long as the process; main thread only.
+// Builds windows from layout files and keeps them: one window per layout key, which the game never lets go, and pools
+// of item windows that are handed out again. Also knows the widgets that are on the stage. Lives as long as the
+// process; main thread only.
 class CUIInterfaceManager {
 public:
     static CUIInterfaceManager* sharedManager();

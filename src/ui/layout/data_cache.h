@@ -8,7 +8,7 @@
 
 namespace tavimor {
 
-// Every layout that was read, for the life of the process. A layout's key is its file name without folder and
+// Every layout that was read; the game never empties it. A layout's key is its file name without folder and
 // extension, so equal names in different folders are one layout. Main thread only.
 class CUIDataCache {
 public:
