@@ -45,11 +45,11 @@ struct PktSC_AckServerTime : Answer<PktSC_AckServerTime, 150> {
 };
 
 struct PktCS_ReqGMCommand : Request<PktCS_ReqGMCommand, 151> {
-    static constexpr size_t kMaxCommand = 50;
+    static constexpr size_t kMaxCommand = 51;  // all of the field: the server needs no terminator
 
     std::string command;
 
-    void fields(auto& wire) { wire(NAMED(uoid, key, FixedText<kMaxCommand>(command), Unread<1>())); }
+    void fields(auto& wire) { wire(NAMED(uoid, key, FixedText<kMaxCommand>(command))); }
 };
 
 struct PktSC_AckGMCommand : Answer<PktSC_AckGMCommand, 152> {

@@ -127,7 +127,7 @@ TEST_F(LoginRequests, ServiceTextsAreCutToTheirFields) {
     ReqUpdateAPNSDeviceToken();
 
     EXPECT_EQ(Session().newcomerSchedule, 1);
-    EXPECT_EQ(server.Expect<PktCS_ReqGMCommand>().command.size(), 50u);
+    EXPECT_EQ(server.Expect<PktCS_ReqGMCommand>().command, "newcomer" + std::string(43, '!'));
     EXPECT_EQ(server.Expect<PktCS_ReqActiveCodeAward>().szcode.size(), 32u);
     const auto binding = server.Expect<PktCS_ReqBindPlatAccount>();
     EXPECT_EQ(binding.bindFlag, 0);

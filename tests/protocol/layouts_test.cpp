@@ -26,6 +26,11 @@ namespace {
 
 std::string Zeros(size_t bytes) { return std::string(2 * bytes, '0'); }
 std::string Ones(size_t bytes) { return std::string(2 * bytes, 'f'); }
+std::string Repeated(const std::string& hexByte, size_t bytes) {
+    std::string hex;
+    for (size_t i = 0; i < bytes; ++i) hex += hexByte;
+    return hex;
+}
 
 template <class Record>
 Record Decoded(const std::string& hex) {
@@ -281,6 +286,14 @@ TEST(Layouts, TextsThatMustNotBeEmpty) {
 
     EXPECT_EQ(Decoded<PktSC_AckIosPayResult>(Zeros(13) + "01000000 61").OrderId, "a");
     EXPECT_FALSE(PktSC_AckIosPayResult().rcv(Bytes(17)));
+}
+
+TEST(Layouts, AGameMasterCommandMayFillItsWholeField) {
+    auto command = LoggedIn<PktCS_ReqGMCommand>();
+    command.command = "add";
+    ExpectBytes(command, "01000000 02000000 616464" + Zeros(48));
+    command.command = std::string(51, 'g');
+    ExpectBytes(command, "01000000 02000000" + Repeated("67", 51));
 }
 
 TEST(Layouts, AnArenaFightSendsAllFiveRobotSlots) {

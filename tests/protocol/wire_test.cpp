@@ -41,7 +41,7 @@ TEST(Wire, ARequestOverItsBoundAppendsNothing) {
     EXPECT_FALSE(sale.snd(out));
 
     PktCS_ReqGMCommand command;
-    command.command.assign(51, 'x');
+    command.command.assign(52, 'x');
     EXPECT_FALSE(command.snd(out));
 
     PktCS_ReqSendEmailMsg mail;
