@@ -141,14 +141,14 @@ bool CNetworkManager::HandleFrame(const Frame& frame) {
                          frame.BodyLength(), PktFactoryManager::kMaxBodySize);
         return false;
     }
-    LogInfo("+++++++++++++++{} {}", frame.PlainLength(), frame.Size());
-    return Dispatch(*answer);
+    return Dispatch(*answer, frame);
 }
 
 // The answer is awaited until its handler has run, so a follow-up request keeps the link open.
-bool CNetworkManager::Dispatch(const PacketInterface& answer) {
+bool CNetworkManager::Dispatch(const PacketInterface& answer, const Frame& frame) {
     awaited_.BeginHandling();
     const HandlerResult result = PktFactoryManager::Instance()->Handle(answer);
+    LogInfo("+++++++++++++++{} {}", frame.PlainLength(), frame.Size());
     awaited_.RemoveAckMsg(answer.get_id());
     if (result == HandlerResult::CloseConnection) {
         Disconnect();

@@ -54,7 +54,7 @@ private:
     void HandleFrames();
     // False when the frames behind it have to wait.
     bool HandleFrame(const Frame& frame);
-    bool Dispatch(const PacketInterface& answer);
+    bool Dispatch(const PacketInterface& answer, const Frame& frame);
     void ShowRecvMsgError(int id, std::string_view error, int size, int maximum) const;
     void UpdateConnectWaitTimer(float dt);
 

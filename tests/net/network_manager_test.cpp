@@ -67,6 +67,7 @@ protected:
     void Register() {
         RegisterAnswer<Message>([this](const PacketInterface& answer) {
             const std::string& text = handled.emplace_back(static_cast<const Message&>(answer).text);
+            LogInfo("handled {}", text.substr(0, 10));
             if (text == "again") Send<49>();
             if (text == "throw") throw std::out_of_range("no such row");
             if (text == "pause") return HandlerResult::WaitForNextFrame;
@@ -132,6 +133,8 @@ TEST_F(Network, RequestsShareALinkThatClosesWithTheLastAnswer) {
     Step(20);
     EXPECT_THAT(handled, ElementsAre("b", "a"));
     EXPECT_THAT(Events(), ElementsAre("GED_UPDATE_FRIEND x", "GED_CONNECT_SUCCEED Connect"));
+    // Each answer's line follows its handler's: the body's length, then the frame's.
+    EXPECT_THAT(log.Text(), HasSubstr("handled b\n+++++++++++++++5 22\nhandled a\n+++++++++++++++5 22\n"));
 }
 
 TEST_F(Network, ARequestRepeatedByItsOwnHandlerStaysAwaited) {
