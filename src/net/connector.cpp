@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 
 #include <atomic>
+#include <csignal>
 #include <system_error>
 #include <thread>
 
@@ -18,6 +19,24 @@ struct Connector::Attempt {
     ConnectResult result;
     std::atomic<bool> finished = false;
 };
+
+namespace {
+
+// A host that handles the signal, as a Java machine does, keeps its handler.
+void IgnoreUnlessHandled(int signal) {
+    struct sigaction action {};
+    if (sigaction(signal, nullptr, &action) != 0) return;
+    const bool byDefault = !(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL;
+    if (byDefault) std::signal(signal, SIG_IGN);
+}
+
+}  // namespace
+
+Connector::Connector(size_t bufferSize) : sendBuffer_(bufferSize), receiveBuffer_(bufferSize) {
+    // Sockets that the libraries write to may not ask for MSG_NOSIGNAL as ours do.
+    IgnoreUnlessHandled(SIGPIPE);
+    IgnoreUnlessHandled(SIGHUP);
+}
 
 bool Connector::connect(const ServerAddress& server, std::string& error) {
     disconnect();

@@ -14,7 +14,8 @@ enum class NetworkState { None = -1, Connecting, Connected };
 // else, and every call here, happens on the main thread and never waits.
 class Connector {
 public:
-    explicit Connector(size_t bufferSize) : sendBuffer_(bufferSize), receiveBuffer_(bufferSize) {}
+    // Also makes the process outlive a peer that hangs up, whatever socket it happened on.
+    explicit Connector(size_t bufferSize);
 
     // Drops the current link with its buffered bytes and starts an attempt. False, with the reason, when no thread can
     // be started.

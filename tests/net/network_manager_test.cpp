@@ -1,6 +1,8 @@
 #include "net/network_manager.h"
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <stdexcept>
 
@@ -237,6 +239,16 @@ TEST_F(Network, AHandlerThatThrowsCostsOnlyItsOwnAnswer) {
     EXPECT_THAT(handled, ElementsAre("throw", "behind"));
     EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_SUCCEED Connect"));
     EXPECT_THAT(log.Text(), HasSubstr("Answer 50 was not handled: no such row"));
+}
+
+TEST_F(Network, APeerThatHangsUpCostsNoMoreThanTheWrite) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    const char byte = 'x';
+    EXPECT_EQ(write(ends[0], &byte, 1), -1);  // as a library would write, without MSG_NOSIGNAL
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
 }
 
 TEST_F(Network, ARefusedConnectionEndsInThePrompt) {
