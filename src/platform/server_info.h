@@ -34,6 +34,8 @@ public:
     // -1 for an unknown id.
     int32_t GetServerIndexByID(int32_t id) const;
     sGameServerInfo GetLoginServer() const { return GetGameServerInfoByIndex(GetServerIndexByID(loginServerId_)); }
+    // Empty while the server chosen in this run is not in the list.
+    std::string GetPlayerServerName() const { return GetLoginServer().name; }
 
     // Empty for an unknown key.
     std::string GetGameUrlByKey(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include "platform/bulletin.h"
 #include "platform/friend_pictures.h"
 #include "platform/price_list.h"
+#include "platform/server_info.h"
 #include "player/identity.h"
 #include "protocol/login.h"
 #include "support/engine/java_recorder.h"
@@ -68,6 +69,10 @@ TEST_F(Feeds, TheServerListGivesServersAndAddresses) {
         {"Global:GetServerIndexByID(7), Global:GetServerIndexByID(8), Global:GetEverLoginedServerID()", "0 -1 7"},
         {"Global:GetGameUrlByKey('other')", ""},
     });
+    ServerList().setLoginServerID(8);
+    EXPECT_EQ(ServerList().GetPlayerServerName(), "");
+    ServerList().setLoginServerID(7);
+    EXPECT_EQ(ServerList().GetPlayerServerName(), "\xB9\xAB&\xB8\xE6");
 
     site.Put("/list", {"<r><GameUrl>new</GameUrl><GameServerInfo/></r>"});
     EXPECT_THAT(Fetch("Global:RequestPlatformServerInfo(false)"), Contains("GED_REQUEST_SERVERADDRESS_SUCCEED"));
