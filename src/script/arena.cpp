@@ -1,10 +1,15 @@
 #include "player/arena.h"
 
+#include <algorithm>
+
+#include "base/clock.h"
+#include "base/lists.h"
 #include "combat/dispatcher.h"
 #include "core/number_list.h"
 #include "player/account.h"
 #include "player/pvp.h"
 #include "player/requests.h"
+#include "script/card_values.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -57,20 +62,75 @@ Results ReadRankReward(TableRow row) {
     return results;
 }
 
-// No answer brings battlefields, marks to exchange or locked cards, so the screens always find them empty.
+std::array<uint32_t, 13> GetArenaBaseInfo() {
+    const sArenarInfo& info = Player<Arena>().info;
+    const auto& v = info.values;
+    return {v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], static_cast<uint32_t>(info.battlefields.size()),
+            v[0], v[1], v[11]};
+}
+
+int32_t GetArenaBattlefieldIndexByType(int32_t type) {
+    const auto& fields = Player<Arena>().info.battlefields;
+    const auto found = std::ranges::find_if(
+        fields, [type](const sArenaBattlefieldInfo& field) { return static_cast<int32_t>(field.values[0]) == type; });
+    return found == fields.end() ? -1 : static_cast<int32_t>(found - fields.begin());
+}
+
+Results GetArenaBattlefieldInfo(int32_t battlefield) {
+    const sArenaBattlefieldInfo* field = Player<Arena>().GetArenaBattlefieldInfo(battlefield);
+    if (!field) return {};
+    const auto& values = field->values;
+    return {values[0], values[1], values[2], values[3], values[4], CountOf(field->reports)};
+}
+
+std::pair<int32_t, int32_t> GetArenaDifficultyInfo(int32_t battlefield, int32_t key) {
+    const sArenaBattlefieldInfo* field = Player<Arena>().GetArenaBattlefieldInfo(battlefield);
+    if (!field) return {0, 0};
+    const sArenaDifficultyInfo* level = FindBy(field->difficulties, &sArenaDifficultyInfo::key, key);
+    return level ? std::pair(level->value1, level->value2) : std::pair(0, 0);
+}
+
+// The time of day in the device's zone.
+Results GetArenaBattlefieldReportInfo(int32_t battlefield, int32_t index) {
+    const sArenaBattlefieldReportInfo* report = Player<Arena>().GetArenaBattlefieldReportInfo(battlefield, index);
+    if (!report) return {};
+    const std::tm time = LocalTime(report->time);
+    return Results{report->value1, report->name, report->value2, report->value3, report->value4}.add(
+        {time.tm_hour, time.tm_min});
+}
+
+Results GetArenaBattlefieldTeamMember(int32_t battlefield, int32_t member) {
+    const card_id_t* card = Player<Arena>().GetArenaBattlefieldTeamMember(battlefield, member);
+    return card ? IdResults(*card) : Results();
+}
+
+Results GetArenaMarkExchangeItemInfo(int32_t index) {
+    const sArenaMarkExchangeItemInfo* item = Player<Arena>().GetArenaMarkExchangeItemInfo(index);
+    if (!item) return {};
+    return Results{item->markState, item->markValue, item->markName, item->markText}.add(
+        {item->markOrderKey, item->markExtra, static_cast<uint32_t>(item->markItemId)});
+}
+
+// Nothing the server sends fills the battlefields, the marks to exchange or the locked cards.
 void RegisterBattlefieldFunctions(ScriptClass& global) {
-    global.def("GetArenaBaseInfo", [] { return std::array<int, 13>{}; });
-    global.def("GetBuyArenaAttcakCountInfo", [] { return std::array<int, 3>{}; });
-    global.def("GetArenaBattlefieldIndexByType", [](int32_t) { return -1; });
-    global.def("GetArenaBattlefieldInfo", [](int32_t) {});
-    global.def("GetArenaDifficultyInfo", [](int32_t, int32_t) { return std::pair(0, 0); });
-    global.def("GetArenaBattlefieldReportInfo", [](int32_t, int32_t) {});
-    global.def("GetArenaBattlefieldTeamMember", [](int32_t, int32_t) {});
-    global.def("GetArenaMarkExchangeItemNum", [] { return 0; });
-    global.def("GetArenaMarkExchangeItemInfoOrder", [](int32_t) { return -1; });
-    global.def("GetArenaMarkExchangeItemInfo", [](int32_t) {});
+    global.def<GetArenaBaseInfo>("GetArenaBaseInfo");
+    global.def("GetBuyArenaAttcakCountInfo", [] {
+        const auto& values = Player<Arena>().info.values;
+        return std::array{values[5], values[12], values[13]};
+    });
+    global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType");
+    global.def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo");
+    global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo");
+    global.def<GetArenaBattlefieldReportInfo>("GetArenaBattlefieldReportInfo");
+    global.def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember");
+    global.def("GetArenaMarkExchangeItemNum", [] { return Player<Arena>().GetArenaMarkExchangeItemInfoNum(); });
+    global.def("GetArenaMarkExchangeItemInfoOrder",
+               [](int32_t position) { return Player<Arena>().GetArenaMarkExchangeItemInfoOrder(position); });
+    global.def<GetArenaMarkExchangeItemInfo>("GetArenaMarkExchangeItemInfo");
     global.def("ReqArenaExchange", [] {});
-    global.def("ArenaCardIsLock", [](int32_t, int32_t) { return false; });
+    global.def("ArenaCardIsLock", [](int32_t card, int32_t server) {
+        return Player<Arena>().ArenaCardIsLock({card, server});
+    });
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "protocol/arena.h"
 
 #include "combat/dispatcher.h"
+#include "player/arena.h"
 #include "support/game/pvp_test.h"
 
 namespace tavimor::test {
@@ -60,6 +61,60 @@ TEST_F(ArenaLadder, RankingsHoldOnlyRealEntries) {
                  {"Global:GetTableData_RankReward(1)", "first 3 3 0 -1 0 -1 0 -1 1 8"}});
     RunChunk("Global:SetArenaTeamCompareDataByIndex(0)");
     EXPECT_EQ(Combat().results.arena.enemy.name, "Rival");
+}
+
+TEST_F(ArenaLadder, BattlefieldsMarksAndLockedCardsAreReadAsTheyAreHeld) {
+    setenv("TZ", "EAST-8", 1);
+    tzset();
+    ExpectCalls({{"Global:GetArenaBaseInfo()", "0 0 0 0 0 0 0 0 0 0 0 0 0"},
+                 {"Global:GetArenaBattlefieldIndexByType(0), Global:GetArenaDifficultyInfo(0, 0)", "-1 0 0"},
+                 {"Global:GetArenaMarkExchangeItemNum(), Global:ArenaCardIsLock(-1, -1)", "0 false"}});
+
+    Arena& arena = Player<Arena>();
+    for (uint32_t value = 0; value < arena.info.values.size(); ++value) arena.info.values[value] = 100 + value;
+    sArenaBattlefieldInfo field{.values = {7, 1, 2, 3, 4},
+                                .reports = {{1, "Foe", 2, 3, 4, 5 * 3600 + 7 * 60}},
+                                .difficulties = {{-1, 5, 6}, {2, 7, 8}, {2, 9, 9}}};
+    field.team[5] = {3, 9};
+    arena.info.battlefields = {field, {.values = {0xFFFFFFFF}}};
+    ExpectCalls({
+        {"Global:GetArenaBaseInfo()", "102 103 104 105 106 107 108 109 110 2 100 101 111"},
+        {"Global:GetBuyArenaAttcakCountInfo()", "105 112 113"},
+        {"Global:GetArenaBattlefieldIndexByType(-1), Global:GetArenaBattlefieldIndexByType(7), "
+         "Global:GetArenaBattlefieldIndexByType(8)",
+         "1 0 -1"},
+        {"Global:GetArenaBattlefieldInfo(0)", "7 1 2 3 4 1"},
+        {"Global:GetArenaBattlefieldInfo(2)", ""},
+        {"Global:GetArenaDifficultyInfo(0, 2)", "7 8"},
+        {"Global:GetArenaDifficultyInfo(0, -1)", "5 6"},
+        {"Global:GetArenaDifficultyInfo(0, 3)", "0 0"},
+        {"Global:GetArenaDifficultyInfo(5, 2)", "0 0"},
+        {"Global:GetArenaBattlefieldReportInfo(0, 0)", "1 Foe 2 3 4 13 7"},
+        {"Global:GetArenaBattlefieldReportInfo(1, 0)", ""},
+        {"Global:GetArenaBattlefieldTeamMember(0, 5)", "3 9"},
+        {"Global:GetArenaBattlefieldTeamMember(0, 6)", ""},
+    });
+
+    for (const uint32_t key : {5, 3, 5, 1}) arena.PushArenaMarkExchangeItemInfo({10, 1, 2, "n", "t", key, 6});
+    arena.ArenaMarkExchangeItemInfoOrder();
+    arena.SetArenaMarkExchangeItemState(0, 4);
+    arena.SetArenaMarkExchangeItemState(4, 4);
+    arena.AddArenaLockCard({3, 9});
+    ExpectCalls({
+        {"Global:GetArenaMarkExchangeItemNum()", "4"},
+        {"Global:GetArenaMarkExchangeItemInfoOrder(0), Global:GetArenaMarkExchangeItemInfoOrder(1), "
+         "Global:GetArenaMarkExchangeItemInfoOrder(2), Global:GetArenaMarkExchangeItemInfoOrder(3)",
+         "3 1 0 -1"},
+        {"Global:GetArenaMarkExchangeItemInfo(0)", "4 2 n t 5 6 10"},
+        {"Global:GetArenaMarkExchangeItemInfo(3)", "1 2 n t 1 6 10"},
+        {"Global:GetArenaMarkExchangeItemInfo(4)", ""},
+        {"Global:ArenaCardIsLock(3, 9), Global:ArenaCardIsLock(3, 8)", "true false"},
+    });
+
+    CPlayerData::SharedData()->ResetData();
+    ExpectCalls({{"Global:GetArenaBaseInfo()", "0 0 0 0 0 0 0 0 0 0 0 101 0"},
+                 {"Global:GetArenaMarkExchangeItemNum(), Global:GetArenaMarkExchangeItemInfoOrder(0)", "0 -1"},
+                 {"Global:ArenaCardIsLock(3, 9)", "false"}});
 }
 
 }  // namespace
