@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
+#include "core/channel_settings.h"
 #include "engine/scene/director.h"
 #include "engine/system/files.h"
 #include "player/account.h"
+#include "player/collect_data.h"
 #include "protocol/quests.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
@@ -101,6 +105,28 @@ TEST_F(PlayerScripts, KeepTheSessionsTexts) {
         {"Global:GetStringFromSplit('5')", "0 0"},
         {"#Global:GetTableData_GameConfig(1)", "0"},
     });
+}
+
+// Only the opening of the game and the first click are kept, once for each day of the month.
+TEST_F(PlayerScripts, RecordACollectItemOnceADay) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    Channel().PLATFORM_ID = 7;
+    constexpr int32_t kDay = 24 * 3600;
+    const auto now = static_cast<int32_t>(kStartTime);
+    const std::tuple<const char*, int32_t, int32_t> cases[] = {
+        {"COLLECT_DATA_TYPE_OPENGAME", 0, 701},          {"COLLECT_DATA_TYPE_OPENGAME", now - 3600, -1},
+        {"COLLECT_DATA_TYPE_OPENGAME", now - kDay, 701}, {"COLLECT_DATA_TYPE_OPENGAME", now - 31 * kDay, -1},
+        {"COLLECT_DATA_TYPE_CLICKBEGIN", 0, 702},        {"COLLECT_DATA_TYPE_CLICKBEGIN", now, -1},
+        {"COLLECT_DATA_TYPE_REGISTERFINISH", 0, -1},     {"COLLECT_DATA_TYPE_OTHER", 0, -1},
+    };
+    for (const auto& [name, seen, kept] : cases) {
+        CollectData& data = Player<CollectData>();
+        data = {};
+        data.openGameTime = data.loginSuccessTime = seen;
+        RunChunk(fmt::format("Global:AddCollectDataItem('{}')", name));
+        EXPECT_EQ(Player<CollectData>().collectKind, kept) << name << " " << seen;
+    }
 }
 
 TEST_F(PlayerScripts, ReuseOnlyHiddenLabelsOfTheSameFont) {
