@@ -66,6 +66,18 @@ TEST_F(Plundering, AHelperFightsForALostChip) {
     EXPECT_EQ(Call("Global:GetPlunderHelperName()"), "Pal");
 }
 
+TEST_F(Plundering, OnlyAVipSeesAllHisDefeats) {
+    PktSC_AckPlunderRecord records;
+    records.lost.resize(5);
+    records.won.resize(1);
+    server.Answer(records);
+    for (const auto& [vipLevel, shown] : {std::pair(0, "3"), std::pair(1, "5")}) {
+        GetUserInfo().vipLevel = vipLevel;
+        EXPECT_EQ(Call("Global:GetPlunderLostDataCount()"), shown);
+        EXPECT_EQ(Call("Global:GetPlunderLostDataAllCount(), Global:GetPlunderWinDataCount()"), "5 1");
+    }
+}
+
 class ChipList : public PvpTest {
 protected:
     // Card n has quality n, and the odd ones force 1. Each needs ten pieces; card 9 is missing from the card table.
