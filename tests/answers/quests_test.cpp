@@ -131,6 +131,14 @@ TEST_F(QuestAnswers, ActiveTasksSurviveAFailedList) {
                  {"Global:GetActiveTaskStatus(0), Global:GetActiveTaskStatus(1)", "0 1"}});
 }
 
+TEST_F(QuestAnswers, AnActivityTaskMixesItsRowWithTheServersValues) {
+    SetTable(Table::ActiveTasks, {{4, {{1, 11}, {2, "b"}, {3, "c"}, {5, "e"}, {7, 17}, {8, 18}}}});
+    Player<ServerConstants>().g_active_degree_task_config.Overwrite({{4, 200, 3}, {6, 1, 1}});
+    ExpectCalls({{"Global:GetActiveTaskNum(), Global:GetActiveTaskInfo(0)", "2 4 11 b c 200 e 3 17 18"},
+                 {"Global:GetActiveTaskInfo(1)", ""},
+                 {"Global:GetActiveTaskInfo(2)", ""}});
+}
+
 TEST_F(QuestAnswers, AnActivityTierGivesEachOfItsRewards) {
     Player<ServerConstants>().g_active_degree_reward_config.Overwrite({{0, 1, 2, "0|6|8|7|9|5", "", "100|20|0"}});
     RunChunk("Global:ReqTaskCompleteWithID(0, 1)");
