@@ -11,6 +11,10 @@ class CSkeletonSprite : public engine::Node {
 public:
     static constexpr int kNoRepeatLimit = -1;
 
+    CSkeletonSprite() = default;
+    // Holds the skeleton, so that its images stay bound, but shows nothing of it until another is loaded.
+    explicit CSkeletonSprite(CSkeletonKeyFrameData& skeleton) : skeleton_(&skeleton) {}
+
     // Changes nothing for the skeleton that is shown already; a path that names no skeleton empties the sprite.
     // The prefix goes before each image name.
     void InitWithSkeletonParts(std::string_view path, std::string_view texturePrefix = {});

@@ -146,6 +146,22 @@ TEST_F(SkeletonPlayback, ImagesAreReleasedOnlyOnceNothingShowsTheSkeleton) {
     EXPECT_TRUE(key.spriteFrame);
 }
 
+TEST_F(SkeletonPlayback, ASpriteMadeWithItsSkeletonKeepsTheImagesAndShowsNoParts) {
+    CSkeletonDataCache& cache = *CSkeletonDataCache::sharedSkeletonDataCache();
+    CSkeletonKeyFrameData& skeleton = *cache.GetSkeletonData("walker");
+    const CKeyFrameAnimation& key = *skeleton.GetParts()[0]->GetKeyFrameAnimationByFrame("walker", 0);
+    const auto holder = engine::makeRef<CSkeletonSprite>(skeleton);
+    holder->InitWithSkeletonParts("walker.sdp");
+    EXPECT_EQ(holder->GetChildNodeNum(), 0);
+
+    walker->InitWithSkeletonParts("");
+    cache.ClearUnusedRes();
+    EXPECT_TRUE(key.spriteFrame);
+    holder->InitWithSkeletonParts("");
+    cache.ClearUnusedRes();
+    EXPECT_FALSE(key.spriteFrame);
+}
+
 TEST_F(SkeletonPlayback, CyclesAndMissingParentsHangUnderTheSkeleton) {
     folder.Write("knot.sdp", R"(<SkeletonTree><NodeTier Tag="1" ParentTag="2"/><NodeTier Tag="2" ParentTag="1"/>
         <NodeTier Tag="3" ParentTag="3"/><NodeTier Tag="4" ParentTag="9"/></SkeletonTree>)");
