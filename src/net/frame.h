@@ -9,7 +9,7 @@
 // Messages as they travel: a header, then the body, plain or LZO-compressed. Both ends of the link use this.
 namespace tavimor {
 
-constexpr size_t kFrameHeaderSize = 17;
+constexpr size_t kFrameHeaderSize = WireSizeOf<MSG_HDR_t>();
 constexpr size_t kMaxFrameSize = 65535;
 constexpr size_t kMaxFrameBodySize = kMaxFrameSize - kFrameHeaderSize;
 constexpr size_t kMaxDecompressedSize = 131072;

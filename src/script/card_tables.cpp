@@ -1,5 +1,6 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
+#include "core/tables/monsters.h"
 #include "player/card_attributes.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
@@ -94,7 +95,6 @@ std::optional<int32_t> GetLevelCell(int32_t level, int32_t column) {
 
 // Whatever the key.
 Results GetMonsterName(int32_t monsterId, std::string_view) {
-    enum class MonsterColumn { CardId = 2 };
     const TableRow monster = FindRow(Table::Monsters, monsterId);
     const TableRow card = monster ? FindRow(Table::Cards, monster.Int(MonsterColumn::CardId)) : TableRow();
     return card ? Results{card.Text(CardColumn::Name)} : Results();

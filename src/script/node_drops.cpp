@@ -8,13 +8,13 @@
 #include "core/tables/equipment.h"
 #include "core/tables/gems.h"
 #include "core/tables/items.h"
+#include "core/tables/monsters.h"
 #include "script/getters.h"
 
 // Everything that the battles of a dungeon node can drop, worked out from the tables alone.
 namespace tavimor {
 namespace {
 
-enum class MonsterColumn { Drops = 1, DropIds = 25 };
 enum class DropColumn { Card = 5, Equipment = 6, CardChip = 8, EquipmentChip = 12, Item = 14, Gem = 16 };
 // The battlefield table has a list of monsters for each enemy position.
 constexpr int kMonsterColumns[] = {2, 4, 6, 8, 10, 12};
