@@ -71,6 +71,8 @@ void CUIWindowManager::CreateUIRootLayer(engine::Node* scene) {
 }
 
 void CUIWindowManager::Init(const std::function<void()>& registerScriptFunctions) {
+    // Without the window table there is no game to start.
+    if (!IsLoaded(Table::Windows)) return;
     CreateUIRootLayer(nullptr);
     std::vector<std::string> modules;
     for (const TableRow& row : Rows(Table::Windows)) {

@@ -78,6 +78,13 @@ TEST(RootLayer, FitsTheInterfaceIntoTheScreen) {
     EXPECT_EQ(root.convertToWorldSpace({640, 960}), (engine::Point{360, 480}));
 }
 
+TEST(WindowTable, WithoutItNothingIsRegisteredOrRun) {
+    bool registered = false;
+    CUIWindowManager::SharedManager()->Init([&registered] { registered = true; });
+    EXPECT_FALSE(registered);
+    EXPECT_EQ(CUIWindowManager::SharedManager()->GetUIRootLayer(), nullptr);
+}
+
 TEST_F(Windows, AGroupIsAskedToCloseButNeverHidden) {
     Start({{"A", 2, 5}, {"B", 2, 1}, {"C"}, {"D"}});
     RunChunk("for _, window in ipairs{A, C, D, B, B} do Global:UIShow(window) end Global:UIShow(nil)");
