@@ -4,14 +4,19 @@
 
 namespace tavimor {
 
-std::vector<int32_t> string_split(std::string_view text, std::string_view delimiters) {
-    std::vector<int32_t> numbers;
-    size_t start = text.find_first_not_of(delimiters);
-    while (start != std::string_view::npos) {
+std::vector<std::string_view> SplitPieces(std::string_view text, std::string_view delimiters) {
+    std::vector<std::string_view> pieces;
+    for (size_t start = text.find_first_not_of(delimiters); start != text.npos;) {
         const size_t end = text.find_first_of(delimiters, start);
-        numbers.push_back(CValueCast::strToInt(text.substr(start, end - start)));
+        pieces.push_back(text.substr(start, end - start));
         start = text.find_first_not_of(delimiters, end);
     }
+    return pieces;
+}
+
+std::vector<int32_t> string_split(std::string_view text, std::string_view delimiters) {
+    std::vector<int32_t> numbers;
+    for (const std::string_view piece : SplitPieces(text, delimiters)) numbers.push_back(CValueCast::strToInt(piece));
     return numbers;
 }
 

@@ -1,3 +1,4 @@
+#include "core/number_list.h"
 #include "core/word_filter.h"
 #include "crypto/digest.h"
 #include "engine/lua/script_class.h"
@@ -10,12 +11,7 @@ const CWordFilterManager& Filter() { return *CWordFilterManager::sharedWordFilte
 
 // Every byte of `separators` separates, and no piece is empty, except the single one of a text without pieces.
 std::vector<std::string_view> GetSplitStr(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    for (size_t begin = text.find_first_not_of(separators); begin != text.npos;) {
-        const size_t end = text.find_first_of(separators, begin);
-        pieces.push_back(text.substr(begin, end - begin));
-        begin = text.find_first_not_of(separators, end);
-    }
+    std::vector<std::string_view> pieces = SplitPieces(text, separators);
     if (pieces.empty()) pieces.emplace_back("");
     return pieces;
 }
