@@ -59,5 +59,20 @@ TEST_F(Dictionary, MessageBoxesGoByKeyAndTheirTextsAreTheTipsInByteOrder) {
     EXPECT_THAT(tips, ElementsAre("", "apple", "later", "zebra", "\xB0\xA1", ""));
 }
 
+TEST(GameTables, AFileLoadedTwiceGivesTwoTablesAndOnlyListedIdsAreThere) {
+    CGameTableManager& tables = *CGameTableManager::SharedManager();
+    for (const Table table : {Table::Chips, Table::PlunderChips, Table::Shop}) LoadKeyedTexts(table, {{"a", "x"}});
+    ASSERT_TRUE(tables.Load(Table::Shop, "##id\tkey\nINT\tSTRING\n-1\tminus\n5\tfive\n"));
+
+    EXPECT_NE(tables.GetTableData(Table::Chips), tables.GetTableData(Table::PlunderChips));
+    EXPECT_EQ(tables.GetTableDataById(Table::PlunderChips, 1).Text(1), "a");
+    EXPECT_EQ(tables.GetTableData(Table::ArenaRewards), nullptr);
+    EXPECT_FALSE(tables.GetTableDataById(Table::Shop, -1));
+    EXPECT_EQ(tables.GetTableDataByIndex(Table::Shop, 0).Id(), -1);
+    EXPECT_FALSE(tables.GetTableDataByIndex(Table::Shop, 2));
+    EXPECT_EQ(tables.GetTableDataSize(Table::Shop), 2);
+    EXPECT_EQ(tables.GetTableDataSize(Table::ArenaRewards), 0);
+}
+
 }  // namespace
 }  // namespace tavimor
