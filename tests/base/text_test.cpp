@@ -55,6 +55,11 @@ TEST(Text, FileNames) {
     EXPECT_EQ(folder, "untouched");
     EXPECT_EQ(StripFolderAndExtension("ui.d/icons\\a.b.png", &folder), "a.b");
     EXPECT_EQ(folder, "ui.d/icons\\");
+
+    std::vector<std::string> listed = {"kept"};
+    EXPECT_FALSE(GetDirFile("", listed));
+    EXPECT_TRUE(GetDirFile("ui", listed));
+    EXPECT_THAT(listed, ElementsAre("kept"));
 }
 
 TEST(ValueCast, WritesAndReadsLeadingNumbers) {

@@ -96,5 +96,22 @@ TEST_F(EventSystem, AGroupHoldsOneDelayedEventAndKeepsItsPlace) {
     EXPECT_THAT(Frame(9), IsEmpty());
 }
 
+TEST_F(EventSystem, ADirectEventPassesTheQueueAndClearingSparesTheDelayed) {
+    const auto direct = [](const sCommand& command, int) {
+        const bool dispatching = CGameEventSystem::SharedManager()->GetUICommand() != nullptr;
+        delivered.push_back(std::string(command.name) + (dispatching ? " in a dispatch" : " at once"));
+    };
+    events.CommandHandleRegister("GED_SHOW_BUY", direct, 0);
+    events.AddDelayGroupCommand("later", 1, "GED_SHOW_CAll", {"later"});
+    RaiseEvent(GED_SHOW_PROMPT, "queued");
+    RaiseEvent(GED_SHOW_BUY);
+    events.ClearAllCommand();
+
+    events.ProcessDirectCommand(GED_SHOW_BUY);
+    events.ProcessDirectCommand(142);
+    EXPECT_THAT(std::exchange(delivered, {}), ElementsAre("GED_SHOW_BUY at once"));
+    EXPECT_THAT(Frame(1), ElementsAre("1:GED_SHOW_CAll later"));
+}
+
 }  // namespace
 }  // namespace tavimor

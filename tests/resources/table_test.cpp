@@ -49,6 +49,24 @@ TEST(Table, FindsRowsAndCells) {
     EXPECT_FALSE(table.GetFieldDataById(3) || table.GetFieldDataByLine(-1) || table.GetFieldDataByLine(3));
     EXPECT_EQ(table.GetFieldDataById(3).Text(1), "");
     EXPECT_EQ(table.GetFieldDataById(9).Int(-1), 0);
+    EXPECT_EQ(table.TableDataAtLine(9).Text(1), "last");
+
+    LoadTable speeds;
+    ASSERT_TRUE(speeds.ReadText("##id\tspeed\nINT\tFLOAT\n4\t-0.75\n"));
+    EXPECT_EQ(speeds.GetFieldDataAsFloat(4, "speed"), -0.75f);
+}
+
+TEST(Table, CutsNonEmptyPiecesAtEitherSeparator) {
+    for (const auto& [text, pieces] : {std::pair<std::string_view, std::string_view>{"||ab|c;;d|", "ab,c,d,"},
+                                       {"ab|x", "ab,x,"},
+                                       {";|", ""},
+                                       {"", ""}}) {
+        std::string cut;
+        size_t position = 0;
+        for (std::string piece; LoadTable::cutline(text, position, piece, '|', ';');) cut += piece + ",";
+        EXPECT_EQ(cut, pieces) << text;
+        EXPECT_LE(position, text.size());
+    }
 }
 
 }  // namespace
