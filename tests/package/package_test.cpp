@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -179,6 +180,20 @@ TEST_F(Packages, ALentDescriptorIsReadAtItsOffsetAndStaysOpen) {
     EXPECT_FAILS(pkg_package_open_with_fd("host", file.Get(), 0, 0, kKey), NotValidPackage);
     package = pkg_package_open_with_fd("host", file.Get(), 4, 0, kKey);
     EXPECT_EQ(Read("dir/a.text"), kShort);
+}
+
+TEST_F(Packages, AnEntityIsReadyOnlyWhileItsBytesAreInTheFileAndClearingEmptiesThePackage) {
+    Add("dir/a.text", kShort, 0);
+    ASSERT_TRUE(SaveAndReopen());
+    EXPECT_TRUE(pkg_entity_is_ready(*Find("dir/a.text")));
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(folder.Read("package").size() - 1)), 0);
+    EXPECT_FALSE(pkg_entity_is_ready(*Find("dir/a.text")));
+
+    pkg_package_clear(*package);
+    EXPECT_FAILS(Find("dir/a.text"), EntityNotFound);
+    EXPECT_EQ(package->header.version, 0);
+    EXPECT_EQ(package->header.magic, kPackageMagic);
+    EXPECT_TRUE(package->entities.empty());
 }
 
 TEST_F(Packages, CutOrFlippedFilesFailCleanly) {

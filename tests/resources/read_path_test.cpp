@@ -31,6 +31,19 @@ TEST_F(ReadPath, ThePackageComesBeforeTheAssets) {
     EXPECT_FALSE(verifyAsset() || FileExists(home.Path("data.dat")));
 }
 
+TEST_F(ReadPath, TheMainConfigFindsTheFirstRowOfAName) {
+    source.Write("files/ResConfig.tab", "##id\tname\nINT\tSTRING\n1\tfirst.png\n2\tsecond.png\n3\tfirst.png\n");
+    Launch();
+    paths.Init();
+    paths.LoadResConfig();
+
+    EXPECT_EQ(paths.GetResConfigByName("first.png").Id(), 1);
+    EXPECT_EQ(paths.GetResConfigByName("second.png").Id(), 2);
+    EXPECT_FALSE(paths.GetResConfigByName("none"));
+    paths.Clear();
+    EXPECT_FALSE(paths.GetResConfigByName("first.png"));
+}
+
 TEST_F(ReadPath, OnlyANewerPatchIsKept) {
     source.Write("files/version.txt", " 7 beta");
     Launch();

@@ -58,5 +58,13 @@ TEST_F(TextureSets, LanguagesAreKeptApartAlsoWhenExported) {
     EXPECT_THAT(sets.GetTextrueList("icons.plist"), testing::ElementsAre("lost.png"));
 }
 
+TEST_F(TextureSets, ASheetListRegistersEachSheetUpToItsLastLine) {
+    sets.Clear();
+    sets.ImportTexturePListConfig(home.Write("sheets", "missing.plist\r\n\r\nicons.plist"));
+    EXPECT_THAT(sets.GetTextrueSet("gold.png"), testing::Pointee(std::string("icons.plist")));
+    EXPECT_EQ(sets.GetTextureSet().size(), 1u);
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace tavimor::test
