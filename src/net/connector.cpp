@@ -22,6 +22,9 @@ struct Connector::Attempt {
 
 namespace {
 
+// The name under which the log has always reported a failed attempt.
+constexpr std::string_view kConnectThread = "void* connect_call(void*)";
+
 // A host that handles the signal, as a Java machine does, keeps its handler.
 void IgnoreUnlessHandled(int signal) {
     struct sigaction action {};
@@ -58,12 +61,20 @@ bool Connector::connect(const ServerAddress& server, std::string& error) {
     return true;
 }
 
+void Connector::LogFailure(const Attempt& attempt) {
+    const ConnectResult& result = attempt.result;
+    const std::string reason =
+        result.errorNumber != 0 ? std::generic_category().message(result.errorNumber) : result.error;
+    if (result.connected) return LogWarning("ERR:{} {} {}", kConnectThread, result.errorNumber, reason);
+    LogWarning("ERR:{} {} {} IP:{} {}", kConnectThread, result.errorNumber, reason, attempt.server.host,
+               attempt.server.port);
+}
+
 NetworkState Connector::chk_connect() {
     if (attempt_) {
         if (!attempt_->finished.load(std::memory_order_acquire)) return NetworkState::Connecting;
         socket_ = std::move(attempt_->result.socket);
-        if (!socket_)
-            LogWarning("ERR:{} IP:{} {}", attempt_->result.error, attempt_->server.host, attempt_->server.port);
+        if (!socket_) LogFailure(*attempt_);
         attempt_.reset();
     }
     return socket_ ? NetworkState::Connected : NetworkState::None;

@@ -34,6 +34,8 @@ public:
 private:
     struct Attempt;
 
+    static void LogFailure(const Attempt& attempt);
+
     std::shared_ptr<Attempt> attempt_;
     FileDescriptor socket_;
     kiv_send_buffer sendBuffer_;

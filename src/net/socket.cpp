@@ -14,7 +14,10 @@
 namespace tavimor {
 namespace {
 
-ConnectResult Failed(const std::string& step) { return {{}, step + ": " + std::generic_category().message(errno)}; }
+ConnectResult Failed(const std::string& step) {
+    const int number = errno;
+    return {{}, number, step + ": " + std::generic_category().message(number)};
+}
 
 std::optional<sockaddr_in> Resolve(const ServerAddress& server) {
     addrinfo wanted{};
@@ -44,15 +47,19 @@ bool ConnectThroughSignals(int socket, const sockaddr_in& address) {
 
 ConnectResult kivTcpConnect(const ServerAddress& server) {
     const std::optional<sockaddr_in> address = Resolve(server);
-    if (!address) return {{}, "can't resolve: " + server.host};
+    if (!address) return {{}, 0, "can't resolve: " + server.host};
 
     FileDescriptor link(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!link) return Failed("creating socket");
     if (!SetOption(link.Get(), SO_REUSEADDR, 1)) return Failed("setsockopt SO_REUSEADDR");
     if (!SetOption(link.Get(), SO_LINGER, linger{})) return Failed("setsockopt SO_LINGER");
     if (!ConnectThroughSignals(link.Get(), *address)) return Failed("connect");
-    if (fcntl(link.Get(), F_SETFL, O_NONBLOCK) != 0) return Failed("fcntl(F_SETFL,O_NONBLOCK)");
-    return {std::move(link), {}};
+    if (fcntl(link.Get(), F_SETFL, O_NONBLOCK) != 0) {
+        ConnectResult result = Failed("fcntl(F_SETFL,O_NONBLOCK)");
+        result.connected = true;
+        return result;
+    }
+    return {std::move(link)};
 }
 
 }  // namespace tavimor

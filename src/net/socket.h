@@ -14,7 +14,11 @@ struct ServerAddress {
 
 struct ConnectResult {
     FileDescriptor socket;
-    std::string error;  // Why there is no socket.
+    // Why there is no socket: the system's error number, 0 when a name could not be resolved, and a text that
+    // names the step.
+    int errorNumber = 0;
+    std::string error;
+    bool connected = false;  // a socket was connected, but could not be made non-blocking
 };
 
 // Resolves and connects, blocking until the system gives up. The socket that comes back is non-blocking.

@@ -256,8 +256,19 @@ TEST_F(Network, ARefusedConnectionEndsInThePrompt) {
     Send<49>("", WaitIndicator::Off);
     RunUntilClosed();
     EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_FAILED"));
+    EXPECT_THAT(log.Text(), HasSubstr("ERR:void* connect_call(void*) 111 Connection refused IP:" + address.host + " " +
+                                      std::to_string(address.port) + "\n"));
     Step(15);
     EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_CLOSE", "GED_SHOW_PROMPT ConnectFailed"));
+}
+
+TEST_F(Network, WithoutAnAddressNothingIsSent) {
+    network.Init(nullptr);
+    EXPECT_FALSE(Send<49>());
+    EXPECT_FALSE(network.IsConnectState());
+    EXPECT_THAT(Boxes(), ElementsAre(engine::MessageBox{"Network Connect Error!", ""}));
+    Step(15);
+    EXPECT_THAT(Events(), IsEmpty());
 }
 
 TEST_F(Network, ASilentServerIsGivenFifteenRealSecondsFromTheLastRequest) {
