@@ -6,19 +6,9 @@
 namespace tavimor {
 
 void ToLua_UI_Open() {
-    OpenWindowClass();
-    OpenNodeClass();
-    OpenTextureClass();
-    OpenSpriteButtonClass();
-    OpenTextClass();
-    OpenNotePadClass();
-    OpenFloatPadClass();
-    OpenListClass();
-    OpenActionButtonClass();
-    OpenSliderClass();
-    OpenHomeClass();
-    OpenEffectClass();
-    OpenSkeletonClass();
+#define CLASS(Name) Open##Name##Class();
+#include "ui/lua/class_list.inc"
+#undef CLASS
     WidgetClass<CUICustom>("CUICustom", {});
 }
 
