@@ -10,6 +10,8 @@
 #include "base/numbers.h"
 #include "launcher/java_values.h"
 
+// The binder's classes live in the library and publish into its own Lua engine, which the launcher's copy of the
+// engine is not; so the table `Host` is made with Lua's own API.
 namespace tavimor::launcher {
 namespace {
 
