@@ -48,6 +48,7 @@ private:
 
 template <class Answer>
 void RegisterAnswer(std::function<HandlerResult(const PacketInterface&)> handler = nullptr) {
+    static_assert(Answer::kId >= 0 && Answer::kId < PktFactoryManager::kIdCount, "no such answer id");
     const auto build = []() -> std::unique_ptr<PacketInterface> { return std::make_unique<Answer>(); };
     PktFactoryManager::Instance()->RegPktFactory(Answer::kId, {build, std::move(handler)});
 }
