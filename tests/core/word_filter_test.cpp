@@ -26,6 +26,21 @@ TEST_F(WordFilter, FindsWordsInsideGbkText) {
     for (const char* text : {"", "zero", "aq", "a\xB0"}) EXPECT_FALSE(filter.checkText(text)) << text;
 }
 
+// A character whose second byte is below 0x80 makes the candidates from a word's start grow past it.
+TEST_F(WordFilter, OnlyIdsBelowTheRowCountAreWordsAndSomeWordsAreOnlyFoundWhole) {
+    std::vector<Record> records;
+    for (int id = 1; id < 100; ++id) records.push_back({id, {{1, id == 1 ? "\x81\x40\x81\x40" : "padding"}}});
+    records.push_back({100, {{1, "hundred"}}});
+    SetTable(Table::FilterWords, records);
+    const CWordFilterManager& filter = *CWordFilterManager::sharedWordFilterManager();
+
+    EXPECT_FALSE(filter.checkText("hundred"));
+    EXPECT_EQ(filter.replaceText("hundred", '*'), "hundred");
+    EXPECT_TRUE(filter.checkText("\x81\x40\x81\x40"));
+    EXPECT_FALSE(filter.checkText("ok\x81\x40\x81\x40"));
+    EXPECT_EQ(filter.replaceText("ok\x81\x40\x81\x40", '*'), "ok****");
+}
+
 TEST_F(WordFilter, MasksWordsInByteOrderAndAlwaysEnds) {
     const CWordFilterManager& filter = FilterOf({"-", "abc", "ab", "", "**", "x*"});
     EXPECT_EQ(filter.replaceText("abcd ab", '*'), "**cd **");
