@@ -1,6 +1,6 @@
 #include "player/tutorial.h"
 
-#include <random>
+#include <cstdlib>
 
 #include "base/log.h"
 #include "base/value_cast.h"
@@ -109,12 +109,15 @@ lua::Results GetNewhandInfo() {
     return {info.newhand_state, info.is_part_done(0), info.is_part_done(1), info.is_part_done(2), info.is_part_done(3)};
 }
 
+// The C library's generator, which nothing here seeds; never negative.
+long random_long() { return lrand48(); }
+
 // Any one tip of the group.
 std::optional<std::string_view> GetStudyInfo(int32_t group) {
     std::vector<TableRow> tips = Rows(Table::StudyTips);
     std::erase_if(tips, [group](TableRow tip) { return tip.Int(StudyTipColumn::Group) != group; });
     if (tips.empty()) return std::nullopt;
-    return tips[std::random_device()() % tips.size()].Text(StudyTipColumn::Text);
+    return tips[static_cast<size_t>(random_long()) % tips.size()].Text(StudyTipColumn::Text);
 }
 
 }  // namespace

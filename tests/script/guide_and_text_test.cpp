@@ -27,6 +27,7 @@ TEST_F(GuideAndText, TextsAreTakenApart) {
     ExpectCalls({
         {"Global:ColorFromString('#ff8000')", "0 248 0"},
         {"Global:ColorFromString('abc')", "255 255 255"},
+        {"Global:ColorFromString('-1 fAz')", "0 0 10"},
         {"Global:GetStringComponentsSeperatededByChar(44, 'a,,b,')", "3 a  b"},
         {"Global:GetStringComponentsSeperatededByChar(44, '')", "0"},
         {"Global:GetIsPureNumber('0123'), Global:GetIsPureNumber('-5'), Global:GetIsPureNumber('')", "true false true"},
