@@ -12,7 +12,8 @@ namespace {
 lua::Results GetCardInfo(int32_t index) {
     const sCardData* card = CardAt(index);
     if (!card) return {};
-    lua::Results results{card->templateId, card->level,          card->getTime,
+    // The time goes out signed, as every value here but the card id.
+    lua::Results results{card->templateId, card->level,          static_cast<int32_t>(card->getTime),
                          card->leftPoint,  card->captainSkillId, card->learnableSkillId};
     return results.append(IdResults(card->id)).addEach(card->points);
 }

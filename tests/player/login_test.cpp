@@ -138,6 +138,21 @@ TEST_F(LoginRequests, ServiceTextsAreCutToTheirFields) {
     EXPECT_THAT(server.TakeRequestIds(), IsEmpty());
 }
 
+TEST_F(LoginRequests, OnlyFalseOrNilKeepsTheStoredKey) {
+    UseChannel(200300000);
+    service.SetQuickLoginMode(false);
+    for (const auto& [call, fresh] : {std::pair{"Global:SendLoginData(false)", false},
+                                      {"Global:SendLoginData(nil)", false},
+                                      {"Global:SendLoginData(1)", true},
+                                      {"Global:SendLoginData()", true}}) {
+        Session().key = 77;
+        RunChunk(call);
+        const auto login = server.Expect<PktCS_ReqLogin>();
+        EXPECT_EQ(login.key, fresh ? kNoId : 77) << call;
+        EXPECT_EQ(Session().key, login.key) << call;
+    }
+}
+
 TEST_F(LoginRequests, TheLoginTimerFiresOnceFromItsLastArming) {
     RunChunk("GameState:StateChangeToLogin() Global:RequestLoginScheduling(2.5)");
     EXPECT_EQ(Session().key, kNoId);

@@ -1,8 +1,11 @@
 #include <cstdlib>
 
 #include "core/audio_manager.h"
+#include "engine/audio/sound_engine.h"
+#include "player/login_values.h"
 #include "player/session.h"
 #include "support/engine/java_recorder.h"
+#include "support/engine/sounds.h"
 #include "support/game/game_test.h"
 
 namespace tavimor::test {
@@ -48,6 +51,40 @@ TEST_F(SystemFunctions, ReachTheAppAndTheScreen) {
     EXPECT_EQ(Call("Global:GetVersionString()"), "2.1");
 }
 
+TEST_F(SystemFunctions, MusicStopsAtOnceUnlessGivenAFadeTime) {
+    engine::SoundEngine& sound = engine::SoundEngine::shared();
+    const std::string track = home.Write("track.wav", LongWav());
+    const auto play = [&] {
+        CGameAudioManager::SharedManager()->SetBackgroundMusic(track, 0);
+        RunFrames(1, 0);
+        ASSERT_EQ(sound.backgroundMusic(), track);
+    };
+    play();
+    RunChunk("Global:StopBackgroundMusic('soon')");
+    EXPECT_EQ(sound.backgroundMusic(), "");
+    play();
+    RunChunk("Global:StopBackgroundMusic('1.5')");
+    RunFrames(1, 0.75);
+    EXPECT_EQ(sound.backgroundMusic(), track);
+    EXPECT_FLOAT_EQ(sound.backgroundMusicVolume(), 0.5);
+    RunFrames(1, 0.75);
+    EXPECT_EQ(sound.backgroundMusic(), "");
+
+    RunChunk("Global:SetEffectEnable(false) Global:PlayEffect('" + track + "')");
+    EXPECT_EQ(sound.playingEffectCount(), 0);
+    RunChunk("Global:SetEffectEnable(true) Global:PlayEffect('" + track + "')");
+    EXPECT_EQ(sound.playingEffectCount(), 1);
+}
+
+TEST_F(SystemFunctions, LoginValuesAndTheResourceMode) {
+    Player<LoginValues>().loginTime = 4'000'000'000;
+    ExpectCalls({
+        {"select(2, Global:GetConnectDefaultData())", "6379"},
+        {"Global:GetPlayerLoginTime()", "4000000000"},
+        {"Global:IsPackageRes()", "false"},
+    });
+}
+
 TEST_F(SystemFunctions, SoundSwitchesAreStored) {
     RunChunk("Global:SetEffectEnable(false)");
     CGameAudioManager::SharedManager()->SetEffectEnable(true);
@@ -87,6 +124,57 @@ TEST_F(SystemFunctions, TableReadersPushTheirCellsInOrder) {
         {"Global:GetTableData_OnlineCardsID(1, '1'), Global:GetTableData_OnlineCardsID(1, -1)", "9 -1"},
         {"Global:GetTableData_ArenaReward(0, 'AllRewardNum')", ""},
         {"select(9, Global:GetMassageBoxDataByDic('k'))", "k m j l  4"},
+    });
+}
+
+TEST_F(SystemFunctions, FixedCellsOfRowsAndKeys) {
+    SetTable(Table::PlayerLevels, {{3, {{1, 10}, {2, -20}, {3, 30}, {4, 40}, {5, 50}}}});
+    SetTable(Table::CombatScenes,
+             {{2, {{1, "begin"}, {2, "back"}, {3, "end"}, {4, "win"}, {5, "push.mp3"}, {6, "final.mp3"}}}});
+    SetTable(Table::Posts, {{0, {{1, "Captain"}, {10, 0.5}}}});
+    SetTable(Table::Conditions, {{5, {{1, "name"}, {2, "icon"}, {3, "effect"}}}});
+    SetTable(Table::OnlineRewards, {{1, {{1, 30}, {2, -2}, {3, 4}, {4, "3|9|12"}}}});
+    SetTable(Table::Suits, {{1, {{1, "1|2|3|4"}, {2, "5|4|3|2|1"}, {3, "two"}, {4, "four"}}}});
+    ExpectCalls({
+        {"Global:GetTableData_Player(3)", "10 -20 30 40 50"},
+        {"Global:GetTableData_Player(4), Global:GetTableData_Player(-1)", "nil"},
+        {"Global:GetTableData_CombatScene(2, 'BeginAreaImage'), Global:GetTableData_CombatScene(2, 'BackgroundImage')",
+         "begin back"},
+        {"Global:GetTableData_CombatScene(2, 'EndAreaImage'), Global:GetTableData_CombatScene(2, 'WinAreaImage')",
+         "end win"},
+        {"Global:GetTableData_CombatScene(2, 'PushBGMFile'), Global:GetTableData_CombatScene(2, 'FinalBGMFile')",
+         "push.mp3 final.mp3"},
+        {"Global:GetTableData_CombatScene(2, 'All'), Global:GetTableData_CombatScene(3, 'BeginAreaImage')", "nil"},
+        {"Global:GetTableData_Post(0, 'title'), Global:GetTableData_Post(0, 'Title')", "Captain"},
+        {"Global:GetTableData_Condition(5, 'Effect'), Global:GetTableData_Condition(5, 'All')", "effect icon effect"},
+        {"Global:GetTableData_Condition(5, 'Icon'), Global:GetTableData_Condition(6, 'Icon')", "icon"},
+        {"Global:GetTableData_OnlineCards(1, 'CoolDown'), Global:GetTableData_OnlineCards(1, 'Type')", "30 -2"},
+        {"Global:GetTableData_OnlineCards(1, 'Times'), Global:GetTableData_OnlineCards(1, 'times')", "4"},
+        {"Global:GetTableData_OnlineCardsID(1, 1), Global:GetTableData_OnlineCardsID(1, '2')", "9 12"},
+        {"Global:GetTableData_OnlineCardsID(1, 3), Global:GetTableData_OnlineCardsID(1, -1)", "-1 -1"},
+        {"Global:GetTableData_OnlineCardsID(1, 'x'), Global:GetTableData_OnlineCardsID(2, 0)", "3"},
+        {"Global:GetTableData_Suit(1, 'desc')", "two four"},
+        {"Global:GetTableData_Suit(1, 'itemCount')", "5 4 3 2 1"},
+        {"Global:GetTableData_Suit(1, 'itemId'), Global:GetTableData_Suit(2, 'desc')", "nil"},
+        {"Global:GetTableData_ArenaReward(1, 'RewardType'), Global:GetTableData_ArenaReward(1, 'AllRewardNum')", "nil"},
+        {"Global:GetTableData_CardMap(0), Global:GetTableData_PassiveSkill(1, 'Name')", "nil"},
+    });
+}
+
+TEST_F(SystemFunctions, TipsAreTheDistinctBoxTextsInByteOrder) {
+    SetTable(Table::MessageBoxes, {{1, {{1, "k1"}, {2, "b"}}},
+                                   {2, {{1, "k2"}, {2, "\xC0"}}},
+                                   {3, {{1, "k3"}, {2, "a"}}},
+                                   {4, {{1, "k4"}, {2, "b"}}}});
+    SetTable(Table::Strings, {{1, {{1, "marks"}, {2, "a\\tb\\nc\\"}}}});
+    ExpectCalls({
+        {"Global:GetMassageTipsNum()", "3"},
+        {"Global:GetMassageTipsByIndex(0), Global:GetMassageTipsByIndex(1)", "a b"},
+        {"Global:GetMassageTipsByIndex(2) == '\\192'", "true"},
+        {"Global:GetMassageTipsByIndex(3) == '', Global:GetMassageTipsByIndex(-1) == ''", "true true"},
+        {"Global:GetStrByDic('marks', true) == 'a\\\\tb\\nc\\\\'", "true"},
+        {"Global:GetStrByDic('marks', 1) == 'a\\\\tb\\\\nc\\\\'", "true"},
+        {"Global:GetMassageBoxDataByDic('k5'), Global:GetMassageBoxDataByDic(nil)", "nil"},
     });
 }
 
