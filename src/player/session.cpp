@@ -57,11 +57,16 @@ void CUserData::CreateNewUserData() {
     StoredSettings::shared().setInt(kCreatedKey, 1);
     InitAccountInfo();
     SaveUserData();
+    // Otherwise a new device would vibrate until the next start, when the stored "off" takes over.
+    HandSwitchesToAudio();
 }
 
 void CUserData::GetUserData() {
     static_cast<UserSettings&>(*this) = LoadSettings(StoredSettings::shared());
+    HandSwitchesToAudio();
+}
 
+void CUserData::HandSwitchesToAudio() const {
     CGameAudioManager& audio = *CGameAudioManager::SharedManager();
     audio.SetBackgroundMusicEnable(bgMusicEnable);
     audio.SetEffectEnable(soundEffectEnable);

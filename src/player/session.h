@@ -68,6 +68,8 @@ public:
 
 private:
     CUserData();
+    // Music, sound, vibration and the screen lock go to the audio manager as stored.
+    void HandSwitchesToAudio() const;
 };
 
 inline CUserData& Session() { return *CUserData::sharedUserData(); }

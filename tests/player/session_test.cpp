@@ -21,6 +21,11 @@ TEST(Session, ANewDeviceGetsAnAccountAndItsSettingsFile) {
     EXPECT_EQ(saved.getInt("Newcomer"), 4);
     EXPECT_TRUE(saved.getBool("BgMusicEnable"));
     EXPECT_FALSE(saved.getBool("VibrateEnalbe", true));
+    // The switches are the same now as after the next start.
+    const CGameAudioManager& audio = *CGameAudioManager::SharedManager();
+    EXPECT_FALSE(audio.IsVibrateEnable());
+    EXPECT_FALSE(audio.IsLockScreenEnable());
+    EXPECT_TRUE(audio.IsBackgroundMusicEnable());
     Session().GetUserData();
     EXPECT_EQ(Session().lastLoginTime, 0x90000000);
 }
