@@ -21,17 +21,18 @@ int32_t RewardValue(TableRow quest) {
     return rewards.empty() ? -1 : rewards.front();
 }
 
-// A daily quest names today's node in place of its description, and is not available without one.
+// A daily quest names today's node in place of its description, and is not available without one; its progress
+// is still shown, as the plays are counted whether or not a node is named.
 Results TaskInfo(TableRow quest) {
     const bool done = Player<Quests>().IsDone(quest.Id());
     bool available = Player<Quests>().IsAvailable(quest);
+    const TaskProgress task = available && !done ? QuestProgress(quest) : TaskProgress();
     std::string description(quest.Text(Description));
     if (ConditionOf(quest) == EnumTaskConditionType::DailyDungeon) {
         const std::string place = GetQuestEveryDayDescription(quest.Text(Parameters));
         description = std::string(CGameTableDataPool::SharedPool()->GetStrByDic("Clearance").value_or("")) + place;
         available = available && !place.empty();
     }
-    const TaskProgress task = available && !done ? QuestProgress(quest) : TaskProgress();
     return {quest.Int(Value10),     TaskTypeOf(quest),   quest.Text(Name),        description,
             quest.Text(Text4),      quest.Text(Text5),   quest.Int(Prerequisite), quest.Int(Value9),
             quest.Text(Parameters), RewardTypeOf(quest), RewardValue(quest),      task.target,

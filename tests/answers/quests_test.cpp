@@ -111,7 +111,7 @@ TEST_F(QuestAnswers, ADailyQuestNamesTodaysNode) {
     today.genNodeId = 6;
     today.genPlays = 1;
     const std::tuple<int16_t, const char*, const char*> cases[] = {
-        {2, "Clear West-Ford", "1 1 0 1"}, {5, "Clear -Ford", "1 1 0 1"}, {-1, "Clear ", "1 0 0 0"}};
+        {2, "Clear West-Ford", "1 1 0 1"}, {5, "Clear -Ford", "1 1 0 1"}, {-1, "Clear ", "1 1 0 0"}};
     for (const auto& [faction, description, state] : cases) {
         today.genFaction = faction;
         EXPECT_EQ(Call("(select(4, Global:GetTaskInfo(3)))"), description);
