@@ -11,16 +11,17 @@ void SetBackgroundMusic(std::string_view file, std::optional<float> fadeTime) {
     Audio().SetBackgroundMusic(file, fadeTime.value_or(CGameAudioManager::kDefaultFadeTime));
 }
 
+// The session first: made on first use, it hands its stored switches to the audio manager.
 void SetBackgroundMusicEnable(bool on) {
-    Audio().SetBackgroundMusicEnable(on);
     Session().bgMusicEnable = on;
     Session().SaveUserData();
+    Audio().SetBackgroundMusicEnable(on);
 }
 
 void SetEffectEnable(bool on) {
-    Audio().SetEffectEnable(on);
     Session().soundEffectEnable = on;
     Session().SaveUserData();
+    Audio().SetEffectEnable(on);
 }
 
 }  // namespace

@@ -8,16 +8,17 @@ namespace {
 
 CGameAudioManager& Audio() { return *CGameAudioManager::SharedManager(); }
 
+// The session first: made on first use, it hands its stored switches to the audio manager.
 void SetVibrateEnable(bool on) {
-    Audio().SetVibrateEnable(on);
     Session().vibrateEnable = on;
     Session().SaveUserData();
+    Audio().SetVibrateEnable(on);
 }
 
 void SetLockScreenEnable(bool on) {
-    Audio().SetLockScreenEnable(on);
     Session().idleTimerEnable = on;
     Session().SaveUserData();
+    Audio().SetLockScreenEnable(on);
 }
 
 }  // namespace
