@@ -12,17 +12,9 @@ namespace tavimor {
 
 enum class UINodeType : int32_t {
     None = -1,
-    Custom,
-    Texture,
-    SpriteButton,
-    Text,
-    List,
-    Skeleton,
-    Effect,
-    ActionBtn,
-    NotePad,
-    FloatPad,
-    SliderBar,
+#define KIND(Name, Widget, Record) Name,
+#include "ui/layout/widget_kinds.inc"
+#undef KIND
 };
 enum class UIAnchorType : int32_t { LeftBottom, RightBottom, Center };
 enum class UIDockType : int32_t { LeftTop, LeftBottom, RightTop, RightBottom };
@@ -39,9 +31,11 @@ struct EnumNames;
 
 template <>
 struct EnumNames<UINodeType> {
-    static constexpr std::array kNames{"UICustom",  "UITexture",  "UISpriteButton", "UIText",
-                                       "UIList",    "UISkeleton", "UIEffect",       "UIActionBtn",
-                                       "UINotePad", "UIFloatPad", "UISliderBar"};
+    static constexpr std::array kNames{
+#define KIND(Name, Widget, Record) "UI" #Name,
+#include "ui/layout/widget_kinds.inc"
+#undef KIND
+    };
     static constexpr auto kUnknown = UINodeType::None;
 };
 

@@ -10,17 +10,10 @@ bool IsWide(float width) { return width - 1 > 0.00001; }
 
 std::shared_ptr<CUIBaseData> MakeRecord(UINodeType type) {
     switch (type) {
-        case UINodeType::Custom: return std::make_shared<CUIData_Custom>();
-        case UINodeType::Texture: return std::make_shared<CUIData_Texture>();
-        case UINodeType::SpriteButton: return std::make_shared<CUIData_SpriteButton>();
-        case UINodeType::Text: return std::make_shared<CUIData_Text>();
-        case UINodeType::List: return std::make_shared<CUIData_List>();
-        case UINodeType::Skeleton: return std::make_shared<CUIData_Skeleton>();
-        case UINodeType::Effect: return std::make_shared<CUIData_Effect>();
-        case UINodeType::ActionBtn: return std::make_shared<CUIData_ActionBtn>();
-        case UINodeType::NotePad: return std::make_shared<CUIData_NotePad>();
-        case UINodeType::FloatPad: return std::make_shared<CUIData_FloatPad>();
-        case UINodeType::SliderBar: return std::make_shared<CUIData_SliderBar>();
+#define KIND(Name, Widget, Record) \
+    case UINodeType::Name: return std::make_shared<Record>();
+#include "ui/layout/widget_kinds.inc"
+#undef KIND
         default: return nullptr;
     }
 }

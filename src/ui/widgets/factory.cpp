@@ -16,17 +16,10 @@ namespace tavimor {
 
 engine::Ref<CUINode> CreateUINodeWithUIData(UINodeType type) {
     switch (type) {
-        case UINodeType::Custom: return engine::makeRef<CUICustom>();
-        case UINodeType::Texture: return engine::makeRef<CUITexture>();
-        case UINodeType::SpriteButton: return engine::makeRef<CUISpriteButton>();
-        case UINodeType::Text: return engine::makeRef<CUIText>();
-        case UINodeType::NotePad: return engine::makeRef<CUINotePad>();
-        case UINodeType::FloatPad: return engine::makeRef<CUIFloatPad>();
-        case UINodeType::List: return engine::makeRef<CUIList>();
-        case UINodeType::ActionBtn: return engine::makeRef<CUIActionBtn>();
-        case UINodeType::SliderBar: return engine::makeRef<CUISliderBar>();
-        case UINodeType::Skeleton: return engine::makeRef<CUISkeleton>();
-        case UINodeType::Effect: return engine::makeRef<CUIEffect>();
+#define KIND(Name, Widget, Record) \
+    case UINodeType::Name: return engine::makeRef<Widget>();
+#include "ui/layout/widget_kinds.inc"
+#undef KIND
         default: return nullptr;
     }
 }
