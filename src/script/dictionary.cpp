@@ -27,7 +27,12 @@ std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
     constexpr size_t kMaxArguments = 5;
     constexpr size_t kMaxLength = 255;
     std::vector<std::string> arguments;
-    while (const auto text = rest.find<std::string>(static_cast<int>(arguments.size()))) arguments.push_back(*text);
+    // One more than the format takes is enough to know that there are too many.
+    while (arguments.size() <= kMaxArguments) {
+        const auto text = rest.find<std::string>(static_cast<int>(arguments.size()));
+        if (!text) break;
+        arguments.push_back(*text);
+    }
     if (arguments.empty() || arguments.size() > kMaxArguments) return {};
     return FillPlaceholders(Pool().GetStrWithMarkByDic(key), arguments).substr(0, kMaxLength);
 }

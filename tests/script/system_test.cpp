@@ -69,6 +69,12 @@ TEST_F(SystemFunctions, MusicStopsAtOnceUnlessGivenAFadeTime) {
     EXPECT_FLOAT_EQ(sound.backgroundMusicVolume(), 0.5);
     RunFrames(1, 0.75);
     EXPECT_EQ(sound.backgroundMusic(), "");
+    play();
+    RunChunk("Global:SetBackgroundMusicEnable(false)");
+    EXPECT_EQ(sound.backgroundMusic(), "");
+    Session().bgMusicEnable = true;
+    Session().GetUserData();
+    EXPECT_FALSE(Session().bgMusicEnable);
 
     RunChunk("Global:SetEffectEnable(false) Global:PlayEffect('" + track + "')");
     EXPECT_EQ(sound.playingEffectCount(), 0);
