@@ -91,6 +91,13 @@ TEST_F(SystemFunctions, LoginValuesAndTheResourceMode) {
     });
 }
 
+// Here the first switch is what makes the session, which hands the stored switches to the audio manager.
+TEST_F(SystemFunctions, TheFirstSwitchesSetHoldInTheAudioManager) {
+    RunChunk("Global:SetVibrateEnable(true) Global:SetEffectEnable(false)");
+    EXPECT_EQ(Call("Global:IsVibrateEnable(), Global:IsEffectEnable()"), "true false");
+    EXPECT_TRUE(Session().vibrateEnable);
+}
+
 TEST_F(SystemFunctions, SoundSwitchesAreStored) {
     RunChunk("Global:SetEffectEnable(false)");
     CGameAudioManager::SharedManager()->SetEffectEnable(true);
