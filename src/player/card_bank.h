@@ -8,7 +8,11 @@ namespace tavimor {
 // The cards stored outside the bag. A card moves at once on the client; the server is told of the moves in a batch.
 class CardBank : public PlayerComponent {
 public:
-    void Reset() override { *this = {}; }
+    // Moves that the server has not confirmed still go out after a login.
+    void Reset() override {
+        bankCardList_.clear();
+        requestMoveCardTime_ = 0;
+    }
 
     // In the normal card order.
     const std::vector<sCardData>& List() const { return bankCardList_; }
