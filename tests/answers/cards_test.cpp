@@ -151,8 +151,9 @@ TEST_F(CardAnswers, BankMovesCancelOutAndAreSentFiveTimesAtMost) {
     EXPECT_THAT(server.TakeRequestIds(), IsEmpty());
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_PROMPT(eMoveCardResult_NotFindCard)"));
 
+    // Given up on, the move stays, also through a reset.
     CPlayerData::SharedData()->ResetData();
-    EXPECT_EQ(Call("Global:GetBankCardCount()"), "0");
+    EXPECT_EQ(Call("Global:GetBankCardCount()"), "1");
 }
 
 TEST_F(CardAnswers, MoreMovesThanARequestHoldsGoOutInTwo) {
