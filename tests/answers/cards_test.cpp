@@ -65,7 +65,8 @@ TEST_F(CardAnswers, EachOrderHasItsKeysAndSomePutTheTeamsFirst) {
 TEST_F(CardAnswers, RequestsNameOnlyCardsThatExist) {
     Own({{.templateId = kFox}, {.templateId = kFox}});
     RunChunk(R"(Global:ReqCardBreach(0, 2) Global:ReqCardSkillUp(0, -1) Global:ReqResetCard(2)
-                Global:ReqAddPointToHero(0, '1|2|3') Global:ReqCardExchange(1, 0, 1, 2, 5))");
+                Global:ReqAddPointToHero(0, '1|2|3') Global:ReqCardExchange(1, 0, 1, 2, 5)
+                Global:ReqCardQualityUp(2) Global:ReqLockCard(0, 1))");
     EXPECT_THAT(server.TakeRequestIds(), IsEmpty());
 
     RunChunk(R"(Global:ReqNewLockCards('1|99|0') Global:ReqDecomposeCard(('0|'):rep(130), 1) Global:ReqCardBreach(1, 0)
@@ -76,6 +77,9 @@ TEST_F(CardAnswers, RequestsNameOnlyCardsThatExist) {
     EXPECT_EQ(server.ExpectBody(93), Hex("44332211 88776655 01000000 09000000 0100 0200 0300 0400"));
     EXPECT_EQ(server.ExpectBody(185),
               Hex("88776655 44332211 05000000 0700 01000000 09000000 02000000 09000000 01000000 09000000"));
+    RunChunk("Global:ReqCardQualityUp(1) Global:ReqCardSkillUp(1, 0)");
+    EXPECT_EQ(server.ExpectBody(89), Hex("44332211 88776655 02000000 09000000"));
+    EXPECT_EQ(server.ExpectBody(87), Hex("44332211 88776655 02000000 09000000"));
 
     server.AnswerBody(186, Hex("00 feff"));
     server.Answer(WithResult<PktSC_ReqCardStarUp>(0));
@@ -109,6 +113,21 @@ TEST_F(CardAnswers, MaterialIsFreeAndItsRemovalShiftsTheIndexes) {
     ExpectCalls({{"Global:GetHeroBaseInfo(0, 'left_point'), Global:GetCardExchangeProgress(3)", "9 0"},
                  {"Global:GetCardExchangeProgress(4)", ""}});
     EXPECT_EQ(std::pair(GetUserInfo().golds, GetUserInfo().cardSoul), std::pair(-1050, 300));
+}
+
+TEST_F(CardAnswers, ASkillIsRaisedWithOrWithoutMaterial) {
+    Own({{.templateId = kFox, .stateBits = CardInfo::kArenaLocked},
+         {.templateId = kFox, .stateBits = CardInfo::kPlayerLocked},
+         {.templateId = kFox, .profLevel = 1}});
+    EXPECT_EQ(Call("Global:CanHeroResolve()"), "true");
+    SetTeam(0, {2});
+    EXPECT_EQ(Call("Global:CanHeroResolve()"), "false");
+    GetUserInfo().golds = 100;
+    ExpectCalls({{"Global:OnCardSkillUp(2, 0, 30), Global:GetHeroBaseInfo(1, 'prof_level')", "1 2"},
+                 {"Global:OnCardSkillUp(1, 5, 30)", ""},
+                 {"Global:OnCardSkillUpNew(1)", ""},
+                 {"Global:OnCardSkillUpNew(7), Global:GetHeroBaseInfo(1, 'prof_level')", "nil 3"}});
+    EXPECT_EQ(GetUserInfo().golds, 70);
 }
 
 TEST_F(CardAnswers, TheBankListIsReplacedAndSortedUnlessItIsRefused) {

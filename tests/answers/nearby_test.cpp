@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/dispatcher.h"
 #include "core/tables/cards.h"
+#include "player/play_clock.h"
 #include "player/pvp.h"
 #include "support/engine/java_recorder.h"
 #include "support/game/pvp_test.h"
@@ -117,6 +119,39 @@ TEST_F(NearbyPlayers, RevengeIsTakenAloneOrWithAFriend) {
     RunChunk("Global:StartLBSPvPFight(2, 0, 0)");
     ExpectRequest(121, "44332211 88776655 00 02 09000000 ffffffffffffffff 2a00000000000000 LINEUP");
     EXPECT_EQ(Call("Global:GetLBSHelperName()"), "");
+}
+
+TEST_F(NearbyPlayers, CountersRecordsAndHelpersWaitForTheScreens) {
+    Player<PlayClock>().lbsProtectedTime = 90;
+    ExpectCalls({{"Global:SetLBSPvPTime(3)", "0"},
+                 {"Global:GetLBSPvPTime()", "3"},
+                 {"Global:UpdateLBSProtectTime()", ""},
+                 {"Global:GetLBSBeInProtect()", "0"}});
+
+    RunChunk("Global:RequestRobRecord()");
+    ExpectRequest(123, "44332211 88776655");
+    auto records = WithResult<PktSC_AckRobRecord>(0);
+    records.robbedOthers = {{2, 7, "Me", 42, "Foe", 11, 12}};
+    records.robbedOthers[0].secondTeam.name = "Foes";
+    server.Answer(records);
+    ExpectCalls({{"Global:GetRobOtherInfoCount(), Global:GetBeRobInfoCount()", "1 0"},
+                 {"Global:GetRobOtherInfoByIndex(3)", "2 7 Me 42 Foe 11 12"},
+                 {"Global:GetBeRobInfoByIndex(0)", ""}});
+    RunChunk("Global:SetLBSTeamCompareDataByIndex(0, 1)");
+    EXPECT_EQ(Combat().results.arena.enemy.name, "");
+    RunChunk("Global:SetLBSTeamCompareDataByIndex(5, 0)");
+    EXPECT_EQ(Combat().results.arena.enemy.name, "Foes");
+
+    RunChunk("Global:RequestLBSHelpers()");
+    ExpectRequest(165, "88776655 44332211 01");
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(20));
+    OfferHelpers(PvpHelperKind::Nearby, {{7, 1, 2, 3}, {8}});
+    clock.Advance(9);
+    RunChunk("Global:DeleteLBSHelperByIndex(2) Global:DeleteLBSHelperByIndex(-1)");
+    EXPECT_EQ(Call("Global:GetLBSHelpersCount(), Global:GetRequestHelperListIntervalTime()"), "2 9");
+    RunChunk("Global:DeleteLBSHelperByIndex(0)");
+    ExpectCalls({{"Global:GetLSBHelperInfoByIndex(0)", "8 0 0 0"},
+                 {"Global:GetLBSHelpersCount(), Global:GetPlunderHelpersCount()", "1 0"}});
 }
 
 TEST(PvpHelpers, TheGreaterSecondValueComesFirstThenTheGreaterFirstValue) {

@@ -1,3 +1,4 @@
+#include "combat/dispatcher.h"
 #include "core/tables/cards.h"
 #include "player/chips.h"
 #include "player/constants.h"
@@ -64,6 +65,37 @@ TEST_F(Plundering, AHelperFightsForALostChip) {
     EXPECT_THAT(TakeBoxes(), ElementsAre(EndsWith("line:84")));
     EXPECT_EQ(server.Expect<PktCS_ReqPlunderPvp>().helperUserId, 8);
     EXPECT_EQ(Call("Global:GetPlunderHelperName()"), "Pal");
+}
+
+TEST_F(Plundering, TheChoicesAreKeptForTheNextFight) {
+    RunChunk("Global:SetPlunderTimes(4) Global:SetPlunderProtectedTime(30)");
+    RunChunk("Global:SavePlunderUser(42, 'Foe', true, 3) Global:SetPlunderTimes(9)");
+    RunChunk("Global:SetPlunderHelperName('0123456789abcdefXYZ')");
+    ExpectCalls({{"Global:GetPlunderTimes(), Global:IsPlunderReverse()", "4 true"},
+                 {"Global:GetPlunderProtectedTime(), Global:GetPlunderHelperName()", "30 0123456789abcdef"}});
+
+    RunChunk("Global:RequestPlunderHelpers()");
+    ExpectRequest(165, "88776655 44332211 00");
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(20));
+    OfferHelpers(PvpHelperKind::Plunder, {{7, 1, 2, 3}, {8}});
+    ExpectCalls({{"Global:GetPlunderHelpersCount(), Global:GetLBSHelpersCount()", "2 0"},
+                 {"Global:GetPlunderHelperInfoByIndex(5)", "7 1 2 3"}});
+
+    RunChunk("Global:SetPlunderTemplateId(61) Global:StartPlunderPVP(5)");
+    ExpectRequest(145, "44332211 88776655 01 2a00000000000000 ffffffffffffffff LINEUP 3d000000 03000000 00");
+
+    RunChunk("Global:RequestPlunderRecord()");
+    ExpectRequest(147, "88776655 44332211");
+    PktSC_AckPlunderRecord records;
+    records.won = {{.record = {1, 43, "Mug", 62, 4, 5}}};
+    records.won[0].opponentTeam.name = "Mugs";
+    server.Answer(records);
+    ExpectCalls(
+        {{"Global:GetPlunderWinDataByIndex(0)", "1 43 62 4 Mug 0 5"}, {"Global:GetPlunderWinDataByIndex(1)", ""}});
+    RunChunk("Global:SetTeamCompareDataByIndex(0, 2)");
+    EXPECT_EQ(Combat().results.arena.enemy.name, "");
+    RunChunk("Global:SetTeamCompareDataByIndex(0, 1)");
+    EXPECT_EQ(Combat().results.arena.enemy.name, "Mugs");
 }
 
 TEST_F(Plundering, OnlyAVipSeesAllHisDefeats) {
@@ -133,6 +165,21 @@ TEST_F(ChipList, PiecesAreLitAndComposedWhateverElseIsInTheList) {
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_PLUNDER_LIGHT_SUCCESS", "GED_PLUNDERCOMPOSE_SUCCESS"));
     EXPECT_EQ(Player<Chips>().list[1].litCount, 0);
     ExpectPrompts<PktSC_AckPlunderCompose>({{2, "HeroBoxHaveBenfullToCantInstance"}, {3, "DataError"}});
+}
+
+TEST_F(ChipList, TheOwnerAndTheTablesAreAsked) {
+    RunChunk("Global:RequestPlunderChipInfo(-2)");
+    ExpectRequest(137, "88776655 44332211 feffffffffffffff");
+    SetTable(Table::ChipProtection, {{3, {{1, "a"}, {2, "b"}, {3, 4}, {4, 5}, {5, 6}}}});
+    ExpectCalls({{"Global:GetChipNum(), Global:GetChipInfo(2)", "6 2 10"},
+                 {"Global:GetChipInfo(7)", ""},
+                 {"Global:GetChipProtectNum(), Global:GetChipProtectInfo(3)", "1 3 a b 4 5 6"},
+                 {"Global:GetNeedChipCount(-5)", "10"},
+                 {"Global:GetCardChipInfoCount()", ""},
+                 {"Global:GetCardChipItemInfoByIndex(0)", ""}});
+    Receive({{2, 10, 5}, {3, 9, 6}});
+    ExpectCalls({{"Global:GetPlunderChipInfoCount(), Global:GetPlunderChipComposeCount(0)", "2 1"},
+                 {"Global:GetPlunderChipInfo(2)", ""}});
 }
 
 TEST_F(ChipList, ProtectionIsBought) {

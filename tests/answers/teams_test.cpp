@@ -63,6 +63,24 @@ TEST_F(TeamAnswers, ThePvPTeamKeepsItsGapsAndStandsAsTheCodeSays) {
     for (const int32_t none : {-1, 1, 4, 5}) EXPECT_EQ(teams.GetPvPTeamCardInfo(none), nullptr) << none;
 }
 
+TEST_F(TeamAnswers, ACardIsFoundInTheTeamsItStandsIn) {
+    SetTeam(0, {0});
+    RunChunk("Global:SetPvPTeamMember(7, 0, 1) Global:SetPvPTeamMember(7, 1, 9) Global:SetPvPTeamCombatPower(1234)");
+    ExpectCalls({
+        {"Global:GetPvPTeamCombatPower(), Global:GetTeamSize()", "1234 1 0"},
+        {"Global:IsCardInTeam(0), Global:IsCardInTeam(1), Global:IsCardInTeam(2), Global:IsCardInTeam(9)",
+         "true true false false"},
+        {"Global:IsCardInSelectTeam(0, 0), Global:IsCardInSelectTeam(0, 1), Global:IsCardInSelectTeam(1, 1)",
+         "true false true"},
+        {"Global:IsCardInSelectTeam(1, 2), Global:IsCardInCurTeam(0), Global:IsCardInCurTeam(1)", "false true false"},
+        {"Global:GetTeamMemberNum(1), Global:GetPvPTeamBaseInfo()", "2 1 -1 -1 -1 -1"},
+        {"Global:GetPvPTeamMemberCardId(0)", "2 9"},
+        {"Global:GetPvPTeamMemberCardId(1)", "-1 -1"},
+    });
+    Player<Teams>().nowTeamId = kPvPTeam;
+    EXPECT_EQ(Call("Global:IsCardInCurTeam(0), Global:IsCardInCurTeam(1), Global:GetTeamSize()"), "false true 1 1");
+}
+
 TEST_F(TeamAnswers, TheDungeonLineUpIsFollowedInTheLog) {
     const LogCapture log;
     RunChunk("Global:SetLineupDataItem(3, 17, 2, 1) Global:SetLineupDataItem(6, 18, 2, 1)");

@@ -49,6 +49,7 @@ TEST_F(CardAttributes, FollowTheProfessionAndAreZeroWithoutARow) {
         {"totals('GetHeroBaseInfo', 5)", "- - - - - - - -"},
         {"totals('GetHeroAttrByUpgrade', 3, 5)", "437 189 92 109 - - - -"},  // at level 10 all the same
         {"Global:GetTableData_CardInfo(4)", "100 0 20 30 40"},
+        {"Global:GetHeroCount(), Global:IsUserHaveCardById(3), Global:IsUserHaveCardById(2)", "5 true false"},
     });
 }
 
@@ -69,6 +70,7 @@ TEST_F(CardAttributes, CountTreasuresAndEquipmentAtTheirDepths) {
     ExpectCalls({
         {"totals('GetHeroBaseInfo', 0)", "216 114 70 81 45 90 4 5"},
         {"totals('GetHeroBaseInfoEx', 0)", "399 150 70 81 45 90 4 7.5"},
+        {"totals('GetHeroEvolveBaseInfo', 0)", "399 150 70 81 - - - -"},
         {"totals('GetHeroAttrByUpgrade', 0, 1)", "422 159 74 86 - - - -"},
         {"totals('GetHeroAttrByBreach', 0)", "777 292 - - - - - -"},
         {"totals('GetHeroAttrByAllotPoint', 0, '0|0|1')", "354 150 70 81 45 90 4 255"},

@@ -1,4 +1,5 @@
 #include "core/tables/cards.h"
+#include "core/tables/monsters.h"
 #include "core/tables/posts.h"
 #include "core/tables/skills.h"
 #include "player/account.h"
@@ -29,6 +30,32 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
         {"Global:GetEvoluteNeedCardNum(0), Global:GetEvoluteNeedCardInfo(0)", "2 11 1 -1 2"},
         {"Global:GetFriendHeroBaseInfo(0, 'max_level', 3, 1)", "90"},
         {"Global:GetFriendHeroBaseInfo(1, 'level', 3, 0)", ""},
+    });
+}
+
+TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
+    using enum CaptainSkillColumn;
+    SetTable(Table::Cards, {{kOwl, {{Name, "Owl"}}}});
+    SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
+    SetTable(Table::Monsters, {{40, {{MonsterColumn::CardId, kOwl}}}, {41, {{MonsterColumn::CardId, 99}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{Name, "Lead"}, {AttributeTypes, "2|5"}, {Factors, ""}, {Grade, 3}}}});
+    SetTable(Table::ActiveSkills,
+             {{8, {{1, 4}, {ActiveSkillColumn::Name, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
+    ExpectCalls({
+        {"Global:GetTableData_CardLevelUp(5, 2), Global:GetTableData_CardLevelUp(5, 6)", "100 3"},
+        {"Global:GetTableData_CardLevelUp(6, 2)", ""},
+        {"Global:GetTableData_Monster(40, 'whatever'), Global:GetTableData_Monster(41, 'name')", "Owl"},
+        {"Global:GetTableData_CardEvolution(1, 'evolved_card_id'), Global:GetTableData_CardEvolution(1, 'id')", "2"},
+        {"Global:GetTableData_CaptainSkill(12, 'AttributeType'), Global:GetTableData_CaptainSkill(12, 'SkillGrade')",
+         "2 3"},
+        {"Global:GetTableData_CaptainSkill(12, 'Name'), Global:GetTableData_CaptainSkill(12, 'szAttributeFactor0')",
+         "Lead"},
+        {"Global:GetTableData_ProfSkill(8, 'skill_Type'), Global:GetTableData_ProfSkill(8, 'name')", "4 Cut"},
+        {"Global:GetTableData_ProfSkill(8, 'level_limit'), Global:GetTableData_ProfSkill(8, 'skill_AttackType')",
+         "9 2"},
+        {"Global:GetTableData_ProfSkill(8, 'skill_DamageModify'), Global:GetTableData_ProfSkill(8, 'skill_DescBak')",
+         "1.5 old"},
+        {"Global:GetTableData_ProfSkill(8, 'skill_EnmityModify'), Global:GetTableData_ProfSkill(9, 'name')", "0.25"},
     });
 }
 
