@@ -84,7 +84,12 @@ TEST_F(SystemFunctions, MusicStopsAtOnceUnlessGivenAFadeTime) {
 
 TEST_F(SystemFunctions, LoginValuesAndTheResourceMode) {
     Player<LoginValues>().loginTime = 4'000'000'000;
+    RunChunk("Global:SetLoginInfo('host', 8080, 12) Global:SetLoginInfo('other', nil, 'x')");
     ExpectCalls({
+        {"Global:SetLoginInfo('other', 'port')",
+         "ToLua Error 'CGlobalScriptFuntion::SetLoginInfo' Param 4 is not String."},
+        {"Global:GetConnectData()", "host 8080 12"},
+        {"Global:GetGameServerInfoByIndex(-1)", "0   0 4 0 0 false"},
         {"select(2, Global:GetConnectDefaultData())", "6379"},
         {"Global:GetPlayerLoginTime()", "4000000000"},
         {"Global:IsPackageRes()", "false"},
