@@ -8,6 +8,22 @@
 #include <cstdlib>
 #include <limits>
 
+namespace tavimor {
+namespace {
+
+// The JVM switches the process to the user's locale, whose decimal mark may be a comma.
+locale_t PlainLocale() {
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    return plain;
+}
+
+}  // namespace
+
+PlainNumberScope::PlainNumberScope() : previous_(uselocale(PlainLocale())) {}
+PlainNumberScope::~PlainNumberScope() { uselocale(previous_); }
+
+}  // namespace tavimor
+
 namespace tavimor::CValueCast {
 namespace {
 
@@ -37,10 +53,6 @@ uint64_t strToUint64(std::string_view text) { return ReadInteger<uint64_t>(text)
 float strToFloat(std::string_view text) { return static_cast<float>(strToDouble(text)); }
 bool strToBool(std::string_view text) { return strToInt(text) != 0; }
 
-double strToDouble(std::string_view text) {
-    // The JVM switches the process to the user's locale, whose decimal mark may be a comma.
-    static const locale_t kPlainLocale = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(std::string(text).c_str(), nullptr, kPlainLocale);
-}
+double strToDouble(std::string_view text) { return strtod_l(std::string(text).c_str(), nullptr, PlainLocale()); }
 
 }  // namespace tavimor::CValueCast

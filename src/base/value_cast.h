@@ -1,11 +1,30 @@
 #pragma once
 
+#include <locale.h>
+
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 // Numbers to text and back, the same in every locale.
+namespace tavimor {
+
+// While it lives, the C library reads and writes numbers on this thread with a point for the decimal mark, whatever
+// locale the Java side has put the process in.
+class PlainNumberScope {
+public:
+    PlainNumberScope();
+    ~PlainNumberScope();
+    PlainNumberScope(const PlainNumberScope&) = delete;
+    PlainNumberScope& operator=(const PlainNumberScope&) = delete;
+
+private:
+    locale_t previous_;
+};
+
+}  // namespace tavimor
+
 namespace tavimor::CValueCast {
 
 template <std::integral Integer>

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <cstdlib>
+
 #include "support/files.h"
 #include "support/log_capture.h"
 #include "ui/layout/data_cache.h"
@@ -55,6 +58,37 @@ TEST(LayoutProperties, ValuesAreReadLeniently) {
         record->InputData(given);
         EXPECT_THAT(record->OutputData(), testing::Contains(written)) << given.name << "=" << given.value;
     }
+}
+
+// The Java side may put the process in a locale whose decimal mark is a comma. Layouts keep theirs a point.
+TEST(LayoutProperties, NumbersReadAlikeInALocaleWithADecimalComma) {
+    const test::TempDir dir;
+    if (std::system(("localedef -i de_DE -f UTF-8 " + dir.Path("de_DE.UTF-8") + " 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "this machine has no source for a locale with a decimal comma";
+    }
+    setenv("LOCPATH", dir.Path().c_str(), 1);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr);
+    ASSERT_EQ(std::strtod("2,5", nullptr), 2.5);
+
+    const struct {
+        UINodeType type;
+        CUIDataInput given;
+        CUIDataInput written;
+    } cases[] = {
+        {UINodeType::Custom, {"AbsolutePos", "x:5.5 y:2.25"}, {"AbsolutePos", "x:5.500000 y:2.250000"}},
+        {UINodeType::Custom, {"AbsoluteSize", "w:30.5 h:4.75"}, {"AbsoluteSize", "w:30.500000 h:4.750000"}},
+        {UINodeType::Text, {"FontSize", "12.5"}, {"FontSize", "12.500000"}},
+        {UINodeType::Text,
+         {"TextShadow", "r=1, g=2, b=3, width=2.5, angle=30.5"},
+         {"TextShadow", "r=1, g=2, b=3, width=2.500000, angle=30.500000"}},
+    };
+    for (const auto& [type, given, written] : cases) {
+        const auto record = CreateUIDataByType(type);
+        record->InputData(given);
+        EXPECT_THAT(record->OutputData(), testing::Contains(written)) << given.name << "=" << given.value;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    unsetenv("LOCPATH");
 }
 
 TEST(LayoutProperties, DefaultsAreWrittenInOrderAndForeignPropertiesIgnored) {

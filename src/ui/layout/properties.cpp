@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/value_cast.h"
 
 namespace tavimor {
 namespace {
@@ -25,6 +25,7 @@ const char* ScanColor(const std::string& text, engine::Color3& color) {
 std::string FormatSize(engine::Size size) { return fmt::format("w:{:f} h:{:f}", size.width, size.height); }
 
 void ParseSize(const std::string& text, engine::Size& size) {
+    const PlainNumberScope plain;
     std::sscanf(text.c_str(), "w:%f h:%f", &size.width, &size.height);
 }
 
@@ -32,12 +33,10 @@ void PropertyCodec::Parse(const std::string& text, bool& field) { field = text =
 std::string PropertyCodec::Format(bool field) { return field ? "True" : "False"; }
 
 // As atoi reads, but a number out of range stops at the limit instead of being undefined.
-void PropertyCodec::Parse(const std::string& text, int32_t& field) {
-    field = SaturateTo<int32_t>(static_cast<double>(std::strtoll(text.c_str(), nullptr, 10)));
-}
+void PropertyCodec::Parse(const std::string& text, int32_t& field) { field = CValueCast::strToInt(text); }
 std::string PropertyCodec::Format(int32_t field) { return fmt::format("{}", field); }
 
-void PropertyCodec::Parse(const std::string& text, float& field) { field = std::strtof(text.c_str(), nullptr); }
+void PropertyCodec::Parse(const std::string& text, float& field) { field = CValueCast::strToFloat(text); }
 std::string PropertyCodec::Format(float field) { return fmt::format("{:f}", field); }
 
 void PropertyCodec::Parse(const std::string& text, std::string& field) { field = CMethod::utf8_to_mbcs(text); }
@@ -47,6 +46,7 @@ void PropertyCodec::Parse(const std::string& text, Utf8Field field) { field.text
 std::string PropertyCodec::Format(Utf8Field field) { return field.text; }
 
 void PropertyCodec::Parse(const std::string& text, engine::Point& field) {
+    const PlainNumberScope plain;
     std::sscanf(text.c_str(), "x:%f y:%f", &field.x, &field.y);
 }
 std::string PropertyCodec::Format(engine::Point field) { return fmt::format("x:{:f} y:{:f}", field.x, field.y); }
@@ -60,6 +60,7 @@ std::string PropertyCodec::Format(engine::Color3 field) {
 }
 
 void PropertyCodec::Parse(const std::string& text, TextRim& field) {
+    const PlainNumberScope plain;
     std::sscanf(ScanColor(text, field.color), ", width=%f", &field.width);
 }
 std::string PropertyCodec::Format(const TextRim& field) {
@@ -67,6 +68,7 @@ std::string PropertyCodec::Format(const TextRim& field) {
 }
 
 void PropertyCodec::Parse(const std::string& text, TextShadow& field) {
+    const PlainNumberScope plain;
     std::sscanf(ScanColor(text, field.color), ", width=%f, angle=%f", &field.width, &field.angle);
 }
 std::string PropertyCodec::Format(const TextShadow& field) {
