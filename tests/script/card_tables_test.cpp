@@ -71,14 +71,17 @@ TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
 
 TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
     const auto card = [](int id, const char* name, int force) {
-        return Record{id, {{Name, name}, {ShortName, name}, {Force, force}, {Quality, 4}}};
+        return Record{id, {{Name, name}, {ShortName, name}, {HeadIcon, "head.png"}, {Force, force}, {Quality, 4}}};
     };
     SetTable(Table::Cards, {card(10, "0", 1), card(11, "Fox", 2), card(12, "0", 1), card(13, "Owl", 2)});
     SetTableText(Table::CardBook, "##id\tcardsID\nINT\tINT\n5\t13\n6\t99\n");
     ExpectCalls({{"Global:GetTabCardCount(), Global:GetTabCardInfoByMapIndex(1, 'shortname')", "2 Owl"},
                  {"Global:GetMapCardsByForce(2, 3)", "1|3|"},
                  {"Global:GetMapCardCountByForce(2), Global:GetMapCardInfoByMapIndex(0, 'id')", "1 13"},
-                 {"Global:GetMapCardInfoByMapIndex(1, 'id')", ""}});
+                 {"Global:GetMapCardInfoByMapIndex(1, 'id')", ""},
+                 {"Global:GetTabCardInfoByMapIndex(0, 'headicon'), "
+                  "select('#', Global:GetTabCardInfoByMapIndex(0, 'headicon_coord'))",
+                  "head.png 0"}});
 }
 
 TEST_F(CardTables, APostPaysItsSalary) {
@@ -96,6 +99,10 @@ TEST_F(CardTables, APostPaysItsSalary) {
     ExpectCalls({{"Global:GetPeeragesAward()", "500 0 -1 0 0"},
                  {"Global:GetPostNowInfo()", "2 Page e d 60 33 7 1 9 0.5 1.5 3.5 15 0"},
                  {"Global:GetPostBaseInfo(1)", "2 Knight e d 60 7 1 9 0.5 1.5 3.5 15"}});
+    GetUserInfo().postId = 1;
+    EXPECT_EQ(Call("Global:GetPostNowInfo()"), "2 Knight e d 0 33 7 1 9 0.5 1.5 3.5 15 1") << "the last post";
+    GetUserInfo().postId = 2;
+    EXPECT_EQ(Call("Global:GetPostNowInfo()"), "");
 }
 
 }  // namespace
