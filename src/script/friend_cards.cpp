@@ -2,6 +2,8 @@
 #include "player/card_attributes.h"
 #include "player/dungeon_helpers.h"
 #include "player/friends.h"
+#include "player/nearby.h"
+#include "player/pvp.h"
 #include "script/getters.h"
 
 // The card that another player shows.
@@ -10,18 +12,25 @@ namespace {
 
 using lua::Results;
 
-// Scripts also ask for kind 2, the nearby players, who show no card.
-enum class PlayerListKind { DungeonHelpers = 1, Friends = 3 };
+enum class PlayerListKind { DungeonHelpers = 1, Nearby, Friends };
 
-const sLBSFriendData* FindPlayer(int32_t index, PlayerListKind kind, int32_t selector) {
+// A nearby player's record is cleared before the answer fills it, and the answer has no card for it.
+constexpr FriendCardInfo kClearedCard{.cardId = {0, 0}, .templateId = 0, .level = 0, .leaderSkill = 0, .profLevel = 0};
+
+const FriendCardInfo* FindCard(int32_t index, PlayerListKind kind, int32_t selector) {
     DungeonHelpers& helpers = Player<DungeonHelpers>();
     Friends& friends = Player<Friends>();
+    const sLBSFriendData* player = nullptr;
     switch (kind) {
         case PlayerListKind::DungeonHelpers:
-            return ElementAt(selector == 0 ? helpers.friends : helpers.strangers, index);
-        case PlayerListKind::Friends: return selector == -1 ? friends.list.At(index) : friends.askList.At(selector);
+            player = ElementAt(selector == 0 ? helpers.friends : helpers.strangers, index);
+            break;
+        case PlayerListKind::Nearby: return EntryOrFirst(Player<Nearby>().users, index) ? &kClearedCard : nullptr;
+        case PlayerListKind::Friends:
+            player = selector == -1 ? friends.list.At(index) : friends.askList.At(selector);
+            break;
     }
-    return nullptr;
+    return player ? &player->card : nullptr;
 }
 
 Results GetFriendHeroBaseInfo(int32_t index, std::string_view key, PlayerListKind kind, int32_t selector) {
@@ -38,9 +47,9 @@ Results GetFriendHeroBaseInfo(int32_t index, std::string_view key, PlayerListKin
         {"leader_skill", [](Card c) { return Results{c.leaderSkill}; }},
         {"prof_level", [](Card c) { return Results{c.profLevel}; }},
     };
-    const sLBSFriendData* player = FindPlayer(index, kind, selector);
-    if (!player) return {};
-    Card card = player->card;
+    const FriendCardInfo* found = FindCard(index, kind, selector);
+    if (!found) return {};
+    Card card = *found;
     const auto maxLevel =
         ValueForStage(FindRow(Table::Cards, card.templateId), CardColumn::MaxLevelByStage, card.breakPoint);
     if (!maxLevel) return {};

@@ -4,6 +4,7 @@
 #include "core/tables/skills.h"
 #include "player/account.h"
 #include "player/friends.h"
+#include "player/nearby.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 
@@ -17,7 +18,9 @@ using CardTables = CardTest;
 
 TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
     Own({{.templateId = kFox}});
-    SetTable(Table::Cards, {{1, {{MaxLevelByStage, "80|90"}, {GeneralSkills, "1205|1206"}}}, {2, {{Name, "Unused"}}}});
+    SetTable(Table::Cards, {{0, {{MaxLevelByStage, "5"}}},
+                            {1, {{MaxLevelByStage, "80|90"}, {GeneralSkills, "1205|1206"}}},
+                            {2, {{Name, "Unused"}}}});
     SetTable(Table::Suits, {{3, {{SuitColumn::ItemIds, "11|-1|12"}, {SuitColumn::ItemCounts, "1|2|3"}}}});
     Player<Friends>().askList.Replace({{}, {.card = {.templateId = 1, .breakPoint = 2}}});
     ExpectCalls({
@@ -30,7 +33,14 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
         {"Global:GetEvoluteNeedCardNum(0), Global:GetEvoluteNeedCardInfo(0)", "2 11 1 -1 2"},
         {"Global:GetFriendHeroBaseInfo(0, 'max_level', 3, 1)", "90"},
         {"Global:GetFriendHeroBaseInfo(1, 'level', 3, 0)", ""},
+        {"Global:GetFriendHeroBaseInfo(0, 'level', 2, 0)", ""},
     });
+    // A nearby player shows the card of a cleared record, whatever the index.
+    Player<Nearby>().users.resize(2);
+    ExpectCalls(
+        {{"Global:GetFriendHeroBaseInfo(7, 'level', 2, 0), Global:GetFriendHeroBaseInfo(1, 'max_level', 2, 0)", "0 0"},
+         {"Global:GetFriendHeroBaseInfo(0, 'templateid', 2, 0), Global:GetFriendHeroBaseInfo(0, 'prof_level', 2, 0)",
+          "0 0"}});
 }
 
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
