@@ -99,6 +99,10 @@ TEST_F(FriendAnswers, AFriendIsAddedConfirmedAndRemoved) {
     SendList<PktSC_AckAddFriendList>({Somebody(5)});
     SendHelpers({}, {Somebody(5)});
     TakeEvents();
+    RunChunk("Global:RequsetAddStranger(-1) Global:RequsetAddStranger(1) Global:RequsetAddStranger(0)");
+    EXPECT_EQ(server.ExpectBody(37), Hex("00 44332211 88776655 0500000000000000"));
+    RunChunk("Global:RequestAddFriend('')");
+    EXPECT_EQ(server.ExpectBody(37), Hex("00 44332211 88776655 0000000000000000"));
     RunChunk("Global:RequsetAskForFriend(2, 0) Global:RequsetAskForFriend(1, 1) Global:RequsetAskForFriend(1, 0)");
     EXPECT_EQ(server.ExpectBody(39), Hex("44332211 88776655 01000000 0500000000000000"));
     auto accepted = WithResult<PktSC_AckIfAgreeFriend>(0);
