@@ -33,6 +33,25 @@ TEST_F(Packer, TheGameLoadsWhatWasPacked) {
     EXPECT_FALSE(GetDecryptedFileData(stored.bytes(), EncryptConfigId{3}));
 }
 
+// Scripts are found by the digest of their name with the enciphered extension, and run under that digest.
+TEST_F(Packer, AScriptThatFailsKeepsWhatItDefinedAndNamesItsDigest) {
+    source.Write("scripts/half.lua", "defined = 1\nerror('stop')\nnever = 1\n");
+    Launch();
+    CScriptSystem& scripts = *CScriptSystem::SharedManager();
+    scripts.Init();
+    EXPECT_FALSE(scripts.DoFile("half"));
+    EXPECT_TRUE(scripts.DoString("assert(defined == 1 and never == nil)"));
+    EXPECT_FALSE(scripts.DoFile("Half"));
+
+    // The file reader also reports the missing file, in a box of its own.
+    std::vector<std::string> errors;
+    for (const engine::MessageBox& box : TakeBoxes()) {
+        if (box.title == "Lua Error") errors.push_back(box.text);
+    }
+    EXPECT_THAT(errors, testing::ElementsAre("[string \"EE9A6F0301D2D94B62A8D2CFCF711893\"]:2: stop",
+                                             "DoFile '3038D017DE2DB4BB72718EF3B73F73AD' Open Failed"));
+}
+
 TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"tables/cards.tsv", "##id\nINT\n1\n# note\n2\n", "tables/cards.tsv:5: \"2\" is not INT"},
