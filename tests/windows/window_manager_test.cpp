@@ -21,6 +21,7 @@ struct WindowRow {
     int zOrder = 0;
     int level = 0;
     int freeOnHide = 0;
+    int freeOnShow = 0;
 };
 
 class Windows : public OnlineTest {
@@ -29,12 +30,18 @@ protected:
     void Start(std::initializer_list<WindowRow> windows) {
         RunChunk("notes = {} function note(text) notes[#notes + 1] = text end");
         std::vector<Record> records;
-        for (const auto& [name, group, zOrder, level, freeOnHide] : windows) {
+        for (const auto& [name, group, zOrder, level, freeOnHide, freeOnShow] : windows) {
             const std::string file = home.Write(name + std::string(".xml"),
                                                 Layout(Widget("UISpriteButton", "button", {{0, 0}, {100, 100}})));
             // Ids differ from line numbers.
             records.push_back({100 - CountOf(records),
-                               {{1, file.c_str()}, {3, name}, {4, zOrder}, {5, group}, {6, level}, {9, freeOnHide}}});
+                               {{1, file.c_str()},
+                                {3, name},
+                                {4, zOrder},
+                                {5, group},
+                                {6, level},
+                                {8, freeOnShow},
+                                {9, freeOnHide}}});
             RunChunk("local name = '" + std::string(name) + "'" + R"(
                 _G[name .. '_Init'] = function() _G[name] = Global:GetUIInterface(name) end
                 _G[name .. '_OnShow'] = function() note(name .. ':show') end
@@ -164,6 +171,28 @@ TEST_F(Windows, OnlyTheHighestLevelTakesTouchesAndAWindowCanCloseItself) {
     SendRequest<PktCS_ReqBuyPhyStr>();
     RunFrames(1, 0);
     EXPECT_EQ(Level(), 2147483647);
+}
+
+TEST_F(Windows, AHigherWindowTakesTheTapWhateverTheOrderTheyCameUpIn) {
+    Start({{.name = "Upper", .zOrder = 2}, {.name = "Lower", .zOrder = 1}});
+    RunChunk(R"(Upper:GetUINodeByName('button'):SetEvent('Activate', 'note"Upper"')
+                Lower:GetUINodeByName('button'):SetEvent('Activate', 'note"Lower"')
+                Global:UIShow(Upper) Global:UIShow(Lower) notes = {})");
+    Screen::Tap({50, 50});
+    EXPECT_EQ(Notes(), "Upper");
+}
+
+TEST_F(Windows, ResourcesGoAsAWindowLeavesOrAFreeingOneComesUp) {
+    Start({{.name = "Kept"}, {.name = "Gone", .freeOnHide = 1}, {.name = "Shown"}, {.name = "Big", .freeOnShow = 1}});
+    RunChunk("Global:UIShow(Kept) Global:UIShow(Gone) Global:UIShow(Shown) Global:UIHide(Gone) Global:UIHide(Kept)");
+    EXPECT_FALSE(IsFreed("Kept")) << "only a window of the exit-free kind lets its images go as it leaves";
+    EXPECT_TRUE(IsFreed("Gone"));
+
+    RunChunk("Global:UIShow(Big)");
+    EXPECT_TRUE(IsFreed("Kept"));
+    EXPECT_FALSE(IsFreed("Shown"));
+    EXPECT_FALSE(IsFreed("Big"));
+    EXPECT_EQ(Notes(), "Kept:show Gone:show Shown:show Big:show");
 }
 
 TEST_F(Windows, AWindowThatClosesItselfUncoversTheOneBelow) {
