@@ -134,6 +134,19 @@ TEST_F(Feeds, BulletinNotesAreHandedOutOnce) {
               "1 true 0 system -1 -1 -1");
 }
 
+TEST_F(Feeds, ResettingTheBulletinOrderBringsShownNotesBack) {
+    CZVBulletin& bulletin = *CZVBulletin::sharedBulletin();
+    site.Put("/bulletin", {"<r>" + CardNote(1, 0) + CardNote(2, 0) + "</r>"});
+    Fetch("Global:RequestBulletin()");
+    bulletin.ClearBulletinNotes();
+    Fetch("Global:RequestBulletin()");
+    EXPECT_EQ(bulletin.GetBulletinNotesNum(), 0);
+
+    bulletin.ResetBulletinOrder();
+    Fetch("Global:RequestBulletin()");
+    EXPECT_EQ(bulletin.GetBulletinNotesNum(), 2);
+}
+
 TEST_F(Feeds, ThePriceListSurvivesBadAnswers) {
     site.Put("/1", {"<r><Num>3</Num><Item><Price>6.5</Price><Points>60</Points></Item><Item/></r>"});
     EXPECT_THAT(Fetch("Global_platform.RequestExchangeRateList()"), ElementsAre("GED_PRODUCTLIST_REFRESHED"));

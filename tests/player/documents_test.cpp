@@ -53,6 +53,20 @@ TEST_F(Documents, EachAccountHasAPrivateSortedFile) {
     EXPECT_EQ(documents.OpenGroup("G", DocumentScope::Account).GetStringForKey("\xB0\xA1"), "last");
 }
 
+TEST_F(Documents, ARemovedKeyLeavesTheFileAtTheNextSave) {
+    const char* file = "DFCF28D0734569A6A693BC8194DE62BF";  // MD5 of "G"
+    DocumentData& group = documents.OpenGroup("G", DocumentScope::Device);
+    group.SetValueForKey("kept", "1");
+    group.SetValueForKey("gone", "2");
+    group.SaveDocument();
+
+    group.RemoveValueForKey("gone");
+    group.RemoveValueForKey("never there");
+    EXPECT_EQ(home.Read(file), "gone\t2\nkept\t1\n");
+    group.SaveDocument();
+    EXPECT_EQ(home.Read(file), "kept\t1\n");
+}
+
 TEST_F(Documents, PlunderIdsAreKeptOnTheDeviceAndThroughALogin) {
     const char* file = "7B609E5EE2B05CA26178A3CE96D91866";  // MD5 of "7 3 USER_DOC_PLUNDER_DATA"
     documents.Init(7, 3);

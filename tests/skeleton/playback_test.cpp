@@ -162,6 +162,19 @@ TEST_F(SkeletonPlayback, ASpriteMadeWithItsSkeletonKeepsTheImagesAndShowsNoParts
     EXPECT_FALSE(key.spriteFrame);
 }
 
+TEST_F(SkeletonPlayback, ASkeletonTakenFromTheCacheLivesOnInTheSpritesThatShowIt) {
+    CSkeletonDataCache& cache = *CSkeletonDataCache::sharedSkeletonDataCache();
+    Play(false);
+    cache.RemoveSketetonData("walker");
+    EXPECT_EQ(cache.GetSkeletonData("walker"), nullptr);
+    walker->SetCurrActionFrame(3);
+    EXPECT_EQ(Body().getPosition().x, 25);
+
+    add<CSkeletonSprite>()->InitWithSkeletonParts("walker.sdp");
+    ASSERT_NE(cache.GetSkeletonData("walker"), nullptr);
+    EXPECT_FALSE(cache.GetSkeletonData("walker")->GetParts().empty());
+}
+
 TEST_F(SkeletonPlayback, CyclesAndMissingParentsHangUnderTheSkeleton) {
     folder.Write("knot.sdp", R"(<SkeletonTree><NodeTier Tag="1" ParentTag="2"/><NodeTier Tag="2" ParentTag="1"/>
         <NodeTier Tag="3" ParentTag="3"/><NodeTier Tag="4" ParentTag="9"/></SkeletonTree>)");

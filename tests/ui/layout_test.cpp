@@ -164,6 +164,27 @@ TEST(LayoutFile, NestsNodesAndSkipsUnknownOnesWhole) {
     EXPECT_THAT(log.Text(), HasSubstr("UIVideo"));
 }
 
+TEST(LayoutFile, ARemovedRecordStaysListedButIsLeftOutWithItsChildren) {
+    const test::TempDir dir;
+    CUIInterfaceData data;
+    ASSERT_TRUE(ReadData(data, dir.Write("a.xml", R"(<UIWindow PlatformSize="w:640 h:960">
+        <UINode Type="UICustom" Name="first">
+            <UINode Type="UITexture" Name="nested"><UINode Type="UICustom" Name="inner"/></UINode>
+        </UINode>
+        <UINode Type="UIList" Name="second"/>
+    </UIWindow>)")));
+    const int32_t first = data.topLevelTags[0];
+    const int32_t nested = data.GetUIDataByTag(first)->childTags[0];
+
+    data.RemoveUIDataByTag(nested);
+    EXPECT_EQ(data.GetUIDataByTag(nested), nullptr);
+    EXPECT_THAT(data.GetUIDataByTag(first)->childTags, ElementsAre(nested));
+    ASSERT_TRUE(WriteData(data, dir.Path("b.xml")));
+    CUIInterfaceData read;
+    ASSERT_TRUE(ReadData(read, dir.Path("b.xml")));
+    EXPECT_EQ(Outline(read, read.topLevelTags), "first()second()");
+}
+
 TEST(LayoutFile, EveryKindComesBackAsItWasWritten) {
     const CUIDataOutput changes = {
         {"AnchorType", "Center"},
