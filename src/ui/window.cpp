@@ -11,6 +11,9 @@ namespace {
 
 using engine::kNoTag;
 
+// The report of a name used twice is cut to this many bytes, as the layout tools cut it.
+constexpr size_t kLongestNameReport = 127;
+
 void FreeOnce(CUINode& widget) {
     if (widget.IsResFreed()) return;
     widget.FreeRes();
@@ -101,8 +104,8 @@ void CUIInterface::InitNodeNameMap() {
     tagsByName_.clear();
     for (const auto& [tag, widget] : widgets_) {
         if (tagsByName_.emplace(widget->GetName(), tag).second) continue;
-        engine::showMessageBox(fmt::format("UI Name = {}, Node Name ={}, already exists", name_, widget->GetName()),
-                               "Lua Error");
+        const std::string report = fmt::format("UI Name = {}, Node Name ={}, already exists", name_, widget->GetName());
+        engine::showMessageBox(report.substr(0, kLongestNameReport), "Lua Error");
     }
 }
 

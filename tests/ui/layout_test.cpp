@@ -251,5 +251,26 @@ TEST(LayoutCache, KeepsWhatTheFirstReadOfAKeyGave) {
     EXPECT_TRUE(cache.ReadUIInterfaceData(dir.Path("b/Bag.xml"))->topLevelTags.empty());
 }
 
+TEST(LayoutCache, GivesALayoutMadeUnderAKeyInsteadOfReadingIt) {
+    const test::TempDir dir;
+    CUIDataCache& cache = *CUIDataCache::sharedDataCache();
+    EXPECT_EQ(cache.GetUIInterfaceData("Shop"), nullptr);
+    EXPECT_EQ(cache.CreateUIInterfaceData(""), nullptr);
+
+    CUIInterfaceData* made = cache.CreateUIInterfaceData("Shop");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name, "Shop");
+    EXPECT_EQ(cache.CreateUIInterfaceData("Shop"), made);
+    EXPECT_EQ(cache.GetUIInterfaceData("Shop"), made);
+    EXPECT_EQ(
+        cache.ReadUIInterfaceData(dir.Write("ui/Shop.xml", "<UIWindow><UINode Type='UICustom' Name='a'/></UIWindow>")),
+        made);
+    EXPECT_TRUE(made->topLevelTags.empty()) << "the file is not read";
+
+    cache.ReadUIInterfaceData(dir.Write("ui/Bag.xml", "<UIWindow PlatformSize='w:2 h:3'/>"));
+    EXPECT_EQ(cache.GetUIInterfaceData("Bag")->platformSize, (engine::Size{2, 3}));
+    EXPECT_EQ(cache.GetUIInterfaceData("ui/Bag.xml"), nullptr) << "a key, not a file name";
+}
+
 }  // namespace
 }  // namespace tavimor

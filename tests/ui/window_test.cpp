@@ -33,13 +33,37 @@ TEST_F(Window, ScriptsCanUseWidgetsBeforeAnythingWasShownAndLoadNothing) {
     RunChunk("icon:SetSize(20, 20) list:SetListType(1)");
     EXPECT_TRUE(window.GetUINodeByName("icon")->IsResFreed());
     EXPECT_FALSE(window.GetUINodeByName("list")->IsInitFinish());
+    CUIInterfaceManager& manager = *CUIInterfaceManager::sharedManager();
+    EXPECT_FALSE(manager.IsUIInterfaceInited());
 
     scene().addChild(&window);
     EXPECT_EQ(Draw().Count(kRed), 20 * 20);
     EXPECT_EQ(Call("list:GetListType()"), "2");
-    EXPECT_NE(CUIInterfaceManager::sharedManager()->GetRegisterUINodeByTag(1), nullptr);
+    EXPECT_NE(manager.GetRegisterUINodeByTag(1), nullptr);
+    EXPECT_FALSE(manager.RegisterUINode(*window.GetUINodeByName("icon"))) << "it is there already";
     RunChunk("icon:setTag(2) window:removeFromParent()");
-    EXPECT_EQ(CUIInterfaceManager::sharedManager()->GetRegisterUINodeByTag(1), nullptr);
+    EXPECT_EQ(manager.GetRegisterUINodeByTag(1), nullptr);
+    EXPECT_TRUE(manager.IsUIInterfaceInited()) << "for good";
+}
+
+TEST_F(Window, IsMeasuredAndHitByItsRootWidgetsOnly) {
+    EXPECT_EQ(Load("", "empty").getContentSize(), (engine::Size{}));
+    CUIInterface& window =
+        Show(Widget("UICustom", "first", {{0, 0}, {30, 20}}) + Widget("UICustom", "second", {{0, 0}, {50, 60}}));
+    EXPECT_EQ(window.getContentSize(), (engine::Size{30, 20}));
+
+    const engine::Ref<CUINode> stray =
+        Load(Widget("UISpriteButton", "stray", {{100, 100}, {10, 10}}), "other").GetUINodeByName("stray");
+    stray->InitNode(true);
+    stray->removeFromParent();
+    window.addChild(stray.get());
+    EXPECT_EQ(window.RectContainsPoint({105, 105}), -1) << "a node of the window, but no root widget";
+
+    stray->removeFromParent();
+    EXPECT_EQ(window.AddUINode(*stray, 999), stray->getTag());
+    EXPECT_EQ(stray->GetParentUITag(), 999);
+    EXPECT_EQ(window.RectContainsPoint({105, 105}), stray->getTag());
+    EXPECT_EQ(window.getContentSize(), (engine::Size{30, 20}));
 }
 
 TEST_F(Window, MethodsTestAndConvertTheirArguments) {
@@ -123,8 +147,11 @@ TEST_F(Window, IsBuiltAnewOnceForgottenWhileTheOldOneLivesOn) {
 }
 
 TEST_F(Window, ANameUsedTwiceStaysWithItsFirstWidget) {
-    const CUIInterface& window = Load(Widget("UICustom", "twin", {}) + Widget("UITexture", "twin", {}));
-    EXPECT_THAT(Boxes(), ElementsAre("Lua Error: UI Name = window, Node Name =twin, already exists"));
+    const std::string longName(120, 'n');
+    const CUIInterface& window = Load(Widget("UICustom", "twin", {}) + Widget("UITexture", "twin", {}) +
+                                      Widget("UICustom", longName, {}) + Widget("UICustom", longName, {}));
+    EXPECT_THAT(Boxes(), ElementsAre("Lua Error: UI Name = window, Node Name =twin, already exists",
+                                     "Lua Error: UI Name = window, Node Name =" + std::string(98, 'n')));
     EXPECT_EQ(window.GetUINodeByName("twin")->GetType(), UINodeType::Custom);
 }
 
