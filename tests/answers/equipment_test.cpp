@@ -202,6 +202,16 @@ TEST_F(EquipmentAnswers, SocketsAreOpenedAndFilled) {
     EXPECT_THAT(server.TakeRequestIds(), ElementsAre(209));
 }
 
+TEST_F(EquipmentAnswers, OnlyAComposedGemAsksForTheGemsAgain) {
+    RunChunk("Global:RequestStoneCompose(40) Global:RequestEquipchipCompose(5)");
+    EXPECT_EQ(server.ExpectBody(211), Hex("44332211 88776655 28000000"));
+    EXPECT_EQ(server.ExpectBody(215), Hex("44332211 88776655 05000000"));
+    for (const int result : {1, 0}) server.Answer(WithResult<PktSC_AckComposeStone>(result));
+    for (const int result : {-1, 0}) server.Answer(WithResult<PktSC_AckComposeEquipChip>(result));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_JEWEL_COMPOSE_SUCCESS", "GED_EQUIPCHIP_COMPOSE_SUCCESS"));
+    EXPECT_THAT(server.TakeRequestIds(), ElementsAre(209));
+}
+
 TEST_F(EquipmentAnswers, GemsAreGroupedByTheirType) {
     SetTable(
         Table::Gems,

@@ -128,6 +128,15 @@ TEST_F(ShopAnswers, OnlyTheCardBagRaisesTheCardLimit) {
     EXPECT_EQ(GetUserInfo().cardCountLimit, 0);
     server.AnswerBody(66, Hex("00 00"));
     EXPECT_EQ(GetUserInfo().cardCountLimit, 5);
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_SHOW_BUY_HERO_BAG", "GED_SHOW_BUY_HERO_BAG_SUCCESSFULLY",
+                                              "GED_SHOW_PROMPT(HeroBoxLimiteUpSucceed)"));
+
+    for (const char* answer : {"00 01", "00 03", "02 00"}) server.AnswerBody(66, Hex(answer));
+    EXPECT_THAT(TakeGameEvents(),
+                ElementsAre("GED_SHOW_PROMPT(s_shop_buy_success)", "GED_SHOW_BUY_BANK_BAG_SUCCESSFULLY",
+                            "GED_SHOW_PROMPT(GoodsBoxLimiteUpSucceed)", "GED_SHOW_BUY_ITEM_BAG_SUCCESSFULLY",
+                            "GED_SHOW_PROMPT(DiamondsNotEnough)"));
+    EXPECT_EQ(GetUserInfo().cardCountLimit, 5);
 }
 
 TEST_F(ShopAnswers, ADrawReplacesThePreviousResults) {

@@ -99,7 +99,9 @@ TEST_F(TeamAnswers, ACaptainSkillGrowsWithThoseWhoShareIt) {
     EXPECT_EQ(server.ExpectBody(63), Hex("44332211 88776655 03000000 09000000 01000000"));
     server.AnswerBody(64, Hex("00 0c000000 05000000 02000000"));
     server.AnswerBody(62, Hex("ff"));
-    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_RESET_COLLEGE_SKILL_ID(12, 5)", "GED_SHOW_PROMPT(TableInitError)"));
+    server.AnswerBody(62, Hex("00 0100000007000000 0d000000 ffffffff"));
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_RESET_COLLEGE_SKILL_ID(12, 5)", "GED_SHOW_PROMPT(TableInitError)",
+                                              "GED_LEARN_COLLEGE_SKILL(13)"));
     EXPECT_EQ(GetUserInfo().usedFreeResetTimes, 2);
     RunChunk("Global:SetCardCaptainSkill(2, 12)");
     EXPECT_EQ(Call("Global:GetCaptainSkillPercent(0)"), "30");
