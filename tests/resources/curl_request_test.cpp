@@ -49,6 +49,7 @@ TEST_F(Http, OutcomesArriveInQueueOrder) {
     EXPECT_THAT(outcomes,
                 ElementsAre("text", "failed 404", "", "text", "failed 302", "failed 0", "failed 0", "failed 0"));
     EXPECT_EQ(first->GetReqTotalSize(), 4);
+    EXPECT_EQ(first->GetReqNowSize(), 4);
     EXPECT_EQ(missing->GetRecvBuffer() + missing->GetError(), "not here");
 }
 
