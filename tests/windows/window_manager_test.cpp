@@ -143,6 +143,15 @@ TEST_F(Windows, AWindowWaitsForTheOneItReplaces) {
     EXPECT_EQ(Shown(), "AB");
 }
 
+TEST_F(Windows, UngroupedWindowsWaitForAndDisplaceOneAnotherWithoutClosing) {
+    Start({{"A"}, {"B"}, {"C"}});
+    RunChunk("Global:UIShow(A) Global:UIHide(A, true, 0.5) Global:UIShow(B) Global:UIShow(C)");
+    EXPECT_EQ(Shown(), "A");
+    RunFrames(1, 0.5F);
+    EXPECT_EQ(Shown(), "C");
+    EXPECT_EQ(Notes(), "A:show C:show");
+}
+
 TEST_F(Windows, AModuleMayChangeWhatIsPendingAsItComesUp) {
     Start({{"A", 1}, {"B", 1}, {"C", 2}, {"D", 2}});
     RunChunk(R"(function D_OnShow() Global:UIHide(B) Global:UIShow(A) Global:UIHide(D) end
@@ -168,6 +177,8 @@ TEST_F(Windows, OnlyTheHighestLevelTakesTouchesAndAWindowCanCloseItself) {
     EXPECT_EQ(Notes(), "A click");
 
     EXPECT_EQ(Level(), 0);
+    RunChunk("Global:UIShow(B)");
+    EXPECT_EQ(Level(), 5);
     SendRequest<PktCS_ReqBuyPhyStr>();
     RunFrames(1, 0);
     EXPECT_EQ(Level(), 2147483647);
