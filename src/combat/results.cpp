@@ -31,7 +31,8 @@ void CombatResults::SetStatement(const PktSC_CombatStatement& statement) {
         // The ranking may still have the name from before a change.
         if (Player<Account>().IsSelf(entry.user_id)) entry.userName = GetUserInfo().name;
     }
-    share = statement.hasShare ? sCombatShare{statement.share, true} : sCombatShare{};
+    // A statement without a share clears the share's values but not its name.
+    share = statement.hasShare ? sCombatShare{statement.share, true} : sCombatShare{{.name = share.name}};
 }
 
 void RequestCombatStatement(bool flag) {

@@ -256,6 +256,45 @@ TEST_F(Playback, TimersWakeTheScript) {
     EXPECT_THAT(TakeEvents(), IsEmpty());
 }
 
+TEST_F(Playback, TheResultScreensReadWhatTheLastAnswersLeft) {
+    ExpectCalls({
+        {"Combat:GetMaxLimitRoundNum(), Combat:GetRewardBaseData()", "30 0 0 0 0 0 0 0 0 0 0"},
+        {"Combat:GetCombatRankCount(), Combat:IsHaveAfter(), Combat:GetCombatShareData()", "0 false -1 -1 0  -1"},
+        {"Combat:GetArenaInfo()", "0 65535"},
+        {"Combat:GetArenaEnemyInfo()", " 0 0 0 65535"},
+        {"Combat:GetArenaEnemyCardNum(), Combat:GetArenaMyCardInfo(0)", "0"},
+        {"Combat.SetOffline_SetDropData(1, 'x')", ""},
+    });
+
+    PktSC_CombatStatement statement;
+    statement.hasShare = true;
+    statement.share = {3, 4, 5, "Ann", 6};
+    server.Answer(statement);
+    EXPECT_EQ(Call("Combat:IsHaveAfter(), Combat:GetCombatShareData()"), "true 3 4 5 Ann 6");
+    // The next statement without a share keeps only the name.
+    statement.hasShare = false;
+    server.Answer(statement);
+    EXPECT_EQ(Call("Combat:IsHaveAfter(), Combat:GetCombatShareData()"), "false -1 -1 0 Ann -1");
+
+    // Neither cost table is loaded at start; the last row holds for all later revivals.
+    ExpectCalls({{"Combat:GetResurgeCost(1)", ""}, {"Combat:GetProresurgeCost(1)", ""}});
+    SetTable(Table::ReviveCosts, {{0, {{1, 5}}}, {1, {{1, 10}}}, {2, {{1, 20}}}});
+    ExpectCalls({{"Combat:GetResurgeCost(1), Combat:GetResurgeCost(9)", "10 20"}, {"Combat:GetResurgeCost(-1)", ""}});
+}
+
+TEST_F(Playback, BattleLabelsOutliveTheirParents) {
+    const std::string font = home.Write("digits.fnt",
+                                        "common lineHeight=20 base=18\npage id=0 file=\"digits.png\"\n"
+                                        "char id=49 x=0 y=0 width=10 height=10 xoffset=0 yoffset=0 xadvance=14\n");
+    RunChunk(fmt::format(R"(parent = Node:create()
+                            first = Combat:GetCombatFont(parent, "{0}", "1")
+                            second = Combat:GetCombatFont(parent, "{0}", "11")
+                            parent:removeAllChildren(true) parent = nil collectgarbage())",
+                         font));
+    ExpectCalls({{"first ~= second, first:getString(), second:getString()", "true 1 11"},
+                 {"first:getParent(), Combat:GetCombatFont(Node:create(), 'none.fnt', '1')", "nil"}});
+}
+
 TEST_F(Playback, SweepsYieldRewardsWithoutABattle) {
     RunChunk("Global:RequestMopup(1, 2, 259, -1)");
     EXPECT_EQ(server.ExpectBody(235), Hex("44332211 88776655 01 02 0301 ffff"));
