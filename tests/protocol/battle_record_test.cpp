@@ -1,8 +1,9 @@
 #include "protocol/battle_record.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "protocol/battle_image.h"
+#include "protocol/drops.h"
 #include "support/hex.h"
 
 namespace tavimor {
@@ -54,6 +55,76 @@ TEST(BattleRecord, DecodesEveryKindOfEntry) {
 TEST(BattleRecord, OnlyFlagOneCarriesAnExtraTarget) {
     Combat_Action_t action;
     EXPECT_TRUE(ReadRecord(Hex("09000000 03 00 02 00 00 00 00"), action));
+}
+
+TEST(BattleRecord, RefusesEveryCountBeyondItsBound) {
+    // Where the small battle has its counts on the wire, each with one more than its bound.
+    const std::pair<size_t, uint8_t> counts[] = {
+        {2, 100}, {3, 31},  {4, 13},   // combined skills, rounds, members
+        {25, 25}, {31, 7},  {47, 13},  // actions, targets, triggers
+        {50, 7},  {53, 13}, {58, 49},  // a trigger's targets and revisions, states
+        {61, 13}, {67, 13},            // HP revisions, anger changes
+    };
+    for (const auto& [offset, count] : counts) {
+        Bytes damaged = kSmallBattle;
+        damaged[offset] = count;
+        Combat_Unit_Data battle;
+        EXPECT_THAT(ReadRecord(damaged, battle).error,
+                    testing::HasSubstr("is over the bound of " + std::to_string(count - 1)))
+            << offset;
+    }
+}
+
+TEST(BattleRecord, TheLargestBattleIsAsLargeOnTheWireAsInMemory) {
+    Combat_Action_t action{.targets = std::vector<Combat_Action_t::Target_t>(6),
+                           .extra_target_flag = 1,
+                           .trigger_data = std::vector<Combat_Action_t::trigger_info>(
+                               12, {.targets = std::vector<uint8_t>(6), .revises = {12, {1, 2}}}),
+                           .states = std::vector<Combat_Action_t::state_info>(48),
+                           .hp_revises = std::vector<Combat_Action_t::hp_revise_info>(12),
+                           .anger_changes = std::vector<Combat_Action_t::anger_change_info>(12)};
+    Bytes wireForm;
+    ASSERT_TRUE(WriteRecord(wireForm, action));
+    EXPECT_EQ(wireForm.size(), 660);
+
+    Combat_Unit_Data battle;
+    battle.combined_skills.resize(99);
+    battle.rounds.assign(30, {std::vector<Combat_Action_t>(24, action)});
+    battle.members.resize(12);
+    EXPECT_EQ(WireForm(battle).size(), kBattleImageSize);
+}
+
+TEST(DropNotice, TravelsWithAllSixPositions) {
+    const Bytes notice =
+        Hex("f4010000 01 02 0300 00 0400 0500 0600"  // the totals
+            "6400 02 030c0002 01ffff01"              // position 0: a chip and a card
+            "0000 00  0000 00  0000 00  0000 00  0000 00");
+    Dropout_Notify_t drops;
+    ASSERT_EQ(ReadRecord(notice, drops).error, "");
+    EXPECT_EQ(std::tuple(drops.gold, drops.chip_count, drops.stone_count), std::tuple(500U, 3, 6));
+    ASSERT_EQ(drops.positions[0].units.size(), 2);
+    const DropUnit& card = drops.positions[0].units[1];
+    EXPECT_EQ(std::tuple(card.type, card.id, card.count), std::tuple(DropKind::Card, -1, 1));
+    EXPECT_TRUE(drops.positions[1].units.empty());
+    Bytes again;
+    ASSERT_TRUE(WriteRecord(again, drops));
+    EXPECT_EQ(again, notice);
+
+    // The reader takes no more than seven units at a position, and no negative count.
+    for (const uint8_t count : {8, 0xFF}) {
+        Bytes damaged = notice;
+        damaged[17] = count;
+        EXPECT_FALSE(ReadRecord(damaged, drops)) << int{count};
+    }
+
+    Bytes empty;
+    ASSERT_TRUE(WriteRecord(empty, Dropout_Notify_t()));
+    EXPECT_EQ(empty.size(), 33);
+    Dropout_Notify_t full;
+    for (DropPos& position : full.positions) position.units.resize(7);
+    Bytes fullForm;
+    ASSERT_TRUE(WriteRecord(fullForm, full));
+    EXPECT_EQ(fullForm.size(), 201);
 }
 
 TEST(BattleImage, PutsEveryEntryInItsSlot) {
