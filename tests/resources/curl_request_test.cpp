@@ -66,6 +66,13 @@ TEST_F(Http, ARequestQueuedAgainByItsCallbackStartsAfresh) {
     EXPECT_THAT(site.TakeRequests(), ElementsAre("POST /late a=1", "POST /late a=1"));
 }
 
+TEST_F(Http, AddedHeaderLinesReachTheServer) {
+    const auto request = Queue(site.Put("/echo", {.body = "", .echoHeader = "X-Game"}));
+    request->AddHeader("X-Game: tavimor");
+    FinishTransfers();
+    EXPECT_THAT(outcomes, ElementsAre("tavimor"));
+}
+
 TEST_F(Http, AServerThatNeverAnswersTimesOut) {
     const FileDescriptor silent(socket(AF_INET, SOCK_STREAM, 0));
     sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}, {}};

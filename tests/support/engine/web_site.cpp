@@ -15,7 +15,8 @@ struct WebSite::State {
         requests.push_back(request.method + " " + request.target + (request.body.empty() ? "" : " " + request.body));
         const WebPage page = pages.contains(request.path) ? pages[request.path] : WebPage{"not here", 404};
         response.status = page.status;
-        response.set_content(page.body, "text/plain");
+        response.set_content(page.echoHeader.empty() ? page.body : request.get_header_value(page.echoHeader),
+                             "text/plain");
         if (!page.redirectTo.empty()) response.set_redirect(page.redirectTo);
     }
 

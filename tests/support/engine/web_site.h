@@ -10,6 +10,8 @@ struct WebPage {
     std::string body;
     int status = 200;
     std::string redirectTo = {};
+    // When set, the body is the value of that header of the request instead.
+    std::string echoHeader = {};
 };
 
 // A real HTTP server on a free loopback port. A path that it has not been given is 404.
