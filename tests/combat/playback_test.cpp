@@ -236,6 +236,28 @@ TEST_F(Playback, ABattleBuiltByScriptShowsNothingOfTheLast) {
     });
 }
 
+TEST_F(Playback, TheFirstMemberAtAPositionCountsAndEnemiesComboOnThePlayersSide) {
+    Combat_Unit_Data battle;
+    battle.members = {{.pos = 0, .card_id = 1, .server_id = 2, .hp = 50, .max_hp = 80},
+                      {.pos = 0, .card_id = 3, .server_id = 2, .hp = 500, .max_hp = 900}};
+    battle.combined_skills = {{.damage = 30, .skill_id = 4, .sender_pos = {-1, 8, 6, -1, -1, -1}}};
+    battle.rounds = {{{Combat_Action_t{.targets = {{0, 0, 1, 100}}}}}};
+    EnterPvPCombat(battle, CombatType::Plunder);
+    ExpectCalls({
+        {"Combat:GetMemberRoundAttr(0, 0, 0)", "80 1 0"},
+        {"Combat:GetCombinedSkillSenderPos(0, 0)", "9"},
+        {"Combat:GetCombinedSkillTargetsDate(0, 3)", "4 0 30 1"},
+        {"Combat:GetCombinedSkillTargetsDate(0, 6)", ""},
+    });
+
+    // The later member took slot 0, so the earlier one counts as moved. Of seven cards to revive the first five go,
+    // each at its slot or at none.
+    RunChunk(R"(for card = 1, 7 do Combat:SetMemberRelive(card, 2) end
+                Combat:RequestNextRoundCombatData(false))");
+    EXPECT_EQ(server.ExpectBody(23),
+              Hex("88776655 44332211 01 00 05 ffff00ffff 01 0300000002000000" + std::string(80, 'f')));
+}
+
 TEST_F(Playback, TimersWakeTheScript) {
     EnterPvPCombat(Battle(), CombatType::Arena);
     TakeEvents();
