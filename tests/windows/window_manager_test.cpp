@@ -92,6 +92,30 @@ TEST(WindowTable, WithoutItNothingIsRegisteredOrRun) {
     EXPECT_EQ(CUIWindowManager::SharedManager()->GetUIRootLayer(), nullptr);
 }
 
+TEST_F(Windows, StartByLoadingEveryLayoutThenRunTheModulesInTableOrderThenTheLogicScripts) {
+    const std::string file = home.Write("Late.xml", Layout(Widget("UISpriteButton", "button", {})));
+    SetTable(Table::Windows, {{9, {{1, file.c_str()}, {3, "Late"}, {6, 4}, {9, 1}}},
+                              {2, {{1, home.Write("Early.xml", Layout("")).c_str()}, {3, "Early"}}}});
+    SetTable(Table::LogicScripts, {{1, {{1, "logic"}}}});
+    RunChunk(R"(notes = {} function note(text) notes[#notes + 1] = text end
+                function Late_Init() note('Late') end function Early_Init() note('Early') end)");
+    CUIWindowManager::SharedManager()->Init([] {
+        const CUIInterface* late = CUIInterfaceManager::sharedManager()->GetUIInterface("Late");
+        ASSERT_NE(late, nullptr);
+        EXPECT_EQ(late->getTag(), 9);
+        EXPECT_EQ(late->GetExclusiveLevel(), 4);
+        EXPECT_TRUE(late->IsExitFree());
+        ASSERT_NE(CUIInterfaceManager::sharedManager()->GetUIInterface("Early"), nullptr);
+        RunChunk("note('registered')");
+    });
+    EXPECT_EQ(Notes(), "registered Late Early");
+
+    // The modules and the logic script have no files.
+    EXPECT_THAT(TakeBoxes(), ElementsAre("Lua Error: DoFile '47DA3EF5B9B600F5B88ECFA7EEF7DA00' Open Failed",
+                                         "Lua Error: DoFile 'BD52641E301A028BF30A3D78EE60B595' Open Failed",
+                                         "Lua Error: DoFile 'E77CF3BD75951F577B22424066DF41E8' Open Failed"));
+}
+
 TEST_F(Windows, AGroupIsAskedToCloseButNeverHidden) {
     Start({{"A", 2, 5}, {"B", 2, 1}, {"C"}, {"D"}});
     RunChunk("for _, window in ipairs{A, C, D, B, B} do Global:UIShow(window) end Global:UIShow(nil)");
