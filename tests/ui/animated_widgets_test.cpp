@@ -1,5 +1,6 @@
 #include "support/engine/skeleton_files.h"
 #include "support/game/screen.h"
+#include "ui/widgets/effect.h"
 
 namespace tavimor {
 namespace {
@@ -79,9 +80,17 @@ TEST_F(AnimatedWidgets, AnEffectEmitsOnlyOnceResetAndSurvivesABadFile) {
     RunChunk("sparks:SetEffectByFile('missing.plist'); sparks:ResetSystem(); sparks:StopSystem()");
     step(0);
     EXPECT_EQ(Call("Particles()"), "nil");
+    const auto& sparks = dynamic_cast<const CUIEffect&>(*window->GetUINodeByName("sparks"));
+    EXPECT_EQ(sparks.GetEffectName(), "sparks.plist");
     Reenter();
     step(0.25F, 2);
     EXPECT_EQ(Call("Particles()"), "0");
+
+    window->removeFromParent();
+    RunChunk("sparks:SetEffectByFile('sparks.plist')");
+    EXPECT_EQ(sparks.GetEffect(), nullptr) << "the name is the stored one";
+    scene().addChild(window);
+    EXPECT_NE(sparks.GetEffect(), nullptr);
 }
 
 }  // namespace

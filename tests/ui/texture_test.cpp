@@ -72,11 +72,15 @@ TEST_F(Texture, ABarShowsBothEnds) {
 }
 
 TEST_F(Texture, ABarShowsItsLeftPart) {
-    ShowStripes();
+    CUIInterface& window = ShowStripes();
     RunChunk("bar:SetProgressType(1)");
     EXPECT_EQ(Stripes(), "----");
     RunChunk("bar:SetProgress(0.75)");
     EXPECT_EQ(Stripes(), "RGG-");
+    HideAndShow(window);
+    EXPECT_EQ(Stripes(), "RGGB") << "until progress is shown again";
+    RunChunk("bar:SetProgress(0.25)");
+    EXPECT_EQ(Stripes(), "R---");
 }
 
 TEST_F(Texture, ColourReachesChildrenAndAnExtraDrawLastsOneFrame) {
