@@ -43,7 +43,7 @@ bool kiv_send_buffer::transmit(int socket) {
 
 bool kiv_recv_buffer::recive(int socket) {
     for (std::span<uint8_t> room = Room(); !room.empty(); room = Room()) {
-        const ssize_t received = recv(socket, room.data(), room.size(), 0);
+        const ssize_t received = recv(socket, room.data(), room.size(), MSG_NOSIGNAL);
         if (received < 0 && errno == EINTR) continue;
         if (received <= 0) return received < 0 && errno == EAGAIN;
         Grow(static_cast<size_t>(received));
