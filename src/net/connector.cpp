@@ -1,5 +1,6 @@
 #include "net/connector.h"
 
+#include <fmt/format.h>
 #include <poll.h>
 #include <sys/socket.h>
 
@@ -7,8 +8,6 @@
 #include <csignal>
 #include <system_error>
 #include <thread>
-
-#include "base/log.h"
 
 namespace tavimor {
 
@@ -51,6 +50,7 @@ bool Connector::connect(const ServerAddress& server, std::string& error) {
     try {
         std::thread([attempt] {
             attempt->result = kivTcpConnect(attempt->server);
+            if (!attempt->result.socket) LogFailure(*attempt);
             attempt->finished.store(true, std::memory_order_release);
         }).detach();
     } catch (const std::system_error& failure) {
@@ -65,16 +65,15 @@ void Connector::LogFailure(const Attempt& attempt) {
     const ConnectResult& result = attempt.result;
     const std::string reason =
         result.errorNumber != 0 ? std::generic_category().message(result.errorNumber) : result.error;
-    if (result.connected) return LogWarning("ERR:{} {} {}", kConnectThread, result.errorNumber, reason);
-    LogWarning("ERR:{} {} {} IP:{} {}", kConnectThread, result.errorNumber, reason, attempt.server.host,
-               attempt.server.port);
+    if (result.connected) return ioInnerLog(fmt::format("ERR:{} {} {}\n", kConnectThread, result.errorNumber, reason));
+    ioInnerLog(fmt::format("ERR:{} {} {} IP:{} {}\n", kConnectThread, result.errorNumber, reason, attempt.server.host,
+                           attempt.server.port));
 }
 
 NetworkState Connector::chk_connect() {
     if (attempt_) {
         if (!attempt_->finished.load(std::memory_order_acquire)) return NetworkState::Connecting;
         socket_ = std::move(attempt_->result.socket);
-        if (!socket_) LogFailure(*attempt_);
         attempt_.reset();
     }
     return socket_ ? NetworkState::Connected : NetworkState::None;

@@ -1,11 +1,16 @@
 #include "net/socket.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <optional>
 #include <system_error>
 
@@ -17,6 +22,12 @@ namespace {
 ConnectResult Failed(const std::string& step) {
     const int number = errno;
     return {{}, number, step + ": " + std::generic_category().message(number)};
+}
+
+ConnectResult FailedOnceConnected(const std::string& step) {
+    ConnectResult result = Failed(step);
+    result.connected = true;
+    return result;
 }
 
 std::optional<sockaddr_in> Resolve(const ServerAddress& server) {
@@ -54,12 +65,23 @@ ConnectResult kivTcpConnect(const ServerAddress& server) {
     if (!SetOption(link.Get(), SO_REUSEADDR, 1)) return Failed("setsockopt SO_REUSEADDR");
     if (!SetOption(link.Get(), SO_LINGER, linger{})) return Failed("setsockopt SO_LINGER");
     if (!ConnectThroughSignals(link.Get(), *address)) return Failed("connect");
-    if (fcntl(link.Get(), F_SETFL, O_NONBLOCK) != 0) {
-        ConnectResult result = Failed("fcntl(F_SETFL,O_NONBLOCK)");
-        result.connected = true;
-        return result;
-    }
+    const int flags = fcntl(link.Get(), F_GETFL);
+    if (flags < 0) return FailedOnceConnected("fcntl(F_GETFL)");
+    if (fcntl(link.Get(), F_SETFL, flags | O_NONBLOCK) != 0) return FailedOnceConnected("fcntl(F_SETFL,O_NONBLOCK)");
     return {std::move(link)};
+}
+
+void ioInnerLog(std::string_view message) {
+    constexpr size_t kMaxMessage = 4095;
+    const time_t now = time(nullptr);
+    tm local{};
+    char stamp[32] = "";
+    if (localtime_r(&now, &local)) strftime(stamp, sizeof stamp, "%d %b %H:%M:%S", &local);
+    const std::string line =
+        fmt::format("[{}] [{}] {} {}\n", getpid(), fmt::ptr(reinterpret_cast<void*>(pthread_self())), stamp,
+                    message.substr(0, kMaxMessage));
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
 }
 
 }  // namespace tavimor

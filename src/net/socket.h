@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/file_descriptor.h"
 
@@ -23,5 +24,9 @@ struct ConnectResult {
 
 // Resolves and connects, blocking until the system gives up. The socket that comes back is non-blocking.
 ConnectResult kivTcpConnect(const ServerAddress& server);
+
+// One line on standard output, stamped with the process, the calling thread and the local time; for the connect
+// thread, which reports there rather than in the game's log.
+void ioInnerLog(std::string_view message);
 
 }  // namespace tavimor

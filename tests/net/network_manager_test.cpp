@@ -1,6 +1,8 @@
 #include "net/network_manager.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -19,8 +21,12 @@ namespace tavimor::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
 
 template <int Id>
 struct Ask : GuestRequest<Ask<Id>, Id> {
@@ -253,11 +259,17 @@ TEST_F(Network, APeerThatHangsUpCostsNoMoreThanTheWrite) {
 
 TEST_F(Network, ARefusedConnectionEndsInThePrompt) {
     address = Peer([] {}).Address();
+    testing::internal::CaptureStdout();
     Send<49>("", WaitIndicator::Off);
     RunUntilClosed();
+    const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_FAILED"));
-    EXPECT_THAT(log.Text(), HasSubstr("ERR:void* connect_call(void*) 111 Connection refused IP:" + address.host + " " +
-                                      std::to_string(address.port) + "\n"));
+    // The connect thread's own line: process, thread, local time, then the message with its own line end.
+    EXPECT_THAT(out, StartsWith("[" + std::to_string(getpid()) + "] [0x"));
+    EXPECT_THAT(out, MatchesRegex(R"(\[[0-9]+\] \[0x[0-9a-f]+\] [0-3][0-9] [A-Z][a-z][a-z] [0-9:]{8} ERR:.*)"));
+    EXPECT_THAT(out, EndsWith(" ERR:void* connect_call(void*) 111 Connection refused IP:" + address.host + " " +
+                              std::to_string(address.port) + "\n\n"));
+    EXPECT_THAT(out, Not(HasSubstr(fmt::format("[{}]", fmt::ptr(reinterpret_cast<void*>(pthread_self()))))));
     Step(15);
     EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_CLOSE", "GED_SHOW_PROMPT ConnectFailed"));
 }
