@@ -11,11 +11,17 @@ PktFactoryManager* PktFactoryManager::Instance() {
     return instance;
 }
 
-void PktFactoryManager::RegPktFactory(int id, PacketFactory factory) {
+// A registration that fails is our own bug, and the game does not start.
+void PktFactoryManager::RegPktFactory(int id, PacketFactory factory, std::source_location where) {
+    const auto line = where.line();
+    if (!factory.build_packet) LogError("ERR: Register packet factory failed! pPacket == NULL line[{}]", line);
+    TAVIMOR_CHECK(factory.build_packet);
     PacketFactory* entry = ElementAt(factories_, id);
-    const bool isFree = entry && !entry->build_packet;
-    if (!isFree) LogError("ERR: Register packet factory failed! ID[{}]", id);
-    TAVIMOR_CHECK(isFree);
+    if (!entry)
+        LogError("ERR: Register packet factory failed! BaseID[0] MaxNum[{}] ID[{}] line[{}]", kIdCount, id, line);
+    TAVIMOR_CHECK(entry);
+    if (entry->build_packet) LogError("ERR: Register packet factory failed! ID[{}]", id);
+    TAVIMOR_CHECK(!entry->build_packet);
     *entry = std::move(factory);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <type_traits>
 
 #include "protocol/message.h"
@@ -33,8 +34,8 @@ public:
 
     static PktFactoryManager* Instance();
 
-    // Each id may be registered once.
-    void RegPktFactory(int id, PacketFactory factory);
+    // Each id may be registered once. A registration that cannot be made is reported with the caller's line.
+    void RegPktFactory(int id, PacketFactory factory, std::source_location where = std::source_location::current());
 
     bool Chk(int id) const;
     // Null for an unknown id.

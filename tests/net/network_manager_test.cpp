@@ -125,6 +125,19 @@ TEST(AwaitedAnswers, RequestsMapToTheirAnswers) {
     EXPECT_EQ(mapped, 123);
 }
 
+TEST(Registry, ARegistrationThatCannotBeMadeEndsTheProcess) {
+    RegisterAnswer<Reply<50>>();
+    PktFactoryManager& registry = *PktFactoryManager::Instance();
+    const PacketFactory other{[]() -> std::unique_ptr<PacketInterface> { return std::make_unique<Reply<138>>(); }};
+    EXPECT_DEATH(RegisterAnswer<Reply<50>>(), R"(ERR: Register packet factory failed! ID\[50\])");
+    const std::source_location here = std::source_location::current();
+    EXPECT_DEATH(registry.RegPktFactory(300, other, here),
+                 fmt::format(R"(ERR: Register packet factory failed! BaseID\[0\] MaxNum\[251\] ID\[300\] line\[{}\])",
+                             here.line()));
+    EXPECT_DEATH(registry.RegPktFactory(51, {}), R"(ERR: Register packet factory failed! pPacket == NULL line\[)");
+    EXPECT_FALSE(registry.Chk(51));
+}
+
 TEST_F(Network, RequestsShareALinkThatClosesWithTheLastAnswer) {
     network.Awaited().SetAckFinishEvent(GED_NEED_LOGIN);  // Too early to count.
     Send<49>("first");
@@ -235,7 +248,7 @@ TEST_F(Network, AHandlerOrTheLackOfOneClosesTheLink) {
         EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_CLOSE"));
     }
     EXPECT_THAT(handled, ElementsAre("close"));
-    EXPECT_THAT(log.Text(), HasSubstr("message no process!"));
+    EXPECT_THAT(log.Text(), HasSubstr("NETWORK WARNING: Reply<52> message no process!\n"));
 }
 
 TEST_F(Network, AHandlerThatThrowsCostsOnlyItsOwnAnswer) {
