@@ -56,6 +56,12 @@ TEST_F(ItemAnswers, AHugeCountFillsABoundedNumberOfStacks) {
     EXPECT_EQ(Player<Items>().stackList.size(), size_t{Items::kMaxStacksPerItem});
 }
 
+TEST_F(ItemAnswers, RemovingAStoneTakesOneFromItsStackOnly) {
+    SendBag({{3, 5}, {1, 8}});
+    for (const int32_t id : {5, 99, -1}) Player<Items>().RemoveStone(id);
+    EXPECT_EQ(Call("Global:GetItemCountBy_IDinTable(5), Global:GetItemCountBy_IDinTable(8)"), "2 1");
+}
+
 TEST_F(ItemAnswers, UsingRefreshesEveryBagAndKeepsTheYield) {
     RunChunk("Global:UseExpendable('', 1) Global:UseExpendable('8|2', 1)");
     EXPECT_EQ(server.ExpectBody(113), Hex("44332211 88776655 01 08000000"));
