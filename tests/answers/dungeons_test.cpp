@@ -1,6 +1,7 @@
 #include "protocol/dungeons.h"
 
 #include "core/tables/dungeons.h"
+#include "player/node_ranks.h"
 #include "protocol/battle.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
@@ -115,6 +116,8 @@ TEST_F(DungeonAnswers, NodeRanksOutliveAFailedAnswer) {
     server.Answer(WithResult<PktSC_AckGetNodeRank>(1));
     EXPECT_THAT(TakeGameEvents(), testing::Contains("GED_NODE_RANK_GET_SUCCESS"));
 
+    RequestFB1setRank();
+    EXPECT_EQ(server.ExpectBody(191), Hex("88776655 44332211"));
     auto firsts = WithResult<PktSC_AckStoryFbRank1st>(0);
     firsts.storyFBRank = {{1, 5, {{101, 42}}}};
     server.Answer(firsts);
