@@ -18,7 +18,7 @@ void OnOrderList(const PktSC_ACKOrderform& answer) {
     std::vector<std::string> orders;
     CMethod::splitString(answer.orderSerials, orders, '|', '|');
     std::erase(orders, "");
-    for (const std::string& order : orders) OrderManager::GetInstance()->RequestUnCheckOrderResult(order);
+    OrderManager::GetInstance()->ProcUnCheckOrdersList(orders);
 }
 
 void LogOutcome(std::string_view outcome) {

@@ -42,8 +42,20 @@ std::vector<OrderManager::Order>::iterator OrderManager::Find(std::string_view o
                         [&](const Order& order) { return order.id == CutToField(orderId); });
 }
 
-void OrderManager::RequestUnCheckOrderResult(std::string_view orderId) {
+void OrderManager::AddOrder(std::string_view orderId) {
     if (Find(orderId) == pending_.end()) pending_.push_back({std::string(CutToField(orderId))});
+}
+
+void OrderManager::ProcUnCheckOrdersList(const std::vector<std::string>& orderIds) {
+    for (const std::string& orderId : orderIds) {
+        LogInfo("OrderManager::ProcUnCheckOrdersList----------get order list order");
+        AddOrder(orderId);
+    }
+    RequestUnCheckOrderResultInQ();
+}
+
+void OrderManager::RequestUnCheckOrderResult(std::string_view orderId) {
+    AddOrder(orderId);
     RequestUnCheckOrderResultInQ();
 }
 

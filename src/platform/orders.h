@@ -18,6 +18,8 @@ public:
     // Sends nothing before the login.
     void RequestUnCheckOrdersList();
 
+    // Adds each order that is not pending yet, in the server's order, and starts asking.
+    void ProcUnCheckOrdersList(const std::vector<std::string>& orderIds);
     // Adds the order, unless it is pending already, and starts asking.
     void RequestUnCheckOrderResult(std::string_view orderId);
     void RequestUnCheckOrderResultInQ();
@@ -33,6 +35,7 @@ private:
     };
 
     std::vector<Order>::iterator Find(std::string_view orderId);
+    void AddOrder(std::string_view orderId);
     void EndOrderRequestTimer();
     void RequestOrderResult();
 

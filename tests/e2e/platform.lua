@@ -43,3 +43,24 @@ Host.frames(1)
 expect(Host.events(), "GED_CHARGE_FAILED GED_SHOW_LBS_SHOW_USERINFO(3)")
 Host.java("checkOrder", "order", 1)
 expect(Global_platform:HasLeakOrders(), true)
+
+-- The map's callbacks, and a share that the social network turned down.
+Host.frames(1)
+Host.events()
+Host.java("setMyLoc", 31.2, 121.5, false)
+Host.java("facebookShareCallback", 0)
+Host.frames(1)
+expect(Host.events(), "")
+Host.java("setMyLoc", 31.2, 121.5, true)
+Host.java("getSelectNearbyUser", 31.2, 121.5)
+Host.frames(1)
+expect(Host.events(), "GED_SHAKE_IPHONE GED_LBS_SELECT_NEAR_BY_USER(0)")
+
+-- The payment page takes nine members in a fixed order, signed with a lower-case digest.
+expect(Host.java("getTavimorPayCheckUrl1"), Host.java("getTavimorPayCheckUrl2"))
+local query = Host.java("getTavimorPayUrl", "p7", "o9"):match("%?(.*)$")
+local names = {}
+for name in query:gmatch("([^&=]+)=[^&]*") do names[#names + 1] = name end
+expect(table.concat(names, " "), "userid itemid billno gameid gameserverid channalid mac sign r")
+assert(query:find("&itemid=p7&billno=o9&gameid=51&", 1, true), query)
+assert(query:match("&sign=(%x+)&"):match("^[0-9a-f]+$"):len() == 32, query)
