@@ -58,6 +58,24 @@ TEST_F(Payments, TheSignCoversTheRawValues) {
                            "&channalid=200300000&mac=a%3Ab&sign=1c68d3780c12a1d6ef4f956c663cc5ec&r="));
 }
 
+TEST_F(Payments, StoreFunctionsNameTheirClassAndPlaceholdersTakeAnything) {
+    ExpectCalls({
+        {"Global_platform.ChargeDiamondsOn(0)",
+         "ToLua Error 'CGlobalScriptFuntion::ChargeDiamondsOn' Param 1 is not Global_platform."},
+        {"Global_platform:ChargeDiamondsOn()",
+         "ToLua Error 'CGlobalScriptFuntion::ChargeDiamondsOn' Param 2 is not Number."},
+        {"Global_platform:SendGameInfoToSDK('a')",
+         "ToLua Error 'CGlobalScriptFuntion::SendGameInfoToSDK' Param 3 is not String."},
+        {"Global_platform:StopCheckConsumption()",
+         "ToLua Error 'CGlobalScriptFuntion::StopCheckConsumption' Param 2 is not Bool."},
+        {"Global_platform.HasPurchasedItemByIndex('x', {}) or Global_platform.ShowSendMailDlg(nil) or "
+         "Global_platform.SetExchangeRateListUrl(1) or Global_platform:HasLeakOrders()",
+         "false"},
+        {"Global_platform:GetTableData_Store(5, 'name')", "0 0.00"},
+    });
+    EXPECT_THAT(java.TakeCalls(), IsEmpty());
+}
+
 TEST_F(Payments, OpenOrdersAreAskedAboutOneAtATime) {
     RunChunk("Global_platform:CheckOrderList() Global_platform:CheckOrderList()");
     EXPECT_EQ(server.Expect<PktCS_ReqOrderform>().repeatFlag, 0);
