@@ -14,6 +14,10 @@ public:
 
     const std::string& getDeviceToken() const { return token_; }
     void setDeviceToken(std::string token) { token_ = std::move(token); }
+    // For a push provider's kit, which hands over a C text. Null keeps the token.
+    void saveProviderDeviceToken(const char* token) {
+        if (token) token_ = token;
+    }
 
 private:
     std::string token_;

@@ -124,6 +124,9 @@ TEST_F(LoginRequests, ServiceTextsAreCutToTheirFields) {
     RequestChangeUserName();
     ZVPushEventManager::shared()->setDeviceToken(std::string(70, 't'));
     ReqUpdateAPNSDeviceToken();
+    ZVPushEventManager::shared()->saveProviderDeviceToken(nullptr);
+    ReqUpdateAPNSDeviceToken();
+    ZVPushEventManager::shared()->saveProviderDeviceToken("provider");
     ReqUpdateAPNSDeviceToken();
 
     EXPECT_EQ(Session().newcomerSchedule, 1);
@@ -135,6 +138,7 @@ TEST_F(LoginRequests, ServiceTextsAreCutToTheirFields) {
     EXPECT_EQ(server.Expect<PktCS_ReqSynMacaddr>().macaddr, "00:11:22:33:");
     EXPECT_EQ(server.Expect<PktCS_ReqUpdateFbName>().name.size(), 10u);
     EXPECT_EQ(server.Expect<PktCS_ReqUpdateApn>().deviceToken.size(), 64u);
+    EXPECT_EQ(server.Expect<PktCS_ReqUpdateApn>().deviceToken, "provider");
     EXPECT_THAT(server.TakeRequestIds(), IsEmpty());
 }
 
