@@ -99,6 +99,11 @@ bool CZVPlatformServerInfo::InitPlatformServerInfoWithData(std::string_view docu
     return true;
 }
 
+void CZVPlatformServerInfo::ClearGameServerInfo() {
+    servers_.clear();
+    urls_.clear();
+}
+
 sGameServerInfo CZVPlatformServerInfo::GetGameServerInfoByIndex(int32_t index) const {
     const sGameServerInfo* server = ElementAt(servers_, index);
     return server ? *server : sGameServerInfo();

@@ -41,6 +41,9 @@ public:
     std::string GetGameUrlByKey(std::string_view key) const;
     const std::string& GetGameId() const { return gameId_; }
 
+    // Forgets the servers and the addresses, so that the next feed brings its own addresses.
+    void ClearGameServerInfo();
+
     // The server chosen in this run.
     int32_t getLoginServerID() const { return loginServerId_; }
     void setLoginServerID(int32_t id) { loginServerId_ = id; }

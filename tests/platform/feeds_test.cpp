@@ -79,6 +79,11 @@ TEST_F(Feeds, TheServerListGivesServersAndAddresses) {
     EXPECT_EQ(Call("Global:GetGameServerNum()"), "1");
     EXPECT_EQ(Call("Global:GetGameUrlByKey('Announcement')"), site.Url("/0"));
     EXPECT_EQ(Call("Global:GetGameUrlByKey('UpdateResServer')"), site.Url("/19"));
+
+    ServerList().ClearGameServerInfo();
+    EXPECT_EQ(Call("Global:GetGameServerNum(), Global:GetGameUrlByKey('Announcement')"), "0 ");
+    Fetch("Global:RequestPlatformServerInfo(false)");
+    EXPECT_EQ(Call("Global:GetGameUrlByKey('Announcement'), Global:GetGameUrlByKey('ExchangeRateList')"), "new ");
 }
 
 TEST_F(Feeds, ABadServerListIsTriedSixTimesAndChangesNothing) {
