@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "core/channel_settings.h"
+#include "core/events.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
 #include "player/requests.h"
@@ -74,6 +75,8 @@ void OrderManager::ProcUnCheckOrderResult(std::string_view orderId, bool paid) {
     EndOrderRequestTimer();
     RequestUnCheckOrderResultInQ();
 }
+
+void OrderManager::StopCheckCharge() const { RaiseEvent(GED_CHARGE_INVALID); }
 
 void OrderManager::RequestOrderResult() {
     if (pending_.empty()) return EndOrderRequestTimer();

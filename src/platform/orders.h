@@ -27,6 +27,8 @@ public:
     void ProcUnCheckOrderResult(std::string_view orderId, bool paid);
 
     bool HasLeakOrders() const { return !pending_.empty(); }
+    // Only the screens stop waiting; the orders are still asked about.
+    void StopCheckCharge() const;
 
 private:
     struct Order {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "base/text.h"
-#include "core/events.h"
 #include "core/java_calls.h"
 #include "engine/lua/script_class.h"
 #include "platform/orders.h"
@@ -39,8 +38,7 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
     platform.def("HasLeakOrders", [] { return Orders().HasLeakOrders(); });
     for (const char* name : {"CheckLeakOrders", "CheckCachedOrders"})
         platform.def(name, [](int32_t) { Orders().RequestUnCheckOrderResultInQ(); });
-    // Only the screens stop waiting; the orders are still asked about.
-    platform.def("StopCheckConsumption", [](bool) { RaiseEvent(GED_CHARGE_INVALID); });
+    platform.def("StopCheckConsumption", [](bool) { Orders().StopCheckCharge(); });
 }
 
 }  // namespace tavimor

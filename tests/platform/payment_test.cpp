@@ -112,6 +112,15 @@ TEST_F(Payments, AnOrderIsGivenUpAfterTwentyOneQuestions) {
     EXPECT_EQ(NextOrderAskedAbout(), "next");
 }
 
+TEST_F(Payments, ScreensThatStopWaitingLeaveTheOrdersAskedAbout) {
+    orders.RequestUnCheckOrderResult("a");
+    RunFrames(1, 0);
+    RunChunk("Global_platform:StopCheckConsumption(true)");
+    EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_CHARGE_INVALID"));
+    EXPECT_EQ(NextOrderAskedAbout(), "a");
+    EXPECT_EQ(Call("Global_platform:HasLeakOrders()"), "true");
+}
+
 TEST_F(Payments, APurchaseIsSettledByTheStandInServers) {
     const LogCapture log;
     server::GameServer game(0);
