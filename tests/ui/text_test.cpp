@@ -90,6 +90,27 @@ TEST_F(Text, AMaskedFieldShowsItsLastCharacterOnlyWhileEdited) {
     EXPECT_EQ(Call("text:GetText()"), "abc");
 }
 
+TEST_F(Text, APlaceholderGivesWayToTypingAndATouch) {
+    UITextFieldTTF& field = ShowField();
+    RunChunk(R"(text:AddScriptFunctionOnLength(3, 'Insert', 'note"set"') text:SetText('abc'))");
+    EXPECT_EQ(Notes(), "") << "only typing runs a length script";
+    RunChunk("text:SetPlaceHolder('name')");
+    EXPECT_EQ(Call("text:GetText(), text:GetText(5)"), " ") << "a placeholder empties what was typed";
+    EXPECT_EQ(field.getString(), "name");
+
+    Type({engine::TextField::kClearMarker});
+    EXPECT_EQ(field.getString(), "name");
+    Tap(kInside);
+    EXPECT_EQ(field.getString(), "") << "the touch takes the placeholder away";
+    Type({"\xE5\x8D\xA1"});
+    InputMethod::shared().deleteBackward();
+    Type({"\n"});
+    EXPECT_EQ(keyboard, "closed");
+    EXPECT_EQ(field.getString(), "") << "and it does not come back";
+    RunChunk(R"(text:SetText('\191\168', true) text:SetPlaceHolder(''))");
+    EXPECT_EQ(Call("text:GetText(true), text:GetText(7)"), "\xE5\x8D\xA1 \xBF\xA8");
+}
+
 TEST_F(Text, ALengthScriptMayDestroyItsWidget) {
     ShowField();
     engine::setScriptRunner(
