@@ -1,5 +1,7 @@
 #include "support/engine/skeleton_files.h"
 #include "support/game/screen.h"
+#include "ui/actions/flow.h"
+#include "ui/actions/rolls.h"
 
 namespace tavimor {
 namespace {
@@ -104,6 +106,33 @@ TEST_F(OwnActions, ARepeaterRunsItsScriptEveryIntervalUntilThatStopsIt) {
         runs += Call("runs");
     }
     EXPECT_EQ(runs, "001122233333");
+}
+
+TEST_F(OwnActions, ARepeaterTakesAnotherActionWhileItRuns) {
+    auto* first = engine::create<CCExecuteScriptFunction>("note'first'");
+    CCRepeatForeverEx* repeater = CCRepeatForeverEx::create(first, 0.5F);
+    SetGlobal("repeater", *repeater);
+    Start("box:runAction(repeater)");
+    step(0.5F);
+    repeater->setInstantAction(first);
+    step(0.5F);
+    repeater->setInstantAction(engine::create<CCExecuteScriptFunction>("note'second'"));
+    step(0.5F);
+    repeater->setInstantAction(nullptr);
+    step(0.5F, 2);
+    EXPECT_EQ(Notes(), "first first second");
+}
+
+TEST_F(OwnActions, ASequenceHandsOutTheActionsItHolds) {
+    auto* sequence = engine::create<CCSequenceEx>();
+    EXPECT_EQ(sequence->getAction(0), nullptr);
+    auto* roll = engine::create<CCRepeatRoll>(RollDir::Up, 10.0F, 2.0F, 900.0F, 0.0F);
+    auto* counter = engine::create<CCRepeatRoll>(RollDir::Down, 10.0F, 0.5F, -900.0F, 0.0F);
+    sequence->addAction(*roll);
+    sequence->addAction(*counter);
+    EXPECT_EQ(sequence->getDuration(), 2.5F);
+    const engine::IntervalAction* expected[] = {nullptr, roll, counter, nullptr};
+    for (int index = -1; index <= 2; ++index) EXPECT_EQ(sequence->getAction(index), expected[index + 1]) << index;
 }
 
 TEST_F(OwnActions, AProgressTimerDrivesTexturesOnly) {

@@ -109,6 +109,11 @@ TEST_F(Text, APlaceholderGivesWayToTypingAndATouch) {
     EXPECT_EQ(field.getString(), "") << "and it does not come back";
     RunChunk(R"(text:SetText('\191\168', true) text:SetPlaceHolder(''))");
     EXPECT_EQ(Call("text:GetText(true), text:GetText(7)"), "\xE5\x8D\xA1 \xBF\xA8");
+
+    RunChunk("text:SetPlaceHolder('name') text:SetText('ab')");
+    field.clearString();
+    EXPECT_EQ(field.getText(), "");
+    EXPECT_EQ(field.getString(), "") << "clearing brings no placeholder back";
 }
 
 TEST_F(Text, ALengthScriptMayDestroyItsWidget) {
