@@ -3,9 +3,11 @@
 #include "core/tables/cards.h"
 #include "core/tables/equipment.h"
 #include "core/tables/gems.h"
+#include "engine/system/stored_settings.h"
 #include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/cards.h"
+#include "player/session.h"
 #include "player/teams.h"
 #include "protocol/gems.h"
 #include "support/game/online_test.h"
@@ -170,6 +172,18 @@ TEST_F(EquipmentAnswers, ARefineOfferBelongsToOnePiece) {
     server.AnswerBody(208, Hex("00000000"));
     EXPECT_THAT(server.TakeRequestIds(), ElementsAre(10, 47, 219));
     EXPECT_THAT(TakeGameEvents(), ElementsAre("GED_REFRESH_REFINEVALUE", "GED_EQ_REF_SUCCESSFULLY"));
+}
+
+// Any number but 0 sets the flag, and the stored settings keep it for the next start.
+TEST_F(EquipmentAnswers, TheRefineTutorialFlagOutlivesARestart) {
+    const auto stored = [this] { return engine::StoredSettings(home.Path("settings.json")).getInt("NewToRefine", -1); };
+    for (const auto& [value, flag] : {std::pair("5", 1), std::pair("0", 0), std::pair("-1", 1)}) {
+        RunChunk(std::string("Global:SetNewToRefine(") + value + ")");
+        EXPECT_EQ(stored(), flag) << value;
+        Session().newToRefine = !flag;
+        Session().GetUserData();
+        EXPECT_EQ(Call("Global:GetNewToRefine()"), std::to_string(flag)) << value;
+    }
 }
 
 TEST_F(EquipmentAnswers, RefiningUsesTheCheapestSpareCards) {
