@@ -82,6 +82,30 @@ TEST_P(CrusadeDay, EachFightBringsALongerCooldown) {
     ExpectScreen(0, "0 0 0 0.5 0 0.25");
 }
 
+// Once a day's fight is over, its screen shows the next day's window; after Sunday comes the extra eighth entry,
+// and after that Monday. The entries differ in their minute only, so the zone shifts their hours alike.
+TEST_P(CrusadeDay, AClosedDayAnnouncesTheWindowOfTheNext) {
+    const auto window = [](const char* start, const char* end) {
+        std::string text = GetParam().window;
+        text.replace(text.find(":05"), 3, start);
+        text.replace(text.find(":35"), 3, end);
+        return text;
+    };
+    const std::vector<std::pair<int, const char*>> starts = {{0, "2|6|10"}, {6, "2|6|20"}, {7, "2|6|25"}};
+    for (const auto& [day, start] : starts) Player<ServerConstants>().g_sCrusadeData[day].startText = start;
+    SetTable(Table::CrusadeBosses, {{6, {{1, "a"}}}, {7, {{1, "a"}}}});
+    const auto timeText = [](int day) {
+        return Call("(select(4, Global:GetCrusadeInfo(" + std::to_string(day) + ")))");
+    };
+
+    EXPECT_EQ(Call("(Global:GetCrusadeState())"), "3");
+    EXPECT_EQ(timeText(6), window(":20", ":50"));
+    Player<Crusade>().info.bossHp = 0;
+    EXPECT_EQ(Call("(Global:GetCrusadeState())"), "0");
+    EXPECT_EQ(timeText(6), window(":25", ":55"));
+    EXPECT_EQ(timeText(7), window(":10", ":40"));
+}
+
 TEST_P(CrusadeDay, RanksAreShownAndTheRewardIsAppliedOnce) {
     ExpectCalls({{"Global:GetCrusadeRankInfo(1)", "Top 12.346"},
                  {"Global:GetCrusadeRankInfo(-2147483648)", " 0.001"},
