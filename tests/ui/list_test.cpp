@@ -123,6 +123,46 @@ TEST_F(List, SpringsBackFromBeyondItsEndsOrStopsThere) {
     EXPECT_THAT(Boxes(), ElementsAre(testing::ContainsRegex("^Assert error: .* function:SetListPosByIndex line:")));
 }
 
+TEST_F(List, FindsTheItemsInViewAndKeepsItsRestWhenEmptied) {
+    ShowList(5);
+    RunChunk("list:SetMenuPos(0, 275)");
+    // The view reaches from 25 to 275 below the top: items 2, 3 and 4 of 100 each, 10 apart.
+    const auto [first, count] = Menu().GetItemIndexInRegion();
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(count, 3);
+
+    RunChunk("list:RemoveAllItem()");
+    EXPECT_EQ(Offset(), engine::Point{});
+    EXPECT_EQ(Menu().GetItemIndexInRegion().first, -1);
+    EXPECT_EQ(Menu().GetItemIndexInRegion().count, 0);
+    RunChunk("fill(3) list:RecoverPos()");
+    EXPECT_EQ(Offset(), (engine::Point{0, 330 - 250 + 10})) << "the old rest, within the new ends";
+}
+
+TEST_F(List, ACancelledTouchTapsNothingAndLeavesNoGestureBehind) {
+    ShowList(3);
+    press({100, 200});
+    EXPECT_EQ(Draw().Count(kGreen), 80 * 100);
+    cancel({100, 200});
+    EXPECT_EQ(Draw().Count(kGreen), 0);
+    EXPECT_EQ(Notes(), "");
+
+    press({100, 200});
+    move({100, 100});
+    cancel({100, 100});
+    EXPECT_FLOAT_EQ(Offset().y, -35);
+    step(0.02F);
+    EXPECT_EQ(Offset().y, 0) << "springs back";
+    EXPECT_EQ(Notes(), "OnMoveEnd");
+
+    RunChunk("list:SetGestureHorizontalEnable(true)");
+    press({150, 100});
+    move({60, 100});
+    EXPECT_EQ(Offset(), (engine::Point{-90, 0})) << "a swipe, not the last touch's scroll";
+    lift({60, 100});
+    EXPECT_EQ(Notes(), "OnRight");
+}
+
 TEST_F(List, ASwipeTurnsThePageWhenItIsLongOrFast) {
     ShowList(3);
     RunChunk("list:SetGestureHorizontalEnable(true) list:SetTurnPageThreShold('Distance', 100)");

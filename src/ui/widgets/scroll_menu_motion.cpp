@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "engine/scene/director.h"
 #include "engine/scene/script_runner.h"
 #include "ui/widgets/scroll_menu.h"
 #include "ui/widgets/scrolling.h"
@@ -97,8 +98,8 @@ void CUIMenu::EndSwipe() {
     const float way = gesture_ == Gesture::SwipeRight ? 1 : -1;
     const float x = getPosition().x;
     const bool keptItsWay = way * (x - xBeforeLastStep_) > 0;
-    const bool farOrFast =
-        way * (x - restPos_.x) > gestures.turnPageThresholdDistance || largestStepX_ >= gestures.turnPageThresholdSpeed;
+    const float distance = gestures.turnPageThresholdDistance * engine::Director::shared().getContentScaleFactor();
+    const bool farOrFast = way * (x - restPos_.x) > distance || largestStepX_ >= gestures.turnPageThresholdSpeed;
     if (!keptItsWay || !farOrFast) return RecoverPosY();
 
     engine::runScript(gesture_ == Gesture::SwipeRight ? scripts.onLeft : scripts.onRight);

@@ -33,5 +33,6 @@ void Stage::step(float dt, int frames) {
 void Stage::press(Point where, int finger) { Director::shared().touches().touchesBegan(pointOf(finger, where)); }
 void Stage::move(Point where, int finger) { Director::shared().touches().touchesMoved(pointOf(finger, where)); }
 void Stage::lift(Point where, int finger) { Director::shared().touches().touchesEnded(pointOf(finger, where)); }
+void Stage::cancel(Point where, int finger) { Director::shared().touches().touchesCancelled(pointOf(finger, where)); }
 
 }  // namespace tavimor::test

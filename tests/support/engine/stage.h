@@ -25,6 +25,7 @@ public:
     static void press(engine::Point where, int finger = 0);
     static void move(engine::Point where, int finger = 0);
     static void lift(engine::Point where, int finger = 0);
+    static void cancel(engine::Point where, int finger = 0);
 
 private:
     engine::Ref<engine::Scene> scene_;
