@@ -1,24 +1,25 @@
 #include "crypto/compressor.h"
 
+#include <fmt/core.h>
 #include <lzo/lzo1x.h>
 #include <zlib.h>
 
-#include "base/log.h"
 #include "crypto/lzma_compressor.h"
 #include "crypto/quicklz.h"
 
 namespace tavimor {
 namespace {
 
-// An LZO1X stream, then the plain length, which no reader looks at.
+// An LZO1X stream, then the plain length, which no reader looks at. Its reports are for whoever runs the program,
+// on standard output.
 class ZVLzoCompress final : public ZVCompress {
 public:
     ZVLzoCompress() {
         if (lzo_init() == LZO_E_OK) return;
-        LogError("internal error - lzo_init() failed !!!");
-        LogError(
+        fmt::print(
+            "internal error - lzo_init() failed !!!\n"
             "(this usually indicates a compiler bug - try recompiling\n"
-            "without optimizations, and enable '-DLZO_DEBUG' for diagnostics)");
+            "without optimizations, and enable '-DLZO_DEBUG' for diagnostics)\n");
     }
 
     size_t getMaxCompressBufferSize(size_t size) const override { return size + size / 16 + 71; }
@@ -30,7 +31,7 @@ public:
         const int code = lzo1x_1_compress(source.data(), source.size(), target.data(), &size, workArea.data());
         if (code != LZO_E_OK) return Fail("compression", code);
         StoreValue(target.data() + size, static_cast<uint32_t>(source.size()));
-        LogInfo("compressed {} bytes into {} bytes", source.size(), size + kTrailerSize);
+        fmt::print("compressed {} bytes into {} bytes\n", source.size(), size + kTrailerSize);
         return size + kTrailerSize;
     }
 
@@ -40,7 +41,7 @@ public:
         const int code =
             lzo1x_decompress_safe(source.data(), source.size() - kTrailerSize, target.data(), &size, nullptr);
         if (code != LZO_E_OK) return Fail("decompression", code);
-        LogInfo("decompressed {} bytes back into {} bytes", source.size(), size);
+        fmt::print("decompressed {} bytes back into {} bytes\n", source.size(), size);
         return size;
     }
 
@@ -48,7 +49,7 @@ private:
     static constexpr size_t kTrailerSize = sizeof(uint32_t);
 
     static Written Fail(std::string_view operation, int code) {
-        LogError("internal error - {} failed: {}", operation, code);
+        fmt::print("internal error - {} failed: {}\n", operation, code);
         return std::nullopt;
     }
 };

@@ -1,11 +1,10 @@
 #include "crypto/rsa_cipher.h"
 
+#include <fmt/core.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>
 
 #include <algorithm>
-
-#include "base/log.h"
 
 namespace tavimor {
 namespace {
@@ -58,7 +57,8 @@ Written Run(const Direction& direction, EVP_PKEY* key, ByteView source, std::spa
         source = source.subspan(piece.size());
     }
     if (good) return written;
-    LogError("error={}.", ERR_error_string(ERR_peek_last_error(), nullptr));
+    // A report for whoever runs the program.
+    fmt::print("error={}.\n", ERR_error_string(ERR_peek_last_error(), nullptr));
     ERR_clear_error();
     return std::nullopt;
 }

@@ -73,6 +73,13 @@ TEST_F(Ciphers, RsaBlocksAreThoseOfTheBareArithmetic) {
     Bytes padded(128);
     BN_bn2binpad(block.get(), padded.data(), 128);
     EXPECT_THAT(ToHex(padded), testing::AllOf(testing::StartsWith("0002"), testing::EndsWith("0063617264")));
+
+    // A refused block is reported on standard output.
+    Bytes damaged = enciphered;
+    damaged[5] ^= 1;
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(Keyed(Rsa)->Decrypt(damaged));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::MatchesRegex("error=error:[^\n]+\\.\n"));
 }
 
 TEST_F(Ciphers, EveryKindRoundTripsAtItsStatedLength) {

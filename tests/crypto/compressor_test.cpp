@@ -73,6 +73,19 @@ TEST(Compressors, RoundTripIntoExactAndRoomyBuffers) {
     }
 }
 
+TEST(Compressors, LzoReportsEachCallOnStandardOutput) {
+    const Bytes plain = RandomText(1000, 3);
+    testing::internal::CaptureStdout();
+    const Bytes packed = Compress(Lzo, plain);
+    ASSERT_EQ(Decompress(Lzo, packed, 1000), plain);
+    EXPECT_FALSE(Decompress(Lzo, ToBytes(ByteView(packed).first(packed.size() / 2)), 1000));
+    const std::string size = std::to_string(packed.size());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "compressed 1000 bytes into " + size + " bytes\n" +  //
+                  "decompressed " + size + " bytes back into 1000 bytes\n" +
+                  "internal error - decompression failed: -4\n");
+}
+
 TEST(Compressors, DamagedInputStaysInsideTheBuffers) {
     const LogCapture quiet;
     const Bytes plain = RandomText(300, 3);
