@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "base/file_names.h"
 #include "base/text.h"
 #include "package/package.h"
 #include "package/transfer.h"
@@ -20,6 +19,14 @@ std::optional<std::string> pkg_prepare_entityname(std::string_view name) {
 std::string LowerCase(std::string name) {
     CMethod::ConverToLowercase(name);
     return name;
+}
+
+// Behind the last backslash, else behind the last slash, so that a name written with slashes keeps them.
+std::string_view NameInPath(std::string_view path) {
+    for (const char separator : {'\\', '/'}) {
+        if (const size_t at = path.rfind(separator); at != std::string_view::npos) return path.substr(at + 1);
+    }
+    return path;
 }
 
 void Index(PackageHandle& package, PackageEntity& entity) {
@@ -61,7 +68,7 @@ PackageEntity* pkg_package_add_entity(PackageHandle* package, PackageEntity enti
 }
 
 PackageEntity* pkg_package_add_file(PackageHandle* package, const std::string& sourcePath, std::string_view name) {
-    const std::optional<std::string> prepared = pkg_prepare_entityname(name.empty() ? SplitFileName(sourcePath) : name);
+    const std::optional<std::string> prepared = pkg_prepare_entityname(name.empty() ? NameInPath(sourcePath) : name);
     const std::optional<uint32_t> modified = prepared ? pkg_get_filetime(sourcePath) : std::nullopt;
     if (!modified) return nullptr;
     return pkg_package_add_entity(package,

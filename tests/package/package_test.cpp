@@ -146,6 +146,14 @@ TEST_F(Packages, NamesAreCheckedAndTheEarliestWins) {
     EXPECT_FAILS(pkg_package_remove_entity(pkg_package_alloc(kKey).get(), Find("a/b")), EntityNotInPackage);
     ASSERT_TRUE(pkg_package_remove_entity(package.get(), Find("a/b")));
     EXPECT_EQ(Find("a/b")->name, "A/b");
+
+    // Without a name, the source's name is what follows its last backslash, else its last slash.
+    const std::pair<std::string_view, std::string_view> sources[] = {
+        {"deck.txt", "deck.txt"}, {"sub/card.png", "card.png"}, {"win\\dows/logo.jpg", "dows/logo.jpg"}};
+    for (const auto& [source, name] : sources) {
+        const PackageEntity* entity = pkg_package_add_file(package.get(), folder.Write(source, "x"), "");
+        EXPECT_EQ(entity ? entity->name : "", name) << source;
+    }
 }
 
 TEST(PackageLog, WritesOneLineOfAtMost511Characters) {
