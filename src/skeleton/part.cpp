@@ -16,7 +16,7 @@ SkinKeys* CSpriteKeyFrameData::GetKeyFrameAnimationArray(std::string_view skin) 
 
 CKeyFrameAnimation* CSpriteKeyFrameData::GetKeyFrameAnimationByFrame(std::string_view skin, uint32_t frame) {
     SkinKeys* keys = GetKeyFrameAnimationArray(skin);
-    return keys ? keys->GetKeyFrameInForce(frame) : nullptr;
+    return keys ? keys->GetKeyFrame(frame) : nullptr;
 }
 
 void CSpriteKeyFrameData::ReleaseAnimSpriteFrame() {

@@ -54,7 +54,7 @@ public:
     // A skin's keys live as long as the part.
     SkinKeys& CreateKeyFrameAnimationArray(std::string_view skin) { return skins_[std::string(skin)]; }
     SkinKeys* GetKeyFrameAnimationArray(std::string_view skin);
-    // The skin's key that is in force at the frame.
+    // The skin's key on exactly that frame; the one in force there comes from the skin's keys.
     CKeyFrameAnimation* GetKeyFrameAnimationByFrame(std::string_view skin, uint32_t frame);
     // Lets go of the images of every skin; their names stay.
     void ReleaseAnimSpriteFrame();

@@ -47,6 +47,14 @@ TEST(SkeletonPart, BlendsBetweenKeysAndHoldsBeyondThem) {
     for (const float position : {12.0F, 1e20F}) EXPECT_EQ(part.GetPose(position), last);
 }
 
+TEST(SkeletonPart, FindsASkinsKeyByItsExactFrame) {
+    CSpriteKeyFrameData part(1);
+    for (const uint32_t frame : {3, 8}) part.CreateKeyFrameAnimationArray("hero").CreateKeyFrame(frame);
+    EXPECT_EQ(part.GetKeyFrameAnimationByFrame("hero", 8)->GetFrame(), 8U);
+    for (const uint32_t between : {0, 7, 9}) EXPECT_EQ(part.GetKeyFrameAnimationByFrame("hero", between), nullptr);
+    EXPECT_EQ(part.GetKeyFrameAnimationByFrame("villain", 3), nullptr);
+}
+
 TEST(Skeleton, TagsOrdersAndNestsItsParts) {
     CSkeletonKeyFrameData skeleton("hero");
     skeleton.CreateSpriteKeyFrameData(4).SetParentTag(12);

@@ -24,7 +24,8 @@ CSkeletonKeyFrameData* LoadSkeleton(std::string_view file) {
 void SetKeyFrameAnim(std::string_view file, std::string_view partName, uint32_t frame, lua::TextOrNil image) {
     const CSkeletonKeyFrameData* skeleton = LoadSkeleton(file);
     CSpriteKeyFrameData* part = skeleton ? skeleton->GetSpriteKeyFrameDataByName(partName) : nullptr;
-    CKeyFrameAnimation* key = part ? part->GetKeyFrameAnimationByFrame(skeleton->GetName(), frame) : nullptr;
+    SkinKeys* keys = part ? part->GetKeyFrameAnimationArray(skeleton->GetName()) : nullptr;
+    CKeyFrameAnimation* key = keys ? keys->GetKeyFrameInForce(frame) : nullptr;
     if (!key) return;
     key->spriteFrame = spriteFrameByFile(image.value_or(""));
     if (image) key->textureName = *image;
