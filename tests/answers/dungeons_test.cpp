@@ -133,7 +133,10 @@ TEST_F(DungeonAnswers, TablesMapNodesToDungeonsAndScenes) {
     SetTable(Table::DungeonNodes, {{1, {{15, "12|13|15|99"}}}});
     SetTable(Table::Dramas, {{12, {{1, 1}}}, {13, {{1, 2}}}, {15, {{1, 1}}}});
     SetTable(Table::InstanceNodes, {{1, {{1, "5|100"}}}, {2, {{1, "9|160"}}}});
+    SetTable(Table::StormNodes, {{5, {{1, 9}, {2, 0.5}, {3, 1.5}, {4, 2.5}, {5, 3.5}}}});
     ExpectCalls({
+        {"Global:GetStormNodeCount(), Global:GetStormNodeInfo(5)", "1 9 1.5 0.5 2.5 3.5"},
+        {"Global:GetStormNodeInfo(6)", ""},
         {"Global:GetTableData_FB_Map(1, 0)", "map 1 2 x"},
         {"select(2, Global:GetTableData_FB_Map(2, 1))", "7 -1 "},
         {"Global:GetFBIDByIndex(0, 1), Global:GetFBIDByIndex(0, 0), Global:GetFBIDByIndex(2, 0)", "1 1 0"},

@@ -49,6 +49,7 @@ TEST_F(SystemFunctions, ReachTheAppAndTheScreen) {
     EXPECT_THAT(java.TakeCalls(), ElementsAre("openURL(http://a/;b)"));
     EXPECT_THAT(TakeBoxes(), ElementsAre("t: 中"));
     EXPECT_EQ(Call("Global:GetVersionString()"), "2.1");
+    EXPECT_EQ(Call("Global:GetClientVer()"), "2 1 7 0 02 01 07 00");
 }
 
 TEST_F(SystemFunctions, MusicStopsAtOnceUnlessGivenAFadeTime) {

@@ -21,6 +21,12 @@ TEST_F(PlayerScripts, PatchTheRecordWithinItsFieldWidths) {
     info.goldInfo4 = 800;
     info.shareCount6 = 9;
     info.questParams.jyPlays = 127;
+    info.questParams.commonDungeonId = 1;
+    info.questParams.commonNodeId = 2;
+    info.questParams.jyDungeonId = 3;
+    info.questParams.jyNodeId = 4;
+    info.questParams.genFaction = 5;
+    info.questParams.genNodeId = -6;
     RunChunk(R"(
         Global:SetUserInfo(300, 2, 3, 4, 5, 6, 7, 8, 70000)
         Global:SetGoldsAndDiamonds(-1, 500) Global:SetGoldsAndDiamonds(-1, 900)
@@ -38,6 +44,7 @@ TEST_F(PlayerScripts, PatchTheRecordWithinItsFieldWidths) {
         {"Global:GetUserStarCount()", "4464"},
         {"Global:GetUserFBShareNum('4'), Global:GetUserFBShareNum('2')", "9 0"},
         {"Global:IsFirstBuyHeroCount()", "1"},
+        {"Global:GetEveryDayFbInfo()", "1 2 5 -6 3 4"},
         {"Global.GetUserLeadershipInfo()", ""},
         {"Global:SetUserInfo(1, 2, 3, 4, 5, 6, 7, 8)",
          "ToLua Error 'CGlobalScriptFuntion::SetUserInfo' Param 10 is not Number."},
