@@ -1,6 +1,7 @@
 #include "engine/input/touch_dispatcher.h"
 #include "engine/lua/script_class.h"
 #include "support/game/screen.h"
+#include "ui/widgets/slider.h"
 
 namespace tavimor::test {
 namespace {
@@ -147,6 +148,19 @@ TEST_F(Slider, IsDraggedByItsButtonWithinItsEnds) {
     Drag({100, 105}, {90, 105});
     EXPECT_EQ(Call("slider:GetProgress()"), "1.5") << "a slider without width does not move";
     EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(Slider, AnEmptyImageNameHidesTheCapButKeepsItsName) {
+    CUIInterface& window = Show(Widget("UISliderBar", "slider", {{100, 100}, {200, 10}},
+                                       {{"CapImage", "green.png"}, {"BtnImage", "red.png"}, {"Progress", "1"}}));
+    auto& slider = static_cast<CUISliderBar&>(*window.GetUINodeByName("slider"));
+    RunChunk("slider:SetCapTextureName('') slider:SetBtnTextureName('blue.png')");
+    EXPECT_EQ(Call("slider:GetCapTextureName(), slider:GetBtnTextureName()"), "green.png blue.png");
+    EXPECT_EQ(Draw().Count(kGreen), 0);
+    slider.FreeRes();
+    slider.ReCreateRes();
+    EXPECT_EQ(Draw().Count(kGreen), 175 * 10) << "the cap shows again, under half of the button";
+    EXPECT_GT(Draw().Count(kBlue), 0);
 }
 
 }  // namespace
