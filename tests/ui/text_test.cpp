@@ -152,6 +152,8 @@ TEST_F(Text, ScriptsConvertRestyleAndWrap) {
               "卡 Other 2 false 0 0 255");
     EXPECT_EQ(field.getContentSize(), (engine::Size{50, 60}));
     EXPECT_THAT(Call("text:SetFont('x')"), testing::HasSubstr("'CLuaUI_Text::SetFont' Param 3 is not Number."));
+    RunChunk("text:SetFont('Other', 20.000004)");
+    EXPECT_EQ(widget->GetFontSize(), 20) << "so close a size is the same";
 }
 
 TEST_F(Text, RichTextModeShowsWrappedColouredText) {

@@ -1,5 +1,7 @@
 #include "ui/widgets/text.h"
 
+#include <cmath>
+
 namespace tavimor {
 
 void CUIText::SetText(std::string_view text, bool apply) {
@@ -15,7 +17,9 @@ void CUIText::SetPlaceHolder(std::string_view text) {
 }
 
 void CUIText::SetFont(std::string_view name, float size) {
-    if (name == GetFont() && size == GetFontSize()) return;
+    // Sizes that went through the layout file's text or a script's number may differ by rounding alone.
+    constexpr float kSameSize = 1e-5f;
+    if (name == GetFont() && std::abs(size - GetFontSize()) < kSameSize) return;
     engine::TextStyle style = field_->getStyle();
     style.fontName = name;
     style.fontSize = size;
