@@ -1,7 +1,9 @@
 #include <cstdlib>
 
+#include "combat/dispatcher.h"
 #include "core/audio_manager.h"
 #include "engine/audio/sound_engine.h"
+#include "engine/system/stored_settings.h"
 #include "player/login_values.h"
 #include "player/session.h"
 #include "support/engine/java_recorder.h"
@@ -25,6 +27,36 @@ TEST_F(SystemFunctions, IntegerArithmeticAndItsArgumentErrors) {
         {"GameState.StateChangeToRun()",
          "ToLua Error 'CScriptFuntionGameState::StateChangeToRun' Param 1 is not GameState."},
     });
+}
+
+// The tutorial's battle has no server: its script sets the rewards that the result screen shows.
+TEST_F(SystemFunctions, AnOfflineBattlesRewardsComeFromItsScript) {
+    const sCombatReward& reward = Combat().results.reward;
+    RunChunk(
+        "Global:SetOffLineCombat(true) Global:AddRewardEquipmentData(1, 40) Global:AddRewardCardData(7, 8, 2, 101)");
+    EXPECT_EQ(Call("Global:IsOffLineCombat()"), "true");
+    EXPECT_THAT(reward.values, ElementsAre(7, 8, 0, 0));
+    EXPECT_THAT(reward.cards, ElementsAre(101, 0));
+    EXPECT_TRUE(reward.equipment.empty());
+
+    ExpectCalls({
+        {"Global:AddRewardEquipmentData(3, 5, 'six')",
+         "ToLua Error 'CGlobalScriptFuntion::AddRewardEquipmentData' Param 4 is not Number."},
+        {"Global:AddRewardCardData(1)", "ToLua Error 'CGlobalScriptFuntion::AddRewardCardData' Param 3 is not Number."},
+    });
+    EXPECT_THAT(reward.equipment, ElementsAre(5));
+    EXPECT_THAT(reward.cards, ElementsAre(101, 0));
+
+    RunChunk("Global:AddRewardCardData(1, 2) Global:SetOffLineCombat(nil)");
+    EXPECT_TRUE(reward.cards.empty());
+    EXPECT_TRUE(reward.equipment.empty());
+    EXPECT_EQ(Call("Global:IsOffLineCombat()"), "false");
+}
+
+TEST_F(SystemFunctions, ThePerfectChipChoiceIsStoredAtOnce) {
+    RunChunk("Global:SetPerfectChipPrefered(2.7)");
+    EXPECT_EQ(engine::StoredSettings(home.Path("settings.json")).getInt("PerfectChipPrefered"), 2);
+    EXPECT_EQ(Call("Global:IsPerfectChipPrefered()"), "2");
 }
 
 TEST_F(SystemFunctions, CalendarFollowsTheServersClockInTheDevicesZone) {
