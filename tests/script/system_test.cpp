@@ -53,10 +53,13 @@ TEST_F(SystemFunctions, AnOfflineBattlesRewardsComeFromItsScript) {
     EXPECT_EQ(Call("Global:IsOffLineCombat()"), "false");
 }
 
-TEST_F(SystemFunctions, ThePerfectChipChoiceIsStoredAtOnce) {
-    RunChunk("Global:SetPerfectChipPrefered(2.7)");
+TEST_F(SystemFunctions, TheSessionKeepsWhatScriptsSetInIt) {
+    RunChunk("Global:SetPerfectChipPrefered(2.7) Global:SetNewcomerSchedule(3) Global:SetMaxNewcomerSchedule(-9.5)");
     EXPECT_EQ(engine::StoredSettings(home.Path("settings.json")).getInt("PerfectChipPrefered"), 2);
-    EXPECT_EQ(Call("Global:IsPerfectChipPrefered()"), "2");
+    ExpectCalls({
+        {"Global:IsPerfectChipPrefered(), Global:GetNewcomerSchedule(), Global:GetMaxNewcomerSchedule()", "2 3 -9"},
+        {"Global:IsNewcomer(), Global:GetDevicePlatform()", "0 2"},
+    });
 }
 
 TEST_F(SystemFunctions, CalendarFollowsTheServersClockInTheDevicesZone) {
