@@ -10,9 +10,7 @@
 namespace tavimor::launcher {
 namespace {
 
-bool Run(const Options& options) {
-    if (!options.keys.empty() && !embedding::LoadKeys(options.keys)) return false;
-    Device device(options);
+bool Play(Device& device, const Options& options) {
     bool succeeded = true;
     if (options.script.empty()) {
         device.RunUntil([] { return false; });
@@ -23,18 +21,25 @@ bool Run(const Options& options) {
     return succeeded;
 }
 
+// As on a phone, the process ends with the game still standing, window and all. All that it keeps is on disk
+// already, and its threads, which may be in mid-request, must not see their libraries torn down.
+[[noreturn]] void Leave(bool succeeded) {
+    std::fflush(nullptr);
+    std::_Exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
 }  // namespace
 }  // namespace tavimor::launcher
 
 int main(int argc, char** argv) {
-    bool succeeded = false;
+    using namespace tavimor::launcher;
     try {
-        succeeded = tavimor::launcher::Run(tavimor::launcher::ParseOptions(argc, argv));
+        const Options options = ParseOptions(argc, argv);
+        if (!options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys)) Leave(false);
+        Device device(options);
+        Leave(Play(device, options));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavimor: %s\n", error.what());
     }
-    // As on a phone, the process ends with the game still standing. All that it keeps is on disk already, and its
-    // threads, which may be in mid-request, must not see their libraries torn down.
-    std::fflush(nullptr);
-    std::_Exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+    Leave(false);
 }
