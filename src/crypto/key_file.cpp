@@ -36,6 +36,14 @@ bool Skip(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
+// -1 for what is no hex digit.
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 bool TakeNumber(std::string_view& text, auto& number, int base) {
     const auto read = std::from_chars(text.data(), text.data() + text.size(), number, base);
     text.remove_prefix(static_cast<size_t>(read.ptr - text.data()));
@@ -75,14 +83,27 @@ private:
         return table_ && (keys.*table_->table).rows.empty();
     }
 
+    // Rows are most of the file and of the game's start, so their bytes are read by hand: "0x" and hex digits each,
+    // separated by commas.
     bool ReadRow(std::string_view line) {
         if (!table_) return false;
         Bytes& row = (keys.*table_->table).rows.emplace_back();
         row.reserve(table_->rowSize);
+        size_t at = 0;
         do {
-            if (!Skip(line, "0x") || !TakeNumber(line, row.emplace_back(), 16)) return false;
-        } while (Skip(line, ","));
-        return (line == "}," || line == "}") && row.size() == table_->rowSize;
+            if (line.substr(at, 2) != "0x") return false;
+            at += 2;
+            const size_t first = at;
+            unsigned value = 0;
+            for (int digit; at < line.size() && (digit = HexDigitValue(line[at])) >= 0; ++at) {
+                value = value * 16 + static_cast<unsigned>(digit);
+                if (value > 0xFF) return false;
+            }
+            if (at == first) return false;
+            row.push_back(static_cast<uint8_t>(value));
+        } while (at < line.size() && line[at] == ',' && ++at);
+        const std::string_view end = line.substr(at);
+        return (end == "}," || end == "}") && row.size() == table_->rowSize;
     }
 
     bool ReadNumber(std::string_view line) {

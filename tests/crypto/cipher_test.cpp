@@ -166,8 +166,15 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
     EXPECT_EQ(InstalledKeys()->tableSeed, keys.tableSeed);
     EXPECT_EQ(log.Text(), "");
 
+    // A byte of the first key row, line 8, made too big or no number at all.
+    const auto firstByte = [&](const char* digits) {
+        std::string changed = text;
+        return changed.insert(changed.find("{0x", changed.find("[aesKey]")) + 3, digits);
+    };
     const std::pair<std::string, const char*> faults[] = {
         {text.substr(0, text.find("[aesKey]") + 20), "line 8 is damaged"},
+        {firstByte("1"), "line 8 is damaged"},
+        {firstByte("g"), "line 8 is damaged"},
         {text.substr(0, text.find("[desKey1]")), "the table desKey1 is missing"},
         {"", "plainScriptSeed is missing"}};
     for (const auto& [content, why] : faults) {
