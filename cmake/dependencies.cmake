@@ -9,7 +9,6 @@ function(tavimor_dependency name)
     add_library(Deps::${name} ALIAS PkgConfig::${name})
 endfunction()
 
-tavimor_dependency(curl libcurl)
 tavimor_dependency(fmt fmt)
 tavimor_dependency(fonts fontconfig)
 tavimor_dependency(gles glesv2)
@@ -24,6 +23,12 @@ tavimor_dependency(uuid uuid)
 tavimor_dependency(xml libxml-2.0)
 tavimor_dependency(zip libzip)
 tavimor_dependency(zlib zlib)
+
+# libcurl is opened by the first transfer, so the game is built against its headers alone.
+pkg_check_modules(curl REQUIRED QUIET libcurl)
+add_library(Deps::curl_headers INTERFACE IMPORTED GLOBAL)
+set_target_properties(Deps::curl_headers PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${curl_INCLUDE_DIRS}"
+                                                    INTERFACE_LINK_LIBRARIES "${CMAKE_DL_LIBS}")
 
 # The C++ build of Lua raises its errors as exceptions, so they run our destructors.
 tavimor_dependency(lua lua5.1-c++)

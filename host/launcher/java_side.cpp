@@ -9,8 +9,9 @@
 namespace tavimor::launcher {
 
 JNIEnv* StartJava(const std::string& jarPath) {
-    // The stand-in is tiny, so a quick start counts for more than a fast VM. -Xrs leaves Ctrl-C to us.
-    std::vector<std::string> texts{"-Djava.class.path=" + jarPath,
+    // The stand-in is tiny, so a quick start counts for more than a fast VM. -Xrs leaves Ctrl-C to us. On the boot
+    // class path, the stand-in is read by the VM itself, without first starting up Java's own reader of jar files.
+    std::vector<std::string> texts{"-Xbootclasspath/a:" + jarPath,
                                    "-Xrs",
                                    "-Xshare:auto",
                                    "-XX:+UseSerialGC",

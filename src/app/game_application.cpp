@@ -7,11 +7,13 @@
 #include "core/game_state.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/scene/director.h"
+#include "engine/text/text_image.h"
 
 namespace tavimor {
 
 bool CGameApplication::didFinishLaunching() {
     engine::Director::shared().setAnimationInterval(1.0 / CGameDeviceConfig::GetFPS());
+    engine::prepareText();
     static Boot boot;
     StartFrameLoop([](float dt) { boot.Step(dt); });
     boot.CreateGameLogo();

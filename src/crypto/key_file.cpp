@@ -36,6 +36,9 @@ bool Skip(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
+// What a line may hold anywhere, and means nothing.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 // -1 for what is no hex digit.
 int HexDigitValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -123,16 +126,21 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
         error = fmt::format("key file {}: {}", path, why);
         return std::nullopt;
     };
-    std::optional<std::string> text = ReadTextFile(path);
-    if (!text) return fail("cannot be read");
-    std::erase_if(*text, [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+    const std::optional<Bytes> file = ReadFile(path);
+    if (!file) return fail("cannot be read");
 
     KeyFileReader reader;
-    std::string_view rest = *text;
+    std::string_view rest = AsText(*file);
+    std::string spaceless;
     for (int number = 1; !rest.empty(); ++number) {
-        const std::string_view line = rest.substr(0, rest.find('\n'));
-        if (!reader.Read(line)) return fail(fmt::format("line {} is damaged", number));
+        std::string_view line = rest.substr(0, rest.find('\n'));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        if (std::ranges::any_of(line, IsSpace)) {
+            spaceless.assign(line);
+            std::erase_if(spaceless, IsSpace);
+            line = spaceless;
+        }
+        if (!reader.Read(line)) return fail(fmt::format("line {} is damaged", number));
     }
     if (const std::string shortcoming = reader.Shortcoming(); !shortcoming.empty()) return fail(shortcoming);
     return std::move(reader.keys);

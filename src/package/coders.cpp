@@ -1,31 +1,42 @@
 #include "package/coders.h"
 
+#include <algorithm>
+
 #include "base/bytes.h"
 
 namespace tavimor {
 namespace {
 
-using Block = std::array<uint32_t, 2>;
 using Words = std::array<uint32_t, 4>;
 
 constexpr uint32_t kDelta = 0x9E3779B9;
 constexpr uint32_t kRounds = 32;
 
+// Blocks are coded apart from each other, so a group of them goes through the rounds side by side, a lane for each
+// block, which lets the processor work on all of them at once.
+constexpr size_t kLanes = 8;
+struct Lanes {
+    std::array<uint32_t, kLanes> first{};
+    std::array<uint32_t, kLanes> second{};
+};
+
 uint32_t TeaMix(uint32_t other, uint32_t sum, uint32_t keyA, uint32_t keyB) {
     return ((other << 4) + keyA) ^ (other + sum) ^ ((other >> 5) + keyB);
 }
 
-void tea_encode(Block& v, const Words& k) {
+void tea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
-        v[0] += TeaMix(v[1], round * kDelta, k[0], k[1]);
-        v[1] += TeaMix(v[0], round * kDelta, k[2], k[3]);
+        const uint32_t sum = round * kDelta;
+        for (size_t i = 0; i < kLanes; ++i) v.first[i] += TeaMix(v.second[i], sum, k[0], k[1]);
+        for (size_t i = 0; i < kLanes; ++i) v.second[i] += TeaMix(v.first[i], sum, k[2], k[3]);
     }
 }
 
-void tea_decode(Block& v, const Words& k) {
+void tea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
-        v[1] -= TeaMix(v[0], round * kDelta, k[2], k[3]);
-        v[0] -= TeaMix(v[1], round * kDelta, k[0], k[1]);
+        const uint32_t sum = round * kDelta;
+        for (size_t i = 0; i < kLanes; ++i) v.second[i] -= TeaMix(v.first[i], sum, k[2], k[3]);
+        for (size_t i = 0; i < kLanes; ++i) v.first[i] -= TeaMix(v.second[i], sum, k[0], k[1]);
     }
 }
 
@@ -35,17 +46,19 @@ uint32_t XxteaMix(uint32_t other, uint32_t sum, uint32_t index, const Words& k) 
            ((sum ^ other) + (k[index ^ (sum >> 2 & 3)] ^ other));
 }
 
-void xxtea_encode(Block& v, const Words& k) {
+void xxtea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
-        v[0] += XxteaMix(v[1], round * kDelta, 0, k);
-        v[1] += XxteaMix(v[0], round * kDelta, 1, k);
+        const uint32_t sum = round * kDelta;
+        for (size_t i = 0; i < kLanes; ++i) v.first[i] += XxteaMix(v.second[i], sum, 0, k);
+        for (size_t i = 0; i < kLanes; ++i) v.second[i] += XxteaMix(v.first[i], sum, 1, k);
     }
 }
 
-void xxtea_decode(Block& v, const Words& k) {
+void xxtea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
-        v[1] -= XxteaMix(v[0], round * kDelta, 1, k);
-        v[0] -= XxteaMix(v[1], round * kDelta, 0, k);
+        const uint32_t sum = round * kDelta;
+        for (size_t i = 0; i < kLanes; ++i) v.second[i] -= XxteaMix(v.first[i], sum, 1, k);
+        for (size_t i = 0; i < kLanes; ++i) v.first[i] -= XxteaMix(v.second[i], sum, 0, k);
     }
 }
 
@@ -58,12 +71,23 @@ void MaskTail(std::span<uint8_t> tail, const Words& words, const PackageKey::Tai
     }
 }
 
-template <void kCodeBlock(Block&, const Words&)>
+// A last group with fewer blocks leaves its other lanes empty.
+template <void kCodeLanes(Lanes&, const Words&)>
 void CodeBuffer(std::span<uint8_t> buffer, const Words& words, const PackageKey::TailMask& mask, bool tail) {
-    for (; buffer.size() >= kCoderBlockSize; buffer = buffer.subspan(kCoderBlockSize)) {
-        auto block = LoadValue<Block>(buffer.data());
-        kCodeBlock(block, words);
-        StoreValue(buffer.data(), block);
+    constexpr size_t kHalf = kCoderBlockSize / 2;
+    while (buffer.size() >= kCoderBlockSize) {
+        const size_t blocks = std::min(kLanes, buffer.size() / kCoderBlockSize);
+        Lanes lanes;
+        for (size_t i = 0; i < blocks; ++i) {
+            lanes.first[i] = LoadValue<uint32_t>(buffer.data() + i * kCoderBlockSize);
+            lanes.second[i] = LoadValue<uint32_t>(buffer.data() + i * kCoderBlockSize + kHalf);
+        }
+        kCodeLanes(lanes, words);
+        for (size_t i = 0; i < blocks; ++i) {
+            StoreValue(buffer.data() + i * kCoderBlockSize, lanes.first[i]);
+            StoreValue(buffer.data() + i * kCoderBlockSize + kHalf, lanes.second[i]);
+        }
+        buffer = buffer.subspan(blocks * kCoderBlockSize);
     }
     if (tail) MaskTail(buffer, words, mask);
 }

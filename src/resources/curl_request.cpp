@@ -1,10 +1,10 @@
 #include "resources/curl_request.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 
 #include "base/files.h"
 #include "base/text.h"
+#include "resources/curl_library.h"
 
 namespace tavimor {
 namespace {
@@ -17,28 +17,32 @@ constexpr const char* kWebProtocols = "http,https";
 class EasyHandle {
 public:
     ~EasyHandle() {
-        curl_easy_cleanup(handle_);
-        curl_slist_free_all(headers_);
+        if (!curl_) return;
+        curl_->easy_cleanup(handle_);
+        curl_->slist_free_all(headers_);
     }
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (code_ == CURLE_OK) code_ = curl_easy_setopt(handle_, option, value);
+        if (code_ == CURLE_OK) code_ = curl_->easy_setopt(handle_, option, value);
     }
     void SetHeaders(const std::vector<std::string>& lines) {
-        for (const std::string& line : lines) headers_ = curl_slist_append(headers_, line.c_str());
+        if (code_ != CURLE_OK) return;
+        for (const std::string& line : lines) headers_ = curl_->slist_append(headers_, line.c_str());
         Set(CURLOPT_HTTPHEADER, headers_);
     }
 
-    CURLcode Perform() { return code_ == CURLE_OK ? curl_easy_perform(handle_) : code_; }
+    CURLcode Perform() { return code_ == CURLE_OK ? curl_->easy_perform(handle_) : code_; }
     long Status() const {
         long status = 0;
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
         return status;
     }
+    std::string Describe(CURLcode code) const { return curl_ ? curl_->easy_strerror(code) : "libcurl cannot be used"; }
 
 private:
-    CURL* handle_ = curl_easy_init();
+    const CurlLibrary* curl_ = CurlLibrary::Open();
+    CURL* handle_ = curl_ ? curl_->easy_init() : nullptr;
     curl_slist* headers_ = nullptr;
     CURLcode code_ = handle_ ? CURLE_OK : CURLE_FAILED_INIT;
 };
@@ -89,7 +93,7 @@ int CCurlRequest::Transfer() {
     }
 
     if (const CURLcode code = easy.Perform(); code != CURLE_OK) {
-        error_ = *error ? error : curl_easy_strerror(code);
+        error_ = *error ? error : easy.Describe(code);
         return code;
     }
     status_ = static_cast<int>(easy.Status());

@@ -1,7 +1,5 @@
 #include "resources/thread_pool.h"
 
-#include <curl/curl.h>
-
 #include <thread>
 
 #include "base/log.h"
@@ -26,7 +24,6 @@ CThreadPool* CThreadPool::shared() {
 }
 
 CThreadPool::CThreadPool() {
-    curl_global_init(CURL_GLOBAL_ALL);
     Frames().schedule(this, "update", [this](float) { update(); }, {.priority = 0, .paused = true});
     std::thread([this] { ThreadRun(); }).detach();
 }

@@ -85,6 +85,27 @@ TEST(PackageCoders, AgreeWithPublishedVectorsAndMaskTheTail) {
     EXPECT_EQ(tail, (Bytes{5 ^ 0x81, 4 ^ 45, 3 ^ 3, 2 ^ 2, 1 ^ 0x81}));
 }
 
+// Seventeen blocks and three bytes: more than one group of blocks is coded at a time, and the last group is short.
+TEST(PackageCoders, CodeEachBlockAsIfAloneAndUndoThemselves) {
+    using Coder = void (*)(std::span<uint8_t>, const PackageKey&, bool);
+    const std::pair<Coder, Coder> coders[] = {{tea_encode_buffer, tea_decode_buffer},
+                                              {xxtea_encode_buffer, xxtea_decode_buffer}};
+    Bytes plain(17 * kCoderBlockSize + 3);
+    for (size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (const auto& [encode, decode] : coders) {
+        Bytes whole = plain;
+        encode(whole, kKey, false);
+        for (size_t at = 0; at + kCoderBlockSize <= plain.size(); at += kCoderBlockSize) {
+            Bytes block(plain.begin() + at, plain.begin() + at + kCoderBlockSize);
+            encode(block, kKey, false);
+            EXPECT_TRUE(std::equal(block.begin(), block.end(), whole.begin() + at)) << at;
+        }
+        EXPECT_TRUE(std::equal(plain.end() - 3, plain.end(), whole.end() - 3));
+        decode(whole, kKey, false);
+        EXPECT_EQ(whole, plain);
+    }
+}
+
 TEST_F(Packages, EveryOldVersionOpensAndIsSavedAsTheCurrentOne) {
     for (int32_t version = 21; version <= 26; ++version) {
         SCOPED_TRACE(version);

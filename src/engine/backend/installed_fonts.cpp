@@ -2,24 +2,42 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <memory>
 
 namespace tavimor::engine {
 namespace {
 
-using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 const FcChar8* toFc(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
+// Reading the configuration is most of what a lookup costs, so it is read once, on a thread of its own.
+class Configuration {
+public:
+    Configuration() : config_(std::async(std::launch::async, FcInitLoadConfigAndFonts)) {}
+    ~Configuration() {
+        if (FcConfig* config = get()) FcConfigDestroy(config);
+    }
+    FcConfig* get() const { return config_.get(); }
+
+private:
+    std::shared_future<FcConfig*> config_;
+};
+
+const Configuration& configuration() {
+    static const Configuration config;
+    return config;
+}
+
 Pattern bestMatch(const char* property, const char* value) {
-    const Config config(FcInitLoadConfigAndFonts(), FcConfigDestroy);
+    FcConfig* const config = configuration().get();
     const Pattern wanted(FcPatternCreate(), FcPatternDestroy);
     if (!config || !wanted) return {nullptr, FcPatternDestroy};
     FcPatternAddString(wanted.get(), property, toFc(value));
     FcDefaultSubstitute(wanted.get());
     FcResult result{};
-    return {FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy};
+    return {FcFontMatch(config, wanted.get(), &result), FcPatternDestroy};
 }
 
 std::string textOf(const Pattern& font, const char* property) {
@@ -29,6 +47,8 @@ std::string textOf(const Pattern& font, const char* property) {
 }
 
 }  // namespace
+
+void readFontSettingsAhead() { configuration(); }
 
 std::string findFontFamily(const std::string& family) {
     const Pattern font = bestMatch(FC_FAMILY, family.c_str());

@@ -6,6 +6,7 @@
 #include "base/numbers.h"
 #include "base/utf8.h"
 #include "engine/backend/font.h"
+#include "engine/backend/installed_fonts.h"
 
 namespace tavimor::engine {
 namespace {
@@ -67,6 +68,8 @@ int indent(TextAlign align, int spare) {
 }
 
 }  // namespace
+
+void prepareText() { readFontSettingsAhead(); }
 
 Size measureText(std::string_view text, const TextStyle& style) {
     const Layout layout = layOut(text, style);

@@ -21,6 +21,8 @@ struct TextStyle {
 // Nothing wider or higher is made, since a graphics card need not take it.
 inline constexpr int kMaxTextSide = 4096;
 
+// Starts finding the installed fonts on a thread of its own, which the first text would otherwise wait for.
+void prepareText();
 // The size that renderText gives; zero when there is nothing to show.
 Size measureText(std::string_view text, const TextStyle& style);
 // UTF-8 text in white, from the top of the box; the alpha channel holds the coverage.

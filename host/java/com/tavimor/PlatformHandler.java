@@ -19,7 +19,6 @@ final class PlatformHandler extends RecordedCalls {
     private static final int OK = 1;
     private static final int FAILED = 0;
     private static final int PAY_TIMEOUT_MILLISECONDS = 5000;
-    private static final Pattern PRODUCT_ID = Pattern.compile("\"ProductId\":\"([^\"]*)\"");
 
     private static String mailText = "";
     private static boolean onFacebook;
@@ -65,8 +64,13 @@ final class PlatformHandler extends RecordedCalls {
     static String getPacageInfo() { return answer("com.tavimor", "getPacageInfo"); }
     static String getAndroidDeviceTypeString() { return answer("desktop", "getAndroidDeviceTypeString"); }
 
+    /** Compiled on the first purchase, as the start of the game has no use for regular expressions. */
+    private static final class ProductId {
+        static final Pattern PATTERN = Pattern.compile("\"ProductId\":\"([^\"]*)\"");
+    }
+
     static String chargeDiamondsOn(String product) {
-        Matcher id = PRODUCT_ID.matcher(product);
+        Matcher id = ProductId.PATTERN.matcher(product);
         if (id.find()) {
             later(() -> pay(id.group(1)));
         }
