@@ -14,6 +14,7 @@ namespace tavimor::engine {
 namespace {
 
 using test::PngOf;
+using test::WithUndecodablePixels;
 
 constexpr Color3 kRed{255, 0, 0};
 constexpr Color3 kGreen{0, 255, 0};
@@ -168,6 +169,15 @@ TEST_F(DrawingTest, RefusesOtherImageKindsAndReadsTheWritableFolder) {
     EXPECT_EQ(Sprite::createFromFile(folder.Write("a.pnm", "P1 1 1 1\n")), nullptr);
     EXPECT_EQ(Sprite::createFromFile(folder.Write("cut.png", PngOf({"RG"}).substr(0, 40))), nullptr);
     EXPECT_THAT(log.Text(), testing::AllOf(testing::HasSubstr("a.pnm"), testing::HasSubstr("cut.png")));
+
+    // Whole, but with pixels that cannot be decoded: the sprite has the size that the file gives and draws nothing.
+    const std::string damaged = WithUndecodablePixels(PngOf({"RG"}, 10));
+    Sprite* sprite = Place(Sprite::createFromFile(folder.Write("damaged.png", damaged)), {});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), (Size{20, 10}));
+    canvas.Draw(*root);
+    EXPECT_EQ(canvas.Count(kBlack), 200 * 120);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("damaged.png"));
 
     folder.Write("head.png", PngOf({"RGB"}));
     Files::shared().setWritableFolder(folder.Path());

@@ -1,7 +1,9 @@
 #include "engine/backend/image_codec.h"
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/engine/canvas.h"
 #include "support/hex.h"
 
 namespace tavimor::engine {
@@ -36,6 +38,55 @@ TEST(ImageCodec, KeepsEveryKindOfTransparency) {
         EXPECT_EQ(image.pixels()[0], (Color4{10, 20, 30, 255}));
         EXPECT_EQ(image.pixels()[1].a, secondAlpha);
     }
+}
+
+// A JPEG of grey pixels, as the system's own encoder writes it: a JFIF segment and tables before the frame header.
+std::string JpegOf(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 128, 128, 128));
+    std::string file(4096, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+    EXPECT_EQ(IMG_SaveJPG_RW(surface, stream, SDL_FALSE, 90), 0);
+    file.resize(static_cast<size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return file;
+}
+
+TEST(ImageCodec, PeeksTheSizeOfWholeFilesOnly) {
+    const std::string png = test::PngOf({"RGB", "WWW"}, 2);
+    const std::string jpeg = JpegOf(5, 3);
+    std::string badChecksum = png;
+    badChecksum[png.find("IDAT") + 5] ^= 1;
+    const struct {
+        const char* kind;
+        std::string file;
+        std::optional<ImageSize> size;
+    } cases[] = {
+        {"PNG", png, ImageSize{6, 4}},
+        {"JPEG", jpeg, ImageSize{5, 3}},
+        {"PNG without its end", png.substr(0, png.size() - 12), {}},
+        {"PNG cut inside a chunk", png.substr(0, 40), {}},
+        {"PNG failing a checksum", badChecksum, {}},
+        {"JPEG cut before its frame header", jpeg.substr(0, 30), {}},
+        {"text", "P1 1 1 1\n", {}},
+    };
+    for (const auto& [kind, file, size] : cases) {
+        SCOPED_TRACE(kind);
+        const std::optional<ImageSize> peeked = peekImageSize(AsBytes(file));
+        ASSERT_EQ(peeked.has_value(), size.has_value());
+        if (!size) continue;
+        EXPECT_EQ(peeked->width, size->width);
+        EXPECT_EQ(peeked->height, size->height);
+        const Image image = decodeImage(AsBytes(file));
+        EXPECT_EQ(image.getWidth(), size->width);
+        EXPECT_EQ(image.getHeight(), size->height);
+    }
+
+    // Whole but undecodable: only decoding finds the fault.
+    const std::string damaged = test::WithUndecodablePixels(png);
+    EXPECT_TRUE(peekImageSize(AsBytes(damaged)));
+    EXPECT_TRUE(decodeImage(AsBytes(damaged)).isEmpty());
 }
 
 }  // namespace

@@ -1,12 +1,75 @@
 #include "engine/backend/image_codec.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 #include "engine/backend/surface.h"
 
 namespace tavimor::engine {
+namespace {
+
+uint32_t bigEndian(ByteView bytes, size_t at, size_t count) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+    return value;
+}
+
+std::optional<ImageSize> checked(uint32_t width, uint32_t height) {
+    const auto fits = [](uint32_t side) { return side >= 1 && side <= Image::kMaxSide; };
+    if (!fits(width) || !fits(height)) return std::nullopt;
+    return ImageSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The signature, the header chunk, which must come first, and every chunk up to the end one, whole. Critical chunks
+// must also pass their checksums, as the decoder would have them do.
+std::optional<ImageSize> pngSize(ByteView file) {
+    constexpr std::array<uint8_t, 16> kStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
+                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr size_t kSignature = 8;
+    constexpr size_t kFrame = 12;  // length, kind and checksum
+    if (file.size() < kStart.size() + 8 || !std::equal(kStart.begin(), kStart.end(), file.begin())) return std::nullopt;
+    for (size_t at = kSignature; at + kFrame <= file.size();) {
+        const size_t length = bigEndian(file, at, 4);
+        if (length > file.size() - at - kFrame) return std::nullopt;
+        const ByteView chunk = file.subspan(at + 4, 4 + length);
+        const bool critical = (chunk[0] & 0x20) == 0;
+        if (critical && crc32(0, chunk.data(), static_cast<uInt>(chunk.size())) != bigEndian(file, at + 8 + length, 4))
+            return std::nullopt;
+        if (std::equal(chunk.begin(), chunk.begin() + 4, "IEND"))
+            return checked(bigEndian(file, 16, 4), bigEndian(file, 20, 4));
+        at += kFrame + length;
+    }
+    return std::nullopt;
+}
+
+// The segments up to the first frame header, which holds the height and then the width.
+std::optional<ImageSize> jpegSize(ByteView file) {
+    constexpr uint8_t kMarker = 0xFF;
+    if (file.size() < 2 || file[0] != kMarker || file[1] != 0xD8) return std::nullopt;
+    size_t at = 2;
+    while (at + 4 <= file.size() && file[at] == kMarker) {
+        const uint8_t kind = file[at + 1];
+        if (kind == kMarker) {
+            ++at;
+            continue;
+        }
+        const bool isFrame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (isFrame)
+            return at + 9 <= file.size() ? checked(bigEndian(file, at + 7, 2), bigEndian(file, at + 5, 2))
+                                         : std::nullopt;
+        if (kind == 0xD9 || kind == 0xDA) return std::nullopt;
+        const uint32_t length = bigEndian(file, at + 2, 2);
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 Image decodeImage(ByteView file) {
     if (file.empty() || file.size() > INT_MAX) return {};
@@ -17,6 +80,11 @@ Image decodeImage(ByteView file) {
                                               : nullptr);
     SDL_RWclose(stream);
     return toImage(surface);
+}
+
+std::optional<ImageSize> peekImageSize(ByteView file) {
+    if (auto size = pngSize(file)) return size;
+    return jpegSize(file);
 }
 
 bool writePng(const std::string& path, const Image& image) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/bytes.h"
@@ -9,6 +10,15 @@ namespace tavimor::engine {
 
 // PNG or JPEG, told apart by content. Empty for anything else.
 Image decodeImage(ByteView file);
+
+struct ImageSize {
+    int width;
+    int height;
+};
+// The size that decodeImage gives, read from the file's structure without decoding it: none for a file that is neither
+// PNG nor JPEG, is cut short or fails a checksum, or whose sides lie outside Image's. Pixels that are damaged in a way
+// that leaves the structure whole show only when decoded.
+std::optional<ImageSize> peekImageSize(ByteView file);
 
 bool writePng(const std::string& path, const Image& image);
 

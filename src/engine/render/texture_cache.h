@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "base/bytes.h"
 #include "engine/render/named_cache.h"
 #include "engine/render/texture.h"
 
@@ -12,7 +16,8 @@ class TextureCache {
 public:
     static TextureCache& shared();
 
-    // Null for a file that is missing or neither PNG nor JPEG.
+    // Null for a file that is missing or neither PNG nor JPEG. The texture has its size at once and its pixels by the
+    // time it is first drawn; one whose pixels turn out damaged draws nothing.
     Texture* addImage(std::string_view name);
     // The same for a file that lies in the writable folder, outside every package.
     Texture* addImageEx(std::string_view name);
@@ -20,7 +25,8 @@ public:
     void removeUnused() { textures_.removeUnused(); }
 
 private:
-    Texture* findOrLoad(std::string_view key, Texture::Source source);
+    using Reader = std::function<std::optional<Bytes>()>;
+    Texture* findOrLoad(std::string_view key, const std::string& path, const Reader& read);
 
     NamedCache<Texture> textures_;
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <map>
@@ -78,6 +79,16 @@ std::string PngOf(std::initializer_list<std::string_view> rows, int scale) {
     const TempDir folder;
     TAVIMOR_CHECK(engine::writePng(folder.Path("image.png"), image));
     return folder.Read("image.png");
+}
+
+std::string WithUndecodablePixels(std::string png) {
+    const size_t data = png.find("IDAT");
+    size_t length = 0;
+    for (size_t i = data - 4; i < data; ++i) length = length << 8 | static_cast<uint8_t>(png[i]);
+    png[data + 4] ^= 0x0F;
+    const uLong checksum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + data), static_cast<uInt>(4 + length));
+    for (int i = 0; i < 4; ++i) png[data + 4 + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+    return png;
 }
 
 }  // namespace tavimor::test

@@ -46,5 +46,7 @@ private:
 // The content of a PNG file. Each text is a row from the top, each letter a square of `scale` pixels:
 // Red, Green, Blue, Yellow, White, half-transparent white (h), or transparent (anything else).
 std::string PngOf(std::initializer_list<std::string_view> rows, int scale = 1);
+// The PNG with its compressed pixels spoilt and its checksums made to fit again: whole, but not to be decoded.
+std::string WithUndecodablePixels(std::string png);
 
 }  // namespace tavimor::test
