@@ -107,6 +107,17 @@ TEST_F(JavaSide, EveryAnalyticsRecordReachesItsOwnMethod) {
     EXPECT_THAT(calls, testing::Contains("RecordUserLogin(a, 3)"));
 }
 
+TEST_F(JavaSide, NoticesToTheChannelReachTheirMethods) {
+    sendDataToPlatformJNI("role=3");
+    createRoleJNI();
+    enterGameJNI();
+    facebookBindJNI();
+    EXPECT_THAT(java.TakeCalls(),
+                ElementsAre("sendDefaultDataToSdk(role=3)", "createRole()", "enterGame()", "facebookBind()"));
+    EXPECT_EQ(java.signatures["sendDefaultDataToSdk"], "(Ljava/lang/String;)V");
+    EXPECT_EQ(java.signatures["facebookBind"], "()V");
+}
+
 TEST_F(JavaSide, ResultsComeBackAndAMissingMethodIsHarmless) {
     java.results["getTextViewText"] = std::string("公告");
     java.results["isVersionMatched"] = 70'000;
