@@ -2,7 +2,7 @@
 #include "base/check.h"
 #include "combat/loading.h"
 #include "figures.h"
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 
 namespace tavimor {
 namespace {

@@ -5,9 +5,9 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/items.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -4,7 +4,7 @@
 #include "answers/prompts.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -4,10 +4,10 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/card_collection.h"
 #include "player/items.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/card_bank.h"
 
 // The answers to card operations leave the cards alone: scripts patch them when they hear of a success.

@@ -4,10 +4,10 @@
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/cards.h"
 #include "player/play_clock.h"
+#include "player/user_data.h"
 #include "protocol/cards.h"
 
 namespace tavimor {

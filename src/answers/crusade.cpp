@@ -5,7 +5,7 @@
 #include "combat/loading.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -4,11 +4,11 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/activity_dungeons.h"
 #include "player/node_ranks.h"
 #include "player/requests.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 #include "protocol/dungeons.h"
 
 namespace tavimor {

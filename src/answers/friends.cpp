@@ -5,9 +5,9 @@
 #include "core/events.h"
 #include "net/network_manager.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/dungeon_helpers.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -95,7 +95,7 @@ void TakeStaminaGift(const PktSC_AckEachOtherPhy& gift) {
     GetUserInfo().stamina = static_cast<uint16_t>(gift.stamina);
     UserInfo info = GetUserInfo();
     info.friendGiftReceiveCount = gift.received_gift_count;
-    Player<Account>().SetUserInfo(std::move(info));
+    Player<UserData>().SetUserInfo(std::move(info));
 
     PlayerList& friends = Player<Friends>().list;
     if (sLBSFriendData* giver = friends.At(friends.IndexOf(gift.friend_id))) giver->staminaReceived = true;

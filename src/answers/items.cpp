@@ -3,11 +3,11 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/constants.h"
 #include "player/equipment.h"
 #include "player/gems.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

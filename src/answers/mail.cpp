@@ -3,9 +3,9 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/quests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

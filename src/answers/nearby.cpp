@@ -9,8 +9,8 @@
 #include "core/java_calls.h"
 #include "core/tables/cards.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/play_clock.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

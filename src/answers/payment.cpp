@@ -7,8 +7,8 @@
 #include "core/java_calls.h"
 #include "net/registry.h"
 #include "platform/orders.h"
-#include "player/account.h"
 #include "player/quests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -4,7 +4,7 @@
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "protocol/quests.h"
 
 namespace tavimor {

@@ -6,7 +6,7 @@
 #include "answers/pvp.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -9,7 +9,6 @@
 #include "core/number_list.h"
 #include "core/tables/quests.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/cards.h"
 #include "player/constants.h"
@@ -18,6 +17,7 @@
 #include "player/items.h"
 #include "player/plunder.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 // A reward is added to the model at once; what the client cannot work out, it asks for again.
 namespace tavimor {

@@ -4,9 +4,9 @@
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/raffle.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -2,11 +2,11 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/equipment.h"
 #include "player/gems.h"
 #include "player/items.h"
+#include "player/user_data.h"
 #include "protocol/raffle.h"
 #include "protocol/sign_in.h"
 

@@ -4,11 +4,11 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/equipment.h"
 #include "player/items.h"
 #include "player/play_clock.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

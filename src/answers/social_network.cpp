@@ -1,10 +1,10 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
 #include "player/friends.h"
+#include "player/user_data.h"
 #include "protocol/account.h"
 #include "protocol/dungeons.h"
 

@@ -5,7 +5,7 @@
 #include "core/events.h"
 #include "engine/system/message_box.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "protocol/stamina.h"
 
 namespace tavimor {

@@ -5,9 +5,9 @@
 #include "base/log.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/lineups.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/teams.h"
 
 namespace tavimor {

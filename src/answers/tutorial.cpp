@@ -3,7 +3,7 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "protocol/quests.h"
 
 namespace tavimor {

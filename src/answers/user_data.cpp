@@ -3,7 +3,6 @@
 #include "answers/answers.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/buy_times.h"
 #include "player/equipment.h"
 #include "player/items.h"
@@ -11,6 +10,7 @@
 #include "player/reward_wait.h"
 #include "player/session.h"
 #include "player/tutorial.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -25,9 +25,9 @@ void NoteRefineUnlock(int oldLevel, int newLevel) {
 
 void OnUserData(const PktSC_AckUserData& answer) {
     if (answer.result != 0) return;
-    Account& account = Player<Account>();
-    if (std::exchange(account.hasArrived, true)) NoteRefineUnlock(account.userInfo.level, answer.userInfo.level);
-    account.SetUserInfo(answer.userInfo);
+    UserData& user = Player<UserData>();
+    if (std::exchange(user.hasArrived, true)) NoteRefineUnlock(user.userInfo.level, answer.userInfo.level);
+    user.SetUserInfo(answer.userInfo);
     Player<BuyTimes>().Replace(answer.limitBuyTimes);
     Player<Equipment>().equipBagSize = answer.equipBagSize;
     Player<Equipment>().config = answer.equipConfig;

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "player/requests.h"
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 
 namespace tavimor {
 namespace {

@@ -1,9 +1,9 @@
 #include "combat/results.h"
 
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/dungeons.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 
@@ -29,7 +29,7 @@ void CombatResults::SetStatement(const PktSC_CombatStatement& statement) {
     ranking = {statement.ranks, statement.isNo4, statement.nodePoints};
     for (StatementRank& entry : ranking.entries) {
         // The ranking may still have the name from before a change.
-        if (Player<Account>().IsSelf(entry.user_id)) entry.userName = GetUserInfo().name;
+        if (Player<UserData>().IsSelf(entry.user_id)) entry.userName = GetUserInfo().name;
     }
     // A statement without a share clears the share's values but not its name.
     share = statement.hasShare ? sCombatShare{statement.share, true} : sCombatShare{{.name = share.name}};

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 #include "protocol/pvp_records.h"
 
 // What the result screens show. Each record lasts until the next answer of its kind, whatever battles are loaded.

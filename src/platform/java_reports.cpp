@@ -10,9 +10,9 @@
 #include "core/game_state.h"
 #include "core/platform_login.h"
 #include "platform/server_info.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/identity.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

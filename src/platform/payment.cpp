@@ -11,8 +11,8 @@
 #include "crypto/digest.h"
 #include "platform/price_list.h"
 #include "platform/server_info.h"
-#include "player/account.h"
 #include "player/identity.h"
+#include "player/user_data.h"
 #include "resources/curl_request.h"
 
 namespace tavimor {

@@ -1,10 +1,10 @@
 #include "player/account_services.h"
 
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/push_token.h"
 #include "player/requests.h"
 #include "player/session.h"
+#include "player/user_data.h"
 #include "protocol/account.h"
 #include "protocol/notices.h"
 

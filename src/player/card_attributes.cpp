@@ -7,9 +7,9 @@
 #include "core/tables/cards.h"
 #include "core/tables/posts.h"
 #include "core/tables/treasures.h"
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "base/numbers.h"
 #include "core/tables/cards.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 

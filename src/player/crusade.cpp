@@ -8,12 +8,12 @@
 #include "base/numbers.h"
 #include "core/events.h"
 #include "core/number_list.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/constants.h"
 #include "player/lineups.h"
 #include "player/requests.h"
 #include "player/session.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

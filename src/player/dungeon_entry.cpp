@@ -5,7 +5,7 @@
 #include "player/dungeons.h"
 #include "player/lineups.h"
 #include "player/requests.h"
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 
 namespace tavimor {
 namespace {

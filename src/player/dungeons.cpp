@@ -2,10 +2,10 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
-#include "player/account.h"
 #include "player/activity_dungeons.h"
 #include "player/requests.h"
-#include "protocol/battle.h"
+#include "player/user_data.h"
+#include "protocol/combat.h"
 #include "protocol/dungeons.h"
 
 namespace tavimor {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "core/java_calls.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/account_services.h"
 #include "player/active_tasks.h"
@@ -31,6 +30,7 @@
 #include "player/social_network.h"
 #include "player/teams.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/events.h"
-#include "player/account.h"
 #include "player/active_tasks.h"
 #include "player/game_day.h"
 #include "player/quests.h"
 #include "player/requests.h"
 #include "player/session.h"
 #include "player/stamina.h"
+#include "player/user_data.h"
 #include "protocol/notices.h"
 
 namespace tavimor {

@@ -1,10 +1,10 @@
 #include "player/plunder.h"
 
-#include "player/account.h"
 #include "player/documents.h"
 #include "player/lineups.h"
 #include "player/pvp.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 

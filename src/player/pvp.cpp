@@ -4,9 +4,9 @@
 #include <tuple>
 
 #include "base/log.h"
-#include "player/account.h"
 #include "player/friends.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 

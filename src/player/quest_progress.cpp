@@ -6,7 +6,6 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "core/tables/equipment.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/card_bank.h"
 #include "player/chips.h"
@@ -16,6 +15,7 @@
 #include "player/items.h"
 #include "player/quests.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 
 // A rule for each type of condition. A rule's parameters are told by their position, and a negative one is not set.
 // Where a quest sets several targets, the last counts.

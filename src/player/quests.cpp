@@ -8,10 +8,10 @@
 #include "core/number_list.h"
 #include "core/tables/dungeons.h"
 #include "core/tables/quests.h"
-#include "player/account.h"
 #include "player/dungeons.h"
 #include "player/requests.h"
 #include "player/session.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -1,8 +1,8 @@
 #include "player/rewards.h"
 
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/raffle.h"
 #include "protocol/sign_in.h"
 

@@ -4,10 +4,10 @@
 #include "base/value_cast.h"
 #include "core/number_list.h"
 #include "core/tables/shop.h"
-#include "player/account.h"
 #include "player/buy_times.h"
 #include "player/constants.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -1,8 +1,8 @@
 #include "player/stamina.h"
 
 #include "core/events.h"
-#include "player/account.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/stamina.h"
 
 namespace tavimor {

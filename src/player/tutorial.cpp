@@ -1,7 +1,7 @@
 #include "player/tutorial.h"
 
-#include "player/account.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/quests.h"
 
 namespace tavimor {

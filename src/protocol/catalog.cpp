@@ -2,9 +2,9 @@
 
 #include "protocol/account.h"
 #include "protocol/arena.h"
-#include "protocol/battle.h"
 #include "protocol/card_bank.h"
 #include "protocol/cards.h"
+#include "protocol/combat.h"
 #include "protocol/constants.h"
 #include "protocol/crusade.h"
 #include "protocol/dungeons.h"

@@ -4,8 +4,8 @@
 #include "core/java_calls.h"
 #include "engine/lua/script_class.h"
 #include "engine/system/stored_settings.h"
-#include "player/account.h"
 #include "player/identity.h"
+#include "player/user_data.h"
 
 // The records that the screens send to the analytics service. Nothing in the game depends on them. The texts here go
 // to the Java side, and so are UTF-8.

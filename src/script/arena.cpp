@@ -6,9 +6,9 @@
 #include "base/lists.h"
 #include "combat/dispatcher.h"
 #include "core/number_list.h"
-#include "player/account.h"
 #include "player/pvp.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "script/card_values.h"
 #include "script/getters.h"
 
@@ -23,7 +23,7 @@ Results GetArenaDataByIndex(int32_t index) {
     const ArenaUserBaseInfo* user = EntryOrFirst(Player<Arena>().opponents, index);
     if (!user) return {};
     return Results{user->userId, user->level, user->name, user->arenaWord, user->arenaValue}.add(
-        {user->arenaFlagA != 0, user->arenaFlagB != 0, user->arenaExtra, int{Player<Account>().IsSelf(user->userId)}});
+        {user->arenaFlagA != 0, user->arenaFlagB != 0, user->arenaExtra, int{Player<UserData>().IsSelf(user->userId)}});
 }
 
 Results GetArenaRankDataByIndex(int32_t index) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/number_list.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 

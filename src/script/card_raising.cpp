@@ -3,11 +3,11 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/card_attributes.h"
 #include "player/card_collection.h"
 #include "player/card_levels.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 
 // Raising a card takes three steps: the script shows the price, sends the request, and on hearing of its success
 // patches the card with an "On" function. Those check no funds; the next user data sets the counters right.

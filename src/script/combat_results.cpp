@@ -1,8 +1,8 @@
 #include "base/numbers.h"
 #include "combat/dispatcher.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/dungeons.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 
 // What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
@@ -58,7 +58,7 @@ lua::Results GetComabatDropBeforData() {
 
 lua::Results GetSelfCombatShareDate() {
     for (const StatementRank& rank : Outcome().ranking.entries) {
-        if (Player<Account>().IsSelf(rank.user_id))
+        if (Player<UserData>().IsSelf(rank.user_id))
             return {rank.point, rank.userName, rank.cardid, rank.user_id, rank.facebook_id};
     }
     return {};

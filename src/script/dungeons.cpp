@@ -5,7 +5,7 @@
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/dungeons.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 
 // The player's progress through the story, general and hidden dungeons, and the selection of the next battle.

@@ -3,9 +3,9 @@
 #include "base/text.h"
 #include "base/value_cast.h"
 #include "core/events.h"
-#include "player/account.h"
 #include "player/dungeon_helpers.h"
 #include "player/login_values.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 #include "script/other_player.h"
 

@@ -3,10 +3,10 @@
 #include "base/lists.h"
 #include "combat/dispatcher.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/friends.h"
 #include "player/play_clock.h"
 #include "player/pvp.h"
+#include "player/user_data.h"
 
 // The getters here share their places with those of friends; what a nearby player lacks is 0 or nil.
 namespace tavimor {

@@ -2,8 +2,8 @@
 
 #include "core/tables/posts.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/requests.h"
+#include "player/user_data.h"
 #include "protocol/quests.h"
 #include "script/table_cells.h"
 

@@ -4,10 +4,10 @@
 #include "core/game_tables.h"
 #include "core/tables/robots.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/friends.h"
 #include "player/play_clock.h"
 #include "player/pvp.h"
+#include "player/user_data.h"
 #include "script/other_player.h"
 #include "ui/assert_error.h"
 

@@ -5,7 +5,7 @@
 #include "base/clock.h"
 #include "base/lists.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 // The result of the last fight against a player, and the helpers for such fights.
 namespace tavimor {

@@ -1,8 +1,8 @@
 #include "player/raffle.h"
 
-#include "player/account.h"
 #include "player/login_values.h"
 #include "player/session.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 
 namespace tavimor {

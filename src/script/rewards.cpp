@@ -4,12 +4,12 @@
 
 #include "base/lists.h"
 #include "core/tables/online_rewards.h"
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/game_day.h"
 #include "player/play_clock.h"
 #include "player/session.h"
 #include "player/shop.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 

@@ -4,10 +4,10 @@
 
 #include "core/number_list.h"
 #include "core/tables/shop.h"
-#include "player/account.h"
 #include "player/buy_times.h"
 #include "player/constants.h"
 #include "player/equipment.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 

@@ -2,9 +2,9 @@
 
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/buy_times.h"
 #include "player/constants.h"
+#include "player/user_data.h"
 #include "protocol/stamina.h"
 
 namespace tavimor {

@@ -1,7 +1,7 @@
 #include "player/treasures.h"
 
 #include "core/tables/treasures.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "script/getters.h"
 
 namespace tavimor {

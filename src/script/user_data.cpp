@@ -1,8 +1,9 @@
+#include "player/user_data.h"
+
 #include <algorithm>
 
 #include "base/value_cast.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
 #include "player/enter_game.h"
 #include "player/login_values.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using lua::Results;
 
-void StoreUserInfo(UserInfo info) { Player<Account>().SetUserInfo(std::move(info)); }
+void StoreUserInfo(UserInfo info) { Player<UserData>().SetUserInfo(std::move(info)); }
 
 Results GetUserBaseInfo() {
     const UserInfo& info = GetUserInfo();
@@ -132,8 +133,8 @@ void RegisterUserDataFunctions(ScriptClass& global) {
 
     global.def("IsFirstBuyHeroCount", [] { return GetUserInfo().firstBuyHeroFlag; });
     global.def("SetIsFirstBuyHeroCount", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });
-    global.def("GetEvaluteState", [] { return Player<Account>().isEvaluted; });
-    global.def("SetEvaluteState", [] { Player<Account>().isEvaluted = 1; });
+    global.def("GetEvaluteState", [] { return Player<UserData>().isEvaluted; });
+    global.def("SetEvaluteState", [] { Player<UserData>().isEvaluted = 1; });
 }
 
 }  // namespace tavimor

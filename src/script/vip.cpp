@@ -1,7 +1,7 @@
 #include "core/game_tables.h"
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
-#include "player/account.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/tables/skills.h"
-#include "player/account.h"
 #include "player/card_bank.h"
 #include "player/constants.h"
+#include "player/user_data.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/tables/dungeons.h"
 #include "player/node_ranks.h"
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 

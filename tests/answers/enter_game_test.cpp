@@ -1,6 +1,5 @@
 #include "core/platform_login.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/active_tasks.h"
 #include "player/arena.h"
@@ -24,6 +23,7 @@
 #include "player/stamina.h"
 #include "player/teams.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 #include "protocol/account.h"
 #include "protocol/cards.h"
 #include "protocol/catalog.h"
@@ -91,7 +91,7 @@ TEST_F(EnteringTheGame, TheLastOfFourAnswersEntersWhicheverItIs) {
 }
 
 TEST_F(EnteringTheGame, ALoginEmptiesSomeOfTheModelAndKeepsTheRestOnShow) {
-    GetUserInfo().golds = Player<Account>().isEvaluted = 7;
+    GetUserInfo().golds = Player<UserData>().isEvaluted = 7;
     Player<PlayClock>().plunderProtectedTime = Player<PlayClock>().lbsProtectedTime = 7;
     Player<PlayClock>().isTodayFirstLogin = 1;
     Player<Dungeons>().selection = {eFbType::Elite, 7, 7, 1};
@@ -133,7 +133,7 @@ TEST_F(EnteringTheGame, ALoginEmptiesSomeOfTheModelAndKeepsTheRestOnShow) {
     for (int sent = 0; sent < 5; ++sent) Player<CardBank>().ReqMoveBankCardInfo();
     LogIn();
 
-    EXPECT_EQ(Player<Account>().isEvaluted, 0);
+    EXPECT_EQ(Player<UserData>().isEvaluted, 0);
     EXPECT_EQ(Player<PlayClock>().lbsProtectedTime, 0);
     EXPECT_EQ(Player<Dungeons>().selection.FbNodeType, eFbType::None);
     EXPECT_EQ(Player<Dungeons>().selection.FbIndex, -1);

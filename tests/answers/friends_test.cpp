@@ -2,13 +2,13 @@
 
 #include "combat/dispatcher.h"
 #include "core/tables/cards.h"
-#include "player/account.h"
 #include "player/account_manager.h"
 #include "player/card_collection.h"
 #include "player/dungeon_helpers.h"
 #include "player/dungeons.h"
 #include "player/lineups.h"
-#include "protocol/battle.h"
+#include "player/user_data.h"
+#include "protocol/combat.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 

@@ -1,9 +1,9 @@
 #include "player/items.h"
 
 #include "core/tables/items.h"
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/equipment.h"
+#include "player/user_data.h"
 #include "protocol/treasures.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"

@@ -1,9 +1,9 @@
 #include "player/mail.h"
 
 #include "engine/text/input_method.h"
-#include "player/account.h"
 #include "player/enter_game.h"
 #include "player/friends.h"
+#include "player/user_data.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 #include "windows/window_manager.h"

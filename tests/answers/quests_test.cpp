@@ -2,9 +2,9 @@
 
 #include "core/dictionary.h"
 #include "core/tables/quests.h"
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/equipment.h"
+#include "player/user_data.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 

@@ -1,7 +1,7 @@
 #include "core/tables/online_rewards.h"
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/game_day.h"
+#include "player/user_data.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 

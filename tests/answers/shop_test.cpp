@@ -1,9 +1,9 @@
 #include "core/tables/shop.h"
 
-#include "player/account.h"
 #include "player/constants.h"
 #include "player/login_values.h"
 #include "player/play_clock.h"
+#include "player/user_data.h"
 #include "protocol/shop.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"

@@ -1,7 +1,7 @@
 #include "protocol/stamina.h"
 
-#include "player/account.h"
 #include "player/stamina.h"
+#include "player/user_data.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"
 

@@ -1,9 +1,9 @@
 #include "protocol/teams.h"
 
 #include "core/tables/skills.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/teams.h"
+#include "player/user_data.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 #include "support/log_capture.h"

@@ -3,7 +3,7 @@
 #include "core/java_calls.h"
 #include "core/platform_login.h"
 #include "platform/java_reports.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "protocol/raffle.h"
 #include "support/engine/java_recorder.h"
 #include "support/game/online_test.h"

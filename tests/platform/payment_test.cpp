@@ -5,7 +5,7 @@
 #include "platform/feed.h"
 #include "platform/java_reports.h"
 #include "platform/orders.h"
-#include "player/account.h"
+#include "player/user_data.h"
 #include "protocol/payment.h"
 #include "server/game_server.h"
 #include "server/web_server.h"

@@ -1,8 +1,8 @@
 #include "player/play_clock.h"
 
-#include "player/account.h"
 #include "player/game_day.h"
 #include "player/session.h"
+#include "player/user_data.h"
 #include "support/game/online_test.h"
 
 namespace tavimor::test {

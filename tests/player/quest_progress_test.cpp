@@ -1,6 +1,5 @@
 #include "core/tables/cards.h"
 #include "core/tables/equipment.h"
-#include "player/account.h"
 #include "player/card_bank.h"
 #include "player/cards.h"
 #include "player/chips.h"
@@ -9,6 +8,7 @@
 #include "player/items.h"
 #include "player/quests.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 #include "support/game/game_test.h"
 
 namespace tavimor::test {

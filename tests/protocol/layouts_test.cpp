@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "protocol/arena.h"
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 #include "protocol/constants.h"
 #include "protocol/dungeons.h"
 #include "protocol/friends.h"

@@ -2,9 +2,9 @@
 #include "core/tables/equipment.h"
 #include "core/tables/gems.h"
 #include "core/tables/treasures.h"
-#include "player/account.h"
 #include "player/equipment.h"
 #include "player/treasures.h"
+#include "player/user_data.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 

@@ -2,9 +2,9 @@
 #include "core/tables/monsters.h"
 #include "core/tables/posts.h"
 #include "core/tables/skills.h"
-#include "player/account.h"
 #include "player/friends.h"
 #include "player/nearby.h"
+#include "player/user_data.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
 

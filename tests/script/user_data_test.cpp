@@ -1,9 +1,10 @@
+#include "player/user_data.h"
+
 #include <fmt/core.h>
 
 #include "core/channel_settings.h"
 #include "engine/scene/director.h"
 #include "engine/system/files.h"
-#include "player/account.h"
 #include "player/collect_data.h"
 #include "protocol/quests.h"
 #include "support/game/online_test.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "player/account.h"
 #include "player/friends.h"
 #include "player/lineups.h"
+#include "player/user_data.h"
 #include "protocol/nearby.h"
 #include "support/game/online_test.h"
 #include "support/hex.h"

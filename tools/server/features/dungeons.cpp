@@ -5,8 +5,8 @@
 
 #include "base/lists.h"
 #include "base/numbers.h"
-#include "protocol/battle.h"
-#include "server/battle.h"
+#include "protocol/combat.h"
+#include "server/combat.h"
 #include "server/features/features.h"
 #include "server/heroes.h"
 

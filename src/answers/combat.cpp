@@ -1,11 +1,10 @@
-#include "protocol/battle.h"
+#include "protocol/combat.h"
 
 #include "answers/answers.h"
 #include "combat/dispatcher.h"
 #include "combat/loading.h"
 #include "core/events.h"
 #include "net/registry.h"
-#include "player/account.h"
 #include "player/cards.h"
 #include "player/chips.h"
 #include "player/dungeons.h"
@@ -13,6 +12,7 @@
 #include "player/gems.h"
 #include "player/items.h"
 #include "player/reward_wait.h"
+#include "player/user_data.h"
 
 namespace tavimor {
 namespace {

@@ -1,4 +1,4 @@
-#include "player/account.h"
+#include "player/user_data.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace tavimor {
 
-void Account::SetUserInfo(UserInfo info) {
+void UserData::SetUserInfo(UserInfo info) {
     userInfo = std::move(info);
     if (isEvaluted < 1) isEvaluted = userInfo.evaluated;
 }

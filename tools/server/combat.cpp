@@ -1,4 +1,4 @@
-#include "server/battle.h"
+#include "server/combat.h"
 
 #include <algorithm>
 

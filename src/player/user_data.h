@@ -5,8 +5,9 @@
 
 namespace tavimor {
 
-// The player's account record. It outlives a reset, so the screens have something to show until the next one comes.
-class Account : public PlayerComponent {
+// The player's own record, as the server sends it. It outlives a reset, so the screens have something to show until the
+// next one comes.
+class UserData : public PlayerComponent {
 public:
     void Reset() override { isEvaluted = 0; }
 
@@ -19,7 +20,7 @@ public:
 };
 
 // For reading, and for patching in place.
-inline UserInfo& GetUserInfo() { return Player<Account>().userInfo; }
+inline UserInfo& GetUserInfo() { return Player<UserData>().userInfo; }
 
 // The record's counter for one of the social network's kinds of sharing; null for an unknown kind.
 uint8_t* FindShareCount(int32_t type);
