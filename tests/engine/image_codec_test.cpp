@@ -53,11 +53,20 @@ std::string JpegOf(int width, int height) {
     return file;
 }
 
-TEST(ImageCodec, PeeksTheSizeOfWholeFilesOnly) {
+// A size exactly for the files that decode, and theirs. The decoder reads a PNG only as far as its image data, and
+// wants a JPEG whole up to its first scan.
+TEST(ImageCodec, PeeksTheSizeOfWhatDecodes) {
     const std::string png = test::PngOf({"RGB", "WWW"}, 2);
     const std::string jpeg = JpegOf(5, 3);
+    const std::string pngData = png.substr(0, png.size() - 12);  // without the end chunk
     std::string badChecksum = png;
     badChecksum[png.find("IDAT") + 5] ^= 1;
+    std::string badEnd = png;
+    badEnd.back() ^= 1;
+    // A critical chunk of a kind that the decoder does not know, with its checksum, after the header.
+    const std::string unknown =
+        png.substr(0, 33) + std::string(AsText(test::Hex("00000000 41424344 db1720a5"))) + png.substr(33);
+    const size_t scan = jpeg.rfind("\xFF\xDA");
     const struct {
         const char* kind;
         std::string file;
@@ -65,20 +74,31 @@ TEST(ImageCodec, PeeksTheSizeOfWholeFilesOnly) {
     } cases[] = {
         {"PNG", png, ImageSize{6, 4}},
         {"JPEG", jpeg, ImageSize{5, 3}},
-        {"PNG without its end", png.substr(0, png.size() - 12), {}},
+        {"PNG without its end", pngData, ImageSize{6, 4}},
+        {"PNG cut inside its end", pngData + png.substr(pngData.size(), 6), ImageSize{6, 4}},
+        {"PNG whose end fails its checksum", badEnd, ImageSize{6, 4}},
+        {"PNG with other bytes after its image data", pngData + "some other bytes", ImageSize{6, 4}},
         {"PNG cut inside a chunk", png.substr(0, 40), {}},
         {"PNG failing a checksum", badChecksum, {}},
+        {"PNG with a critical chunk of an unknown kind", unknown, {}},
+        {"PNG ending before its image data", png.substr(0, 33) + png.substr(png.size() - 12), {}},
+        {"JPEG without its end", jpeg.substr(0, jpeg.size() - 2), ImageSize{5, 3}},
+        {"JPEG with a restart marker before its frame header", jpeg.substr(0, 2) + "\xFF\xD0" + jpeg.substr(2),
+         ImageSize{5, 3}},
         {"JPEG cut before its frame header", jpeg.substr(0, 30), {}},
+        {"JPEG cut before its scan", jpeg.substr(0, scan), {}},
+        {"JPEG cut inside its scan header", jpeg.substr(0, scan + 6), {}},
         {"text", "P1 1 1 1\n", {}},
     };
     for (const auto& [kind, file, size] : cases) {
         SCOPED_TRACE(kind);
         const std::optional<ImageSize> peeked = peekImageSize(AsBytes(file));
-        ASSERT_EQ(peeked.has_value(), size.has_value());
-        if (!size) continue;
+        const Image image = decodeImage(AsBytes(file));
+        EXPECT_EQ(peeked.has_value(), size.has_value());
+        EXPECT_EQ(image.isEmpty(), !size.has_value());
+        if (!size || !peeked) continue;
         EXPECT_EQ(peeked->width, size->width);
         EXPECT_EQ(peeked->height, size->height);
-        const Image image = decodeImage(AsBytes(file));
         EXPECT_EQ(image.getWidth(), size->width);
         EXPECT_EQ(image.getHeight(), size->height);
     }

@@ -16,8 +16,9 @@ struct ImageSize {
     int height;
 };
 // The size that decodeImage gives, read from the file's structure without decoding it: none for a file that is neither
-// PNG nor JPEG, is cut short or fails a checksum, or whose sides lie outside Image's. Pixels that are damaged in a way
-// that leaves the structure whole show only when decoded.
+// PNG nor JPEG, is cut short before its image data or inside it, fails a checksum there, or whose sides lie outside
+// Image's. What follows the image data is not read, as the decoder does not read it either. Pixels that are damaged in
+// a way that leaves the structure whole show only when decoded.
 std::optional<ImageSize> peekImageSize(ByteView file);
 
 bool writePng(const std::string& path, const Image& image);
