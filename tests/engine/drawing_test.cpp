@@ -170,7 +170,8 @@ TEST_F(DrawingTest, RefusesOtherImageKindsAndReadsTheWritableFolder) {
     EXPECT_EQ(Sprite::createFromFile(folder.Write("cut.png", PngOf({"RG"}).substr(0, 40))), nullptr);
     EXPECT_THAT(log.Text(), testing::AllOf(testing::HasSubstr("a.pnm"), testing::HasSubstr("cut.png")));
 
-    // Whole, but with pixels that cannot be decoded: the sprite has the size that the file gives and draws nothing.
+    // A packaged file that is whole, but with pixels that cannot be decoded: the sprite has the size that the file
+    // gives and draws nothing.
     const std::string damaged = WithUndecodablePixels(PngOf({"RG"}, 10));
     Sprite* sprite = Place(Sprite::createFromFile(folder.Write("damaged.png", damaged)), {});
     ASSERT_NE(sprite, nullptr);
@@ -182,6 +183,8 @@ TEST_F(DrawingTest, RefusesOtherImageKindsAndReadsTheWritableFolder) {
     folder.Write("head.png", PngOf({"RGB"}));
     Files::shared().setWritableFolder(folder.Path());
     EXPECT_EQ(TextureCache::shared().addImageEx("head.png")->getContentSize(), (Size{3, 1}));
+    // A download is decoded at once, so a damaged one gives nothing.
+    EXPECT_EQ(TextureCache::shared().addImageEx("damaged.png"), nullptr);
 }
 
 TEST_F(DrawingTest, ProgressBarFillsFromItsMidpoint) {

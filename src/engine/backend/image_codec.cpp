@@ -90,7 +90,9 @@ std::optional<ImageSize> jpegSize(ByteView file) {
 }  // namespace
 
 Image decodeImage(ByteView file) {
-    if (file.empty() || file.size() > INT_MAX) return {};
+    // The image library sets itself up on first use without a lock, so the first decode on any thread does it alone.
+    static const int kinds = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (file.empty() || file.size() > INT_MAX || kinds == 0) return {};
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!stream) return {};
     const Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)

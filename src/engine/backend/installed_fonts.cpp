@@ -12,7 +12,9 @@ using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 const FcChar8* toFc(const char* text) { return reinterpret_cast<const FcChar8*>(text); }
 
-// Reading the configuration is most of what a lookup costs, so it is read once, on a thread of its own.
+// Reading the configuration is most of what a lookup costs, so it is read once, on a thread of its own. It is destroyed
+// with the process's statics, after its reading has ended, because the leak checker cannot follow the offsets that it
+// holds in place of pointers.
 class Configuration {
 public:
     Configuration() : config_(std::async(std::launch::async, FcInitLoadConfigAndFonts)) {}

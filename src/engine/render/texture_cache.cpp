@@ -73,31 +73,41 @@ TextureCache& TextureCache::shared() {
 Texture* TextureCache::addImage(std::string_view name) {
     if (name.empty()) return nullptr;
     const std::string path = Files::shared().fullPath(std::string(name));
-    return findOrLoad(path, path, [path] { return Files::shared().read(path); });
+    return findOrLoad(
+        path, path, [path] { return Files::shared().read(path); }, Decoding::Ahead);
 }
 
 Texture* TextureCache::addImageEx(std::string_view name) {
     if (name.empty() || !StaysInsideFolder(name)) return nullptr;
     const std::string key = Files::shared().fullPath(std::string(name));
     const std::string path = Files::shared().writableFolder() + key;
-    return findOrLoad(key, path, [path] { return ReadFile(path); });
+    return findOrLoad(
+        key, path, [path] { return ReadFile(path); }, Decoding::Now);
 }
 
-// The size comes from the header at once, and the pixels from a decoder by the first upload. An upload after a lost
-// context reads and decodes the file again.
-Texture* TextureCache::findOrLoad(std::string_view key, const std::string& path, const Reader& read) {
+// An upload after a lost context reads and decodes the file again.
+Texture* TextureCache::findOrLoad(std::string_view key, const std::string& path, const Reader& read,
+                                  Decoding decoding) {
     if (Texture* cached = textures_.find(key)) return cached;
     std::optional<Bytes> file = read();
     if (!file) return nullptr;
+    const auto decodeAgain = [path, read] { return decoded(path, decodeImage(read().value_or(Bytes()))); };
+
+    if (decoding == Decoding::Now) {
+        Image image = decoded(path, decodeImage(*file));
+        if (image.isEmpty()) return nullptr;
+        return textures_.add(key, makeRef<Texture>(std::move(image), decodeAgain));
+    }
+
+    // The size comes from the file's structure at once, and the pixels from a decoder by the first upload.
     const std::optional<ImageSize> size = peekImageSize(*file);
     if (!size) {
         decoded(path, {});
         return nullptr;
     }
-
     auto pending = std::make_shared<std::future<Image>>(Decoders::shared().decode(std::move(*file)));
-    Texture::Source source = [path, read, pending]() mutable {
-        if (!pending) return decoded(path, decodeImage(read().value_or(Bytes())));
+    Texture::Source source = [path, decodeAgain, pending]() mutable {
+        if (!pending) return decodeAgain();
         Image image = pending->get();
         pending.reset();
         return decoded(path, std::move(image));
