@@ -6,6 +6,7 @@
 #include "engine/system/stored_settings.h"
 #include "player/login_values.h"
 #include "player/session.h"
+#include "resources/res_path_manager.h"
 #include "support/engine/java_recorder.h"
 #include "support/engine/sounds.h"
 #include "support/game/game_test.h"
@@ -130,6 +131,10 @@ TEST_F(SystemFunctions, LoginValuesAndTheResourceMode) {
         {"Global:GetPlayerLoginTime()", "4000000000"},
         {"Global:IsPackageRes()", "false"},
     });
+    CCResPathManager::sharedManager()->SetResMode("data.dat", 0, "patch.dat");
+    EXPECT_EQ(Call("Global:IsPackageRes()"), "true");
+    CCResPathManager::sharedManager()->SetResMode("paths.xml");
+    EXPECT_EQ(Call("Global:IsPackageRes()"), "false");
 }
 
 // Here the first switch is what makes the session, which hands the stored switches to the audio manager.

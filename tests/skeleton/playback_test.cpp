@@ -63,6 +63,22 @@ TEST_F(SkeletonPlayback, PartsMoveWithTheirParentsAndDrawInFileOrder) {
     EXPECT_EQ(canvas.Count(kBlue), 16);
 }
 
+// The file has one skin, so a part that changes to another has no images to change to, and keeps the one it shows.
+TEST_F(SkeletonPlayback, AChangedSkinIsKeptEvenForAPartThatIsMissing) {
+    constexpr Color3 kRed{255, 0, 0}, kGreen{0, 255, 0};
+    test::Canvas canvas(40, 20);
+    Play(false);
+    walker->ChangeSkin(kBody, "winter");
+    walker->ChangeSkin(99, "summer");
+    EXPECT_EQ(walker->GetSkinName(kBody), "winter");
+    EXPECT_EQ(walker->GetSkinName(99), "summer");
+
+    step(0.5F);
+    canvas.Draw(scene());
+    EXPECT_EQ(canvas.Count(kGreen), 0);
+    EXPECT_EQ(canvas.Count(kRed, {{20, 10}, {4, 4}}), 16);
+}
+
 TEST_F(SkeletonPlayback, PausesResumesAndRestarts) {
     Play(false);
     step(0.25F);
