@@ -74,5 +74,13 @@ TEST(Binder, SpreadsResultsAndGrowsTheStack) {
     });
 }
 
+TEST(Binder, EndsTheProcessWhenAClassWouldHaveANameTwice) {
+    ScriptClass test("Test", "CHolder");
+    test.def<Echo>("Echo");
+    test.method<Echo>("Other");
+    EXPECT_DEATH(test.def<Echo>("Echo"), "Test.Echo is bound twice");
+    EXPECT_DEATH(test.method<Echo>("Other"), "Test.Other is bound twice");
+}
+
 }  // namespace
 }  // namespace tavimor

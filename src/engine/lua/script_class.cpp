@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <tolua++.h>
 
+#include "base/check.h"
 #include "engine/lua/lua_engine.h"
 #include "engine/lua/objects.h"
 
@@ -61,6 +62,15 @@ ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::st
 const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBindings(); }
 
 Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic) {
+    lua_State* state = engine::LuaEngine::shared().state();
+    luaL_getmetatable(state, name_.c_str());
+    pushText(state, name);
+    lua_rawget(state, -2);
+    // A second binding would hide a misspelt name or a lost function.
+    if (!lua_isnil(state, -1))
+        CheckFailed(fmt::format("{}.{} is bound twice", name_, name).c_str(), __FILE__, __LINE__);
+    lua_pop(state, 1);
+
     publishedBindings().push_back(binding);
     binding->className = name_;
     binding->baseClassName = base_;
@@ -69,8 +79,6 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     binding->isStatic = isStatic;
     if (!isStatic) binding->prepareSelf = prepareSelf_;
 
-    lua_State* state = engine::LuaEngine::shared().state();
-    luaL_getmetatable(state, name_.c_str());
     pushText(state, name);
     lua_pushlightuserdata(state, binding);
     lua_pushvalue(state, -3);
