@@ -62,28 +62,40 @@ void GiveOrTakeStamina(lua::Untested<int32_t> friendId, lua::Untested<int32_t> a
 }  // namespace
 
 void RegisterFriendFunctions(ScriptClass& global) {
-    global.def("GetFriendCount", [] { return FriendList().Count(); });
-    global.def("GetOnlineFriendCount", [] { return FriendList().OnlineCount(); });
-    global.def("GetFriendIndexByOrder", [](int32_t position) { return FriendList().IndexByOrder(position); });
-    global.def("GetFriendIndexById", [](int64_t userId) { return FriendList().IndexOf(userId); });
-    global.def("GetFriendInfo", PlayerGetter(FriendAt, FriendInfo));
-    global.def("GetFriendCardInfo", PlayerGetter(FriendAt, FriendCard));
-    global.def("IsMyFriend", [](int64_t userId) { return Player<Friends>().GetConfirmFriendId(userId); });
+    global.def("GetFriendCount", "-> count", [] { return FriendList().Count(); });
+    global.def("GetOnlineFriendCount", "-> count", [] { return FriendList().OnlineCount(); });
+    global.def("GetFriendIndexByOrder", "position -> index",
+               [](int32_t position) { return FriendList().IndexByOrder(position); });
+    global.def("GetFriendIndexById", "userId -> index", [](int64_t userId) { return FriendList().IndexOf(userId); });
+    global.def("GetFriendInfo",
+               "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, furtherValue3, "
+               "furtherValue2, furtherValue1, furtherValue4, byte2, breachStage, value2, secondId, byte2Again",
+               PlayerGetter(FriendAt, FriendInfo));
+    global.def("GetFriendCardInfo", "index -> templateId, byte1, hpBase, attackBase, captainSkillId",
+               PlayerGetter(FriendAt, FriendCard));
+    global.def("IsMyFriend", "userId -> isFriend",
+               [](int64_t userId) { return Player<Friends>().GetConfirmFriendId(userId); });
 
-    global.def("GetFriendAskItemCount", [] { return AskList().Count(); });
-    global.def("GetOnlineAskFriendCount", [] { return AskList().OnlineCount(); });
-    global.def("GetFriendAskIndexByOrder", [](int32_t position) { return AskList().IndexByOrder(position); });
-    global.def("GetFriendAskInfo", PlayerGetter(AskerAt, AskerInfo));
-    global.def("GetFriendAskCardInfo", PlayerGetter(AskerAt, AskerCard));
+    global.def("GetFriendAskItemCount", "-> count", [] { return AskList().Count(); });
+    global.def("GetOnlineAskFriendCount", "-> count", [] { return AskList().OnlineCount(); });
+    global.def("GetFriendAskIndexByOrder", "position -> index",
+               [](int32_t position) { return AskList().IndexByOrder(position); });
+    global.def("GetFriendAskInfo",
+               "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, hpBase, attackBase, "
+               "byte2, breachStage, value2, secondId",
+               PlayerGetter(AskerAt, AskerInfo));
+    global.def("GetFriendAskCardInfo",
+               "index -> templateId, level, hpBase, attackBase, zero1, zero2, zero3, zero4, captainSkillId",
+               PlayerGetter(AskerAt, AskerCard));
 
-    global.def<AddFriendByTypedId>("RequestAddFriend");
-    global.def<RequsetAddStranger>("RequsetAddStranger");
-    global.def<RequestDelFriend>("RequestDelFriend");
-    global.def<RequsetAskForFriend>("RequsetAskForFriend");
+    global.def<AddFriendByTypedId>("RequestAddFriend", "userId");
+    global.def<RequsetAddStranger>("RequsetAddStranger", "index");
+    global.def<RequestDelFriend>("RequestDelFriend", "index");
+    global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index");
 
-    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina");
-    global.def("GetGiftStaminaCount", [] { return Player<LoginValues>().giftStaminaCount; });
-    global.def("GetUserReciveFriendGiftCountInfo", [] { return GetUserInfo().friendGiftReceiveCount; });
+    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action");
+    global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; });
+    global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; });
     global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,6 +31,59 @@ auto takeAt(lua_State* state, int index) {
     return index == 1 ? Param<T>::read(state, index) : take<T>(state, index);
 }
 
+// Called only where a signature does not fit its function, so that the build stops there.
+void theSignatureNamesMoreOrFewerParametersThanTheFunctionHas();
+void theSignatureNamesMoreOrFewerResultsThanTheFunctionHas();
+void aNameInTheSignatureIsEmptyOrHasAnOddCharacter();
+
+// The names of a function's parameters and results, for the Lua reference: "position -> level, name". Each list is
+// separated by commas, and "..." ends a name that stands for a varying number. The compiler checks that there is a
+// name for each parameter, and for each result where their number is fixed.
+class Signature {
+public:
+    consteval Signature(const char* text, int parameters, int results) : text_(text) {
+        const std::string_view all(text);
+        const std::size_t arrow = all.find("->");
+        if (countNames(all.substr(0, arrow)) != parameters) theSignatureNamesMoreOrFewerParametersThanTheFunctionHas();
+        const int named = arrow == std::string_view::npos ? 0 : countNames(all.substr(arrow + 2));
+        if (results != kVarying && named != results) theSignatureNamesMoreOrFewerResultsThanTheFunctionHas();
+    }
+
+    const char* text() const { return text_; }
+
+private:
+    static consteval int countNames(std::string_view list) {
+        int count = 0;
+        for (std::size_t start = 0; start <= list.size(); ++count) {
+            const std::size_t end = std::min(list.find(',', start), list.size());
+            if (!isName(trim(list.substr(start, end - start)))) {
+                if (count == 0 && end == list.size() && trim(list).empty()) return 0;
+                aNameInTheSignatureIsEmptyOrHasAnOddCharacter();
+            }
+            start = end + 1;
+        }
+        return count;
+    }
+
+    static consteval std::string_view trim(std::string_view text) {
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return text;
+    }
+
+    static consteval bool isName(std::string_view name) {
+        if (name.ends_with("...")) name.remove_suffix(3);
+        if (name.empty()) return false;
+        for (const char letter : name)
+            if (!(letter == '_' || (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') ||
+                  (letter >= 'A' && letter <= 'Z')))
+                return false;
+        return true;
+    }
+
+    const char* text_;
+};
+
 // One function as Lua sees it. It lives as long as the Lua state.
 class Binding {
 public:
@@ -43,6 +97,8 @@ public:
     // The parameters of the C++ function, which lack the class table of a static one.
     virtual std::span<const ParamInfo> params() const = 0;
     virtual std::string resultKinds() const = 0;
+    // kVarying where the number is known only at run time.
+    virtual int resultCount() const = 0;
     // Tests the arguments after the first, runs the function, leaves its results on top of them and counts these.
     virtual int call(lua_State* state) const = 0;
 
@@ -51,6 +107,7 @@ public:
     std::string name;
     std::string holder;
     std::string reportedName;
+    const char* signature = "";
     bool isStatic = true;
     bool testsSelf = true;
     // For a method: runs on its object between the argument tests and the call.
@@ -64,10 +121,15 @@ protected:
 template <class Function, class R, class... Args>
 class TypedBinding final : public Binding {
 public:
+    // Those of a method include its object.
+    static constexpr int kParameters = sizeof...(Args);
+    static constexpr int kResults = Result<std::remove_cvref_t<R>>::kCount;
+
     explicit TypedBinding(Function function) : function_(std::move(function)) {}
 
     std::span<const ParamInfo> params() const override { return {kParams, sizeof...(Args)}; }
     std::string resultKinds() const override { return Result<std::remove_cvref_t<R>>::kind(); }
+    int resultCount() const override { return kResults; }
     int call(lua_State* state) const override {
         return read(state, isStatic ? 2 : 1, std::make_integer_sequence<int, sizeof...(Args)>{});
     }

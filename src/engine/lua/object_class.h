@@ -68,6 +68,7 @@ struct Param<T*> : Param<std::remove_const_t<T>> {
 
 template <EngineObject T>
 struct Result<T*> {
+    static constexpr int kCount = 1;
     static std::string kind() { return classNameOf<T>; }
     static void push(lua_State* state, T* object) { pushObject(state, object); }
 };
@@ -77,18 +78,21 @@ struct Result<engine::Ref<T>> : Result<T*> {};
 
 template <>
 struct Result<engine::Point> {
+    static constexpr int kCount = 2;
     static std::string kind() { return "Number, Number"; }
     static void push(lua_State* state, engine::Point point) { lua::push(state, std::pair(point.x, point.y)); }
 };
 
 template <>
 struct Result<engine::Size> {
+    static constexpr int kCount = 2;
     static std::string kind() { return "Number, Number"; }
     static void push(lua_State* state, engine::Size size) { lua::push(state, std::pair(size.width, size.height)); }
 };
 
 template <>
 struct Result<engine::Color3> {
+    static constexpr int kCount = 3;
     static std::string kind() { return "Number, Number, Number"; }
     static void push(lua_State* state, engine::Color3 color) {
         lua::push(state, std::tuple(color.r, color.g, color.b));

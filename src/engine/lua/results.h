@@ -67,9 +67,19 @@ private:
     std::vector<Value> values_;
 };
 
-// push() leaves the results on the stack; kind() words them for the Lua reference.
+// push() leaves the results on the stack; kind() words them for the Lua reference, and kCount is how many there are,
+// or kVarying.
 template <class T>
 struct Result;
+
+inline constexpr int kVarying = -1;
+
+template <class... T>
+constexpr int countAll() {
+    return ((Result<std::remove_cvref_t<T>>::kCount == kVarying) || ...)
+               ? kVarying
+               : (0 + ... + Result<std::remove_cvref_t<T>>::kCount);
+}
 
 template <class T>
 void push(lua_State* state, const T& value) {
@@ -78,17 +88,20 @@ void push(lua_State* state, const T& value) {
 
 template <>
 struct Result<void> {
+    static constexpr int kCount = 0;
     static std::string kind() { return {}; }
 };
 
 template <Numeric T>
 struct Result<T> {
+    static constexpr int kCount = 1;
     static std::string kind() { return "Number"; }
     static void push(lua_State* state, T number) { pushNumber(state, static_cast<double>(number)); }
 };
 
 template <>
 struct Result<bool> {
+    static constexpr int kCount = 1;
     static std::string kind() { return "Bool"; }
     static void push(lua_State* state, bool flag) { pushBool(state, flag); }
 };
@@ -98,6 +111,7 @@ concept Text = std::convertible_to<const T&, std::string_view>;
 
 template <Text T>
 struct Result<T> {
+    static constexpr int kCount = 1;
     static std::string kind() { return "String"; }
     static void push(lua_State* state, const char* text) { text ? pushText(state, text) : pushNil(state); }
     static void push(lua_State* state, std::string_view text) { pushText(state, text); }
@@ -105,12 +119,14 @@ struct Result<T> {
 
 template <>
 struct Result<Value> {
+    static constexpr int kCount = 1;
     static std::string kind() { return "Any"; }
     static void push(lua_State* state, const Value& value) { value.push(state); }
 };
 
 template <class T>
 struct Result<std::optional<T>> {
+    static constexpr int kCount = Result<T>::kCount;
     static std::string kind() { return Result<T>::kind() + " or nothing"; }
     static void push(lua_State* state, const std::optional<T>& value) {
         if (value) lua::push(state, *value);
@@ -121,6 +137,7 @@ std::string joinKinds(std::initializer_list<std::string> kinds);
 
 template <class... T>
 struct Result<std::tuple<T...>> {
+    static constexpr int kCount = countAll<T...>();
     static std::string kind() { return joinKinds({Result<std::remove_cvref_t<T>>::kind()...}); }
     static void push(lua_State* state, const std::tuple<T...>& values) {
         std::apply([state](const auto&... value) { (lua::push(state, value), ...); }, values);
@@ -133,6 +150,7 @@ struct Result<std::pair<First, Second>> : Result<std::tuple<const First&, const 
 template <class T>
     requires(!Text<T>) && requires(const T& list) { list.begin(); }
 struct Result<T> {
+    static constexpr int kCount = kVarying;
     static std::string kind() { return Result<std::iter_value_t<decltype(std::declval<T>().begin())>>::kind() + "..."; }
     static void push(lua_State* state, const T& list) {
         for (const auto& value : list) lua::push(state, value);

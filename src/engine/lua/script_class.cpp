@@ -61,7 +61,7 @@ ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::st
 
 const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBindings(); }
 
-Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic) {
+Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature) {
     lua_State* state = engine::LuaEngine::shared().state();
     luaL_getmetatable(state, name_.c_str());
     pushText(state, name);
@@ -76,6 +76,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     binding->baseClassName = base_;
     binding->holder = holder_;
     binding->name = binding->reportedName = name;
+    binding->signature = signature.text();
     binding->isStatic = isStatic;
     if (!isStatic) binding->prepareSelf = prepareSelf_;
 

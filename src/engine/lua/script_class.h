@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/lua/binding.h"
@@ -15,12 +16,26 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A signature that is checked against the function that the binding of BindingOf<Function> calls.
+template <class Function, int Object>
+struct SignatureOf : Signature {
+    consteval SignatureOf(const char* text)
+        : Signature(text, BindingOf<Function>::kParameters - Object, BindingOf<Function>::kResults) {}
+};
+
+// Taken as it stands, so that the function alone decides which signature fits.
+template <class Function, int Object>
+using Named = std::type_identity_t<SignatureOf<Function, Object>>;
+
 // A global class table of the Lua state, and the way to put plain typed functions into it. A function's signature
-// gives its argument tests, error texts and results: see params.h and results.h.
+// gives its argument tests, error texts and results (see params.h and results.h); the text beside it names its
+// parameters and results for the Lua reference (see Signature):
 //
 //     std::optional<std::tuple<int, std::string>> GetFriendSummary(int position);
-//     global.def<GetFriendSummary>("GetFriendSummary");
+//     global.def<GetFriendSummary>("GetFriendSummary", "position -> level, name");
+//     global.def("GetFriendCount", "-> count", [] { return FriendList().Count(); });
 //
+// A class has each name once: binding one again stops the process.
 // This object is only a handle; what it publishes lasts as long as the state. Main thread only.
 class ScriptClass {
 public:
@@ -29,22 +44,40 @@ public:
 
     // Class:name(...), where the class table is parameter 1 and the function's own start at 2.
     template <auto Function>
+    Binding& def(std::string_view name, Named<decltype(Function), 0> signature) {
+        return def(name, signature, Function);
+    }
+    template <class Function>
+    Binding& def(std::string_view name, Named<Function, 0> signature, Function function) {
+        return publish(name, new BindingOf<Function>(std::move(function)), true, signature);
+    }
+
+    // value:name(...): a member function, or a function whose first parameter is the value.
+    template <auto Function>
+    Binding& method(std::string_view name, Named<decltype(Function), 1> signature) {
+        return method(name, signature, Function);
+    }
+    template <class Function>
+    Binding& method(std::string_view name, Named<Function, 1> signature, Function function) {
+        return publish(name, new BindingOf<Function>(std::move(function)), false, signature);
+    }
+
+    // Unnamed, while the names are being written.
+    template <auto Function>
     Binding& def(std::string_view name) {
         return def(name, Function);
     }
     template <class Function>
     Binding& def(std::string_view name, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), true);
+        return publish(name, new BindingOf<Function>(std::move(function)), true, Signature("", 0, 0));
     }
-
-    // value:name(...): a member function, or a function whose first parameter is the value.
     template <auto Function>
     Binding& method(std::string_view name) {
         return method(name, Function);
     }
     template <class Function>
     Binding& method(std::string_view name, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), false);
+        return publish(name, new BindingOf<Function>(std::move(function)), false, Signature("", 0, 0));
     }
 
     // Everything published so far, in order.
@@ -55,7 +88,7 @@ protected:
 
 private:
     // Takes the binding over.
-    Binding& publish(std::string_view name, Binding* binding, bool isStatic);
+    Binding& publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature);
 
     std::string name_;
     std::string base_;
