@@ -8,10 +8,14 @@
 #include "engine/audio/sound_engine.h"
 #include "engine/scene/director.h"
 #include "engine/text/text_image.h"
+#include "resources/file_reader.h"
 
 namespace tavimor {
 
+// The engine reads by the game's read path from here on, so that a missing logo is reported like any missing file. The
+// resource mode is set only in the first frame; until then, files come from the app's assets.
 bool CGameApplication::didFinishLaunching() {
+    InstallResourceHooks();
     engine::Director::shared().setAnimationInterval(1.0 / CGameDeviceConfig::GetFPS());
     engine::prepareText();
     static Boot boot;

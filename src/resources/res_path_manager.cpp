@@ -26,13 +26,11 @@ void CCResPathManager::SetResMode(std::string_view packageName, int keyNumber, s
     packageName_ = packageName;
     keyNumber_ = keyNumber;
     patchPath_ = patchName.empty() ? "" : GetPatchResDir() + std::string(patchName);
-    InstallResourceHooks();
 }
 
 void CCResPathManager::SetResMode(std::string_view resourcePathXml) {
     mode_ = ResMode_FileSystem;
     resourcePathXml_ = resourcePathXml;
-    InstallResourceHooks();
 }
 
 const std::string& CCResPathManager::GetPatchResDir() { return engine::Files::shared().writableFolder(); }

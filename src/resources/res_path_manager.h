@@ -19,7 +19,7 @@ class CCResPathManager : public ResFolders {
 public:
     static CCResPathManager* sharedManager();
 
-    // The two forms of selecting the mode; both install the engine's file hooks.
+    // The two forms of selecting the mode. The engine reads by this mode once InstallResourceHooks has run.
     void SetResMode(std::string_view packageName, int keyNumber, std::string_view patchName);
     void SetResMode(std::string_view resourcePathXml);
 

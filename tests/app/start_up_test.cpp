@@ -44,6 +44,41 @@ TEST(StartUp, TheFirstFrameShowsTheLogoAndTheSecondDoesTheHeavyWork) {
     EXPECT_TRUE(IsLoaded(Table::Cards));
 }
 
+struct MissingLogo {
+    engine::Size window;
+    bool notify;
+    std::string box;  // the first one, as "title: text"; empty for none about the logo
+};
+
+class StartUpWithoutALogo : public testing::TestWithParam<MissingLogo> {};
+
+// The logo is read before the resource mode is set, from the app's assets, and start-up goes on without it.
+TEST_P(StartUpWithoutALogo, TheFirstBoxNamesTheFileForTheScreenShape) {
+    const auto& [window, notify, box] = GetParam();
+    const TempDir home;
+    engine::Files::shared().setWritableFolder(home.Path());
+    engine::Files::shared().setArchivePath(WriteZip(home.Path("app.zip"), {{"assets/other.png", PngOf({"R"}, 10)}}));
+    engine::Files::shared().setPopupNotify(notify);
+    Director::shared().setWinSize(window);
+    CGameApplication().didFinishLaunching();
+    Director::shared().step(0);
+
+    const std::vector<std::string> boxes = GameTest::TakeBoxes();
+    if (box.empty()) {
+        EXPECT_THAT(boxes, testing::Each(testing::Not(testing::StartsWith("Notification"))));
+    } else {
+        ASSERT_THAT(boxes, testing::Not(testing::IsEmpty()));
+        EXPECT_EQ(boxes.front(), box);
+    }
+    EXPECT_TRUE(IsLoaded(Table::Cards));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, StartUpWithoutALogo,
+    testing::Values(MissingLogo{{647, 1151}, true, "Notification: Get data from file(Default-568h@2x.png) failed!"},
+                    MissingLogo{{648, 1136}, true, "Notification: Get data from file(logo.jpg) failed!"},
+                    MissingLogo{{648, 1136}, false, ""}));
+
 TEST(StartUp, AChannelLogoStaysForASecondAndAnnouncesTheGameAgain) {
     const TempDir home;
     engine::Files::shared().setWritableFolder(home.Path());

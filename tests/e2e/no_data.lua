@@ -1,8 +1,10 @@
 -- data: none
 dofile("support/check.lua")
 
--- Every table is reported missing, and the game goes on.
-assert(describe(Host.boxes()):find("Error(Open Table cards Error!!!)", 1, true))
+-- The logo is missed first, then every table, and the game goes on.
+local boxes = Host.boxes()
+expect({boxes[1]}, "Notification(Get data from file(logo.jpg) failed!)")
+assert(describe(boxes):find("Error(Open Table cards Error!!!)", 1, true))
 expect(Host.events(), "GED_APPLICATION_INITED")
 GameState:StateChangeToLogin()
 Host.frames(10)

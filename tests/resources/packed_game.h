@@ -24,6 +24,7 @@ protected:
         pack::PackGame(source.Path(), archive);
         engine::Files::shared().setArchivePath(archive);
         engine::Files::shared().setWritableFolder(home.Path());
+        InstallResourceHooks();
         paths.SetResMode(kMainPackageName, keyNumber(), kPatchPackageName);
     }
 
