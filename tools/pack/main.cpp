@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <ranges>
+#include <string_view>
 
 #include "base/files.h"
 #include "crypto/key_file.h"
@@ -51,7 +53,8 @@ int main(int argc, char** argv) {
         tavimor::pack::Run(argc, argv);
         return 0;
     } catch (const std::runtime_error& error) {
-        fmt::print(stderr, "tavimor-pack: {}\n", error.what());
+        for (const auto line : std::views::split(std::string_view(error.what()), '\n'))
+            fmt::print(stderr, "tavimor-pack: {}\n", std::string_view(line.begin(), line.end()));
         return 1;
     }
 }

@@ -1,6 +1,6 @@
 #include "pack/packer.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <filesystem>
@@ -75,10 +75,19 @@ public:
     void AddTables(const fs::path& folder) {
         std::map<std::string, std::string> texts;
         for (const TableFile& table : TableFiles()) texts[std::string(table.name)] = kEmptyTable;
+        std::vector<std::string> faults;
         for (const auto& [name, path] : ListSources(folder, ".tsv")) {
-            if (!texts.contains(name)) throw PackError(path + ": the game has no table of this name");
-            texts[name] = ConvertTable(path);
+            if (!texts.contains(name)) {
+                faults.push_back(path + ": the game has no table of this name");
+                continue;
+            }
+            try {
+                texts[name] = ConvertTable(path);
+            } catch (const PackError& fault) {
+                faults.emplace_back(fault.what());
+            }
         }
+        if (!faults.empty()) throw PackError(faults);
         for (const auto& [name, text] : texts) AddEnciphered(name, text, EncryptConfigId::Table);
     }
 
@@ -159,6 +168,8 @@ void Pack(const fs::path& folder, const std::string& archivePath) {
 }
 
 }  // namespace
+
+PackError::PackError(const std::vector<std::string>& faults) : PackError(fmt::to_string(fmt::join(faults, "\n"))) {}
 
 void PackGame(const std::string& folder, const std::string& archivePath) {
     try {

@@ -2,12 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tavimor::pack {
 
-// One line that names the file at fault, and the line in it where there is one.
+// A line for each fault, naming the file and, where there is one, the line in it.
 struct PackError : std::runtime_error {
     using std::runtime_error::runtime_error;
+    explicit PackError(const std::vector<std::string>& faults);
 };
 
 // Makes the app archive from a game folder, under the installed keys:
@@ -17,7 +19,7 @@ struct PackError : std::runtime_error {
 //     files/             into the main package as they are
 //     assets/            into the archive, beside the package
 //
-// Throws PackError, and then leaves the archive as it was.
+// Throws PackError, with the faults of all tables at once, and then leaves the archive as it was.
 void PackGame(const std::string& folder, const std::string& archivePath);
 
 }  // namespace tavimor::pack

@@ -1,15 +1,15 @@
 #include "pack/sources.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <charconv>
 #include <lua.hpp>
 #include <memory>
 
 #include "base/files.h"
-#include "base/log.h"
 #include "base/text_encoding.h"
 #include "pack/packer.h"
-#include "resources/table_lines.h"
+#include "pack/table_check.h"
 
 namespace tavimor::pack {
 namespace {
@@ -24,37 +24,6 @@ std::string ReadAsGbk(const std::string& path) {
     if (gbk.complete) return std::move(gbk.text);
     const auto line = std::count(gbk.text.begin(), gbk.text.end(), '\n') + 1;
     throw PackError(fmt::format("{}:{}: not UTF-8, or a character that GBK lacks", path, line));
-}
-
-template <class Number>
-bool Holds(std::string_view field) {
-    Number number{};
-    const auto read = std::from_chars(field.data(), field.data() + field.size(), number);
-    return field.empty() || (read.ec == std::errc() && read.ptr == field.data() + field.size());
-}
-
-void AddTypes(std::string_view line, std::vector<EnumTabEleType>& types, const std::string& place) {
-    while (!line.empty()) {
-        const std::string_view word = TakeTableField(line);
-        if (word.empty()) continue;
-        if (!ColumnTypeNamed(word)) {
-            throw PackError(
-                fmt::format("{}: \"{}\" is not INT, FLOAT or STRING (types follow every line that begins with #)",
-                            place, ConvertText(word, Encoding::Gbk, Encoding::Utf8).text));
-        }
-        types.push_back(*ColumnTypeNamed(word));
-    }
-}
-
-void CheckRecord(std::string_view line, const std::vector<EnumTabEleType>& types, const std::string& place) {
-    for (size_t column = 0; column < types.size(); ++column) {
-        const std::string_view field = TakeTableField(line);
-        if ((types[column] == EnumTabEleType::Int && !Holds<int32_t>(field)) ||
-            (types[column] == EnumTabEleType::Float && !Holds<float>(field))) {
-            LogWarning("{}: field {} is not a number of its column's type", place, column + 1);
-        }
-    }
-    if (line.find_first_not_of('\t') != std::string_view::npos) LogWarning("{}: more fields than columns", place);
 }
 
 // The length of the long string or comment that the text begins with; 0 when it begins with neither.
@@ -96,12 +65,8 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 
 std::string ConvertTable(const std::string& path) {
     const std::string text = ReadAsGbk(path);
-    std::vector<EnumTabEleType> types;
-    for (TableLines lines(text); lines.Next();) {
-        const std::string place = fmt::format("{}:{}", path, lines.Number());
-        if (lines.Kind() == TableLineKind::Types) AddTypes(lines.Line(), types, place);
-        if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line(), types, place);
-    }
+    const std::vector<std::string> faults = CheckTable(text, path);
+    if (!faults.empty()) throw PackError(faults);
     return text.empty() ? kEmptyTable : text;
 }
 

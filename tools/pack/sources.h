@@ -8,7 +8,7 @@ namespace tavimor::pack {
 // Loads without complaint and has no rows.
 inline constexpr char kEmptyTable[] = "##id\nINT\n";
 
-// Cells that the game would read differently than they are written are logged as warnings.
+// A table that the game would read otherwise than it is written throws a PackError with a line for each fault.
 std::string ConvertTable(const std::string& path);
 std::string ConvertScript(const std::string& path);
 
