@@ -100,20 +100,14 @@ int Screenshot(lua_State* state) {
     return device->SaveScreenshot(path) ? 0 : luaL_error(state, "cannot write %s", path);
 }
 
+int Events(lua_State* state) { return PushRows(state, std::exchange(events, {})); }
+int Java(lua_State* state) { return CallNativeFromLua(device->Java(), state); }
+int JavaCalls(lua_State* state) { return PushJavaCalls(device->Java(), state); }
+
 constexpr luaL_Reg kHost[] = {
-    {"frames", Frames},
-    {"await", Await},
-    {"events", [](lua_State* state) { return PushRows(state, std::exchange(events, {})); }},
-    {"boxes", Boxes},
-    {"touch", Touch},
-    {"tap", Tap},
-    {"type", Type},
-    {"backspace", Deliver<Kind::Backspace>},
-    {"java", [](lua_State* state) { return CallNativeFromLua(device->Java(), state); }},
-    {"javaCalls", [](lua_State* state) { return PushJavaCalls(device->Java(), state); }},
-    {"background", Deliver<Kind::Hidden>},
-    {"foreground", Deliver<Kind::Shown>},
-    {"screenshot", Screenshot},
+#define HOST(name, function, signature, does) {#name, function},
+#include "launcher/host_functions.inc"
+#undef HOST
     {},
 };
 

@@ -86,6 +86,36 @@ std::string Signature(const lua::Binding& function) {
                        fmt::join(params, ", "), results.empty() ? "" : " -> ", results);
 }
 
+struct HostFunction {
+    std::string_view name;
+    std::string_view signature;
+    std::string_view does;
+};
+
+constexpr HostFunction kHostFunctions[] = {
+#define HOST(name, function, signature, does) {#name, signature, does},
+#include "launcher/host_functions.inc"
+#undef HOST
+};
+
+std::string HostTable() {
+    std::string text = R"(
+## Host
+
+A scenario, a Lua file that `tavimor --headless --script FILE.lua` plays in the game's own state, also has the table
+`Host`, which the launcher adds. Its functions are called with a dot: `Host.tap(320, 480)`.
+
+| call | does |
+|---|---|
+)";
+    for (const HostFunction& function : kHostFunctions) {
+        const Names names = NamesOf(function.signature);
+        text += fmt::format("| `Host.{}({}){}{}` | {} |\n", function.name, fmt::join(names.parameters, ", "),
+                            names.results.empty() ? "" : " -> ", fmt::join(names.results, ", "), function.does);
+    }
+    return text;
+}
+
 std::string Reference() {
     engine::openEngineTypes();
     OpenActionBindings();
@@ -104,7 +134,7 @@ std::string Reference() {
         for (const auto& entry : functions) text += Signature(*entry.second) + "\n";
         text += "```\n";
     }
-    return text;
+    return text + HostTable();
 }
 
 // The file is replaced only once the whole reference is written, so that a failure leaves it as it was.
