@@ -1,6 +1,7 @@
 #include "protocol/account.h"
 
 #include "answers/answers.h"
+#include "base/console.h"
 #include "base/log.h"
 #include "core/events.h"
 #include "core/java_calls.h"
@@ -33,7 +34,7 @@ void OnPlatformInfo(const PktSC_AckPlatformInfo& answer) {
 void OnRateGame(const PktSC_AckShareGame& answer) { answer.result == 1 ? gotoGrade() : LogInfo("rate failed "); }
 
 void OnMacAddress(const PktSC_AckSynMacaddr& answer) {
-    if (answer.result != 0) LogInfo("pvp error");
+    if (answer.result != 0) PrintLine("pvp error");
 }
 
 }  // namespace

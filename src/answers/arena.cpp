@@ -2,7 +2,7 @@
 
 #include "answers/answers.h"
 #include "answers/pvp.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/active_tasks.h"
@@ -12,14 +12,14 @@
 namespace tavimor {
 namespace {
 
-bool LogSuccess(std::string_view subject, int result) {
-    LogInfo("{} result:{}", subject, result);
-    if (result != 0) LogInfo("pvp error");
+bool Succeeded(std::string_view subject, int result) {
+    PrintLine("{} result:{}", subject, result);
+    if (result != 0) PrintLine("pvp error");
     return result == 0;
 }
 
 void OnOpponents(const PktSC_AckArenaInfo& answer) {
-    if (!LogSuccess("arena", answer.result)) return;
+    if (!Succeeded("arena", answer.result)) return;
     Arena& arena = Player<Arena>();
     arena.opponents.assign(answer.opponents.begin(), answer.opponents.end());
     arena.rankHonor = answer.rankHonor;
@@ -28,7 +28,7 @@ void OnOpponents(const PktSC_AckArenaInfo& answer) {
 }
 
 void OnRanking(const PktSC_AckArenaRank& answer) {
-    if (!LogSuccess("arena", answer.result)) return;
+    if (!Succeeded("arena", answer.result)) return;
     auto& ranking = Player<Arena>().ranking;
     ranking.assign(answer.ranking.begin(), answer.ranking.end());
     std::erase_if(ranking, [](const ArenaRankUserInfo& entry) { return entry.userId == -1; });
@@ -36,7 +36,7 @@ void OnRanking(const PktSC_AckArenaRank& answer) {
 }
 
 void OnLuckyLists(const PktSC_AckArenaLuckyRankList& answer) {
-    if (!LogSuccess("pvp", answer.result)) return;
+    if (!Succeeded("pvp", answer.result)) return;
     Player<Arena>().lastLuckyList.assign(answer.LastRound().begin(), answer.LastRound().end());
     Player<Arena>().currentLuckyList.assign(answer.ThisRound().begin(), answer.ThisRound().end());
 }
@@ -57,14 +57,14 @@ void EnterFight(const PktSC_AckArenaCombat& answer) {
 
 void OnFight(const PktSC_AckArenaCombat& answer) {
     enum Result { kFought, kLevelTooLow = -3, kNoToken = -4, kUnknownPlayer = -5, kRankingChanged = -7 };
-    LogInfo("pvp result:{}", int{answer.result});
+    PrintLine("pvp result:{}", int{answer.result});
     switch (answer.result) {
         case kFought: return EnterFight(answer);
         case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_lv_not_enough");
         case kNoToken: return RaiseEvent(GED_SHOW_PROMPT, "HaveNoToken");
         case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
         case kRankingChanged: return RaiseEvent(GED_SHOW_PROMPT, "RankingChange");
-        default: return LogInfo("pvp error");
+        default: return PrintLine("pvp error");
     }
 }
 

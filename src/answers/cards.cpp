@@ -1,7 +1,7 @@
 #include "player/cards.h"
 
 #include "answers/answers.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/card_collection.h"
@@ -46,7 +46,7 @@ void OnRaised(const Answer& answer) {
 }
 
 void OnExchange(const PktSC_AckCardExchange& answer) {
-    if (answer.result != 0) return LogInfo("pvp error");
+    if (answer.result != 0) return PrintLine("pvp error");
     RequestCardInfo(0);
     RaiseEvent(GED_CARD_EXCHANGE_SUCCESS, answer.value);
 }

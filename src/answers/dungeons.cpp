@@ -1,7 +1,7 @@
 #include "player/dungeons.h"
 
 #include "answers/answers.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/activity_dungeons.h"
@@ -56,7 +56,7 @@ void OnNodeRank(const PktSC_AckGetNodeRank& answer) {
 }
 
 void OnFirstPlaces(const PktSC_AckStoryFbRank1st& answer) {
-    if (answer.result != 0) return LogWarning("ackstoryfbrank1st error");
+    if (answer.result != 0) return PrintLine("ackstoryfbrank1st error");
     Player<NodeRanks>().SetStoryFB1stRanks(answer.storyFBRank);
 }
 

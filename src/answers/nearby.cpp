@@ -2,6 +2,7 @@
 
 #include "answers/answers.h"
 #include "answers/pvp.h"
+#include "base/console.h"
 #include "base/lists.h"
 #include "base/log.h"
 #include "core/events.h"
@@ -63,7 +64,7 @@ void OnFight(const PktSC_AckLbsPvp& answer) {
         case kPlayerGone:
             EraseAt(nearby.users, nearby.GetLBSFriendIndexById(answer.opponentUserId));
             return RaiseEvent(GED_SHOW_PROMPT, "LBSChose");
-        default: return LogInfo("pvp error");
+        default: return PrintLine("pvp error");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "answers/answers.h"
 #include "base/clock.h"
+#include "base/console.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/events.h"
@@ -82,13 +83,13 @@ const char* GiftCodeFailure(int result) {
 void OnGiftCode(const PktSC_AckActiveCodeAward& answer) {
     constexpr int kStillChecking = -10;
     if (answer.result == kStillChecking) {
-        LogInfo("Wait PktSC_AckActiveCodeAward!!");
+        PrintLine("Wait PktSC_AckActiveCodeAward!!");
     } else if (answer.result == 0) {
         RaiseEvent(GED_ACTIVE_CDKEY_SUCCESS);
-        LogInfo("PktSC_AckActiveCodeAward SUCCESS!!");
+        PrintLine("PktSC_AckActiveCodeAward SUCCESS!!");
     } else {
         RaiseEvent(GED_ACTIVE_CDKEY_FAILED, GiftCodeFailure(answer.result));
-        LogInfo("PktSC_AckActiveCodeAward {}!!", GiftCodeFailure(answer.result));
+        PrintLine("PktSC_AckActiveCodeAward {}!!", GiftCodeFailure(answer.result));
     }
 }
 

@@ -1,5 +1,5 @@
 #include "answers/answers.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/cards.h"
@@ -18,7 +18,7 @@ constexpr int kThirtyDayRefusal = -6;
 
 void OnSignIn(const PktSC_AckSign& answer) {
     if (answer.result == kThirtyDayRefusal) return RaiseEvent(GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT);
-    if (answer.result != 0) return LogInfo("pvp error");
+    if (answer.result != 0) return PrintLine("pvp error");
     RequestUserInfo();
     if (answer.kind == SignInKind::Daily) RaiseEvent(GED_SIGN_SUCCESS, 0, answer.signValue);
     if (answer.kind != SignInKind::ThirtyDays) return;

@@ -1,7 +1,7 @@
 #include "player/shop.h"
 
 #include "answers/answers.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/cards.h"
@@ -70,14 +70,14 @@ void OnPurchase(const PktSC_AckShopBuy& answer) {
 }
 
 void OnSoulShop(const PktSC_AckSoulShopInfo& answer) {
-    if (answer.result != 0) return LogInfo("pvp error");
+    if (answer.result != 0) return PrintLine("pvp error");
     Player<SoulShop>().soulShopList = answer.items;
     Player<PlayClock>().soulShopTime = static_cast<uint32_t>(answer.soulShopTime);
     RaiseEvent(GED_SOUL_SHOP_INFO_SUCCESS);
 }
 
 void OnSoulShopPurchase(const PktSC_AckBuySoulShop& answer) {
-    if (answer.result != 0) return LogInfo("pvp error");
+    if (answer.result != 0) return PrintLine("pvp error");
     RaiseEvent(GED_SOUL_SHOP_BUY_SUCCESS);
 }
 

@@ -2,7 +2,7 @@
 
 #include "answers/answers.h"
 #include "answers/prompts.h"
-#include "base/log.h"
+#include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/lineups.h"
@@ -29,7 +29,7 @@ void OnTeamSaved(const PktSC_AckTeamCard& answer) {
 }
 
 void OnPvPTeam(const PktSC_AckPVPTeamInfo& answer) {
-    LogInfo("get pvp team info ok");
+    PrintLine("get pvp team info ok");
     if (answer.result != 0) return;
     Player<Teams>().pvpTeam.assign(answer.team.cardIds.begin(), answer.team.cardIds.end());
     Player<Lineups>().PlacePvPTeam(answer.team.cardIds, static_cast<int32_t>(GetUserInfo().pvpLineup));

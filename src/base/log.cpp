@@ -1,8 +1,9 @@
 #include "base/log.h"
 
-#include <cstdio>
 #include <mutex>
 #include <utility>
+
+#include "base/console.h"
 
 namespace tavimor {
 namespace {
@@ -28,7 +29,7 @@ void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args argument
     if (currentSink) {
         currentSink->Write(level, line);
     } else {
-        std::fprintf(stderr, "%s%s\n", Prefix(level), line.c_str());
+        PrintErrorLine("{}{}", Prefix(level), line);
     }
 }
 

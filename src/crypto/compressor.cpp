@@ -1,9 +1,9 @@
 #include "crypto/compressor.h"
 
-#include <fmt/core.h>
 #include <lzo/lzo1x.h>
 #include <zlib.h>
 
+#include "base/console.h"
 #include "crypto/lzma_compressor.h"
 #include "crypto/quicklz.h"
 
@@ -16,10 +16,10 @@ class ZVLzoCompress final : public ZVCompress {
 public:
     ZVLzoCompress() {
         if (lzo_init() == LZO_E_OK) return;
-        fmt::print(
-            "internal error - lzo_init() failed !!!\n"
+        PrintLine("internal error - lzo_init() failed !!!");
+        PrintLine(
             "(this usually indicates a compiler bug - try recompiling\n"
-            "without optimizations, and enable '-DLZO_DEBUG' for diagnostics)\n");
+            "without optimizations, and enable '-DLZO_DEBUG' for diagnostics)");
     }
 
     size_t getMaxCompressBufferSize(size_t size) const override { return size + size / 16 + 71; }
@@ -31,7 +31,7 @@ public:
         const int code = lzo1x_1_compress(source.data(), source.size(), target.data(), &size, workArea.data());
         if (code != LZO_E_OK) return Fail("compression", code);
         StoreValue(target.data() + size, static_cast<uint32_t>(source.size()));
-        fmt::print("compressed {} bytes into {} bytes\n", source.size(), size + kTrailerSize);
+        PrintLine("compressed {} bytes into {} bytes", source.size(), size + kTrailerSize);
         return size + kTrailerSize;
     }
 
@@ -41,7 +41,7 @@ public:
         const int code =
             lzo1x_decompress_safe(source.data(), source.size() - kTrailerSize, target.data(), &size, nullptr);
         if (code != LZO_E_OK) return Fail("decompression", code);
-        fmt::print("decompressed {} bytes back into {} bytes\n", source.size(), size);
+        PrintLine("decompressed {} bytes back into {} bytes", source.size(), size);
         return size;
     }
 
@@ -49,7 +49,7 @@ private:
     static constexpr size_t kTrailerSize = sizeof(uint32_t);
 
     static Written Fail(std::string_view operation, int code) {
-        fmt::print("internal error - {} failed: {}\n", operation, code);
+        PrintLine("internal error - {} failed: {}", operation, code);
         return std::nullopt;
     }
 };

@@ -1,10 +1,11 @@
 #include "crypto/rsa_cipher.h"
 
-#include <fmt/core.h>
 #include <openssl/core_names.h>
 #include <openssl/err.h>
 
 #include <algorithm>
+
+#include "base/console.h"
 
 namespace tavimor {
 namespace {
@@ -58,7 +59,7 @@ Written Run(const Direction& direction, EVP_PKEY* key, ByteView source, std::spa
     }
     if (good) return written;
     // A report for whoever runs the program.
-    fmt::print("error={}.\n", ERR_error_string(ERR_peek_last_error(), nullptr));
+    PrintLine("error={}.", ERR_error_string(ERR_peek_last_error(), nullptr));
     ERR_clear_error();
     return std::nullopt;
 }

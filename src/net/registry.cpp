@@ -1,6 +1,7 @@
 #include "net/registry.h"
 
 #include "base/check.h"
+#include "base/console.h"
 #include "base/log.h"
 #include "base/numbers.h"
 
@@ -36,7 +37,7 @@ std::unique_ptr<PacketInterface> PktFactoryManager::BuildPacket(int id) const {
 
 HandlerResult PktFactoryManager::Handle(const PacketInterface& answer) const {
     if (const auto& handler = factories_[answer.get_id()].handler) return handler(answer);
-    LogWarning("NETWORK WARNING: {} message no process!", answer.name());
+    PrintErrorLine("NETWORK WARNING: {} message no process!", answer.name());
     return HandlerResult::CloseConnection;
 }
 

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
 #include <optional>
 #include <system_error>
 
 #include "base/bytes.h"
+#include "base/console.h"
 
 namespace tavimor {
 namespace {
@@ -77,11 +77,8 @@ void ioInnerLog(std::string_view message) {
     tm local{};
     char stamp[32] = "";
     if (localtime_r(&now, &local)) strftime(stamp, sizeof stamp, "%d %b %H:%M:%S", &local);
-    const std::string line =
-        fmt::format("[{}] [{}] {} {}\n", getpid(), fmt::ptr(reinterpret_cast<void*>(pthread_self())), stamp,
-                    message.substr(0, kMaxMessage));
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    PrintLine("[{}] [{}] {} {}", getpid(), fmt::ptr(reinterpret_cast<void*>(pthread_self())), stamp,
+              message.substr(0, kMaxMessage));
 }
 
 }  // namespace tavimor

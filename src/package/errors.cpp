@@ -1,7 +1,8 @@
 #include "package/errors.h"
 
-#include <cstdio>
 #include <utility>
+
+#include "base/console.h"
 
 namespace tavimor {
 namespace {
@@ -69,8 +70,7 @@ std::string_view pkg_error_to_str(PackageResult code) {
 void WritePackageLog(fmt::string_view format, fmt::format_args arguments) {
     std::string line = fmt::vformat(format, arguments);
     if (line.size() > kLogLineLength) line.resize(kLogLineLength);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    PrintLine("{}", line);
 }
 
 }  // namespace tavimor

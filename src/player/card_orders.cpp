@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/console.h"
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/cards.h"
@@ -174,7 +174,7 @@ bool compare_card_decompose(const sCardData& first, const sCardData& second) {
 }
 
 bool compare_hero_lock(const sCardData& first, const sCardData& second) {
-    LogInfo("result1: {}      result2: {}", int{first.IsLocked()}, int{second.IsLocked()});
+    PrintLine("result1: {}      result2: {}", int{first.IsLocked()}, int{second.IsLocked()});
     return first.IsLocked() && !second.IsLocked();
 }
 

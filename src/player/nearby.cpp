@@ -1,7 +1,7 @@
 #include "player/nearby.h"
 
+#include "base/console.h"
 #include "base/lists.h"
-#include "base/log.h"
 #include "core/events.h"
 #include "player/lineups.h"
 #include "player/requests.h"
@@ -45,7 +45,7 @@ void GetSelectNearbyUser(Coordinate place) {
 }
 
 void SetPlayerLoc(double latitude, double longitude) {
-    LogInfo("send msg loc: lat:{:f} long:{:f}", latitude, longitude);
+    PrintLine("send msg loc: lat:{:f} long:{:f}", latitude, longitude);
     PktCS_ReqSendUserCoord request;
     request.position = {.longitude = longitude, .latitude = latitude};
     SendRequest(request);

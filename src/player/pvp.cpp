@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "base/log.h"
+#include "base/console.h"
 #include "player/friends.h"
 #include "player/requests.h"
 #include "player/user_data.h"
@@ -31,6 +31,6 @@ int32_t VisibleDefeats(int32_t records) {
     return GetUserInfo().vipLevel == 0 ? std::min(records, kShownWithoutVip) : records;
 }
 
-void LogInvalidUser() { LogInfo("invalid user"); }
+void PrintInvalidUser() { PrintLine("invalid user"); }
 
 }  // namespace tavimor

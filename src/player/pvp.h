@@ -53,13 +53,13 @@ int32_t VisibleDefeats(int32_t records);
 // As much of a name as its field holds.
 inline std::string CutName(std::string_view name) { return std::string(name.substr(0, kNameSize - 1)); }
 
-void LogInvalidUser();
+void PrintInvalidUser();
 
 // The screens rely on a bad index giving the first entry. Null for an empty list.
 template <class Entry>
 const Entry* EntryOrFirst(const std::vector<Entry>& list, int32_t index) {
     if (const Entry* entry = ElementAt(list, index)) return entry;
-    LogInvalidUser();
+    PrintInvalidUser();
     return ElementAt(list, 0);
 }
 

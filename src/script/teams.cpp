@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/log.h"
+#include "base/console.h"
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
 #include "player/card_orders.h"
@@ -62,15 +62,15 @@ void SetSlot(int32_t position, int32_t card, int32_t server, int32_t isFriend) {
     if (sTeamCardData* slot = ElementAt(Player<Lineups>().*kSlots, position)) *slot = {{card, server}, isFriend};
 }
 
-// The game team follows the dungeon line-up in the log.
+// The game team follows the dungeon line-up on standard output.
 Results GetDungeonSlot(int32_t position) {
     const sTeamCardData* slot = ElementAt(Player<Lineups>().lineupSlots, position);
-    if (slot) LogInfo("cardId:{}", slot->id.cardId);
+    if (slot) PrintLine("cardId:{}", slot->id.cardId);
     return GetSlot(Player<Lineups>().lineupSlots, position);
 }
 
 void SetDungeonSlot(int32_t position, int32_t card, int32_t server, int32_t isFriend) {
-    if (ElementAt(Player<Lineups>().lineupSlots, position)) LogInfo("set cardId:{}", card);
+    if (ElementAt(Player<Lineups>().lineupSlots, position)) PrintLine("set cardId:{}", card);
     SetSlot<&Lineups::lineupSlots>(position, card, server, isFriend);
 }
 

@@ -6,16 +6,15 @@
 #include "core/tables/cards.h"
 #include "player/play_clock.h"
 #include "player/pvp.h"
+#include "support/console_capture.h"
 #include "support/engine/java_recorder.h"
 #include "support/game/pvp_test.h"
 #include "support/hex.h"
-#include "support/log_capture.h"
 
 namespace tavimor::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class NearbyPlayers : public PvpTest {
@@ -64,10 +63,10 @@ TEST_F(NearbyPlayers, AreFoundAroundThePositionAndPutOnTheMap) {
 }
 
 TEST_F(NearbyPlayers, ThePlayersOwnPlaceGoesLongitudeFirst) {
-    const LogCapture log;
+    ConsoleCapture console;
     SetPlayerLoc(1, 2);
     ExpectRequest(117, "44332211 88776655 0000000000000040 000000000000f03f");
-    EXPECT_THAT(log.Text(), HasSubstr("send msg loc: lat:1.000000 long:2.000000\n"));
+    EXPECT_EQ(console.Take(), Out("send msg loc: lat:1.000000 long:2.000000\n"));
     server.AnswerBody(118, Hex("00"));
     EXPECT_THAT(TakeGameEvents(), IsEmpty());
 }

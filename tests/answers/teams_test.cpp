@@ -4,9 +4,9 @@
 #include "player/cards.h"
 #include "player/teams.h"
 #include "player/user_data.h"
+#include "support/console_capture.h"
 #include "support/game/card_test.h"
 #include "support/hex.h"
-#include "support/log_capture.h"
 
 namespace tavimor::test {
 namespace {
@@ -81,13 +81,13 @@ TEST_F(TeamAnswers, ACardIsFoundInTheTeamsItStandsIn) {
     EXPECT_EQ(Call("Global:IsCardInCurTeam(0), Global:IsCardInCurTeam(1), Global:GetTeamSize()"), "false true 1 1");
 }
 
-TEST_F(TeamAnswers, TheDungeonLineUpIsFollowedInTheLog) {
-    const LogCapture log;
+TEST_F(TeamAnswers, TheDungeonLineUpIsFollowedOnStandardOutput) {
+    ConsoleCapture console;
     RunChunk("Global:SetLineupDataItem(3, 17, 2, 1) Global:SetLineupDataItem(6, 18, 2, 1)");
     RunChunk("Global:SetPvPLineupDataItem(1, 19, 2, 0) Global:GetPvPLineupDataItem(1)");
     EXPECT_EQ(Call("Global:GetLineupDataItem(3)"), "17 2 1");
     EXPECT_EQ(Call("Global:GetLineupDataItem(6)"), "");
-    EXPECT_EQ(log.Text(), "set cardId:17\ncardId:17\n");
+    EXPECT_EQ(console.Take(), Out("set cardId:17\ncardId:17\n"));
 }
 
 TEST_F(TeamAnswers, ACaptainSkillGrowsWithThoseWhoShareIt) {

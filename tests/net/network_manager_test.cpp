@@ -241,6 +241,7 @@ TEST_F(Network, AnUnknownFrameBlocksOnlyItsOwnLink) {
 
 TEST_F(Network, AHandlerOrTheLackOfOneClosesTheLink) {
     RegisterAnswer<Reply<52>>();
+    testing::internal::CaptureStderr();
     for (const int id : {138, 52}) {
         Send<49>();
         peer.SendBytes(Join({MakeFrame(id, Body("close")), MakeFrame(50, Body("behind"))}));
@@ -248,7 +249,7 @@ TEST_F(Network, AHandlerOrTheLackOfOneClosesTheLink) {
         EXPECT_THAT(Events(), ElementsAre("GED_CONNECT_CLOSE"));
     }
     EXPECT_THAT(handled, ElementsAre("close"));
-    EXPECT_THAT(log.Text(), HasSubstr("NETWORK WARNING: Reply<52> message no process!\n"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "NETWORK WARNING: Reply<52> message no process!\n");
 }
 
 TEST_F(Network, AHandlerThatThrowsCostsOnlyItsOwnAnswer) {

@@ -4,8 +4,8 @@
 #include "player/card_materials.h"
 #include "player/card_orders.h"
 #include "player/teams.h"
+#include "support/console_capture.h"
 #include "support/game/card_test.h"
-#include "support/log_capture.h"
 
 // What the card model offers beyond the script functions.
 namespace tavimor::test {
@@ -56,11 +56,12 @@ TEST_F(CardModel, TemplatesCompareByStarsAndHeroesByLock) {
     sCardData& fox = *CardAt(0);
     const sCardData& wolf = *CardAt(1);
     fox.state = static_cast<uint32_t>(CardState::PlayerLocked);
-    const LogCapture log;
+    ConsoleCapture console;
     EXPECT_TRUE(compare_hero_lock(fox, wolf));
     EXPECT_FALSE(compare_hero_lock(wolf, fox));
     EXPECT_FALSE(compare_hero_lock(fox, fox));
-    EXPECT_THAT(log.Text(), testing::HasSubstr("result1: 1      result2: 0\nresult1: 0      result2: 1\n"));
+    EXPECT_EQ(console.Take(),
+              Out("result1: 1      result2: 0\nresult1: 0      result2: 1\nresult1: 1      result2: 1\n"));
 
     // Heroes are listed by stars first: the wolf, the fox, then the statue, locked or not.
     const auto heroes = [] {

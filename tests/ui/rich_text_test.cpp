@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/console_capture.h"
 #include "support/engine/java_recorder.h"
 #include "ui/rich_text/multi_string_parser.h"
 
@@ -90,6 +91,17 @@ TEST(RichText, AWordThatMovesToTheNextLineKeepsItsColours) {
     Texts colors;
     while (parser.cutMultiString()) colors.push_back(ColorsOf(parser.getTextData()));
     EXPECT_EQ(colors, (Texts{"R", "RG"}));
+}
+
+TEST(RichText, AFontThatCannotShowALetterIsReportedAndTheLastLineHeightKept) {
+    CCMultiStringParser parser;
+    parser.parseString("A", kStyle.fontName, kStyle.fontSize, 0, engine::kWhite);
+    const float height = parser.getTextSize().height;
+    ASSERT_GT(height, 0);
+    ConsoleCapture console;
+    parser.parseString("A", kStyle.fontName, 0, 0, engine::kWhite);
+    EXPECT_EQ(console.Take(), Out("invalid font file name!\n"));
+    EXPECT_EQ(parser.getTextSize().height, height);
 }
 
 }  // namespace

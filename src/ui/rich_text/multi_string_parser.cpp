@@ -1,10 +1,10 @@
 #include "ui/rich_text/multi_string_parser.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
 
+#include "base/console.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/utf8.h"
@@ -65,7 +65,7 @@ void CCMultiStringParser::parseString(std::string_view text, std::string_view fo
     if (const int height = SaturateTo(engine::measureText("A", style_).height); height > 0) {
         lineHeight_ = std::min(height, kMaxLineHeight);
     } else {
-        std::puts("invalid font file name!");
+        PrintLine("invalid font file name!");
     }
 }
 
