@@ -63,7 +63,13 @@ TEST(Catalog, HasEveryMessageUnderItsId) {
         EXPECT_EQ(kind->create()->get_id(), listed.id);
         EXPECT_EQ(kind->isAnswer, listed.name.starts_with("PktSC")) << listed.name;
     }
-    for (int unused : {-1, 4, 9, 16, 115, 116, 251}) EXPECT_EQ(FindMessageKind(unused), nullptr);
+    // Every id that the list leaves out, a little past the last that there can be.
+    std::set<int> listed;
+    for (const Listed& entry : kListed) listed.insert(entry.id);
+    for (int unused = -1; unused <= 300; ++unused) {
+        if (listed.contains(unused)) continue;
+        EXPECT_EQ(FindMessageKind(unused), nullptr) << unused;
+    }
 }
 
 TEST(Catalog, EveryBodyHasItsLength) {
