@@ -69,25 +69,41 @@ void EnterDungeon(bool confirmOnly) {
 
 void RegisterDungeonHelperFunctions(ScriptClass& global) {
     global.def<RequestInviteFriend>("RequestInviteFriend");
-    global.def("SetRetEvent", [](std::string event) { Helpers().returnEvent = std::move(event); });
-    global.def("GetRequestInviteListIntervalTime", [] { return Helpers().GetRequestInviteListIntervalTime(); });
+    global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
+    global.def("GetRequestInviteListIntervalTime", "-> seconds",
+               [] { return Helpers().GetRequestInviteListIntervalTime(); });
 
-    global.def("GetInviteFriendListCount", [] { return Helpers().friends.size(); });
-    global.def("GetInviteFriendListItem", PlayerGetter(FriendAt, HelperInfo));
-    global.def("GetInviteFriendCardInfo", PlayerGetter(FriendAt, HelperCard));
-    global.def("GetInviteStrangerListCount", [] { return Helpers().strangers.size(); });
-    global.def("GetInviteStrangerLisItem", PlayerGetter(StrangerAt, HelperInfo));
-    global.def("GetInviteStrangerCardInfo", PlayerGetter(StrangerAt, HelperCard));
-    global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem");
-    global.def<SetInviteStrangerListItem>("SetInviteStrangerListItem");
+    global.def("GetInviteFriendListCount", "-> count", [] { return Helpers().friends.size(); });
+    global.def(
+        "GetInviteFriendListItem",
+        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId",
+        PlayerGetter(FriendAt, HelperInfo));
+    global.def("GetInviteFriendCardInfo",
+               "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage",
+               PlayerGetter(FriendAt, HelperCard));
+    global.def("GetInviteStrangerListCount", "-> count", [] { return Helpers().strangers.size(); });
+    global.def(
+        "GetInviteStrangerLisItem",
+        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId",
+        PlayerGetter(StrangerAt, HelperInfo));
+    global.def("GetInviteStrangerCardInfo",
+               "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage",
+               PlayerGetter(StrangerAt, HelperCard));
+    global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem",
+                                             "position -> isFriend, listIndex, name, headIcon, byte1, level, "
+                                             "breachStage, value1, templateId, status, captainSkillId, byte2, userId");
+    global.def<SetInviteStrangerListItem>(
+        "SetInviteStrangerListItem",
+        "name, headIcon, byte1, level, breachStage, value1, templateId, extraValue, captainSkillId, byte2, userId");
     // Despite its name: the scripts rely on the strangers staying.
     global.def("ClearInviteStrangerList", [] { Helpers().friends.clear(); });
 
-    global.def("GetInviteFriendIndex", [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); });
-    global.def<SetInviteFriendIndex>("SetInviteFriendIndex");
+    global.def("GetInviteFriendIndex", "-> inviteIndex, isFriend",
+               [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); });
+    global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend");
     global.def<RemoveInviteListItem>("RemoveInviteListItem");
-    global.def("GetInviteCount", [] { return Helpers().inviteCount; });
-    global.def<EnterDungeon>("RequestMsgFbConfirm");
+    global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; });
+    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly");
 }
 
 }  // namespace tavimor
