@@ -68,27 +68,22 @@ void EnterDungeon(bool confirmOnly) {
 }  // namespace
 
 void RegisterDungeonHelperFunctions(ScriptClass& global) {
+    // A friend and a stranger are read alike.
+    constexpr const char* kInfo =
+        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId";
+    constexpr const char* kCard =
+        "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
     global.def<RequestInviteFriend>("RequestInviteFriend");
     global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
     global.def("GetRequestInviteListIntervalTime", "-> seconds",
                [] { return Helpers().GetRequestInviteListIntervalTime(); });
 
     global.def("GetInviteFriendListCount", "-> count", [] { return Helpers().friends.size(); });
-    global.def(
-        "GetInviteFriendListItem",
-        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId",
-        PlayerGetter(FriendAt, HelperInfo));
-    global.def("GetInviteFriendCardInfo",
-               "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage",
-               PlayerGetter(FriendAt, HelperCard));
+    global.def("GetInviteFriendListItem", kInfo, PlayerGetter(FriendAt, HelperInfo));
+    global.def("GetInviteFriendCardInfo", kCard, PlayerGetter(FriendAt, HelperCard));
     global.def("GetInviteStrangerListCount", "-> count", [] { return Helpers().strangers.size(); });
-    global.def(
-        "GetInviteStrangerLisItem",
-        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId",
-        PlayerGetter(StrangerAt, HelperInfo));
-    global.def("GetInviteStrangerCardInfo",
-               "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage",
-               PlayerGetter(StrangerAt, HelperCard));
+    global.def("GetInviteStrangerLisItem", kInfo, PlayerGetter(StrangerAt, HelperInfo));
+    global.def("GetInviteStrangerCardInfo", kCard, PlayerGetter(StrangerAt, HelperCard));
     global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem",
                                              "position -> isFriend, listIndex, name, headIcon, byte1, level, "
                                              "breachStage, value1, templateId, status, captainSkillId, byte2, userId");
