@@ -41,8 +41,7 @@ void RegisterFeedFunctions(ScriptClass& global) {
     global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); });
     global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); });
     global.def("AllNotesHasDisplayed", "-> allDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); });
-    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex",
-                                       "position -> type, name, rankId, previousCardId, cardId");
+    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex", "index -> type, name, rankId, previousCardId, cardId");
     global.def("ClearBulletinNotes", [] { Bulletin().ClearBulletinNotes(); });
     global.def("IsSysNoticeOccured", "-> hasSystemNotice", [] { return Bulletin().getSysNoticeOccured(); });
     global.def<GetBulletinIntervals>("GetBulletinIntervals", "-> displayInterval, requestInterval");
