@@ -84,7 +84,7 @@ void RegisterConstantFunctions(ScriptClass& global) {
     global.def<GetChipRelatedConstData>("GetChipRelatedConstData",
                                         "index -> protectValue1, protectValue2, protectValue3");
     global.def<GetVipRelatedConstData>("GetVipRelatedConstData",
-                                       "index -> value1, value2, buyPrices, value3, value4, value5");
+                                       "index -> value1, value2, privilegeText, value3, value4, value5");
     global.def<GetResetTimeRelatedConstData>("GetResetTimeRelatedConstData", "index -> resetTime1, resetTime2");
     global.def<GetCarsadeRelatedConstData>("GetCarsadeRelatedConstData",
                                            "index -> cooldownMinutes, cooldownStepMinutes, startText, durationSeconds, "
