@@ -44,7 +44,7 @@ void OpenListClass() {
     list.method("RecoverPos", [](CUIList& self) { self.GetMenu().RecoverPosY(); });
     list.method("GetMenuPos", "-> x, y", [](CUIList& self) { return self.GetMenu().getPosition(); });
     list.method("SetMenuPos", "x, y", [](CUIList& self, float x, float y) { self.GetMenu().SetMenuPos({x, y}); });
-    list.method<&CUIList::SetViewCut>("SetViewCut", "isCut");
+    list.method<&CUIList::SetViewCut>("SetViewCut", "cut");
     list.method("HasListFilled", "-> isFilled", [](CUIList& self) { return self.GetMenu().HasListFilled(); });
     list.method("SetMoveOutBoundEnable", "enabled", GestureSetter(&CUIMenu::Gestures::moveOutBoundEnable));
     list.method("SetListPosByIndex", "index",

@@ -31,8 +31,8 @@ void OpenTextureClass() {
     texture.method("SetColor", "red, green, blue", [](CUITexture& self, Byte r, Byte g, Byte b) {
         self.setColor({r, g, b});
     });
-    texture.method<SetFlip>("SetFlip", "axis, isFlipped");
-    texture.method<&CUITexture::SetFlipX>("SetFlipX", "isFlipped");
+    texture.method<SetFlip>("SetFlip", "axis, flipped");
+    texture.method<&CUITexture::SetFlipX>("SetFlipX", "flipped");
 }
 
 }  // namespace tavimor
