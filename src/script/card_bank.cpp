@@ -23,7 +23,7 @@ lua::Results GetStorageCardByIndex(int32_t index, std::string_view key) {
 
 void RegisterCardBankFunctions(ScriptClass& global) {
     global.def("GetStorageCardCount", "-> count", [] { return CountOf(Bank().List()); });
-    global.def<GetStorageCardByIndex>("GetStorageCardByIndex", "index, key -> value, serverId");
+    global.def<GetStorageCardByIndex>("GetStorageCardByIndex", "index, key -> values...");
     global.def("MoveBagCardToBank", "index", [](int32_t index) { Bank().MoveBagCardToBank(index); });
     global.def("MoveBankCardToBag", "index", [](int32_t index) { Bank().MoveBankCardToBag(index); });
     global.def("GetBankCardCount", "-> count", [] { return CountOf(Bank().PendingMoves()); });

@@ -92,7 +92,7 @@ void RegisterGetters(ScriptClass& global) {
     global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5");
     global.def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
                [] { return GetTeamBaseInfo(kPvPTeam); });
-    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> cardIdOrTemplateId, serverId");
+    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...");
     global.def("GetTeamMemberCardId", "position, team -> cardId, serverId",
                [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
     global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId");
