@@ -70,7 +70,8 @@ std::string Results(const lua::Binding& function, const std::vector<std::string>
     std::vector<std::string> results;
     const bool fixed = function.resultCount() != lua::kVarying && eachKind.size() == names.size();
     for (size_t index = 0; index < names.size(); ++index)
-        results.push_back(fixed ? fmt::format("{}: {}", names[index], eachKind[index]) : names[index]);
+        results.push_back(fixed && eachKind[index] != "Any" ? fmt::format("{}: {}", names[index], eachKind[index])
+                                                            : names[index]);
     return fmt::format("{}{}", fmt::join(results, ", "), mayBeNone ? ", or nothing" : "");
 }
 
