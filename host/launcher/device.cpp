@@ -47,13 +47,19 @@ std::string ChannelJson(const Deployment& deployment) {
     return CompactJson(channel);
 }
 
+// Before the VM, which takes a while to start.
+std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options) {
+    std::unique_ptr<engine::Window> window = engine::Window::open(options);
+    if (!window) throw std::runtime_error("no window; --headless --script FILE plays a scenario without a display");
+    return window;
+}
+
 bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
 
 }  // namespace
 
 Device::Device(const Options& options)
-    : window_(engine::Window::open(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
-    if (!window_) throw std::runtime_error("no window; --headless runs without one");
+    : window_(OpenWindow(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
     const Deployment deployment = ReadDeployment(options.config);

@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "app/embedding.h"
 #include "launcher/device.h"
@@ -9,6 +11,22 @@
 
 namespace tavimor::launcher {
 namespace {
+
+// The one line that says why the game cannot be played from the archive, if it cannot.
+std::string AppRefusal(const Options& options) {
+    const std::string& app = options.app;
+    switch (embedding::CheckApp(app)) {
+        case AppFault::None: return "";
+        case AppFault::NotAZip: return app + " is not a zip file";
+        case AppFault::NoMainPackage:
+            return app + " holds no assets/data.dat; is it an archive that tavimor-pack made?";
+        case AppFault::Damaged: return app + " is damaged; copy it or pack it again";
+        case AppFault::NoKeys: return app + " is enciphered; --keys FILE names the key file that it was packed with";
+        case AppFault::WrongKeys:
+            return options.keys + " does not open " + app + "; is it the key file that the archive was packed with?";
+    }
+    return "";
+}
 
 bool Play(Device& device, const Options& options) {
     bool succeeded = true;
@@ -36,6 +54,9 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         if (!options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys)) Leave(false);
+        if (!options.app.empty()) {
+            if (const std::string refusal = AppRefusal(options); !refusal.empty()) throw std::runtime_error(refusal);
+        }
         Device device(options);
         Leave(Play(device, options));
     } catch (const std::exception& error) {

@@ -30,7 +30,8 @@ struct WindowEvent {
 // A desktop window with an OpenGL ES 2 context, current on the thread that opened it for as long as the window lives.
 class Window {
 public:
-    // Null, and logged, when there is no display or no GL driver.
+    // Null, and logged, when there is no display or no GL driver. Unless headless, a video driver that shows nothing,
+    // as SDL picks one when there is no display, counts as none.
     static std::unique_ptr<Window> open(const WindowOptions& options);
 
     ~Window();
