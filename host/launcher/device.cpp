@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr int32_t kTouchDown = 0;
 constexpr int32_t kTouchMove = 1;
 constexpr int32_t kTouchUp = 2;
+constexpr int32_t kTouchCancel = 3;
 
 // The launcher lies in bin/, and lib/ is beside it.
 std::string LibraryFile(const char* name) {
@@ -77,6 +78,7 @@ void Device::Deliver(const engine::WindowEvent& event) {
         case TouchDown: return touch(kTouchDown);
         case TouchMove: return touch(kTouchMove);
         case TouchUp: return touch(kTouchUp);
+        case TouchCancel: return touch(kTouchCancel);
         case Text: return CallActivity("onText", event.text);
         case Backspace: return CallActivity("onBackspace");
         case Hidden: return SetInBackground(true);

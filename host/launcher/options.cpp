@@ -47,7 +47,10 @@ void CheckCombination(const Options& options) {
 
 Options ParseOptions(int argc, char** argv) {
     Options options{.home = DefaultHome()};
-    CLI::App app("Runs the game on a desktop. The mouse is the finger and the keyboard the input method.", "tavimor");
+    CLI::App app(
+        "Runs the game on a desktop. The mouse is the finger, its wheel scrolls lists, and the keyboard is the input "
+        "method.",
+        "tavimor");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
     app.option_defaults()->take_last();
