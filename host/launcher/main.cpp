@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -28,12 +30,21 @@ std::string AppRefusal(const Options& options) {
     return "";
 }
 
-bool Play(Device& device, const Options& options) {
+// Standard output is the scenario's. What the game writes there, such as its socket layer's lines, joins its log on
+// standard error.
+FILE* SetStandardOutputAside() {
+    std::fflush(stdout);
+    FILE* output = fdopen(dup(STDOUT_FILENO), "w");
+    if (!output || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) throw std::runtime_error("cannot set standard output aside");
+    return output;
+}
+
+bool Play(Device& device, const Options& options, FILE* output) {
     bool succeeded = true;
     if (options.script.empty()) {
         device.RunUntil([] { return false; });
     } else {
-        succeeded = RunScenario(device, options.script);
+        succeeded = RunScenario(device, options.script, output);
     }
     device.Deliver({engine::WindowEvent::Kind::Hidden});
     return succeeded;
@@ -53,12 +64,13 @@ int main(int argc, char** argv) {
     using namespace tavimor::launcher;
     try {
         const Options options = ParseOptions(argc, argv);
+        FILE* output = SetStandardOutputAside();
         if (!options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys)) Leave(false);
         if (!options.app.empty()) {
             if (const std::string refusal = AppRefusal(options); !refusal.empty()) throw std::runtime_error(refusal);
         }
         Device device(options);
-        Leave(Play(device, options));
+        Leave(Play(device, options, output));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavimor: %s\n", error.what());
     }

@@ -115,6 +115,13 @@ TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
     EXPECT_THAT(folder_.Read("err"), HasSubstr("scenario.lua:2: why\nstack traceback:"));
 }
 
+// The game's own writes to standard output, here by way of Lua's io library, join the log.
+TEST_F(Launcher, StandardOutputHoldsOnlyWhatTheScenarioPrints) {
+    EXPECT_EQ(Play("io.write('from the game\\n') print('a', 1, nil, true)"), 0);
+    EXPECT_EQ(folder_.Read("out"), "a\t1\tnil\ttrue\n");
+    EXPECT_THAT(folder_.Read("err"), HasSubstr("from the game\n"));
+}
+
 TEST_F(Launcher, TheGameDoesNotInheritTheUsersLocale) {
     setenv("LC_ALL", "C.UTF-8", 1);
     EXPECT_EQ(Play("print(os.setlocale())"), 0);
