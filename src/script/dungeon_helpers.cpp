@@ -58,7 +58,7 @@ void SetInviteFriendIndex(int32_t index, int32_t isFriend) {
 }
 
 void RemoveInviteListItem() {
-    if (Helpers().UseChosen()) RaiseEvent(GED_USER_DATA_CHANGED_INVITE);
+    if (Helpers().UseChosen()) RaiseEvent<GED_USER_DATA_CHANGED_INVITE>();
 }
 
 void EnterDungeon(bool confirmOnly) {

@@ -53,7 +53,7 @@ void RegisterNativeViewFunctions(ScriptClass& global) {
     global.def("LBSCloseMap", [] {}).skipSelfTest();
 
     // There is no movie, so it is over at once.
-    global.def("PlayMovie", [] { RaiseEvent(GED_APPLICATION_INITED); });
+    global.def("PlayMovie", [] { RaiseEvent<GED_APPLICATION_INITED>(); });
     for (const char* name : {"SavePlayerLocate", "StartMotionDetect", "StopMotionDetect"}) global.def(name, [] {});
     global.def("GetSystemTime", [] {}).skipSelfTest();
     global.def("GetSystemBattery", "-> percent", [] { return 100; }).skipSelfTest();
