@@ -73,7 +73,7 @@ void RegisterCrusadeFunctions(ScriptClass& global) {
     global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number");
     global.def<ReqCrusadeReward>("ReqCrusadeReward", "number");
     global.def<GetCrusadeReward>("GetCrusadeReward",
-                                 "-> reward1, reward2, reward3, reward4, reward5, reward6, reward7");
+                                 "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5");
 
     global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); });
     global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo", "rank -> name, score");
