@@ -26,7 +26,7 @@ int AddByHand(lua_State* state) {
 int main() {
     using namespace tavimor;
     auto& lua = engine::LuaEngine::shared();
-    ScriptClass("Bench", "CBench").def<Add>("Bound");
+    ScriptClass("Bench", "CBench").def<Add>("Bound", "a, b -> sum");
     lua_getglobal(lua.state(), "Bench");
     tolua_function(lua.state(), "ByHand", AddByHand);
     lua_pop(lua.state(), 1);

@@ -49,6 +49,18 @@ end
 
 local function item(list, index) return Window.widgets(list:GetListItem(index)) end
 
+local function toast(text) waitUntil(function() return Prompt.isShown() and Prompt.ui.text:GetText() == text end) end
+
+-- The toast must leave these widgets free for the finger.
+local function uncovered(...)
+    local x, y, width, height = Global:GetUINodeScreenRect(Prompt.ui.toast)
+    for _, widget in ipairs {...} do
+        local otherX, otherY, otherWidth, otherHeight = Global:GetUINodeScreenRect(widget)
+        local apart = math.abs(x - otherX) * 2 >= width + otherWidth or math.abs(y - otherY) * 2 >= height + otherHeight
+        if not apart then error("the toast covers " .. widget:GetName(), 2) end
+    end
+end
+
 local function shows(widget, text)
     return function() return widget:GetText() == text end
 end
@@ -56,7 +68,8 @@ end
 local function logIn()
     waitUntil(function() return Login.isShown() and Login.ui.naming:isVisible() end)
     tap(Login.ui.start)
-    waitUntil(shows(Prompt.ui.text, "Please type a name first."))
+    toast("Please type a name first.")
+    uncovered(item(Login.ui.servers, 0).choose, Login.ui.name, Login.ui.start)
     Host.frames(90)
     Host.tap(Global:GetUINodeScreenRect(Login.ui.name))
     Host.type("Robin")
@@ -99,6 +112,12 @@ end
 
 local function fight()
     tap(Frame.ui.Dungeon)
+    tap(Dungeon.ui.node1)
+    toast("Clear Goblin camp first.")
+    uncovered(Dungeon.ui.node0, Dungeon.ui.node1, Dungeon.ui.node2, Dungeon.ui.node3)
+    Host.frames(10)
+    screenshot("locked")
+    Host.frames(80)
     tap(Dungeon.ui.node0)
     waitUntil(Battle.isShown)
     while Combat:GetCurrAction() < 5 do Host.frames(1) end
@@ -136,12 +155,18 @@ local function goShopping()
     screenshot("shop")
     tap(item(list, 2).take)
     waitUntil(shows(Frame.ui.diamonds, "540"))
-    Host.frames(90)
+    toast("Your diamonds have arrived.")
+    uncovered(item(list, 0).take, item(list, 1).take, item(list, 2).take)
+    Host.frames(10)
+    screenshot("paid")
+    Host.frames(80)
 end
 
 local function readMail()
     tap(Frame.ui.Mail)
     tap(item(Mail.ui.list, 0).take)
+    toast("The gift is yours.")
+    uncovered(item(Mail.ui.list, 0).take, item(Mail.ui.list, 1).take)
     waitUntil(shows(Frame.ui.gold, "21800"))
     assert(not item(Mail.ui.list, 0).take:IsEnable())
     screenshot("mail")

@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 constexpr int32_t kTouchDown = 0;
 constexpr int32_t kTouchMove = 1;
 constexpr int32_t kTouchUp = 2;
+constexpr int32_t kTouchCancel = 3;
 
 // The launcher lies in bin/, and lib/ is beside it.
 std::string LibraryFile(const char* name) {
@@ -47,13 +48,19 @@ std::string ChannelJson(const Deployment& deployment) {
     return CompactJson(channel);
 }
 
+// Before the VM, which takes a while to start.
+std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options) {
+    std::unique_ptr<engine::Window> window = engine::Window::open(options);
+    if (!window) throw std::runtime_error("no window; --headless --script FILE plays a scenario without a display");
+    return window;
+}
+
 bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
 
 }  // namespace
 
 Device::Device(const Options& options)
-    : window_(engine::Window::open(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
-    if (!window_) throw std::runtime_error("no window; --headless runs without one");
+    : window_(OpenWindow(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
     const Deployment deployment = ReadDeployment(options.config);
@@ -71,6 +78,7 @@ void Device::Deliver(const engine::WindowEvent& event) {
         case TouchDown: return touch(kTouchDown);
         case TouchMove: return touch(kTouchMove);
         case TouchUp: return touch(kTouchUp);
+        case TouchCancel: return touch(kTouchCancel);
         case Text: return CallActivity("onText", event.text);
         case Backspace: return CallActivity("onBackspace");
         case Hidden: return SetInBackground(true);

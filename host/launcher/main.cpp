@@ -1,6 +1,10 @@
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "app/embedding.h"
 #include "launcher/device.h"
@@ -10,12 +14,37 @@
 namespace tavimor::launcher {
 namespace {
 
-bool Play(Device& device, const Options& options) {
+// The one line that says why the game cannot be played from the archive, if it cannot.
+std::string AppRefusal(const Options& options) {
+    const std::string& app = options.app;
+    switch (embedding::CheckApp(app)) {
+        case AppFault::None: return "";
+        case AppFault::NotAZip: return app + " is not a zip file";
+        case AppFault::NoMainPackage:
+            return app + " holds no assets/data.dat; is it an archive that tavimor-pack made?";
+        case AppFault::Damaged: return app + " is damaged; copy it or pack it again";
+        case AppFault::NoKeys: return app + " is enciphered; --keys FILE names the key file that it was packed with";
+        case AppFault::WrongKeys:
+            return options.keys + " does not open " + app + "; is it the key file that the archive was packed with?";
+    }
+    return "";
+}
+
+// In a scenario, standard output is what the scenario prints. What the game writes there, such as its socket layer's
+// lines, joins its log on standard error.
+FILE* SetStandardOutputAside() {
+    std::fflush(stdout);
+    FILE* output = fdopen(dup(STDOUT_FILENO), "w");
+    if (!output || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) throw std::runtime_error("cannot set standard output aside");
+    return output;
+}
+
+bool Play(Device& device, const Options& options, FILE* output) {
     bool succeeded = true;
     if (options.script.empty()) {
         device.RunUntil([] { return false; });
     } else {
-        succeeded = RunScenario(device, options.script);
+        succeeded = RunScenario(device, options.script, output);
     }
     device.Deliver({engine::WindowEvent::Kind::Hidden});
     return succeeded;
@@ -35,9 +64,13 @@ int main(int argc, char** argv) {
     using namespace tavimor::launcher;
     try {
         const Options options = ParseOptions(argc, argv);
+        FILE* output = options.script.empty() ? stdout : SetStandardOutputAside();
         if (!options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys)) Leave(false);
+        if (!options.app.empty()) {
+            if (const std::string refusal = AppRefusal(options); !refusal.empty()) throw std::runtime_error(refusal);
+        }
         Device device(options);
-        Leave(Play(device, options));
+        Leave(Play(device, options, output));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "tavimor: %s\n", error.what());
     }

@@ -33,11 +33,24 @@ void ParseSize(const std::string& text, engine::WindowOptions& window) {
     }
 }
 
+// What no single option shows: a game that would run unseen, or with nothing to play.
+void CheckCombination(const Options& options) {
+    if (options.window.headless && options.script.empty()) {
+        throw CLI::ValidationError("--headless shows nothing, so it plays only a scenario: --headless --script FILE");
+    }
+    if (options.app.empty() && options.script.empty()) {
+        throw CLI::ValidationError("no game to play; --app FILE.zip names the archive that tavimor-pack made");
+    }
+}
+
 }  // namespace
 
 Options ParseOptions(int argc, char** argv) {
     Options options{.home = DefaultHome()};
-    CLI::App app("Runs the game on a desktop. The mouse is the finger and the keyboard the input method.", "tavimor");
+    CLI::App app(
+        "Runs the game on a desktop. The mouse is the finger, its wheel scrolls lists, and the keyboard is the input "
+        "method.",
+        "tavimor");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
     app.option_defaults()->take_last();
@@ -47,7 +60,8 @@ Options ParseOptions(int argc, char** argv) {
             ->check(CheckReadable)
             ->type_name("FILE");
     };
-    addFile("--app", options.app, "The app archive, as tavimor-pack makes it")->check(CheckArchive);
+    addFile("--app", options.app, "The app archive, as tavimor-pack makes it; a scenario may do without")
+        ->check(CheckArchive);
     addFile("--keys", options.keys, "The key file that the archive was packed with");
     addFile("--config", options.config, "The deployment settings, in JSON");
     addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");
@@ -55,9 +69,10 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")
         ->type_name("WxH");
-    app.add_flag("--headless", options.window.headless, "Draw without a window");
+    app.add_flag("--headless", options.window.headless, "Draw without a window, for a scenario");
     try {
         app.parse(argc, argv);
+        CheckCombination(options);
     } catch (const CLI::ParseError& error) {
         std::exit(app.exit(error));
     }

@@ -16,7 +16,8 @@ struct Options {
     engine::WindowOptions window;
 };
 
-// Ends the process after --help, and after one line about a wrong option or an unreadable file.
+// Ends the process after --help, and after one line about a wrong option, an unreadable file, or options that leave
+// nothing to play or nothing to see: without --script, --app is needed and --headless refused.
 Options ParseOptions(int argc, char** argv);
 
 }  // namespace tavimor::launcher

@@ -19,6 +19,7 @@ using Kind = engine::WindowEvent::Kind;
 using Row = std::vector<std::string>;
 
 Device* device = nullptr;
+FILE* printed = stdout;
 // Since Host.events was last called: each the name, then the arguments.
 std::vector<Row> events;
 
@@ -104,6 +105,25 @@ int Events(lua_State* state) { return PushRows(state, std::exchange(events, {}))
 int Java(lua_State* state) { return CallNativeFromLua(device->Java(), state); }
 int JavaCalls(lua_State* state) { return PushJavaCalls(device->Java(), state); }
 
+// As Lua's own print, to the scenario's output.
+int Print(lua_State* state) {
+    const int count = lua_gettop(state);
+    for (int index = 1; index <= count; ++index) {
+        lua_getglobal(state, "tostring");
+        lua_pushvalue(state, index);
+        lua_call(state, 1, 1);
+        size_t length = 0;
+        const char* text = lua_tolstring(state, -1, &length);
+        if (!text) return luaL_error(state, "'tostring' must return a string to 'print'");
+        if (index > 1) std::fputc('\t', printed);
+        std::fwrite(text, 1, length, printed);
+        lua_pop(state, 1);
+    }
+    std::fputc('\n', printed);
+    std::fflush(printed);
+    return 0;
+}
+
 constexpr luaL_Reg kHost[] = {
 #define HOST(name, function, signature, does) {#name, function},
 #include "launcher/host_functions.inc"
@@ -123,12 +143,14 @@ void StartUp() {
 
 }  // namespace
 
-bool RunScenario(Device& onDevice, const std::string& path) {
+bool RunScenario(Device& onDevice, const std::string& path, FILE* output) {
     device = &onDevice;
+    printed = output;
     StartUp();
 
     lua_State* state = embedding::LuaState();
     luaL_register(state, "Host", kHost);
+    lua_register(state, "print", Print);
     lua_getglobal(state, "debug");
     lua_getfield(state, -1, "traceback");
     const int traceback = lua_gettop(state);

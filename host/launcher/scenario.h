@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "launcher/device.h"
@@ -7,7 +8,7 @@
 namespace tavimor::launcher {
 
 // Lets the game start up, then runs a Lua file in the game's own state, with the table `Host` to work the device.
-// False, after a traceback on standard error, when the file raises an error.
-bool RunScenario(Device& device, const std::string& path);
+// Its `print` writes to `output`. False, after a traceback on standard error, when the file raises an error.
+bool RunScenario(Device& device, const std::string& path, FILE* output);
 
 }  // namespace tavimor::launcher

@@ -79,7 +79,7 @@ def pictures():
         "tab": plate(104, 104, DUSK, 18),
         "tab_off": Canvas(4, 4),
         "dialog": plate(560, 680, NIGHT, 28, GOLD),
-        "toast": plate(560, 84, INK, 24, GOLD),
+        "toast": plate(600, 112, INK, 24, GOLD),
         "close": icon().disc(32, 32, 29, CORAL, CREAM).line([21, 21, 43, 43], CREAM, 6)
         .line([43, 21, 21, 43], CREAM, 6),
         "node": Canvas(112, 112).disc(56, 56, 54, GOLD, INK).disc(56, 56, 46, NIGHT),

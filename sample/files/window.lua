@@ -55,14 +55,29 @@ function Window.addRow(list, file)
     return Window.widgets(list:GetListItem(list:GetListItemTotalNum() - 1))
 end
 
--- Shows one of a card's moves in a skeleton widget. Only "idle" repeats.
-function Window.animate(skeleton, template, move)
-    skeleton:InitWithFile(("%s_%s.sdp"):format(Global:GetTableData_Card(template, "fullbody_img"), move))
-    skeleton:ResetAction(false, move == "idle")
+-- Calls show(...) unless one of the values is missing. What the server sends may name a position that the layout
+-- lacks or a card that the tables lack, and a careful window skips what it cannot show rather than stop:
+-- Window.given(addFighter, places[position], Window.card(template)). A call that may return nothing goes in
+-- parentheses, so that it still counts as a value.
+function Window.given(show, ...)
+    for index = 1, select("#", ...) do
+        if select(index, ...) == nil then return end
+    end
+    return show(...)
 end
 
-function Window.portrait(template) return Global:GetTableData_Card(template, "headicon_coord") end
+-- A card's texts and images from tables/cards.tsv, or nil for a template that the tables lack.
+function Window.card(template)
+    local function cell(column) return Global:GetTableData_Card(template, column) end
+    local name = template and cell("name")
+    if not name then return nil end
+    return {name = name, story = cell("desc"), portrait = cell("headicon_coord"), figure = cell("fullbody_img")}
+end
 
-function Window.cardName(template) return Global:GetTableData_Card(template, "name") end
+-- Shows one of a card's moves in a skeleton widget. Only "idle" repeats.
+function Window.animate(skeleton, card, move)
+    skeleton:InitWithFile(("%s_%s.sdp"):format(card.figure, move))
+    skeleton:ResetAction(false, move == "idle")
+end
 
 return Window

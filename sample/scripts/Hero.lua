@@ -28,11 +28,12 @@ function Hero.open(index)
     Hero.show()
 end
 
+-- The lists offer only the cards that the tables have.
 function Hero.onShow()
-    local template = value("templateid")
-    ui.name:SetText(Window.cardName(template))
-    ui.story:SetText(Global:GetTableData_Card(template, "desc"))
-    Window.animate(ui.figure, template, "idle")
+    local shown = Window.card(value("templateid"))
+    ui.name:SetText(shown.name)
+    ui.story:SetText(shown.story)
+    Window.animate(ui.figure, shown, "idle")
     refresh()
 end
 

@@ -2,22 +2,30 @@
 local Window = require "window"
 local ui = Window.define("Heroes").ui
 
+-- By card index, each row's widgets and card. A card that the tables lack has no row.
+local rows = {}
+
 function Heroes.init() Window.fitList(ui) end
 
-function Heroes.refreshRow(index)
-    local row = Window.widgets(ui.list:GetListItem(index))
-    local template, level = Global:GetCardInfo(index)
+local function fill(row, index)
+    local _, level = Global:GetCardInfo(index)
     local health, attack = Global:GetHeroBaseInfo(index, "total_hp"), Global:GetHeroBaseInfo(index, "total_attack")
-    row.portrait:SetTextrueName(Window.portrait(template))
-    row.name:SetText(Window.cardName(template))
-    row.level:SetText("Lv " .. level)
-    row.numbers:SetText(("Health %d    Attack %d"):format(health, attack))
-    row.team:setVisible(Global:IsCardInTeam(index))
+    row.ui.portrait:SetTextrueName(row.card.portrait)
+    row.ui.name:SetText(row.card.name)
+    row.ui.level:SetText("Lv " .. level)
+    row.ui.numbers:SetText(("Health %d    Attack %d"):format(health, attack))
+    row.ui.team:setVisible(Global:IsCardInTeam(index))
+end
+
+function Heroes.refreshRow(index) Window.given(fill, rows[index], index) end
+
+local function addRow(index, card)
+    rows[index] = {ui = Window.addRow(ui.list, "HeroRow.xml"), card = card}
+    Window.onTap(rows[index].ui.open, "Hero.open(%d)", index)
+    fill(rows[index], index)
 end
 
 function Heroes.onShow()
-    for index = 0, Global:GetCardCount() - 1 do
-        Window.onTap(Window.addRow(ui.list, "HeroRow.xml").open, "Hero.open(%d)", index)
-        Heroes.refreshRow(index)
-    end
+    rows = {}
+    for index = 0, Global:GetCardCount() - 1 do Window.given(addRow, index, Window.card(Global:GetCardInfo(index))) end
 end

@@ -12,15 +12,21 @@ function Home.init()
     Home.layout:addChild(Home.carousel)
 end
 
+-- How many items the carousel holds. A card that the tables lack has none.
+local itemCount
+
+local function addItem(index, card)
+    Home.carousel:AddListItemWithUIFile("HomeItem.xml")
+    local item = Window.widgets(Home.carousel:GetListItem(itemCount))
+    itemCount = itemCount + 1
+    item.Textrue_house:SetTextrueName(card.portrait)
+    item.name:SetText(card.name)
+    Window.onTap(item.open, "Hero.open(%d)", index)
+end
+
 function Home.onShow()
     ui.greeting:SetText("Welcome, " .. Global:GetUserBaseInfo())
     Home.carousel:RemoveAllItem()
-    for index = 0, Global:GetCardCount() - 1 do
-        Home.carousel:AddListItemWithUIFile("HomeItem.xml")
-        local item = Window.widgets(Home.carousel:GetListItem(index))
-        local template = Global:GetCardInfo(index)
-        item.Textrue_house:SetTextrueName(Window.portrait(template))
-        item.name:SetText(Window.cardName(template))
-        Window.onTap(item.open, "Hero.open(%d)", index)
-    end
+    itemCount = 0
+    for index = 0, Global:GetCardCount() - 1 do Window.given(addItem, index, Window.card(Global:GetCardInfo(index))) end
 end

@@ -15,12 +15,12 @@ namespace {
 void OnBindAccount(const PktSC_AckBindPlatAccount& answer) {
     enum Result { kBound, kPending, kBoundToThis, kAccountBoundElsewhere, kPlayerBoundElsewhere };
     switch (answer.result) {
-        case kBound: return RaiseEvent(GED_ZV_ACCOUNT_BIND_SCCEED);
+        case kBound: return RaiseEvent<GED_ZV_ACCOUNT_BIND_SCCEED>();
         case kPending: return;
-        case kBoundToThis: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "identical", -1);
+        case kBoundToThis: return RaiseEvent<GED_ZV_ACCOUNT_BIND_BREAK_OFF>("identical", -1);
         case kAccountBoundElsewhere:
-        case kPlayerBoundElsewhere: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "different", -1);
-        default: return RaiseEvent(GED_ZV_ACCOUNT_BIND_BREAK_OFF, "error", answer.bindValue);
+        case kPlayerBoundElsewhere: return RaiseEvent<GED_ZV_ACCOUNT_BIND_BREAK_OFF>("different", -1);
+        default: return RaiseEvent<GED_ZV_ACCOUNT_BIND_BREAK_OFF>("error", answer.bindValue);
     }
 }
 

@@ -24,7 +24,7 @@ void OnOpponents(const PktSC_AckArenaInfo& answer) {
     arena.opponents.assign(answer.opponents.begin(), answer.opponents.end());
     arena.rankHonor = answer.rankHonor;
     arena.rankGold = answer.rankGold;
-    RaiseEvent(GED_ARENA_INFO_SUCCESS);
+    RaiseEvent<GED_ARENA_INFO_SUCCESS>();
 }
 
 void OnRanking(const PktSC_AckArenaRank& answer) {
@@ -32,7 +32,7 @@ void OnRanking(const PktSC_AckArenaRank& answer) {
     auto& ranking = Player<Arena>().ranking;
     ranking.assign(answer.ranking.begin(), answer.ranking.end());
     std::erase_if(ranking, [](const ArenaRankUserInfo& entry) { return entry.userId == -1; });
-    RaiseEvent(GED_ARENA_RANK_SUCCESS);
+    RaiseEvent<GED_ARENA_RANK_SUCCESS>();
 }
 
 void OnLuckyLists(const PktSC_AckArenaLuckyRankList& answer) {
@@ -60,10 +60,10 @@ void OnFight(const PktSC_AckArenaCombat& answer) {
     PrintLine("pvp result:{}", int{answer.result});
     switch (answer.result) {
         case kFought: return EnterFight(answer);
-        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_lv_not_enough");
-        case kNoToken: return RaiseEvent(GED_SHOW_PROMPT, "HaveNoToken");
-        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
-        case kRankingChanged: return RaiseEvent(GED_SHOW_PROMPT, "RankingChange");
+        case kLevelTooLow: return RaiseEvent<GED_SHOW_PROMPT>("s_lbs_lv_not_enough");
+        case kNoToken: return RaiseEvent<GED_SHOW_PROMPT>("HaveNoToken");
+        case kUnknownPlayer: return RaiseEvent<GED_SHOW_PROMPT>("s_friend_notfind");
+        case kRankingChanged: return RaiseEvent<GED_SHOW_PROMPT>("RankingChange");
         default: return PrintLine("pvp error");
     }
 }

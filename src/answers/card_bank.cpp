@@ -24,7 +24,7 @@ void OnCardsMoved(const PktSC_AckMoveCard& answer) {
     CardBank& bank = Player<CardBank>();
     if (answer.result == kDone) {
         bank.ConfirmMoves();
-        return bank.PendingMoves().empty() ? RaiseEvent(GED_STORAGE_MOVECARD) : bank.ReqMoveBankCardInfo();
+        return bank.PendingMoves().empty() ? RaiseEvent<GED_STORAGE_MOVECARD>() : bank.ReqMoveBankCardInfo();
     }
     if (answer.result == kCardNotFound && bank.RetryMoves()) return;
     ShowPrompt(answer.result, {{kCardNotFound, "eMoveCardResult_NotFindCard"},
@@ -38,8 +38,8 @@ void OnBankBought(const PktSC_AckBuyBank& answer) {
     if (answer.result != kDone) return;
     RequestUserInfo();
     GetUserInfo().bankSize += kPlacesPerPurchase;
-    RaiseEvent(GED_STORAGE_EXTENSION);
-    RaiseEvent(GED_SHOW_PROMPT, "s_shop_buy_success");
+    RaiseEvent<GED_STORAGE_EXTENSION>();
+    RaiseEvent<GED_SHOW_PROMPT>("s_shop_buy_success");
 }
 
 }  // namespace

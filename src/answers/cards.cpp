@@ -26,20 +26,20 @@ void OnCards(const PktSC_AckCardInfo& answer) {
             cards.AddCard(CardDataFromWire(sent));
         }
     }
-    RaiseEvent(GED_CARD_EXCHANGE_UPDATE_CARD);
+    RaiseEvent<GED_CARD_EXCHANGE_UPDATE_CARD>();
     EnterGameAnswerArrived(answer);
 }
 
-template <class Answer, auto kEvent>
+template <class Answer, GameEvent kEvent>
 void OnResult(const Answer& answer) {
-    RaiseEvent(kEvent, answer.result);
+    RaiseEvent<kEvent>(answer.result);
 }
 
 enum class Spends { NoItems, Items };
 
-template <class Answer, auto kEvent, uint16_t QuestParams::*kCounter, Spends kSpends = Spends::NoItems>
+template <class Answer, GameEvent kEvent, uint16_t QuestParams::*kCounter, Spends kSpends = Spends::NoItems>
 void OnRaised(const Answer& answer) {
-    RaiseEvent(kEvent, answer.result);
+    RaiseEvent<kEvent>(answer.result);
     if (answer.result != 0) return;
     ++(GetUserInfo().questParams.*kCounter);
     if (kSpends == Spends::Items) RequestExpendInfo();
@@ -48,7 +48,7 @@ void OnRaised(const Answer& answer) {
 void OnExchange(const PktSC_AckCardExchange& answer) {
     if (answer.result != 0) return PrintLine("pvp error");
     RequestCardInfo(0);
-    RaiseEvent(GED_CARD_EXCHANGE_SUCCESS, answer.value);
+    RaiseEvent<GED_CARD_EXCHANGE_SUCCESS>(answer.value);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void OnChips(const PktSC_AckChipInfo& answer) {
     chips.list = answer.chips;
     chips.SortPlunderChipInfo();
     Player<PlayClock>().plunderProtectedTime = answer.protectTime;
-    RaiseEvent(GED_UPDATE_PLUNDERCHIP_SUCCESS, chips.ownerId);
+    RaiseEvent<GED_UPDATE_PLUNDERCHIP_SUCCESS>(chips.ownerId);
 }
 
 // Composing uses the lit pieces up. The counts held come with the next chip list.
@@ -27,7 +27,7 @@ void UpdateLitPieces(const PktSC_AckPlunderCompose& answer) {
     for (CHIP_INFO& chip : Player<Chips>().list) {
         if (chip.templateId != answer.chipTemplateId) continue;
         chip.litCount = answer.mode == ChipComposeMode::Light ? WrappingAdd(chip.litCount, 1) : 0;
-        RaiseEvent(GED_PLUNDER_LIGHT_SUCCESS);
+        RaiseEvent<GED_PLUNDER_LIGHT_SUCCESS>();
     }
 }
 
@@ -39,11 +39,11 @@ void OnComposeOrLight(const PktSC_AckPlunderCompose& answer) {
         case kDone:
             RequestCardInfo(0);
             UpdateLitPieces(answer);
-            RaiseEvent(GED_PLUNDERCOMPOSE_SUCCESS);
+            RaiseEvent<GED_PLUNDERCOMPOSE_SUCCESS>();
             return Player<ActiveTasks>().SetActiveTaskProgress(kComposeChipTask, 1);
-        case kTooFewChips: return RaiseEvent(GED_PLUNDERCOMPOSE_FAILED_NOTCHIPS);
-        case kCardBagFull: return RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance");
-        case kBadData: return RaiseEvent(GED_SHOW_PROMPT, "DataError");
+        case kTooFewChips: return RaiseEvent<GED_PLUNDERCOMPOSE_FAILED_NOTCHIPS>();
+        case kCardBagFull: return RaiseEvent<GED_SHOW_PROMPT>("HeroBoxHaveBenfullToCantInstance");
+        case kBadData: return RaiseEvent<GED_SHOW_PROMPT>("DataError");
     }
 }
 
@@ -53,13 +53,13 @@ void OnProtect(const PktSC_AckPlunderProtect& answer) {
         case kProtected:
             RequestUserInfo();
             Player<Chips>().protectKind = answer.protectKind;
-            return RaiseEvent(GED_PROTECT_SUCCEED);
-        case kTooLittleMoney: return RaiseEvent(GED_PLUNDERPROTEC_MONEYNOTENOUGH);
-        case kBadData: return RaiseEvent(GED_SHOW_PROMPT, "DataError");
+            return RaiseEvent<GED_PROTECT_SUCCEED>();
+        case kTooLittleMoney: return RaiseEvent<GED_PLUNDERPROTEC_MONEYNOTENOUGH>();
+        case kBadData: return RaiseEvent<GED_SHOW_PROMPT>("DataError");
     }
 }
 
-void OnDecompose(const PktSC_AckChipDeComPose& answer) { RaiseEvent(GED_DECOMPOSE_RESULT, answer.result); }
+void OnDecompose(const PktSC_AckChipDeComPose& answer) { RaiseEvent<GED_DECOMPOSE_RESULT>(answer.result); }
 
 }  // namespace
 

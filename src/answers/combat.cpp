@@ -64,7 +64,7 @@ void OnSweep(const PktSC_AckMopup& answer) {
     }
     RequestUserInfo();
     RequestFbInfoAsk();
-    RaiseEvent(GED_MOPUP_FINISHED, total);
+    RaiseEvent<GED_MOPUP_FINISHED>(total);
 }
 
 }  // namespace

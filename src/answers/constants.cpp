@@ -73,7 +73,7 @@ void OnConstants(const PktSC_AckDynamicInfo& answer) {
     TakeFeatures(constants, answer);
     TakeRewards(constants, answer);
     Player<CardCollection>().QuestCardObtainInfoInit(answer.cardObtained);
-    RaiseEvent(GED_BUY_SUCCEDED);
+    RaiseEvent<GED_BUY_SUCCEDED>();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void OnBossInfo(const PktSC_AckMobBossInfo& answer) {
     info.windowEnd = answer.windowEnd;
     crusade.SetCooldown(answer.cooldownSeconds);
     crusade.ranking = answer.ranking;
-    RaiseEvent(GED_SHOW_CRUSADE_BEFORE);
+    RaiseEvent<GED_SHOW_CRUSADE_BEFORE>();
 }
 
 void OnFight(const PktSC_AckMobBoss& answer) {
@@ -55,7 +55,7 @@ void OnClearCooldown(const PktSC_AckMobBossClearCD& answer) {
     if (answer.result != kCleared) return;
     RequestUserInfo();
     Player<Crusade>().ResetCrusadeInfo();
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 void OnReward(const PktSC_AckMobBossReward& answer) {
@@ -67,7 +67,7 @@ void OnReward(const PktSC_AckMobBossReward& answer) {
     info.rewardD = answer.rewardD;
     info.rewardCard = answer.rewardCard;
     info.rewardByte = answer.rewardByte;
-    RaiseEvent(GED_SHOW_CRUSADE_BEHIND);
+    RaiseEvent<GED_SHOW_CRUSADE_BEHIND>();
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void OnHelpers(const PktSC_AckCombatInvite& answer) {
         helpers.strangers = MeetHelpers(answer.strangers);
         helpers.arrivalTime = WallSeconds();
     }
-    RaiseEvent(GED_SHOW_INVITE, helpers.returnEvent);
+    RaiseEvent<GED_SHOW_INVITE>(helpers.returnEvent);
 }
 
 }  // namespace

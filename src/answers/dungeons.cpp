@@ -22,7 +22,7 @@ void OnProgress(const PktSC_Ackfbstatus& answer) {
     dungeons.hideFbList = answer.hiddenDungeons;
     dungeons.extraDupNormal = answer.extraNormal;
     dungeons.extraDupElite = answer.extraElite;
-    RaiseEvent(GED_USER_DATA_CHANGED_FB);
+    RaiseEvent<GED_USER_DATA_CHANGED_FB>();
     EnterGameAnswerArrived(answer);
 }
 
@@ -31,19 +31,19 @@ void OnHiddenDungeonOpened(const PktSC_AckOpenHideFb& answer) {
     Player<Dungeons>().hideFbList = answer.hiddenDungeons;
     GetUserInfo().starCount = static_cast<uint16_t>(answer.starCount);
     RequestCimeliaInfo();
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 void OnActivityDungeons(const PktSC_AckEventfbState& answer) {
     if (answer.result != 0) return;
     Player<ActivityDungeons>().SetList(answer.dungeons);
-    RaiseEvent(GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS);
+    RaiseEvent<GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS>();
 }
 
 void OnActivityStates(const PktSC_AckEventfbComState& answer) {
     if (answer.result != 0) return;
     Player<ActivityDungeons>().SetStates(answer.states);
-    RaiseEvent(GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS);
+    RaiseEvent<GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS>();
 }
 
 // The screen waits for the event, so it follows a failure too.
@@ -52,7 +52,7 @@ void OnNodeRank(const PktSC_AckGetNodeRank& answer) {
         Player<NodeRanks>().nodeRankList = answer.ranks;
         Player<NodeRanks>().IsNodeRankNo4 = answer.isNo4;
     }
-    RaiseEvent(GED_NODE_RANK_GET_SUCCESS);
+    RaiseEvent<GED_NODE_RANK_GET_SUCCESS>();
 }
 
 void OnFirstPlaces(const PktSC_AckStoryFbRank1st& answer) {

@@ -18,27 +18,27 @@ constexpr int kFailed = 1;
 // Sales, strengthenings and refinings all end by asking for the bag, so this answer speaks for each of them.
 void OnBag(const PktSC_AckEquipInfo& answer) {
     if (answer.result != 0) return;
-    RaiseEvent(GED_CONNECT_CLOSE);  // The scripts expect it here, though the link stays open.
+    RaiseEvent<GED_CONNECT_CLOSE>();  // The scripts expect it here, though the link stays open.
     const auto lists = static_cast<EquipLists>(answer.part);
     if (lists == EquipLists::Both || lists == EquipLists::Pieces) Player<Equipment>().SetPieces(answer.pieces);
     if (lists == EquipLists::Both || lists == EquipLists::Chips) Player<Equipment>().SetChips(answer.chips);
-    RaiseEvent(GED_EQ_LEVELUP_REFRESHUI);
-    RaiseEvent(GED_EQ_REF_SUCCESSFULLY);
-    RaiseEvent(GED_REFRESH_EQUIPLLIST);
-    RaiseEvent(GED_REFRESH_EQUIPCHIP_ITEM);
-    RaiseEvent(GED_UPDATE_EQ_STRENGTH, kSucceeded);
-    RaiseEvent(GED_UPDATE_EQ_SALE, kSucceeded);
-    RaiseEvent(GED_REFRESH_FOR_STONE_CHASING);
+    RaiseEvent<GED_EQ_LEVELUP_REFRESHUI>();
+    RaiseEvent<GED_EQ_REF_SUCCESSFULLY>();
+    RaiseEvent<GED_REFRESH_EQUIPLLIST>();
+    RaiseEvent<GED_REFRESH_EQUIPCHIP_ITEM>();
+    RaiseEvent<GED_UPDATE_EQ_STRENGTH>(kSucceeded);
+    RaiseEvent<GED_UPDATE_EQ_SALE>(kSucceeded);
+    RaiseEvent<GED_REFRESH_FOR_STONE_CHASING>();
 }
 
 void OnSuits(const PktSC_AckEquipmentInfo& answer) {
     if (answer.result != 0) return;
     Player<Equipment>().equipSuitList = answer.equips;
-    RaiseEvent(GED_USER_DATA_CHANGED_EQUIP);
+    RaiseEvent<GED_USER_DATA_CHANGED_EQUIP>();
 }
 
 void OnStrengthened(const PktSC_AckStrengthEquipment& answer) {
-    if (answer.result != 0) return RaiseEvent(GED_UPDATE_EQ_STRENGTH, kFailed);
+    if (answer.result != 0) return RaiseEvent<GED_UPDATE_EQ_STRENGTH>(kFailed);
     RequestEquipInfo(EquipLists::Pieces);
     RequestUserInfo();
     ++GetUserInfo().questParams.levelUpCount;
@@ -47,7 +47,7 @@ void OnStrengthened(const PktSC_AckStrengthEquipment& answer) {
 }
 
 void OnSold(const PktSC_AckSaleEquipment& answer) {
-    if (answer.result != 0) return RaiseEvent(GED_UPDATE_EQ_SALE, kFailed);
+    if (answer.result != 0) return RaiseEvent<GED_UPDATE_EQ_SALE>(kFailed);
     GetUserInfo().golds = WrappingAdd(GetUserInfo().golds, answer.gold);
     RequestEquipInfo(EquipLists::Pieces);
     RequestUserInfo();
@@ -57,12 +57,12 @@ void OnWornChanged(const PktSC_AckConfigEquip& answer) {
     constexpr int kDungeonTeam = 1;
     constexpr int kPvPTeam = 2;
     if (answer.result != 0) return;
-    if (answer.teamKind == kDungeonTeam) RaiseEvent(GED_CHANGED_EQUIP_CONFIG);
-    if (answer.teamKind == kPvPTeam) RaiseEvent(GED_PVP_CHANGED_EQUIP_CONFIG);
+    if (answer.teamKind == kDungeonTeam) RaiseEvent<GED_CHANGED_EQUIP_CONFIG>();
+    if (answer.teamKind == kPvPTeam) RaiseEvent<GED_PVP_CHANGED_EQUIP_CONFIG>();
 }
 
 void OnChipsComposed(const PktSC_AckComposeEquipChip& answer) {
-    if (answer.result == 0) RaiseEvent(GED_EQUIPCHIP_COMPOSE_SUCCESS);
+    if (answer.result == 0) RaiseEvent<GED_EQUIPCHIP_COMPOSE_SUCCESS>();
 }
 
 void OnRefineOffer(const PktSC_AckGetRefineValue& answer) {
@@ -70,14 +70,14 @@ void OnRefineOffer(const PktSC_AckGetRefineValue& answer) {
     RequestExpendInfo();
     RequestUserInfo();
     Player<Equipment>().refineValues = {answer.equipId, answer.refineValues};
-    RaiseEvent(GED_REFRESH_REFINEVALUE);
+    RaiseEvent<GED_REFRESH_REFINEVALUE>();
 }
 
 void OnRefined(const PktSC_AckRefineEquip& answer) {
     if (answer.result != 0) return;
     RequestUserInfo();
     RequestEquipInfo(EquipLists::Pieces);
-    RaiseEvent(GED_EQ_REF_SUCCESSFULLY);
+    RaiseEvent<GED_EQ_REF_SUCCESSFULLY>();
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ enum class BuyLimitResult { Bought, NoneLeft, TooFewDiamonds };
 void OnFriends(const PktSC_AckFriendInfo& answer) {
     if (answer.result != 0) return;
     Player<Friends>().list.Replace(answer.entries);
-    RaiseEvent(GED_USER_DATA_CHANGED_FRIEND);
+    RaiseEvent<GED_USER_DATA_CHANGED_FRIEND>();
 }
 
 void OnAskers(const PktSC_AckAddFriendList& answer) {
@@ -38,36 +38,36 @@ void OnAskers(const PktSC_AckAddFriendList& answer) {
     // The request screen shows neither of these.
     for (friend_card_info& asker : askers) asker.attrWord = asker.card.breakPoint = 0;
     Player<Friends>().askList.Replace(askers);
-    RaiseEvent(GED_USER_DATA_CHANGED_FRIEND);
+    RaiseEvent<GED_USER_DATA_CHANGED_FRIEND>();
 }
 
 void ForgetFriend(int64_t userId) {
     Player<Friends>().RemoveConfirmFriendId(userId);
     Player<Friends>().list.Remove(userId);
     Player<DungeonHelpers>().RemoveInviteFriendById(userId);
-    RaiseEvent(GED_ACKDELSTRANGE_SUCCESS);
+    RaiseEvent<GED_ACKDELSTRANGE_SUCCESS>();
 }
 
 void OnUpdateFriend(const PktSC_AckUpdateFriend& answer) {
     using enum UpdateResult;
     switch (static_cast<UpdateResult>(answer.result)) {
         case Asked: Player<Friends>().AddConfirmFriendId(answer.friend_id); [[fallthrough]];
-        case AlreadyAsked: return RaiseEvent(GED_ADDFRIEND_STATUS);
+        case AlreadyAsked: return RaiseEvent<GED_ADDFRIEND_STATUS>();
         case Deleted: return ForgetFriend(answer.friend_id);
-        case NotFound: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
-        case AlreadyFriend: return RaiseEvent(GED_SHOW_PROMPT, "HaveBennYourFriendToCantAdd");
-        case NoSuchPlayer: return RaiseEvent(GED_SHOW_PROMPT, "ThereBeNoMan");
-        case IAmFull: return RaiseEvent(GED_SHOW_PROMPT, "MineFriendFull");
-        case HeIsFull: return RaiseEvent(GED_SHOW_PROMPT, "HisFriendFull");
+        case NotFound: return RaiseEvent<GED_SHOW_PROMPT>("s_friend_notfind");
+        case AlreadyFriend: return RaiseEvent<GED_SHOW_PROMPT>("HaveBennYourFriendToCantAdd");
+        case NoSuchPlayer: return RaiseEvent<GED_SHOW_PROMPT>("ThereBeNoMan");
+        case IAmFull: return RaiseEvent<GED_SHOW_PROMPT>("MineFriendFull");
+        case HeIsFull: return RaiseEvent<GED_SHOW_PROMPT>("HisFriendFull");
     }
 }
 
 void Befriend(int64_t askerId, const friend_card_info& newFriend) {
-    RaiseEvent(GED_ACKADDSTRANGE_SUCCESS);
+    RaiseEvent<GED_ACKADDSTRANGE_SUCCESS>();
     Player<Friends>().askList.Remove(askerId);
     Player<DungeonHelpers>().ModifyInviteFriendStatusById(askerId);
     Player<Friends>().list.Add(newFriend);
-    RaiseEvent(GED_USER_DATA_CHANGED_FRIEND);
+    RaiseEvent<GED_USER_DATA_CHANGED_FRIEND>();
     Player<ActiveTasks>().SetActiveTaskProgress(kAcceptFriendTask, 1);
 }
 
@@ -81,12 +81,12 @@ void OnAgree(const PktSC_AckIfAgreeFriend& answer) {
     switch (static_cast<AgreeResult>(answer.result)) {
         case Accepted: return Befriend(answer.asker_id, answer.new_friend);
         case Refused: return RequestBothLists();
-        case HeIsFull: RequestBothLists(); return RaiseEvent(GED_SHOW_PROMPT, "HisFriendFull");
-        case IAmFull: RequestBothLists(); return RaiseEvent(GED_SHOW_PROMPT, "MineFriendFull");
+        case HeIsFull: RequestBothLists(); return RaiseEvent<GED_SHOW_PROMPT>("HisFriendFull");
+        case IAmFull: RequestBothLists(); return RaiseEvent<GED_SHOW_PROMPT>("MineFriendFull");
         case AlreadyFriend:
             Player<Friends>().askList.Remove(answer.asker_id);
             RequestGetFriendInfo();
-            RaiseEvent(GED_SHOW_PROMPT, "HaveBennYourFriendToCantAdd");
+            RaiseEvent<GED_SHOW_PROMPT>("HaveBennYourFriendToCantAdd");
             return LogInfo("we already be friend");
     }
 }
@@ -99,24 +99,24 @@ void TakeStaminaGift(const PktSC_AckEachOtherPhy& gift) {
 
     PlayerList& friends = Player<Friends>().list;
     if (sLBSFriendData* giver = friends.At(friends.IndexOf(gift.friend_id))) giver->staminaReceived = true;
-    RaiseEvent(GED_UPDATE_FRIEND);
-    RaiseEvent(GED_SHOW_PRESENTPROPMT, gift.friend_id);
+    RaiseEvent<GED_UPDATE_FRIEND>();
+    RaiseEvent<GED_SHOW_PRESENTPROPMT>(gift.friend_id);
 }
 
 // A refused gift means that the screen is out of date.
 void RefreshFriendScreen() {
     RequestGetFriendInfo();
-    CNetworkManager::SharedManager()->Awaited().SetAckFinishEvent(GED_UPDATE_FRIEND);
+    CNetworkManager::SharedManager()->Awaited().SetAckFinishEvent<GED_UPDATE_FRIEND>();
 }
 
 void OnStaminaGift(const PktSC_AckEachOtherPhy& answer) {
     using enum GiftResult;
     switch (static_cast<GiftResult>(answer.result)) {
         case Received: return TakeStaminaGift(answer);
-        case Given: return RaiseEvent(GED_UPDATE_FRIEND);
-        case AlreadyGiven: RefreshFriendScreen(); return RaiseEvent(GED_SHOW_PROMPT, "AlreadyGift");
-        case AlreadyReceived: RefreshFriendScreen(); return RaiseEvent(GED_SHOW_PROMPT, "AlreadyReceive");
-        case ReceivedEnough: RefreshFriendScreen(); return RaiseEvent(GED_SHOW_PROMPT, "ReceiveCountMax");
+        case Given: return RaiseEvent<GED_UPDATE_FRIEND>();
+        case AlreadyGiven: RefreshFriendScreen(); return RaiseEvent<GED_SHOW_PROMPT>("AlreadyGift");
+        case AlreadyReceived: RefreshFriendScreen(); return RaiseEvent<GED_SHOW_PROMPT>("AlreadyReceive");
+        case ReceivedEnough: RefreshFriendScreen(); return RaiseEvent<GED_SHOW_PROMPT>("ReceiveCountMax");
         case Failed:
         case Refused: return RefreshFriendScreen();
     }
@@ -130,16 +130,16 @@ void RaiseFriendLimit(const PktSC_AckBuyFriendUplimit& answer) {
     info.friendLimitInfo3 = answer.friend_limit_values[2];
     info.friendLimitInfo4 = answer.friend_limit_values[3];
     info.friendLimitInfo5 = answer.friend_limit_flag;
-    RaiseEvent(GED_SHOW_PROMPT, "PP_Buy_Success");
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_SHOW_PROMPT>("PP_Buy_Success");
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 void OnBuyFriendLimit(const PktSC_AckBuyFriendUplimit& answer) {
     using enum BuyLimitResult;
     switch (static_cast<BuyLimitResult>(answer.result)) {
         case Bought: return RaiseFriendLimit(answer);
-        case NoneLeft: return RaiseEvent(GED_SHOW_PROMPT, "BuyBagCountUsedUp");
-        case TooFewDiamonds: return RaiseEvent(GED_SHOW_PROMPT, "DiamondsNotEnough");
+        case NoneLeft: return RaiseEvent<GED_SHOW_PROMPT>("BuyBagCountUsedUp");
+        case TooFewDiamonds: return RaiseEvent<GED_SHOW_PROMPT>("DiamondsNotEnough");
     }
 }
 

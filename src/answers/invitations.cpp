@@ -17,7 +17,7 @@ void OnInvitations(const PktSC_AckInviteFriendInfo& answer) {
     if (answer.result != 0) return;
     Player<Invitations>().counts = answer.invite_counts;
     Player<Invitations>().totalCount = answer.total_invite_num;
-    RaiseEvent(GED_SHOW_INVITESUBVIEW, answer.invite_view_flag);
+    RaiseEvent<GED_SHOW_INVITESUBVIEW>(answer.invite_view_flag);
 }
 
 void TakePrize(const QuestCard& prize) {
@@ -30,21 +30,21 @@ void TakePrize(const QuestCard& prize) {
                              .getTime = static_cast<uint32_t>(prize.value),
                              .breakPoint = 1,
                              .profLevel = 1});
-    RaiseEvent(GED_SHOW_MENU);
-    RaiseEvent(GED_UPDATE_INVITE_FRIEND_SUCCESS, row.Text(CardColumn::Name));
+    RaiseEvent<GED_SHOW_MENU>();
+    RaiseEvent<GED_UPDATE_INVITE_FRIEND_SUCCESS>(row.Text(CardColumn::Name));
 }
 
 void OnPrize(const PktSC_AckInvitePrize& answer) {
     switch (answer.result) {
         case 0: return TakePrize(answer.prize_card);
-        case kCardBagFull: return RaiseEvent(GED_SHOW_CARDFULL);
-        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "LevelActivate");
+        case kCardBagFull: return RaiseEvent<GED_SHOW_CARDFULL>();
+        case kLevelTooLow: return RaiseEvent<GED_SHOW_PROMPT>("LevelActivate");
         // The ways in which the inviter's id can be wrong.
         case 1:
         case 2:
         case 3:
         case 5:
-        case 6: return RaiseEvent(GED_SHOW_PROMPT, "IDInPutFalse");
+        case 6: return RaiseEvent<GED_SHOW_PROMPT>("IDInPutFalse");
     }
 }
 

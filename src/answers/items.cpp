@@ -29,8 +29,8 @@ enum class ComposeResult { Composed, MaterialMissing = 2, BagFull };
 void OnBag(const PktSC_AckExpendInfo& answer) {
     if (answer.result != 0) return;
     Player<Items>().SetItems(answer.items);
-    RaiseEvent(GED_REFRESH_ITEM);
-    RaiseEvent(GED_REFRESH_REFINESTONE_NUMBER);
+    RaiseEvent<GED_REFRESH_ITEM>();
+    RaiseEvent<GED_REFRESH_REFINESTONE_NUMBER>();
 }
 
 // A box may have held anything.
@@ -40,14 +40,14 @@ void ItemUsed(const PktSC_AckUseExpendable& answer) {
     RequestExpendInfo();
     RequestEquipInfo(EquipLists::Both);
     RequestStoneInfo();
-    RaiseEvent(GED_USE_ITEM_SUCESSFULLY);
+    RaiseEvent<GED_USE_ITEM_SUCESSFULLY>();
     Player<Items>().openBoxInfo = {answer.rewardKind, answer.rewardId, answer.rewardCount};
 }
 
 void ItemsSold() {
     RequestUserInfo();
     RequestExpendInfo();
-    RaiseEvent(GED_SELL_ITEM_SUCESSFULLY);
+    RaiseEvent<GED_SELL_ITEM_SUCESSFULLY>();
 }
 
 // While a full bag can still be enlarged, the prompt says so.
@@ -57,26 +57,26 @@ void OnUseOrSale(const PktSC_AckUseExpendable& answer) {
     switch (static_cast<UseResult>(answer.result)) {
         case UseResult::Used: return ItemUsed(answer);
         case UseResult::Sold: return ItemsSold();
-        case UseResult::NotFound: return RaiseEvent(GED_SHOW_PROMPT, "equipNotFind");
+        case UseResult::NotFound: return RaiseEvent<GED_SHOW_PROMPT>("equipNotFind");
         case UseResult::EquipmentBagFull:
-            return RaiseEvent(GED_SHOW_PROMPT,
-                              equipmentBagCanGrow ? "EqBoxHaveBenfullToExchange" : "EQBagFullToCantUse");
-        case UseResult::StaminaFull: return RaiseEvent(GED_SHOW_PROMPT, "HayDontNeedGet");
+            return RaiseEvent<GED_SHOW_PROMPT>(equipmentBagCanGrow ? "EqBoxHaveBenfullToExchange"
+                                                                   : "EQBagFullToCantUse");
+        case UseResult::StaminaFull: return RaiseEvent<GED_SHOW_PROMPT>("HayDontNeedGet");
         case UseResult::ItemBagFull:
-            return RaiseEvent(GED_SHOW_PROMPT,
-                              itemBagCanGrow ? "GoodsBoxHaveBenfullToExchange" : "ItemBagFullToCantUse");
-        case UseResult::LevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "LevelNotEnough");
-        case UseResult::CardBagFull: return RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance");
-        case UseResult::Error: return RaiseEvent(GED_SHOW_PROMPT, "UseExpendableError");
+            return RaiseEvent<GED_SHOW_PROMPT>(itemBagCanGrow ? "GoodsBoxHaveBenfullToExchange"
+                                                              : "ItemBagFullToCantUse");
+        case UseResult::LevelTooLow: return RaiseEvent<GED_SHOW_PROMPT>("LevelNotEnough");
+        case UseResult::CardBagFull: return RaiseEvent<GED_SHOW_PROMPT>("HeroBoxHaveBenfullToCantInstance");
+        case UseResult::Error: return RaiseEvent<GED_SHOW_PROMPT>("UseExpendableError");
     }
 }
 
 void OnComposed(const PktSC_AckItemCompose& answer) {
     switch (static_cast<ComposeResult>(answer.result)) {
-        case ComposeResult::Composed: RequestExpendInfo(); return RaiseEvent(GED_CARD_SKILLUP_COMPOSE_SUCCESS);
-        case ComposeResult::MaterialMissing: return RaiseEvent(GED_CARD_SKILLUP_COMPOSE_ERROR, "MaterialNotEnough");
-        case ComposeResult::BagFull: return RaiseEvent(GED_CARD_SKILLUP_COMPOSE_ERROR, "BagNotEnough");
-        default: return RaiseEvent(GED_CARD_SKILLUP_COMPOSE_ERROR, "DataErr");
+        case ComposeResult::Composed: RequestExpendInfo(); return RaiseEvent<GED_CARD_SKILLUP_COMPOSE_SUCCESS>();
+        case ComposeResult::MaterialMissing: return RaiseEvent<GED_CARD_SKILLUP_COMPOSE_ERROR>("MaterialNotEnough");
+        case ComposeResult::BagFull: return RaiseEvent<GED_CARD_SKILLUP_COMPOSE_ERROR>("BagNotEnough");
+        default: return RaiseEvent<GED_CARD_SKILLUP_COMPOSE_ERROR>("DataErr");
     }
 }
 

@@ -30,7 +30,7 @@ void OfferUpdate() {
 HandlerResult OnCheckVersion(const PktSC_AckCheckVersion& answer) {
     constexpr int kTooOld = -1;
     if (answer.result != kTooOld) return HandlerResult::GoOn;
-    RaiseEvent(GED_SHOW_PROMPT, "ClientVerError");
+    RaiseEvent<GED_SHOW_PROMPT>("ClientVerError");
     OfferUpdate();
     return HandlerResult::CloseConnection;
 }
@@ -38,12 +38,12 @@ HandlerResult OnCheckVersion(const PktSC_AckCheckVersion& answer) {
 void OnGetAccount(const PktSC_AckGetAccount& answer) {
     enum Result { kError = -1, kUnknown, kFound, kTryLater };
     switch (answer.result) {
-        case kError: return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_Error");
-        case kUnknown: Session().InitAccountInfo(); return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_NoExist");
+        case kError: return RaiseEvent<GED_USER_ACCOUNT_STATE>("GetAccount_Error");
+        case kUnknown: Session().InitAccountInfo(); return RaiseEvent<GED_USER_ACCOUNT_STATE>("GetAccount_NoExist");
         case kFound:
             Session().InitAccountInfo(UuidText(answer.account));
-            return RaiseEvent(GED_USER_ACCOUNT_STATE, "GetAccount_Success");
-        case kTryLater: return RaiseEvent(GED_GET_ACCOUNT_DELAY);
+            return RaiseEvent<GED_USER_ACCOUNT_STATE>("GetAccount_Success");
+        case kTryLater: return RaiseEvent<GED_GET_ACCOUNT_DELAY>();
     }
 }
 
@@ -60,7 +60,7 @@ const char* RegisterFailure(int result) {
 void OnRegister(const PktSC_AckRegister& answer) {
     enum Result { kRegistered, kTakeSession, kAlsoRegistered };
     if (answer.result == kRegistered || answer.result == kAlsoRegistered) {
-        RaiseEvent(GED_REGISTER_SUCCEED);
+        RaiseEvent<GED_REGISTER_SUCCEED>();
         Session().SetNewcomerSchedule(1);
         recordGameRegisterJni();
     } else if (answer.result == kTakeSession) {
@@ -68,7 +68,7 @@ void OnRegister(const PktSC_AckRegister& answer) {
         Session().uoid = answer.uoid;
     } else {
         Session().ForgetSession();
-        RaiseEvent(GED_REGISTER_FAILED, RegisterFailure(answer.result));
+        RaiseEvent<GED_REGISTER_FAILED>(RegisterFailure(answer.result));
     }
 }
 
@@ -96,9 +96,10 @@ void EnterGame(const PktSC_AckLogin& answer) {
 
     if (answer.enterCombat) {
         wait.Cancel();
-        RaiseEvent(GED_LOGIN_SCCEED, "EnterCombat");
+        RaiseEvent<GED_LOGIN_SCCEED>("EnterCombat");
     } else {
-        RaiseEvent(wait.IsWaitingEnterGameAckMsg() ? GED_CONNECT_SHOW : GED_LOGIN_SCCEED, "EnterGame");
+        wait.IsWaitingEnterGameAckMsg() ? RaiseEvent<GED_CONNECT_SHOW>("EnterGame")
+                                        : RaiseEvent<GED_LOGIN_SCCEED>("EnterGame");
     }
 }
 
@@ -113,8 +114,8 @@ void OnLogin(const PktSC_AckLogin& answer) {
     switch (answer.result) {
         case PktSC_AckLogin::kLoggedIn: return EnterGame(answer);
         case PktSC_AckLogin::kRefused:
-            return RaiseEvent(GED_SHOW_ACCOUNTERROE, answer.refuseId, answer.refuseType, RefusalDate(answer.refuseTime),
-                              answer.refuseText);
+            return RaiseEvent<GED_SHOW_ACCOUNTERROE>(answer.refuseId, answer.refuseType, RefusalDate(answer.refuseTime),
+                                                     answer.refuseText);
         case PktSC_AckLogin::kNewKey: Session().key = answer.newKey;
     }
 }

@@ -26,13 +26,13 @@ void OnMailBox(const PktSC_AckEmailMsgInfo& answer) {
 }
 
 void OnMailSent(const PktSC_AckSendEmailMsg& answer) {
-    if (answer.result >= 0) RaiseEvent(GED_SEND_RESULT, answer.result);
+    if (answer.result >= 0) RaiseEvent<GED_SEND_RESULT>(answer.result);
 }
 
 void OnMailDeleted(const PktSC_AckHandlerEmail& answer) {
     if (answer.result != 0) return;
     Player<MailBox>().DeleteMailWithId(answer.mail_id);
-    RaiseEvent(GED_USER_DATA_CHANGED_MAIL);
+    RaiseEvent<GED_USER_DATA_CHANGED_MAIL>();
 }
 
 // The values are the new totals, not what was added.
@@ -61,12 +61,12 @@ void ApplyGift(const PktSC_AckDrawEmailInfo& gift) {
 }
 
 void OnGift(const PktSC_AckDrawEmailInfo& answer) {
-    if (answer.result == kCardBagFull) RaiseEvent(GED_SHOW_CARDFULL);
+    if (answer.result == kCardBagFull) RaiseEvent<GED_SHOW_CARDFULL>();
     if (answer.result != 0 || answer.mail_kind != MailKind::System) return;
     ApplyGift(answer);
     Player<MailBox>().UpdateMailGiftStateToTeceived(answer.mail_id);
-    RaiseEvent(GED_RECEIVE_MAILGIFT_SUCCESS);
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_RECEIVE_MAILGIFT_SUCCESS>();
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 }  // namespace

@@ -21,23 +21,24 @@ std::string HeadIconOf(const NearbyUserInfo& user) {
     return std::string(FindRow(Table::Cards, user.cards.front().templateId).Text(CardColumn::HeadIcon));
 }
 
-void AddUsers(const std::vector<NearbyUserInfo>& users, GameEvent event) {
+template <GameEvent kEvent>
+void AddUsers(const std::vector<NearbyUserInfo>& users) {
     for (int32_t place = 0; const NearbyUserInfo& user : users) {
         Player<Nearby>().users.push_back(user);
         addNearByUserInfo(user.position.latitude, user.position.longitude, static_cast<int32_t>(user.userId),
                           HeadIconOf(user), place++, CountOf(users), user.socialId);
     }
-    RaiseEvent(event, users.size());
+    RaiseEvent<kEvent>(users.size());
 }
 
 void OnUsers(const PktSC_AckNearByUsers& answer) {
     if (answer.result != 0) return;
-    AddUsers(answer.users, GED_LBS_NEAR_BY_USER);
+    AddUsers<GED_LBS_NEAR_BY_USER>(answer.users);
     Player<PlayClock>().lbsProtectedTime = answer.protectTime;
 }
 
 void OnUsersAtPickedPlace(const PktSC_AckSelectNearByUsers& answer) {
-    if (answer.result == 0) AddUsers(answer.users, GED_LBS_SELECT_NEAR_BY_USER);
+    if (answer.result == 0) AddUsers<GED_LBS_SELECT_NEAR_BY_USER>(answer.users);
 }
 
 void EnterFight(const PktSC_AckLbsPvp& answer) {
@@ -58,12 +59,12 @@ void OnFight(const PktSC_AckLbsPvp& answer) {
     Nearby& nearby = Player<Nearby>();
     switch (answer.result) {
         case kFought: return EnterFight(answer);
-        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "s_friend_notfind");
-        case kNoneLeftToday: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_no_times");
-        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_lv_not_enough");
+        case kUnknownPlayer: return RaiseEvent<GED_SHOW_PROMPT>("s_friend_notfind");
+        case kNoneLeftToday: return RaiseEvent<GED_SHOW_PROMPT>("s_lbs_no_times");
+        case kLevelTooLow: return RaiseEvent<GED_SHOW_PROMPT>("s_lbs_lv_not_enough");
         case kPlayerGone:
             EraseAt(nearby.users, nearby.GetLBSFriendIndexById(answer.opponentUserId));
-            return RaiseEvent(GED_SHOW_PROMPT, "LBSChose");
+            return RaiseEvent<GED_SHOW_PROMPT>("LBSChose");
         default: return PrintLine("pvp error");
     }
 }
@@ -72,7 +73,7 @@ void OnRobRecords(const PktSC_AckRobRecord& answer) {
     if (answer.result != 0) return;
     Player<Nearby>().robOtherList = answer.robbedOthers;
     Player<Nearby>().beRobbedList = answer.wasRobbed;
-    RaiseEvent(GED_ROB_RECORD_SUCCEED);
+    RaiseEvent<GED_ROB_RECORD_SUCCEED>();
 }
 
 }  // namespace

@@ -26,25 +26,25 @@ HandlerResult OnOpResult(const PktSC_OpResult& refusal) {
     using enum OpError;
     switch (refusal.errorCode) {
         case NeedLogin:
-            RaiseEvent(GED_NEWHAND_RESET);
-            RaiseEvent(GED_NEED_LOGIN);
+            RaiseEvent<GED_NEWHAND_RESET>();
+            RaiseEvent<GED_NEED_LOGIN>();
             break;
         case NeedRegister:
-            RaiseEvent(GED_NEED_REGISTER);
+            RaiseEvent<GED_NEED_REGISTER>();
             Session().ForgetSession();
             break;
-        case CardBagFull: RaiseEvent(GED_SHOW_CARDFULL); break;
-        case TooLittleLeadership: RaiseEvent(GED_SHOW_PROMPT, "LeadershipMoreThanMaxNum"); break;
-        case TooLittleStamina: RaiseEvent(GED_SHOW_BUYPHYSICAL); break;
-        case LevelTooLow: RaiseEvent(GED_SHOW_PROMPT, "LvNotEnough"); break;
-        case BackToDungeons: RaiseEvent(GED_SHOW_INSTANCE); break;
+        case CardBagFull: RaiseEvent<GED_SHOW_CARDFULL>(); break;
+        case TooLittleLeadership: RaiseEvent<GED_SHOW_PROMPT>("LeadershipMoreThanMaxNum"); break;
+        case TooLittleStamina: RaiseEvent<GED_SHOW_BUYPHYSICAL>(); break;
+        case LevelTooLow: RaiseEvent<GED_SHOW_PROMPT>("LvNotEnough"); break;
+        case BackToDungeons: RaiseEvent<GED_SHOW_INSTANCE>(); break;
         case TooFewDiamonds:
-            RaiseEvent(GED_NEECOMER_OVER);
-            RaiseEvent(GED_SHOW_PROMPT, "DiamondsNotEnough");
+            RaiseEvent<GED_NEECOMER_OVER>();
+            RaiseEvent<GED_SHOW_PROMPT>("DiamondsNotEnough");
             break;
-        case CardBagTooFullForDungeon: RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance"); break;
+        case CardBagTooFullForDungeon: RaiseEvent<GED_SHOW_PROMPT>("HeroBoxHaveBenfullToCantInstance"); break;
         case ConfirmDungeon: RequestMsgFbConfirm(/*confirmOnly=*/true); return HandlerResult::GoOn;
-        case CardBagFullWarning: RaiseEvent(GED_SHOW_CARDFULL); return HandlerResult::GoOn;
+        case CardBagFullWarning: RaiseEvent<GED_SHOW_CARDFULL>(); return HandlerResult::GoOn;
         default: return HandlerResult::GoOn;
     }
     return HandlerResult::CloseConnection;
@@ -85,10 +85,10 @@ void OnGiftCode(const PktSC_AckActiveCodeAward& answer) {
     if (answer.result == kStillChecking) {
         PrintLine("Wait PktSC_AckActiveCodeAward!!");
     } else if (answer.result == 0) {
-        RaiseEvent(GED_ACTIVE_CDKEY_SUCCESS);
+        RaiseEvent<GED_ACTIVE_CDKEY_SUCCESS>();
         PrintLine("PktSC_AckActiveCodeAward SUCCESS!!");
     } else {
-        RaiseEvent(GED_ACTIVE_CDKEY_FAILED, GiftCodeFailure(answer.result));
+        RaiseEvent<GED_ACTIVE_CDKEY_FAILED>(GiftCodeFailure(answer.result));
         PrintLine("PktSC_AckActiveCodeAward {}!!", GiftCodeFailure(answer.result));
     }
 }

@@ -29,10 +29,10 @@ void Credit(const PktSC_AckPaymentResult& answer) {
     RequestUserInfo();
     OrderManager::GetInstance()->ProcUnCheckOrderResult(answer.orderSerial, /*paid=*/true);
     GetUserInfo().diamonds = static_cast<int32_t>(answer.diamonds);
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
     RequestQuestInfoAsk();
     CallJavaIHaveGot(answer.orderSerial);
-    RaiseEvent(GED_CHARGE_SUCCEDED);
+    RaiseEvent<GED_CHARGE_SUCCEDED>();
 }
 
 void OnPaymentResult(const PktSC_AckPaymentResult& answer) {

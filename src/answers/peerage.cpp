@@ -17,10 +17,10 @@ void TakeSalary(uint32_t gold) {
     UserInfo& user = GetUserInfo();
     user.golds = WrappingAdd(user.golds, gold);
     --user.salaryTaken;
-    RaiseEvent(GED_UPDATE_PEERAGES, "1");
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
-    RaiseEvent(GED_SHOW_PROMPT, "GetPeeragesAward");
-    RaiseEvent(GED_UPDATE_AWARD_STATUS);
+    RaiseEvent<GED_UPDATE_PEERAGES>("1");
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
+    RaiseEvent<GED_SHOW_PROMPT>("GetPeeragesAward");
+    RaiseEvent<GED_UPDATE_AWARD_STATUS>();
 }
 
 void OnSalary(const PktSC_AckMilitaryRankPrize& answer) {
@@ -28,9 +28,9 @@ void OnSalary(const PktSC_AckMilitaryRankPrize& answer) {
         case SalaryResult::Paid: return TakeSalary(answer.salary);
         case SalaryResult::AlreadyTaken:
             RequestUserInfo();
-            RaiseEvent(GED_UPDATE_PEERAGES, "0");
-            return RaiseEvent(GED_SHOW_PROMPT, "AlreadyAward");
-        case SalaryResult::CardBagFull: return RaiseEvent(GED_SHOW_CARDFULL);
+            RaiseEvent<GED_UPDATE_PEERAGES>("0");
+            return RaiseEvent<GED_SHOW_PROMPT>("AlreadyAward");
+        case SalaryResult::CardBagFull: return RaiseEvent<GED_SHOW_CARDFULL>();
     }
 }
 

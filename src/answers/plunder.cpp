@@ -15,7 +15,7 @@ void OnTargets(const PktSC_AckPlunderTargetsList& answer) {
     if (answer.targetCount == answer.kUnchanged) return;
     const auto targets = answer.Targets();
     Player<Plunder>().targets.assign(targets.begin(), targets.end());
-    RaiseEvent(targets.empty() ? GED_PLUNDER_NOT_TARGETS : GED_UPDATE_PLUNDERTARGETSLIST);
+    targets.empty() ? RaiseEvent<GED_PLUNDER_NOT_TARGETS>() : RaiseEvent<GED_UPDATE_PLUNDERTARGETSLIST>();
 }
 
 void EnterFight(const PktSC_AckPlunderPvp& answer) {
@@ -35,11 +35,11 @@ void OnFight(const PktSC_AckPlunderPvp& answer) {
     enum Result { kFought, kUnknownPlayer, kNoneLeftToday, kLevelTooLow, kNoChips = 6, kProtected = 11 };
     switch (answer.result) {
         case kFought: return EnterFight(answer);
-        case kUnknownPlayer: return RaiseEvent(GED_SHOW_PROMPT, "PlunderNotFindPlayer");
-        case kNoneLeftToday: return RaiseEvent(GED_SHOW_PROMPT, "s_lbs_no_times");
-        case kLevelTooLow: return RaiseEvent(GED_SHOW_PROMPT, "LevelNotEnough");
-        case kNoChips: return RaiseEvent(GED_SHOW_PROMPT, "TargetHaveNoChips");
-        case kProtected: return RaiseEvent(GED_SHOW_PROMPT, "PertectSucceedToCantRob");
+        case kUnknownPlayer: return RaiseEvent<GED_SHOW_PROMPT>("PlunderNotFindPlayer");
+        case kNoneLeftToday: return RaiseEvent<GED_SHOW_PROMPT>("s_lbs_no_times");
+        case kLevelTooLow: return RaiseEvent<GED_SHOW_PROMPT>("LevelNotEnough");
+        case kNoChips: return RaiseEvent<GED_SHOW_PROMPT>("TargetHaveNoChips");
+        case kProtected: return RaiseEvent<GED_SHOW_PROMPT>("PertectSucceedToCantRob");
     }
 }
 

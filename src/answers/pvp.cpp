@@ -15,11 +15,11 @@ void OnHelpers(const PktSC_AckPvpHelpers& answer) {
     switch (answer.kind) {
         case PvpHelperKind::Plunder:
             pvp.plunderHelpers.list = answer.helpers;
-            return RaiseEvent(GED_PLUNDER_REQHELPER_SUCCESS);
+            return RaiseEvent<GED_PLUNDER_REQHELPER_SUCCESS>();
         case PvpHelperKind::Nearby:
             pvp.nearbyHelpers.list = answer.helpers;
             pvp.nearbyHelpersArrivalTime = WallSeconds();
-            return RaiseEvent(GED_SHOW_LBS_ASK_HELP_SUCCEED);
+            return RaiseEvent<GED_SHOW_LBS_ASK_HELP_SUCCEED>();
     }
 }
 

@@ -33,7 +33,7 @@ void OnLists(const PktSC_AckQuestInfo& answer) {
     if (answer.kind == QuestKind::Quest) {
         Player<Quests>().questStates = answer.questFlags;
         Player<Quests>().questActivityTimeCache = answer.activityQuests;
-        RaiseEvent(GED_USER_DATA_CHANGED_QUEST);
+        RaiseEvent<GED_USER_DATA_CHANGED_QUEST>();
     } else if (answer.kind == QuestKind::ActiveDegree) {
         Player<ActiveTasks>().activeDegreeDrawState = answer.active_degree_draw_state;
         Player<ActiveTasks>().activeDegreeData = answer.tasks;
@@ -71,7 +71,7 @@ void UpdateUserInfoForQuestReward(int32_t id, const PktSC_AckObtainQuestPrize& a
     if (!StoreEquipment(answer.equipment)) return;
     if (answer.cardCount > 0) RequestCardInfo(0);
     if (quest && quest.Text(QuestColumn::RewardItems) != "-1") RequestExpendInfo();
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 void Grant(TierReward type, int32_t amount) {
@@ -95,27 +95,27 @@ void UpdateUserInfoForActiveTaskReward(int32_t index) {
     const std::vector<int32_t> amounts = string_split(tier->reward_num);
     for (int position = 0; const int32_t type : string_split(tier->reward_type))
         Grant(static_cast<TierReward>(type), ValueAt(amounts, position++));
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 void QuestRewarded(int32_t id, const PktSC_AckObtainQuestPrize& answer) {
     Player<Quests>().questStates.SetBit(static_cast<size_t>(id));
     UpdateUserInfoForQuestReward(id, answer);
-    RaiseEvent(GED_UPDATE_MISSION, RewardTypeOf(FindRow(Table::Quests, id)), 0, 0);
+    RaiseEvent<GED_UPDATE_MISSION>(RewardTypeOf(FindRow(Table::Quests, id)), 0, 0);
     RequestPlayerSimpleValues(SimpleValueType::PostId);
 }
 
 void TierDrawn(int32_t index) {
     IntegerBitFlag::set_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, index, 1);
     UpdateUserInfoForActiveTaskReward(index);
-    RaiseEvent(GED_UPDATE_MISSION);
+    RaiseEvent<GED_UPDATE_MISSION>();
 }
 
 void OnPrize(const PktSC_AckObtainQuestPrize& answer) {
     const int32_t id = Player<Quests>().requestQuestPrizeId;
     const bool isQuest = answer.kind == QuestKind::Quest;
     if (answer.result == 0) return isQuest ? QuestRewarded(id, answer) : TierDrawn(id);
-    if (!isQuest || answer.result == kQuestRefused) RaiseEvent(GED_MISSION_ERROR);
+    if (!isQuest || answer.result == kQuestRefused) RaiseEvent<GED_MISSION_ERROR>();
 }
 
 }  // namespace

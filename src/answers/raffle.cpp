@@ -18,8 +18,8 @@ bool IsCardDraw(int type) { return (type >= 0 && type <= 3) || type == 9; }
 bool IsHeroInvitation(int type) { return type >= 4 && type <= 7; }
 
 void OnDraw(const PktSC_AckGetAward& answer) {
-    if (answer.result == kCardBagFull) RaiseEvent(GED_SHOW_PROMPT, "HeroBoxHaveBenfullTo3");
-    if (answer.result == kItemMissing) RaiseEvent(GED_SHOW_PROMPT, "ItemNotEnough");
+    if (answer.result == kCardBagFull) RaiseEvent<GED_SHOW_PROMPT>("HeroBoxHaveBenfullTo3");
+    if (answer.result == kItemMissing) RaiseEvent<GED_SHOW_PROMPT>("ItemNotEnough");
     if (!answer.Succeeded()) return;
     RequestCardInfo(0);
     RequestUserInfo();
@@ -28,8 +28,8 @@ void OnDraw(const PktSC_AckGetAward& answer) {
     for (const AwardGood& good : answer.awardGoods)
         raffle.raffleResults.push_back({good.awardId, good.awardNum, good.awardKind});
     if (answer.awardGoods.empty()) return;
-    if (IsCardDraw(answer.raffleType)) RaiseEvent(GED_SHOW_RAFFLESUCCESS);
-    if (IsHeroInvitation(answer.raffleType)) RaiseEvent(GED_INVITE_HERO_SUCCESS);
+    if (IsCardDraw(answer.raffleType)) RaiseEvent<GED_SHOW_RAFFLESUCCESS>();
+    if (IsHeroInvitation(answer.raffleType)) RaiseEvent<GED_INVITE_HERO_SUCCESS>();
 }
 
 }  // namespace

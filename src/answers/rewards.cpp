@@ -17,23 +17,23 @@ namespace {
 constexpr int kThirtyDayRefusal = -6;
 
 void OnSignIn(const PktSC_AckSign& answer) {
-    if (answer.result == kThirtyDayRefusal) return RaiseEvent(GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT);
+    if (answer.result == kThirtyDayRefusal) return RaiseEvent<GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT>();
     if (answer.result != 0) return PrintLine("pvp error");
     RequestUserInfo();
-    if (answer.kind == SignInKind::Daily) RaiseEvent(GED_SIGN_SUCCESS, 0, answer.signValue);
+    if (answer.kind == SignInKind::Daily) RaiseEvent<GED_SIGN_SUCCESS>(0, answer.signValue);
     if (answer.kind != SignInKind::ThirtyDays) return;
     RequestCardInfo(0);
     RequestExpendInfo();
     RequestStoneInfo();
     RequestEquipInfo(EquipLists::Both);
-    RaiseEvent(GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT);
+    RaiseEvent<GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT>();
 }
 
 // The screen waits for the event, so it follows a failure too.
 void OnOnlineReward(const PktSC_AckOnlineDraw&) {
     RequestCardInfo(0);
     RequestUserInfo();
-    RaiseEvent(GED_ONLINE_REWARD_RESULT);
+    RaiseEvent<GED_ONLINE_REWARD_RESULT>();
 }
 
 }  // namespace

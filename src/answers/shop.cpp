@@ -23,49 +23,49 @@ void BagEnlarged(BagKind kind) {
     switch (kind) {
         case BagKind::Cards:
             GetUserInfo().cardCountLimit += kCardBagStep;
-            RaiseEvent(GED_SHOW_BUY_HERO_BAG);
-            RaiseEvent(GED_SHOW_BUY_HERO_BAG_SUCCESSFULLY);
-            return RaiseEvent(GED_SHOW_PROMPT, "HeroBoxLimiteUpSucceed");
+            RaiseEvent<GED_SHOW_BUY_HERO_BAG>();
+            RaiseEvent<GED_SHOW_BUY_HERO_BAG_SUCCESSFULLY>();
+            return RaiseEvent<GED_SHOW_PROMPT>("HeroBoxLimiteUpSucceed");
         case BagKind::Bank:
-            RaiseEvent(GED_SHOW_PROMPT, "s_shop_buy_success");
-            return RaiseEvent(GED_SHOW_BUY_BANK_BAG_SUCCESSFULLY);
+            RaiseEvent<GED_SHOW_PROMPT>("s_shop_buy_success");
+            return RaiseEvent<GED_SHOW_BUY_BANK_BAG_SUCCESSFULLY>();
         case BagKind::Equipment:
-            RaiseEvent(GED_REFRESH_EQUIP_BAG_RATIO);
-            RaiseEvent(GED_SHOW_BUY_EQUIP_BAG_SUCCESSFULLY);
-            return RaiseEvent(GED_SHOW_PROMPT, "EqBoxLimiteUpSucceed");
+            RaiseEvent<GED_REFRESH_EQUIP_BAG_RATIO>();
+            RaiseEvent<GED_SHOW_BUY_EQUIP_BAG_SUCCESSFULLY>();
+            return RaiseEvent<GED_SHOW_PROMPT>("EqBoxLimiteUpSucceed");
         case BagKind::Items:
-            RaiseEvent(GED_SHOW_PROMPT, "GoodsBoxLimiteUpSucceed");
-            return RaiseEvent(GED_SHOW_BUY_ITEM_BAG_SUCCESSFULLY);
+            RaiseEvent<GED_SHOW_PROMPT>("GoodsBoxLimiteUpSucceed");
+            return RaiseEvent<GED_SHOW_BUY_ITEM_BAG_SUCCESSFULLY>();
     }
 }
 
 void OnBagPurchase(const PktSC_AckBuyBag& answer) {
     switch (static_cast<BagResult>(answer.result)) {
         case BagResult::Enlarged: return BagEnlarged(static_cast<BagKind>(answer.bagType));
-        case BagResult::AtItsLimit: return RaiseEvent(GED_SHOW_PROMPT, "BuyGoodsBoxLimite");
-        case BagResult::DiamondsMissing: return RaiseEvent(GED_SHOW_PROMPT, "DiamondsNotEnough");
+        case BagResult::AtItsLimit: return RaiseEvent<GED_SHOW_PROMPT>("BuyGoodsBoxLimite");
+        case BagResult::DiamondsMissing: return RaiseEvent<GED_SHOW_PROMPT>("DiamondsNotEnough");
     }
 }
 
 void GoodsBought(bool usedAtOnce) {
     RequestUserInfo();
-    if (usedAtOnce) return RaiseEvent(GED_SHOP_BUYNUM_USE_NOW_SUCCESS);
+    if (usedAtOnce) return RaiseEvent<GED_SHOP_BUYNUM_USE_NOW_SUCCESS>();
     RequestExpendInfo();
     RequestEquipInfo(EquipLists::Both);
     RequestCardInfo(0);
-    RaiseEvent(GED_SHOW_PROMPT, "s_shop_buy_success");
-    RaiseEvent(GED_BUY_SUCCEDED);
-    RaiseEvent(GED_CLOSE_SHOP_BUYNUM);
-    RaiseEvent(GED_ARENA_BUY_SUCCESS);
+    RaiseEvent<GED_SHOW_PROMPT>("s_shop_buy_success");
+    RaiseEvent<GED_BUY_SUCCEDED>();
+    RaiseEvent<GED_CLOSE_SHOP_BUYNUM>();
+    RaiseEvent<GED_ARENA_BUY_SUCCESS>();
 }
 
 void OnPurchase(const PktSC_AckShopBuy& answer) {
     switch (static_cast<PurchaseResult>(answer.result)) {
         case PurchaseResult::Bought: return GoodsBought(answer.buyKind == 1);
-        case PurchaseResult::DataError: return RaiseEvent(GED_SHOW_PROMPT, "DataError");
-        case PurchaseResult::StaminaMissing: return RaiseEvent(GED_SHOW_PROMPT, "PhyIsNotEnough_Forbidden");
-        case PurchaseResult::BagFull: return RaiseEvent(GED_SHOPBUYACK_BAG_NOT_ENOUGH);
-        case PurchaseResult::DiamondsMissing: return RaiseEvent(GED_SHOW_PROMPT, "wingNoEnough");
+        case PurchaseResult::DataError: return RaiseEvent<GED_SHOW_PROMPT>("DataError");
+        case PurchaseResult::StaminaMissing: return RaiseEvent<GED_SHOW_PROMPT>("PhyIsNotEnough_Forbidden");
+        case PurchaseResult::BagFull: return RaiseEvent<GED_SHOPBUYACK_BAG_NOT_ENOUGH>();
+        case PurchaseResult::DiamondsMissing: return RaiseEvent<GED_SHOW_PROMPT>("wingNoEnough");
     }
 }
 
@@ -73,18 +73,18 @@ void OnSoulShop(const PktSC_AckSoulShopInfo& answer) {
     if (answer.result != 0) return PrintLine("pvp error");
     Player<SoulShop>().soulShopList = answer.items;
     Player<PlayClock>().soulShopTime = static_cast<uint32_t>(answer.soulShopTime);
-    RaiseEvent(GED_SOUL_SHOP_INFO_SUCCESS);
+    RaiseEvent<GED_SOUL_SHOP_INFO_SUCCESS>();
 }
 
 void OnSoulShopPurchase(const PktSC_AckBuySoulShop& answer) {
     if (answer.result != 0) return PrintLine("pvp error");
-    RaiseEvent(GED_SOUL_SHOP_BUY_SUCCESS);
+    RaiseEvent<GED_SOUL_SHOP_BUY_SUCCESS>();
 }
 
 void OnFinanceDraw(const PktSC_AckFinanceOpenDraw& answer) {
     if (answer.result != 0) return;
     RequestUserInfo();
-    RaiseEvent(GED_SHOW_WONDERFUL_WELTH_RESULT, answer.financeValue);
+    RaiseEvent<GED_SHOW_WONDERFUL_WELTH_RESULT>(answer.financeValue);
 }
 
 }  // namespace

@@ -24,15 +24,15 @@ const char* ShareFailure(int result) {
 }
 
 void OnRankingShared(const PktSC_AckShareNodeRank& answer) {
-    if (answer.result != 0) return RaiseEvent(GED_SHOW_PROMPT, ShareFailure(answer.result));
+    if (answer.result != 0) return RaiseEvent<GED_SHOW_PROMPT>(ShareFailure(answer.result));
     RequestUserInfo();
-    RaiseEvent(GED_SHOW_COMBAT_COUNT_INSTANCE_SHARE_SUCCESS);
+    RaiseEvent<GED_SHOW_COMBAT_COUNT_INSTANCE_SHARE_SUCCESS>();
 }
 
 void OnNameUpdated(const PktSC_AckUpdateFbName& answer) {
     if (answer.result != 0) return;
     GetUserInfo().name = ZVAccountManager::shared()->GetAccountName().substr(0, kNameSize - 1);
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 const char* BindFailure(int result) {
@@ -48,8 +48,8 @@ const char* BindFailure(int result) {
 void OnBound(const PktSC_AckBindFB& answer) {
     constexpr int kNothingToReport = 5;
     if (answer.result == kNothingToReport) return;
-    if (answer.result != 0) return RaiseEvent(GED_FB_ACCOUNT_BIND_BREAK_OFF, BindFailure(answer.result), -1);
-    RaiseEvent(GED_FB_ACCOUNT_BIND_SCCEED);
+    if (answer.result != 0) return RaiseEvent<GED_FB_ACCOUNT_BIND_BREAK_OFF>(BindFailure(answer.result), -1);
+    RaiseEvent<GED_FB_ACCOUNT_BIND_SCCEED>();
     RequestChangeUserName();
     RequestGetFriendInfo();
 }

@@ -22,10 +22,10 @@ void OnStamina(const PktSC_AckIncreasePhysical& answer) {
     // Negative when the next point is more than one interval away.
     stamina.surplusTime = stamina.recoverTime - static_cast<float>(answer.left_physical_time);
 
-    RaiseEvent(GED_USER_DATA_CHANGED_STAMINA, answer.left_physical_time, answer.cur_physical, answer.max_physical);
+    RaiseEvent<GED_USER_DATA_CHANGED_STAMINA>(answer.left_physical_time, answer.cur_physical, answer.max_physical);
     if (answer.incre_physical_time == 0)
         engine::showMessageBox("PktSC_AckIncreasePhysical incre_physical_time = 0", "Error");
-    RaiseEvent(GED_UPDATE_PACKNUM);
+    RaiseEvent<GED_UPDATE_PACKNUM>();
 }
 
 void OnBuyStamina(const PktSC_AckBuyPhyStr& answer) {
@@ -33,15 +33,15 @@ void OnBuyStamina(const PktSC_AckBuyPhyStr& answer) {
         case BuyStaminaResult::Bought:
             RequestUserInfo();
             --GetUserInfo().buyStaminaLeft;
-            RaiseEvent(GED_SHOW_PROMPT, "s_shop_buy_success");
-            return RaiseEvent(GED_BUY_SUCCEDED);
+            RaiseEvent<GED_SHOW_PROMPT>("s_shop_buy_success");
+            return RaiseEvent<GED_BUY_SUCCEDED>();
         case BuyStaminaResult::TooFewDiamonds:
             RequestUserInfo();
-            return RaiseEvent(GED_SHOW_PROMPT, "DiamondsNotEnough");
+            return RaiseEvent<GED_SHOW_PROMPT>("DiamondsNotEnough");
         case BuyStaminaResult::NoneLeftToday:
             RequestUserInfo();
-            return RaiseEvent(GED_SHOW_PROMPT, "NoneBuyHayNumberAndVIPmore");
-        case BuyStaminaResult::AlreadyFull: return RaiseEvent(GED_SHOW_PROMPT, "HayFullDontNeedBuy");
+            return RaiseEvent<GED_SHOW_PROMPT>("NoneBuyHayNumberAndVIPmore");
+        case BuyStaminaResult::AlreadyFull: return RaiseEvent<GED_SHOW_PROMPT>("HayFullDontNeedBuy");
     }
 }
 

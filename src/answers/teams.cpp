@@ -25,7 +25,7 @@ void OnTeam(const PktSC_AckTeamInfo& answer) {
 }
 
 void OnTeamSaved(const PktSC_AckTeamCard& answer) {
-    if (answer.result == 0) RaiseEvent(GED_USER_DATA_CHANGED_TEAM_INFO);
+    if (answer.result == 0) RaiseEvent<GED_USER_DATA_CHANGED_TEAM_INFO>();
 }
 
 void OnPvPTeam(const PktSC_AckPVPTeamInfo& answer) {
@@ -33,14 +33,14 @@ void OnPvPTeam(const PktSC_AckPVPTeamInfo& answer) {
     if (answer.result != 0) return;
     Player<Teams>().pvpTeam.assign(answer.team.cardIds.begin(), answer.team.cardIds.end());
     Player<Lineups>().PlacePvPTeam(answer.team.cardIds, static_cast<int32_t>(GetUserInfo().pvpLineup));
-    RaiseEvent(GED_PVP_TEAM_SUCCESS);
+    RaiseEvent<GED_PVP_TEAM_SUCCESS>();
 }
 
 // The team changed when the request was sent.
 void OnPvPTeamSaved(const PktSC_AckUpdatePVPTeam&) {}
 
 void OnCaptainSkillLearnt(const PktSC_AckLearnCaptainSkill& answer) {
-    if (answer.result == 0) return RaiseEvent(GED_LEARN_COLLEGE_SKILL, answer.skill);
+    if (answer.result == 0) return RaiseEvent<GED_LEARN_COLLEGE_SKILL>(answer.skill);
     ShowPrompt(answer.result, {{-1, "TableInitError"}, {1, "CardNotFound"}, {2, "InfoError"}});
 }
 
@@ -51,7 +51,7 @@ void OnCaptainSkillReset(const PktSC_AckReSetCaptainSkill& answer) {
             {{-1, "TableInitError"}, {1, "DiamondsNotEnough"}, {2, "ResetCaptainSkillFailed"}, {3, "InfoError"}});
     }
     GetUserInfo().usedFreeResetTimes = answer.usedFreeResetTimes;
-    RaiseEvent(GED_RESET_COLLEGE_SKILL_ID, answer.value1, answer.value2);
+    RaiseEvent<GED_RESET_COLLEGE_SKILL_ID>(answer.value1, answer.value2);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@ namespace {
 void OnTreasures(const PktSC_AckCimeliaInfo& answer) {
     if (answer.result != 0) return;
     Player<Treasures>().cimeliaList = answer.treasures;
-    RaiseEvent(GED_ACTIVITE_HIDDEN_DUNGEON_SUCCESS);
+    RaiseEvent<GED_ACTIVITE_HIDDEN_DUNGEON_SUCCESS>();
 }
 
-void OnChanged(const PktSC_AckTreasure& answer) { RaiseEvent(GED_CHANGE_TREASURE_RESULT, answer.result); }
+void OnChanged(const PktSC_AckTreasure& answer) { RaiseEvent<GED_CHANGE_TREASURE_RESULT>(answer.result); }
 
 }  // namespace
 

@@ -20,7 +20,7 @@ void OnStep(const PktSC_AckTeach& answer) {
     int8_t& stage = Player<Tutorial>().newHandInfo.newhand_state;
     if (answer.stepKind == kStageStep) {
         stage = static_cast<int8_t>(answer.stepValue);
-        RaiseEvent(GED_NEWHAND_SHOW);
+        RaiseEvent<GED_NEWHAND_SHOW>();
     } else if (answer.stepKind == kPartStep && answer.stepValue == kClosingPart) {
         stage = kStageAfterClosingPart;
     }

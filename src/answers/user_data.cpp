@@ -34,12 +34,12 @@ void OnUserData(const PktSC_AckUserData& answer) {
     Player<Items>().itemBagSize = answer.itemBagSize;
     Player<Tutorial>().newHandInfo = answer.newHandInfo;
 
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
     Player<RewardWait>().UserDataArrived();
     EnterGameAnswerArrived(answer);
-    RaiseEvent(GED_REFRESH_ITEM_BAG_NUM);
-    RaiseEvent(GED_REFRESH_EQUIP_BAG_RATIO);
-    RaiseEvent(GED_REFRESH_STORE_ITEM);
+    RaiseEvent<GED_REFRESH_ITEM_BAG_NUM>();
+    RaiseEvent<GED_REFRESH_EQUIP_BAG_RATIO>();
+    RaiseEvent<GED_REFRESH_STORE_ITEM>();
 }
 
 void Patch(UserInfo& info, SimpleValue entry) {
@@ -56,7 +56,7 @@ void OnSimpleValues(const PktSC_AckUserSimpleValue& answer) {
     if (answer.result != 0) return;
     for (const SimpleValue& entry : answer.values) {
         Patch(GetUserInfo(), entry);
-        RaiseEvent(GED_USERSIMPLEVALUE_UPDATE, entry.value_type, entry.value);
+        RaiseEvent<GED_USERSIMPLEVALUE_UPDATE>(entry.value_type, entry.value);
     }
 }
 

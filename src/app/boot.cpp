@@ -63,7 +63,7 @@ void Boot::InitGameRes() {
     if (lzo_init() != LZO_E_OK) engine::showMessageBox("Lzo_init Error!!!", "Error");
     RootLayer().removeChildByTag(kLogoTag, true);
     if (haveChannelLogo_ && ShowLogo(kLogoFile, kChannelLogoTag)) channelShowTime_ = 0;
-    RaiseEvent(GED_APPLICATION_INITED);
+    RaiseEvent<GED_APPLICATION_INITED>();
 }
 
 // Scripts learn that the logo has gone by hearing the start-up event a second time.
@@ -73,7 +73,7 @@ void Boot::UpdateChannelLogo(float dt) {
     if (*channelShowTime_ <= kChannelLogoSeconds) return;
     channelShowTime_.reset();
     RootLayer().removeChildByTag(kChannelLogoTag, true);
-    RaiseEvent(GED_APPLICATION_INITED);
+    RaiseEvent<GED_APPLICATION_INITED>();
 }
 
 }  // namespace tavimor

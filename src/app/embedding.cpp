@@ -11,6 +11,8 @@ namespace tavimor::embedding {
 
 bool LoadKeys(const std::string& path) { return InstallKeyFile(path); }
 
+AppFault CheckApp(const std::string& archivePath) { return CheckAppArchive(archivePath); }
+
 void SetDeployment(const Deployment& deployment) { Deployment::Shared() = deployment; }
 
 void SetMessageBoxesModal(bool modal) { engine::MessageBoxes::shared().setModal(modal); }

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "resources/app_check.h"
+
 struct lua_State;
 
 namespace tavimor {
@@ -20,6 +22,8 @@ namespace tavimor::embedding {
 
 // Before the game starts. False, after a line in the log, for a file that cannot be used.
 bool LoadKeys(const std::string& path);
+// After LoadKeys, whether the game could be played from this app archive.
+AppFault CheckApp(const std::string& archivePath);
 // Before the Java side names the channel.
 void SetDeployment(const Deployment& deployment);
 

@@ -56,13 +56,13 @@ JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookLoginFriendsIdCallback(J
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_facebookShareCallback(JNIEnv*, jclass, jint state) {
-    if (state == 1) RaiseEvent(GED_FACEBOOK_SHARE_SUCCESS);
+    if (state == 1) RaiseEvent<GED_FACEBOOK_SHARE_SUCCESS>();
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_setMyLoc(JNIEnv*, jclass, jdouble latitude, jdouble longitude,
                                                          jboolean notify) {
     Player<Nearby>().position = {.longitude = longitude, .latitude = latitude};
-    if (notify) RaiseEvent(GED_SHAKE_IPHONE);
+    if (notify) RaiseEvent<GED_SHAKE_IPHONE>();
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_getSelectNearbyUser(JNIEnv*, jclass, jdouble latitude,
@@ -71,7 +71,7 @@ JNIEXPORT void Java_com_tavimor_PlatformHandler_getSelectNearbyUser(JNIEnv*, jcl
 }
 
 JNIEXPORT void Java_com_tavimor_PlatformHandler_showUserInfo(JNIEnv*, jclass, jint index) {
-    RaiseEvent(GED_SHOW_LBS_SHOW_USERINFO, index);
+    RaiseEvent<GED_SHOW_LBS_SHOW_USERINFO>(index);
 }
 
 JNIEXPORT jstring Java_com_tavimor_PlatformHandler_getTavimorPayUrl(JNIEnv* env, jclass, jstring product,

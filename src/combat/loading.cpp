@@ -102,7 +102,7 @@ void LoadDungeonCombat(const PktSC_AckCombat& answer) {
 
 void StartPlayback() {
     CGameStateManager::SharedManager()->ChangeGameState(GameStateType::Combat);
-    RaiseEvent(GED_COMABT_DATA_INITED);
+    RaiseEvent<GED_COMABT_DATA_INITED>();
 }
 
 void EnterPvPCombat(const Combat_Unit_Data& record, CombatType type) {
@@ -119,7 +119,7 @@ void SetCombatUnitData(int32_t number) {
     if (!record) return;
     LoadRecord(*record, [](const sMemberInfo& member) { return kNewcomerTemplates[member.pos]; });
     SaveLineup(Player<Lineups>().lineupSlots);
-    RaiseEvent(GED_COMABT_DATA_INITED);
+    RaiseEvent<GED_COMABT_DATA_INITED>();
 }
 
 }  // namespace tavimor

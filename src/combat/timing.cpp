@@ -25,14 +25,14 @@ void CombatScheduling::UpdataCombatScheduling(float dt, bool roundsRemain) {
         elapsed_ += dt;
         if (elapsed_ >= delay_) {
             Cancel();
-            RaiseEvent(GED_COMABT_SCHEDULING);
+            RaiseEvent<GED_COMABT_SCHEDULING>();
         }
     }
     if (watchdog_ <= 0) return;
     watchdog_ -= dt;
     if (watchdog_ <= 0) {
         watchdog_ = kWatchdogSeconds;
-        if (roundsRemain) RaiseEvent(GED_COMABT_SCHEDULING);
+        if (roundsRemain) RaiseEvent<GED_COMABT_SCHEDULING>();
     }
 }
 
@@ -47,7 +47,7 @@ void DelayedHits::UpdateCombatDelayHitEvent(float dt) {
         if (!hit) continue;
         hit->elapsed += dt;
         if (hit->elapsed >= hit->duration) {
-            RaiseEvent(GED_COMBAT_DELAY_HIT, hit->first, hit->second, hit->target);
+            RaiseEvent<GED_COMBAT_DELAY_HIT>(hit->first, hit->second, hit->target);
             hit.reset();
         }
     }

@@ -10,12 +10,6 @@ namespace {
 constexpr size_t kMaxFloatLength = 31;
 constexpr size_t kMaxReportLength = 127;
 
-constexpr std::pair<int, std::string_view> kEvents[] = {
-#define EVENT(id, name) {id, #name},
-#include "core/event_list.inc"
-#undef EVENT
-};
-
 }  // namespace
 
 std::string FloatArgument(float value) { return std::to_string(value).substr(0, kMaxFloatLength); }
@@ -30,9 +24,9 @@ CGameEventSystem* CGameEventSystem::SharedManager() {
 }
 
 void CGameEventSystem::Init() {
-    for (const auto& [id, name] : kEvents) {
-        idsByName_.emplace(name, id);
-        events_[id].name = name;
+    for (const EventInfo& event : AllEvents()) {
+        idsByName_.emplace(event.name, event.id);
+        events_[event.id].name = event.name;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/game_state.h"
 
+#include <algorithm>
+
 #include "core/events.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scheduler.h"
@@ -10,6 +12,8 @@ namespace {
 // In the order of GameStateType.
 constexpr std::array kEnterEvents = {GED_GAME_STATE_DOWNLOAD, GED_GAME_STATE_LOGIN, GED_GAME_STATE_RUN,
                                      GED_GAME_STATE_COMBAT};
+// Chosen at run time, so their one argument is checked here.
+static_assert(std::ranges::all_of(kEnterEvents, [](GameEvent event) { return TakesArguments(event, 1); }));
 
 }  // namespace
 
@@ -33,7 +37,8 @@ void CGameStateManager::ChangeGameState(GameStateType type) {
     if (CGameStateBase* old = GetCurrGameState()) Leave(*old);
     if (CGameStateBase* next = GetGameState(type)) next->OnActive();
     current_ = type;
-    if (const auto slot = static_cast<size_t>(type); slot < kStateCount) RaiseEvent(kEnterEvents[slot], "Enter");
+    if (const auto slot = static_cast<size_t>(type); slot < kStateCount)
+        RaiseEventWithTexts(kEnterEvents[slot], {"Enter"});
 }
 
 void CGameStateManager::update(float dt) {

@@ -32,7 +32,7 @@ void AwaitedAnswers::AddWaitAckMsgByRegId(int requestId) {
 void AwaitedAnswers::RemoveAckMsg(int answerId) {
     if (awaitedAnew_.contains(answerId) || answers_.erase(answerId) == 0 || IsWaitingAckMsg()) return;
     if (auto event = std::exchange(finishEvent_, std::nullopt)) RaiseEventWithTexts(event->id, event->arguments);
-    RaiseEvent(GED_CONNECT_SUCCEED, "Connect");
+    RaiseEvent<GED_CONNECT_SUCCEED>("Connect");
 }
 
 void AwaitedAnswers::SetAckFinishEvent(GameEvent event, EventArguments arguments) {
@@ -52,8 +52,8 @@ void EnterGameWait::AddEnterGameWaitAck(int requestId) {
 
 void EnterGameWait::RemoveEnterGameWaitAck(int answerId) {
     if (!running_ || answers_.erase(answerId) == 0 || IsWaitingEnterGameAckMsg()) return;
-    RaiseEvent(GED_LOGIN_SCCEED, "EnterGame");
-    RaiseEvent(GED_CONNECT_SUCCEED, "EnterGame");
+    RaiseEvent<GED_LOGIN_SCCEED>("EnterGame");
+    RaiseEvent<GED_CONNECT_SUCCEED>("EnterGame");
     running_ = false;
 }
 

@@ -26,6 +26,12 @@ public:
     // Raises the event once the last awaited answer is in, on this link or a later one. While nothing is awaited, it
     // only withdraws an earlier event.
     void SetAckFinishEvent(GameEvent event, EventArguments arguments = {});
+    // The library's own, checked as RaiseEvent is.
+    template <GameEvent event>
+        requires(TakesArguments(event, 0))
+    void SetAckFinishEvent() {
+        SetAckFinishEvent(event);
+    }
 
 private:
     struct FinishEvent {

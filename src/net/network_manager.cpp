@@ -80,7 +80,7 @@ void CNetworkManager::SetNetworkState(NetworkState state) {
 // The timers run on: the player learns of the failure from the prompt that comes when they run out.
 void CNetworkManager::ReportLostLink() {
     SetNetworkState(NetworkState::None);
-    RaiseEvent(GED_CONNECT_FAILED);
+    RaiseEvent<GED_CONNECT_FAILED>();
 }
 
 void CNetworkManager::update(float dt) {
@@ -152,7 +152,7 @@ bool CNetworkManager::Dispatch(const PacketInterface& answer, const Frame& frame
     awaited_.RemoveAckMsg(answer.get_id());
     if (result == HandlerResult::CloseConnection) {
         Disconnect();
-        RaiseEvent(GED_CONNECT_CLOSE);
+        RaiseEvent<GED_CONNECT_CLOSE>();
     }
     return result == HandlerResult::GoOn && state_ == NetworkState::Connected;
 }
@@ -167,10 +167,10 @@ void CNetworkManager::ShowRecvMsgError(int id, std::string_view error, int size,
 void CNetworkManager::UpdateConnectWaitTimer(float dt) {
     if (RunsOut(giveUpTimer_, dt)) {
         Disconnect();
-        RaiseEvent(GED_CONNECT_CLOSE);
-        RaiseEvent(GED_SHOW_PROMPT, "ConnectFailed");
+        RaiseEvent<GED_CONNECT_CLOSE>();
+        RaiseEvent<GED_SHOW_PROMPT>("ConnectFailed");
     }
-    if (RunsOut(indicatorTimer_, dt)) RaiseEvent(GED_CONNECT_SHOW, "Connect");
+    if (RunsOut(indicatorTimer_, dt)) RaiseEvent<GED_CONNECT_SHOW>("Connect");
 }
 
 }  // namespace tavimor

@@ -38,17 +38,17 @@ int TakeAccount(std::string_view answer) {
 void OnAnswer(const CCurlRequest& request) {
     if (!request.IsRequestSucceed()) {
         const int status = request.GetResponseCode();
-        return RaiseEvent(GED_ZV_GET_ACCOUNT_FAILED, status != 0 ? std::to_string(status) : request.GetError());
+        return RaiseEvent<GED_ZV_GET_ACCOUNT_FAILED>(status != 0 ? std::to_string(status) : request.GetError());
     }
     const int result = TakeAccount(request.GetRecvBuffer());
-    result == kAccepted ? RaiseEvent(GED_ZV_GET_ACCOUNT_SCCEED) : RaiseEvent(GED_ZV_GET_ACCOUNT_FAILED, result);
+    result == kAccepted ? RaiseEvent<GED_ZV_GET_ACCOUNT_SCCEED>() : RaiseEvent<GED_ZV_GET_ACCOUNT_FAILED>(result);
 }
 
 }  // namespace
 
 void RequestAccountData(std::optional<std::string_view> name, std::optional<std::string_view> password,
                         std::optional<std::string_view> serviceUrl) {
-    if (!name || !password || !serviceUrl) return RaiseEvent(GED_ZV_GET_ACCOUNT_FAILED, kMissingText);
+    if (!name || !password || !serviceUrl) return RaiseEvent<GED_ZV_GET_ACCOUNT_FAILED>(kMissingText);
     // The service takes the password in the path, so this address must never be logged.
     AddRequestByUrl(fmt::format("{}/{}/{}/{}", *serviceUrl, PercentEncode(*name), PercentEncode(*password),
                                 PercentEncode(GetDefaultAccount())),

@@ -21,7 +21,7 @@ void CZVAnnouncement::initAnnouncementInfoWithData(std::string_view document) {
     });
     if (!fresh.isSet) return;
     *this = std::move(fresh);
-    RaiseEvent(GED_ANNOUCEMENT_REFRESHED);
+    RaiseEvent<GED_ANNOUCEMENT_REFRESHED>();
 }
 
 }  // namespace tavimor

@@ -31,7 +31,7 @@ bool CZVBulletin::initBulletinInfoWithData(std::string_view document) {
     sBulletinInfo note;
     if (!ReadFeed(document, "bulletin", [&](const FeedElement& element) { fresh.Read(element, note); })) return false;
     *this = std::move(fresh);
-    RaiseEvent(GED_BULLETIN_REFRESHED);
+    RaiseEvent<GED_BULLETIN_REFRESHED>();
     return true;
 }
 

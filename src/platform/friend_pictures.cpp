@@ -30,7 +30,7 @@ std::string RequestHttpImage(std::string_view url) {
     request->SetTimeoutForConnect(kConnectSeconds);
     request->SetMaxSize(kMaxPictureSize);
     request->SetFinishCallBack([name, &done = *request] {
-        if (!done.GetRecvBuffer().empty()) RaiseEvent(GED_FACEBOOK_DOWNLOAD_FRIEND_PIC_SUCCESS, name);
+        if (!done.GetRecvBuffer().empty()) RaiseEvent<GED_FACEBOOK_DOWNLOAD_FRIEND_PIC_SUCCESS>(name);
     });
     request->SetFailedCallBack([&done = *request] { LogWarning("Receive Image Error! {}", done.GetError()); });
     CThreadPool::shared()->AddRequest(request);

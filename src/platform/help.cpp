@@ -9,7 +9,7 @@ namespace tavimor {
 namespace {
 
 // The scripts show the server list's indicator while they wait for the pages.
-void HideIndicator() { RaiseEvent(GED_CONNECT_CLOSE, "RequestServerAddress"); }
+void HideIndicator() { RaiseEvent<GED_CONNECT_CLOSE>("RequestServerAddress"); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool ZVHelp::TakePages(std::string_view document) {
 
     pages_ = std::move(pages);
     HideIndicator();
-    RaiseEvent(GED_REQUEST_HELPINFO_SUCCEED);
+    RaiseEvent<GED_REQUEST_HELPINFO_SUCCEED>();
     return true;
 }
 

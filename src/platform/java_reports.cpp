@@ -95,7 +95,7 @@ bool TakePlatformLogin(std::string_view json) {
     const PlatformLoginInfo before = std::exchange(PlatformLogin(), login);
     if (before.loggedIn && before.userId != login.userId)
         CGameStateManager::SharedManager()->ChangeGameState(GameStateType::Login);
-    RaiseEvent(GED_COOPERATION_PLATFORM_LOGINED);
+    RaiseEvent<GED_COOPERATION_PLATFORM_LOGINED>();
     return true;
 }
 
@@ -105,12 +105,12 @@ void TakeFacebookLogin(int32_t result, int64_t accountId, const std::string& acc
     account.SetQuickLoginMode(result != kLoggedIn);
     if (result != kLoggedIn) {
         LogWarning("FACEBOOK LOGIN ERROR");
-        return RaiseEvent(GED_FACEBOOK_LOGIN_FAIL);
+        return RaiseEvent<GED_FACEBOOK_LOGIN_FAIL>();
     }
     account.SetAccountID(accountId);
     account.SetAccountName(CMethod::utf8_to_mbcs(accountName));
     account.SetAuthTicket(std::move(ticket));
-    RaiseEvent(GED_FACEBOOK_LOGIN_SUCCESS);
+    RaiseEvent<GED_FACEBOOK_LOGIN_SUCCESS>();
 }
 
 std::string GetGameData() {

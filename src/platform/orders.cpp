@@ -69,24 +69,24 @@ void OrderManager::EndOrderRequestTimer() { Timers().unschedule(this, kPollKey);
 
 void OrderManager::ProcUnCheckOrderResult(std::string_view orderId, bool paid) {
     if (const auto order = Find(orderId); order != pending_.end()) pending_.erase(order);
-    RaiseEvent(paid ? GED_CHARGE_SUCCEDED : GED_CHARGE_FAILED);
+    paid ? RaiseEvent<GED_CHARGE_SUCCEDED>() : RaiseEvent<GED_CHARGE_FAILED>();
     LogInfo("OrderManager::RequestOrderResult----------{} order", paid ? "succeed" : "fail");
     // The next order gets a whole period.
     EndOrderRequestTimer();
     RequestUnCheckOrderResultInQ();
 }
 
-void OrderManager::StopCheckCharge() const { RaiseEvent(GED_CHARGE_INVALID); }
+void OrderManager::StopCheckCharge() const { RaiseEvent<GED_CHARGE_INVALID>(); }
 
 void OrderManager::RequestOrderResult() {
     if (pending_.empty()) return EndOrderRequestTimer();
     Order& order = pending_.front();
     if (order.timesAsked++ > kMaxRepeats) {
         pending_.erase(pending_.begin());
-        RaiseEvent(GED_CHARGE_FAILED);
+        RaiseEvent<GED_CHARGE_FAILED>();
         return LogInfo("OrderManager::RequestOrderResult----------over count order");
     }
-    RaiseEvent(GED_CHARGE_CHECKING);
+    RaiseEvent<GED_CHARGE_CHECKING>();
     PktCS_ReqPaymentResult request;
     request.orderSerial = order.id;
     SendRequest(request, WaitIndicator::Off);

@@ -38,7 +38,7 @@ bool CZVExchangeRateList::InitProductInfoWithData(std::string_view document) {
 
     kinds_ = kinds;
     products_ = std::move(products);
-    RaiseEvent(GED_PRODUCTLIST_REFRESHED);
+    RaiseEvent<GED_PRODUCTLIST_REFRESHED>();
     return true;
 }
 

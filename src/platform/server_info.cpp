@@ -66,18 +66,19 @@ CZVPlatformServerInfo* CZVPlatformServerInfo::sharedInfo() {
 void CZVPlatformServerInfo::Request(bool fromGameStart, int attempt) {
     const auto take = [=, this](const std::string& document) {
         if (!InitPlatformServerInfoWithData(document)) return false;
-        RaiseEvent(fromGameStart ? GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART : GED_REQUEST_SERVERADDRESS_SUCCEED);
-        RaiseEvent(GED_CONNECT_CLOSE, kIndicator);
+        fromGameStart ? RaiseEvent<GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART>()
+                      : RaiseEvent<GED_REQUEST_SERVERADDRESS_SUCCEED>();
+        RaiseEvent<GED_CONNECT_CLOSE>(kIndicator);
         return true;
     };
     FetchFeed(FeedUrl(), take, [=, this] {
-        RaiseEvent(GED_CONNECT_CLOSE, kIndicator);
+        RaiseEvent<GED_CONNECT_CLOSE>(kIndicator);
         if (attempt < kMaxAttempts)
             Request(fromGameStart, attempt + 1);
         else if (fromGameStart)
-            RaiseEvent(GED_REQUEST_SERVERADDRESS_FAILED);
+            RaiseEvent<GED_REQUEST_SERVERADDRESS_FAILED>();
     });
-    RaiseEvent(GED_CONNECT_SHOW, kIndicator);
+    RaiseEvent<GED_CONNECT_SHOW>(kIndicator);
 }
 
 bool CZVPlatformServerInfo::InitPlatformServerInfoWithData(std::string_view document) {

@@ -55,7 +55,7 @@ void Crusade::UpdateCrusadeRewardToUserInfo() {
     if (std::exchange(info.rewardTaken, true)) return;
     if (info.rewardA != 0) RequestUserInfo();
     if (info.rewardCard != 0) RequestCardInfo(0);
-    RaiseEvent(GED_USER_DATA_CHANGED_USER_INFO);
+    RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 
 EnumCrusadeStateType Crusade::UpdateState() {

@@ -67,7 +67,7 @@ int64_t DungeonHelpers::GetRequestInviteListIntervalTime() const { return WallSe
 
 void RequestInviteFriend() {
     SendRequest<PktCS_ReqCombatInvite>();
-    RaiseEvent(GED_CONNECT_SHOW, "Connect");
+    RaiseEvent<GED_CONNECT_SHOW>("Connect");
 }
 
 }  // namespace tavimor

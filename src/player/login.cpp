@@ -105,7 +105,7 @@ void LoginTimer::Update(float dt) {
     elapsed_ += dt;
     if (delay_ > 0 && elapsed_ >= delay_) {
         StopLoginScheduling();
-        RaiseEvent(GED_LOGIN_SCHEDULING);
+        RaiseEvent<GED_LOGIN_SCHEDULING>();
     }
 }
 

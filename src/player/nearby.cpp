@@ -40,7 +40,7 @@ int32_t Nearby::GetLBSFriendIndexById(int64_t userId) const {
 void GetNearbyUser() { RequestUsersAround<PktCS_ReqNearByUsers>(Player<Nearby>().position); }
 
 void GetSelectNearbyUser(Coordinate place) {
-    RaiseEvent(GED_LBS_SELECT_NEAR_BY_USER, 0);
+    RaiseEvent<GED_LBS_SELECT_NEAR_BY_USER>(0);
     RequestUsersAround<PktCS_ReqSelectNearByUsers>(place);
 }
 

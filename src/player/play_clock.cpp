@@ -48,16 +48,16 @@ void PlayClock::GameTick() {
     UserInfo& info = GetUserInfo();
     if (lbsProtectedTime > 0) --lbsProtectedTime;
     ++info.onlineSeconds;
-    if (info.onlineRewardStep <= kLastOnlineRewardStep) RaiseEvent(GED_ONLINE_REWARD_COOLDOWN, info.onlineSeconds);
-    RaiseEvent(GED_SHOP_FREETIMECOOLDOWN);
-    if (plunderProtectedTime > 0) RaiseEvent(GED_PLUNDER_REDUCE_PROTECTEDTIME, --plunderProtectedTime);
-    RaiseEvent(GED_ARENA_DRAW_COOLDOWN);
-    if (soulShopTime != 0) RaiseEvent(GED_SOUL_SHOP_COOLDOWN, soulShopTime);
+    if (info.onlineRewardStep <= kLastOnlineRewardStep) RaiseEvent<GED_ONLINE_REWARD_COOLDOWN>(info.onlineSeconds);
+    RaiseEvent<GED_SHOP_FREETIMECOOLDOWN>();
+    if (plunderProtectedTime > 0) RaiseEvent<GED_PLUNDER_REDUCE_PROTECTEDTIME>(--plunderProtectedTime);
+    RaiseEvent<GED_ARENA_DRAW_COOLDOWN>();
+    if (soulShopTime != 0) RaiseEvent<GED_SOUL_SHOP_COOLDOWN>(soulShopTime);
     Player<Stamina>().Tick();
 }
 
 void PlayClock::LocalTimeTick() {
-    RaiseEvent(GED_LOCAL_TIME_UPDATE);
+    RaiseEvent<GED_LOCAL_TIME_UPDATE>();
     const int64_t now = Session().GetSyncTime();
     const int64_t before = std::exchange(lastTickTime_, now).value_or(now - 1);
     if (before < GameDayStart(now)) RefreshForNewDay();

@@ -7,12 +7,12 @@ namespace tavimor {
 
 void RewardWait::UserDataArrived() {
     hasUserData_ = true;
-    if (TakeBoth() && !Session().offLineCombat) RaiseEvent(GED_COMABT_REWARD);
+    if (TakeBoth() && !Session().offLineCombat) RaiseEvent<GED_COMABT_REWARD>();
 }
 
 void RewardWait::CombatStatementArrived() {
     hasStatement_ = true;
-    if (TakeBoth()) RaiseEvent(GED_COMABT_REWARD);
+    if (TakeBoth()) RaiseEvent<GED_COMABT_REWARD>();
 }
 
 bool RewardWait::TakeBoth() {

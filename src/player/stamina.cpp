@@ -21,7 +21,7 @@ void Stamina::Tick() {
         surplusTime = 0;
     }
     currentCount = info.stamina;
-    RaiseEvent(GED_USER_DATA_CHANGED_STAMINA, recoverTime - surplusTime, info.stamina, info.maxStamina);
+    RaiseEvent<GED_USER_DATA_CHANGED_STAMINA>(recoverTime - surplusTime, info.stamina, info.maxStamina);
     ++surplusTime;
 }
 

@@ -35,22 +35,22 @@ void LogInAtService(lua::TextOrNil name, lua::TextOrNil password, lua::TextOrNil
 }  // namespace
 
 void RegisterAccountFunctions(ScriptClass& global) {
-    global.def<LogInAtService>("RequestAccountData");
-    global.def("IsQuickLoginMode", [] { return Service().IsQuickLoginMode(); });
-    global.def("SetQuickLoginMode", [](bool on) { Service().SetQuickLoginMode(on); });
+    global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl");
+    global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); });
+    global.def("SetQuickLoginMode", "isQuickLogin", [](bool on) { Service().SetQuickLoginMode(on); });
     global.def("SaveAccountData", [] { Service().SaveAccountData(); });
     global.def("LoadAccountData", [] { Service().LoadAccountData(); });
-    global.def("IsAccountValid", [] { return Service().IsAccountValid(); });
+    global.def("IsAccountValid", "-> isValid", [] { return Service().IsAccountValid(); });
     global.def("ClearAccountData", [] { Service().ClearAccountData(); });
     global.def<UpdateAccountData>("UpdateAccountData");
-    global.def<GetAccountData>("GetAccountData");
-    global.def<GetAccountData>("GetFaceBookAccountData");
-    global.def<GetAccountPlatform>("GetAccountPlatform");
+    global.def<GetAccountData>("GetAccountData", "-> name, accountId");
+    global.def<GetAccountData>("GetFaceBookAccountData", "-> name, accountId");
+    global.def<GetAccountPlatform>("GetAccountPlatform", "-> platformId");
 
-    global.def("ReqBindPlatAccount", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
+    global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
     global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); });
-    global.def<RequestActiveCDKEY>("RequestActiveCDKEY");
-    global.def<SendGM>("SendGM");
+    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code");
+    global.def<SendGM>("SendGM", "command");
 }
 
 }  // namespace tavimor

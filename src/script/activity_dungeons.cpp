@@ -23,11 +23,14 @@ lua::Results GetNodeInfo(int32_t dungeonId, int32_t position) {
 }  // namespace
 
 void RegisterActivityDungeonFunctions(ScriptClass& global) {
-    global.def("GetActivityFbInfoCount", [] { return Model().GetActivityFbInfoCount(); });
+    global.def("GetActivityFbInfoCount", "-> count", [] { return Model().GetActivityFbInfoCount(); });
     global.def("GetActivityFbInfoItemByIndex",
+               "position -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam",
                [](int32_t rank) { return GetItemById(Model().GetActivityFbIdIndexByOrder(rank)); });
-    global.def<GetItemById>("GetActivityFbInfoItemByFbId");
-    global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId");
+    global.def<GetItemById>("GetActivityFbInfoItemByFbId",
+                            "fbId -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam");
+    global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId",
+                            "fbId, position -> nodeId, name, eventNodeParam, nodeState, nodeStateValue");
     global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo");
 }
 

@@ -140,22 +140,22 @@ lua::Binding& Define(ScriptClass& global, const CountedEvent& counted) {
 
 void RegisterAnalyticsFunctions(ScriptClass& global) {
     for (const OwnRecord& own : kPlainRecords) global.def(own.function, own.record);
-    for (const NumberRecord& own : kNumberRecords) global.def(own.function, own.record);
+    for (const NumberRecord& own : kNumberRecords) global.def(own.function, "value", own.record);
     for (const CountedEvent& event : kCountedEvents) Define(global, event);
     for (const CountedEvent& event : kUntestedEvents) Define(global, event).skipSelfTest();
     for (const char* function : kIgnoredCalls) global.def(function, [] {}).skipSelfTest();
     global.def("recordActivity", [] {});
 
-    global.def<RecordAwardTime>("recordAwardTime");
+    global.def<RecordAwardTime>("recordAwardTime", "kind, sub");
     global.def<RecordUserLogin>("RecordUserLogin");
     global.def<RecordFirstCombat>("RecordFirstCombat");
     global.def<RecordCreateRole>("RecordCreateRole").skipSelfTest();
-    global.def<RecordShopBuyBag>("RecordShopBuyBag");
-    global.def("RecordBuy", [](int32_t item) { CountOneOf("购买", kShopItems, item); });
-    global.def("RecordShopBuyHero", [](int32_t kind) { CountOneOf("招贤", kHeroDraws, kind); });
-    global.def("RecordUseLock",
+    global.def<RecordShopBuyBag>("RecordShopBuyBag", "bag");
+    global.def("RecordBuy", "item", [](int32_t item) { CountOneOf("购买", kShopItems, item); });
+    global.def("RecordShopBuyHero", "kind", [](int32_t kind) { CountOneOf("招贤", kHeroDraws, kind); });
+    global.def("RecordUseLock", "lock",
                [](int32_t lock) { CountOneOf("使用锁链", kLocks, std::min(lock, CountOf(kLocks) - 1)); });
-    global.def("RecordFirstFinishDuplicate",
+    global.def("RecordFirstFinishDuplicate", "dungeon",
                [](int32_t dungeon) { CountOneOf("首次完成副本", kFirstDungeons, dungeon); });
 }
 

@@ -113,22 +113,29 @@ Results GetArenaMarkExchangeItemInfo(int32_t index) {
 
 // Nothing the server sends fills the battlefields, the marks to exchange or the locked cards.
 void RegisterBattlefieldFunctions(ScriptClass& global) {
-    global.def<GetArenaBaseInfo>("GetArenaBaseInfo");
-    global.def("GetBuyArenaAttcakCountInfo", [] {
+    global.def<GetArenaBaseInfo>("GetArenaBaseInfo",
+                                 "-> value2, value3, value4, value5, value6, value7, value8, value9, value10, "
+                                 "battlefieldCount, value0, value1, value11");
+    global.def("GetBuyArenaAttcakCountInfo", "-> value5, value12, value13", [] {
         const auto& values = Player<Arena>().info.values;
         return std::array{values[5], values[12], values[13]};
     });
-    global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType");
-    global.def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo");
-    global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo");
-    global.def<GetArenaBattlefieldReportInfo>("GetArenaBattlefieldReportInfo");
-    global.def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember");
-    global.def("GetArenaMarkExchangeItemNum", [] { return Player<Arena>().GetArenaMarkExchangeItemInfoNum(); });
-    global.def("GetArenaMarkExchangeItemInfoOrder",
+    global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType", "type -> index");
+    global.def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo",
+                                        "battlefield -> type, value1, value2, value3, value4, reportCount");
+    global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo", "battlefield, key -> value1, value2");
+    global.def<GetArenaBattlefieldReportInfo>(
+        "GetArenaBattlefieldReportInfo", "battlefield, index -> value1, text, value2, value3, value64, hour, minute");
+    global.def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember",
+                                              "battlefield, member -> cardId, serverId");
+    global.def("GetArenaMarkExchangeItemNum", "-> count",
+               [] { return Player<Arena>().GetArenaMarkExchangeItemInfoNum(); });
+    global.def("GetArenaMarkExchangeItemInfoOrder", "position -> index",
                [](int32_t position) { return Player<Arena>().GetArenaMarkExchangeItemInfoOrder(position); });
-    global.def<GetArenaMarkExchangeItemInfo>("GetArenaMarkExchangeItemInfo");
+    global.def<GetArenaMarkExchangeItemInfo>(
+        "GetArenaMarkExchangeItemInfo", "index -> value1, value2, text1, text2, orderKey, lastValue, leadingValue");
     global.def("ReqArenaExchange", [] {});
-    global.def("ArenaCardIsLock", [](int32_t card, int32_t server) {
+    global.def("ArenaCardIsLock", "cardId, serverId -> isLocked", [](int32_t card, int32_t server) {
         return Player<Arena>().ArenaCardIsLock({card, server});
     });
 }
@@ -137,22 +144,30 @@ void RegisterBattlefieldFunctions(ScriptClass& global) {
 
 void RegisterArenaFunctions(ScriptClass& global) {
     global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); });
-    global.def("GetArenaDataCount", [] { return CountOf(Player<Arena>().opponents); });
-    global.def<GetArenaDataByIndex>("GetArenaDataByIndex");
-    global.def<StartArenaPvP>("StartArenaPvPFight");
+    global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); });
+    global.def<GetArenaDataByIndex>(
+        "GetArenaDataByIndex",
+        "index -> userId, byteValue, name, shortValue, intValue, flag1, flag2, unsignedValue, isSelf");
+    global.def<StartArenaPvP>("StartArenaPvPFight", "index");
 
     global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); });
-    global.def("GetArenaRankDataCount", [] { return CountOf(Player<Arena>().ranking); });
-    global.def<GetArenaRankDataByIndex>("GetArenaRankDataByIndex");
-    global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex");
+    global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); });
+    global.def<GetArenaRankDataByIndex>(
+        "GetArenaRankDataByIndex",
+        "index -> userId, byteValue, name, shortValue, intValue1, intValue2, intValue3, unsignedValue, flag");
+    global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex", "index");
 
     global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); });
-    global.def("GetArenaLuckyDataCount", [] { return CountOf(Player<Arena>().lastLuckyList); });
-    global.def<GetArenaLuckyDataByIndex>("GetArenaLuckyDataByIndex");
+    global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); });
+    global.def<GetArenaLuckyDataByIndex>(
+        "GetArenaLuckyDataByIndex",
+        "index -> lastValue1, lastName, lastValue2, currentValue1, currentName, currentValue2");
 
-    global.def<GetArenaReward>("GetArenaReward");
-    global.def("GetArenaFightReward", [] { return Player<Arena>().gainedHonor; });
-    global.def("GetTableData_RankReward", RowGetter(Table::ArenaRankRewards, ReadRankReward));
+    global.def<GetArenaReward>("GetArenaReward", "-> arenaValue, honor, rankHonor, rankGold");
+    global.def("GetArenaFightReward", "-> honor", [] { return Player<Arena>().gainedHonor; });
+    global.def("GetTableData_RankReward",
+               "rowId -> title, count1, first1, count2, first2, count3, first3, count4, first4, count5, first5",
+               RowGetter(Table::ArenaRankRewards, ReadRankReward));
     RegisterBattlefieldFunctions(global);
 }
 

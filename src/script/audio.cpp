@@ -27,15 +27,15 @@ void SetEffectEnable(bool on) {
 }  // namespace
 
 void RegisterAudioFunctions(ScriptClass& global) {
-    global.def<SetBackgroundMusic>("SetBackgroundMusic");
-    global.def("StopBackgroundMusic",
+    global.def<SetBackgroundMusic>("SetBackgroundMusic", "file, fadeTime");
+    global.def("StopBackgroundMusic", "fadeTime",
                [](std::optional<float> fadeTime) { Audio().StopBackgroundMusic(fadeTime.value_or(0)); });
-    global.def("PlayEffect", [](std::string_view file) { Audio().PlayEffect(file); });
-    global.def("PlayEffectWithKey", [](std::string_view key) { Audio().PlayEffectWithKey(key); });
-    global.def("IsBackgroundMusicEnable", [] { return Audio().IsBackgroundMusicEnable(); });
-    global.def<SetBackgroundMusicEnable>("SetBackgroundMusicEnable");
-    global.def("IsEffectEnable", [] { return Audio().IsEffectEnable(); });
-    global.def<SetEffectEnable>("SetEffectEnable");
+    global.def("PlayEffect", "file", [](std::string_view file) { Audio().PlayEffect(file); });
+    global.def("PlayEffectWithKey", "key", [](std::string_view key) { Audio().PlayEffectWithKey(key); });
+    global.def("IsBackgroundMusicEnable", "-> isOn", [] { return Audio().IsBackgroundMusicEnable(); });
+    global.def<SetBackgroundMusicEnable>("SetBackgroundMusicEnable", "isOn");
+    global.def("IsEffectEnable", "-> isOn", [] { return Audio().IsEffectEnable(); });
+    global.def<SetEffectEnable>("SetEffectEnable", "isOn");
 }
 
 }  // namespace tavimor

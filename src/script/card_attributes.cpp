@@ -90,15 +90,17 @@ Results GetValueUseEquip(int32_t index, lua::IntAsText weapon, int32_t book, int
 }  // namespace
 
 void RegisterCardAttributeFunctions(ScriptClass& global) {
-    global.def<GetHeroBaseInfo>("GetHeroBaseInfo");
-    global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit");
-    global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx");
-    global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo");
-    global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint");
-    global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade");
-    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach");
-    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp");
-    global.def<GetValueUseEquip>("GetValueUseEquip");
+    global.def<GetHeroBaseInfo>("GetHeroBaseInfo", "index, key -> values...");
+    global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit", "index, key -> value");
+    global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx", "index, key -> value");
+    global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo", "index, key -> value");
+    global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint", "index, key, points -> value");
+    global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade", "index, key, levels -> value");
+    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value");
+    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp", "index, key -> value");
+    global.def<GetValueUseEquip>("GetValueUseEquip",
+                                 "index, weaponId, bookId, clothesId, horseId -> hp, attack, defense, magicDefense, "
+                                 "hitRate, dodgeRate, criticalRate, criticalResistance, celerity");
 }
 
 }  // namespace tavimor

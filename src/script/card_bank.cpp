@@ -22,11 +22,11 @@ lua::Results GetStorageCardByIndex(int32_t index, std::string_view key) {
 }  // namespace
 
 void RegisterCardBankFunctions(ScriptClass& global) {
-    global.def("GetStorageCardCount", [] { return CountOf(Bank().List()); });
-    global.def<GetStorageCardByIndex>("GetStorageCardByIndex");
-    global.def("MoveBagCardToBank", [](int32_t index) { Bank().MoveBagCardToBank(index); });
-    global.def("MoveBankCardToBag", [](int32_t index) { Bank().MoveBankCardToBag(index); });
-    global.def("GetBankCardCount", [] { return CountOf(Bank().PendingMoves()); });
+    global.def("GetStorageCardCount", "-> count", [] { return CountOf(Bank().List()); });
+    global.def<GetStorageCardByIndex>("GetStorageCardByIndex", "index, key -> values...");
+    global.def("MoveBagCardToBank", "index", [](int32_t index) { Bank().MoveBagCardToBank(index); });
+    global.def("MoveBankCardToBag", "index", [](int32_t index) { Bank().MoveBankCardToBag(index); });
+    global.def("GetBankCardCount", "-> count", [] { return CountOf(Bank().PendingMoves()); });
     global.def("ReqMoveBankCardInfo", [] { Bank().ReqMoveBankCardInfo(); });
     global.def("ReqBuyBankCardInfo", [] { SendRequest<PktCS_ReqBuyBank>(); });
 }

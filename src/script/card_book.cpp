@@ -65,13 +65,14 @@ Results GetMapCardInfoByMapIndex(int32_t line, std::string_view key) {
 }  // namespace
 
 void RegisterCardBookFunctions(ScriptClass& global) {
-    global.def<GetTabCardCount>("GetTabCardCount");
-    global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex");
-    global.def<GetMapCardsByForce>("GetMapCardsByForce");
-    global.def("GetMapCardCount", RowCountGetter(Table::CardBook));
-    global.def<GetMapCardCountByForce>("GetMapCardCountByForce");
-    global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex");
-    global.def("GetTableData_CardBook", AttributeGetter(Table::CardBook, {{"template_id", {IntAt(1)}}}));
+    global.def<GetTabCardCount>("GetTabCardCount", "-> count");
+    global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex", "position, key -> value");
+    global.def<GetMapCardsByForce>("GetMapCardsByForce", "force, qualityIndex -> lines");
+    global.def("GetMapCardCount", "-> count", RowCountGetter(Table::CardBook));
+    global.def<GetMapCardCountByForce>("GetMapCardCountByForce", "force -> count");
+    global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex", "line, key -> value");
+    global.def("GetTableData_CardBook", "bookId, key -> templateId",
+               AttributeGetter(Table::CardBook, {{"template_id", {IntAt(1)}}}));
 }
 
 }  // namespace tavimor

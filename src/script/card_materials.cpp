@@ -14,10 +14,11 @@ namespace {
 MaterialSelection& Selection() { return Player<MaterialSelection>(); }
 
 void RegisterMaterialSet(ScriptClass& global, const std::string& suffix, std::set<int32_t> MaterialSelection::*set) {
-    global.def("GetMaterialCardList" + suffix, [=] { return std::pair(CountOf(Selection().*set), Selection().*set); });
+    global.def("GetMaterialCardList" + suffix, "-> count, indexes...",
+               [=] { return std::pair(CountOf(Selection().*set), Selection().*set); });
     global.def("ClearMaterialCardList" + suffix, [=] { (Selection().*set).clear(); });
-    global.def("AddMaterialCard" + suffix, [=](int32_t index) { (Selection().*set).insert(index); });
-    global.def("RemoveMaterialCard" + suffix, [=](int32_t index) { (Selection().*set).erase(index); });
+    global.def("AddMaterialCard" + suffix, "index", [=](int32_t index) { (Selection().*set).insert(index); });
+    global.def("RemoveMaterialCard" + suffix, "index", [=](int32_t index) { (Selection().*set).erase(index); });
 }
 
 // How many cards of the working copy have at least that quality, and the highest among them.
@@ -57,13 +58,13 @@ auto MaterialCheck(bool (*suits)(const sCardData& target, const sCardData& mater
 
 void RegisterChecks(ScriptClass& global) {
     using Card = const sCardData&;
-    global.def("CanHeroResolve", [] { return !FreeCards().empty(); });
-    global.def("CanHeroBreach",
+    global.def("CanHeroResolve", "-> canResolve", [] { return !FreeCards().empty(); });
+    global.def("CanHeroBreach", "index -> canBreach",
                MaterialCheck([](Card target, Card material) { return material.breakPoint <= target.breakPoint; }));
-    global.def("CanHeroQualityUp", MaterialCheck([](Card target, Card material) {
+    global.def("CanHeroQualityUp", "index -> canQualityUp", MaterialCheck([](Card target, Card material) {
                    return material.breakPoint == target.breakPoint && material.level == target.level;
                }));
-    global.def("CanHeroSkillUp", MaterialCheck([](Card, Card) { return true; }));
+    global.def("CanHeroSkillUp", "index -> canSkillUp", MaterialCheck([](Card, Card) { return true; }));
 }
 
 std::optional<int32_t> GetCardExchangeProgress(int32_t slot) {
@@ -78,13 +79,15 @@ void SetCardExchangeProgress(int32_t slot, int16_t value) {
 }
 
 void RegisterExchange(ScriptClass& global) {
-    global.def("GetCardExchangeInfo", CellGetter(Table::CardExchanges, WholeRow("itii")));
-    global.def("GetHeroCardNumById", [](int32_t templateId) { return CountOf(ExchangeableCards(templateId)); });
-    global.def<GetExchangeStuffCardById>("GetExchangeStuffCardById");
-    global.def<ReqExchangeCard>("ReqCardExchange");
-    global.def<GetCardExchangeProgress>("GetCardExchangeProgress");
-    global.def<SetCardExchangeProgress>("SetCardExchangeProgress");
-    global.def("OnCardExChangeFinished",
+    global.def("GetCardExchangeInfo", "id -> column1, column2, column3, column4",
+               CellGetter(Table::CardExchanges, WholeRow("itii")));
+    global.def("GetHeroCardNumById", "templateId -> count",
+               [](int32_t templateId) { return CountOf(ExchangeableCards(templateId)); });
+    global.def<GetExchangeStuffCardById>("GetExchangeStuffCardById", "templateId -> index");
+    global.def<ReqExchangeCard>("ReqCardExchange", "exchangeId, first, second, third, value");
+    global.def<GetCardExchangeProgress>("GetCardExchangeProgress", "slot -> progress");
+    global.def<SetCardExchangeProgress>("SetCardExchangeProgress", "slot, value");
+    global.def("OnCardExChangeFinished", "indexes",
                [](std::string_view indexes) { Player<Cards>().RemoveCardsAt(string_split(indexes)); });
 }
 
@@ -93,12 +96,14 @@ void RegisterExchange(ScriptClass& global) {
 void RegisterCardMaterialFunctions(ScriptClass& global) {
     RegisterMaterialSet(global, "", &MaterialSelection::materialCardSet);
     RegisterMaterialSet(global, "Temp", &MaterialSelection::materialCardSetTemp);
-    global.def("HasMaterialCard", [](int32_t index) { return Selection().materialCardSet.contains(index); });
+    global.def("HasMaterialCard", "index -> hasCard",
+               [](int32_t index) { return Selection().materialCardSet.contains(index); });
     global.def("InitMaterialCardListTemp", [] { Selection().materialCardSetTemp = Selection().materialCardSet; });
-    global.def<GetMaterialCardHigherCertainStarAmount>("GetMaterialCardHigherCertainStarAmount");
-    global.def<AddEvolveMaterial>("AddEvolveMaterial");
-    global.def("RemoveEvolveMaterial", [](int32_t slot) { AddEvolveMaterial(slot, {{-1}}); });
-    global.def<GetEvolveMaterialByIndex>("GetEvolveMaterialByIndex");
+    global.def<GetMaterialCardHigherCertainStarAmount>("GetMaterialCardHigherCertainStarAmount",
+                                                       "quality -> count, highestQuality");
+    global.def<AddEvolveMaterial>("AddEvolveMaterial", "slot, index");
+    global.def("RemoveEvolveMaterial", "slot", [](int32_t slot) { AddEvolveMaterial(slot, {{-1}}); });
+    global.def<GetEvolveMaterialByIndex>("GetEvolveMaterialByIndex", "slot -> index");
     RegisterChecks(global);
     RegisterExchange(global);
 }

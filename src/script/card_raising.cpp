@@ -179,30 +179,31 @@ void OnCardSkillUpNew(int32_t index) {
 }  // namespace
 
 void RegisterCardRaisingFunctions(ScriptClass& global) {
-    global.def<GetHeroUpgradeNeedCredit>("GetHeroUpgradeNeedCredit");
-    global.def<GetHeroCanUpgradeMax>("GetHeroCanUpgradeMax");
-    global.def<GetHeroUpgradeSpecialLevel>("GetHeroUpgradeSpecialLevel");
-    global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum");
-    global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo");
+    global.def<GetHeroUpgradeNeedCredit>("GetHeroUpgradeNeedCredit", "index -> credit");
+    global.def<GetHeroCanUpgradeMax>("GetHeroCanUpgradeMax", "index -> level, credit, gold, points");
+    global.def<GetHeroUpgradeSpecialLevel>("GetHeroUpgradeSpecialLevel", "index, level -> credit, gold, points");
+    global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum", "index -> count");
+    global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo", "index -> templateIdsAndCounts...");
 
-    global.def("ReqNewLockCards", [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); });
-    global.def("ReqResetCard", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); });
-    global.def("ReqCardQualityUp", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); });
-    global.def<ReqDecomposeCard>("ReqDecomposeCard");
-    global.def<ReqCardLevelUp>("ReqCardLevelUp");
-    global.def<ReqCardBreach>("ReqCardBreach");
-    global.def<ReqCardSkillUp>("ReqCardSkillUp");
-    global.def<ReqAddPointToHero>("ReqAddPointToHero");
+    global.def("ReqNewLockCards", "indexes",
+               [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); });
+    global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); });
+    global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); });
+    global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode");
+    global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels");
+    global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex");
+    global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex");
+    global.def<ReqAddPointToHero>("ReqAddPointToHero", "index, points");
 
-    global.def<OnCardLevelUp>("OnCardLevelUp");
-    global.def<OnDecomposeCards>("OnDecomposeCards");
-    global.def<OnAllotPoint>("OnAllotPoint");
-    global.def<OnResetPoint>("OnResetPoint");
-    global.def<OnChangeLockState>("OnChangeLockState");
-    global.def<RaiseWithMaterial<&sCardData::breakPoint>>("OnCardBreach");
-    global.def<RaiseWithMaterial<&sCardData::profLevel>>("OnCardSkillUp");
-    global.def<OnCardQualityUp>("OnCardQualityUp");
-    global.def<OnCardSkillUpNew>("OnCardSkillUpNew");
+    global.def<OnCardLevelUp>("OnCardLevelUp", "index, credit, gold, level, points");
+    global.def<OnDecomposeCards>("OnDecomposeCards", "indexes, amount, mode");
+    global.def<OnAllotPoint>("OnAllotPoint", "index, points");
+    global.def<OnResetPoint>("OnResetPoint", "index");
+    global.def<OnChangeLockState>("OnChangeLockState", "index");
+    global.def<RaiseWithMaterial<&sCardData::breakPoint>>("OnCardBreach", "index, materialIndex, gold -> index");
+    global.def<RaiseWithMaterial<&sCardData::profLevel>>("OnCardSkillUp", "index, materialIndex, gold -> index");
+    global.def<OnCardQualityUp>("OnCardQualityUp", "index, gold -> index");
+    global.def<OnCardSkillUpNew>("OnCardSkillUpNew", "index");
 }
 
 }  // namespace tavimor

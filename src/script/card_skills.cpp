@@ -87,13 +87,13 @@ void SetCardSkill(int32_t index, int32_t skill) {
 
 void RegisterSkillTables(ScriptClass& global) {
     using enum CaptainSkillColumn;
-    global.def("GetTableData_CaptainSkill",
+    global.def("GetTableData_CaptainSkill", "skillId, key -> value",
                AttributeGetter(Table::CaptainSkillBonuses, {{"Name", {TextAt(Name)}},
                                                             {"Describe", {TextAt(Description)}},
                                                             {"SkillGrade", {IntAt(Grade)}},
                                                             {"AttributeType", {FirstAt(AttributeTypes)}},
                                                             {"szAttributeFactor0", {FirstAt(Factors)}}}));
-    global.def("GetTableData_ProfSkill",
+    global.def("GetTableData_ProfSkill", "skillId, key -> value",
                AttributeGetter(Table::ActiveSkills, {{"skill_Type", {IntAt(1)}},
                                                      {"name", {TextAt(ActiveSkillColumn::Name)}},
                                                      {"desc", {TextAt(ActiveSkillColumn::Description)}},
@@ -108,16 +108,18 @@ void RegisterSkillTables(ScriptClass& global) {
 
 void RegisterCardSkillFunctions(ScriptClass& global) {
     RegisterSkillTables(global);
-    global.def<GetHeroSkillCount>("GetHeroSkillCount");
-    global.def<GetHeroSkillInfo>("GetHeroSkillInfo");
-    global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex");
-    global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam");
+    global.def<GetHeroSkillCount>("GetHeroSkillCount", "templateId, kind -> countOrId");
+    global.def<GetHeroSkillInfo>("GetHeroSkillInfo", "templateId, kind, comboIndex, key -> values...");
+    global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
+                                              "templateId, comboIndex, teamKind -> isLit");
+    global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam", "comboSkillId, kind, skipCaptain -> isMatch");
 
-    global.def("GetCaptainSkillPercent", [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
-    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill");
-    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill");
-    global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill");
-    global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill");
+    global.def("GetCaptainSkillPercent", "kind -> bonus",
+               [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
+    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index");
+    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value");
+    global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId");
+    global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill", "index, skillId");
 }
 
 }  // namespace tavimor

@@ -120,18 +120,19 @@ std::optional<int32_t> GetRestriction(int32_t first, int32_t second) {
 
 void RegisterCardTableFunctions(ScriptClass& global) {
     using enum CardEvolutionColumn;
-    global.def<GetCard>("GetTableData_Card");
-    global.def("GetTableData_CardInfo", RowGetter(Table::Cards, BaseAttributes));
-    global.def("GetMaxLevelByBreakPoint", StageGetter(CardColumn::MaxLevelByStage));
-    global.def("GetCardSoulByBreakPoint", StageGetter(CardColumn::SoulByStage));
-    global.def<GetLevelCell>("GetTableData_CardLevelUp");
-    global.def<GetMonsterName>("GetTableData_Monster");
-    global.def("GetTableData_CardEvolution",
+    global.def<GetCard>("GetTableData_Card", "templateId, key -> value");
+    global.def("GetTableData_CardInfo", "templateId -> hpBase, attackBase, defenseBase, magicDefenseBase, celerityBase",
+               RowGetter(Table::Cards, BaseAttributes));
+    global.def("GetMaxLevelByBreakPoint", "templateId, stage -> maxLevel", StageGetter(CardColumn::MaxLevelByStage));
+    global.def("GetCardSoulByBreakPoint", "templateId, stage -> cardSoul", StageGetter(CardColumn::SoulByStage));
+    global.def<GetLevelCell>("GetTableData_CardLevelUp", "level, column -> value");
+    global.def<GetMonsterName>("GetTableData_Monster", "monsterId, key -> name");
+    global.def("GetTableData_CardEvolution", "templateId, key -> value",
                AttributeGetter(Table::CardEvolution, {{"evolved_card_id", {IntAt(EvolvedId)}},
                                                       {"evolved_money_modulus", {IntAt(EvolveMoneyModulus)}},
                                                       {"skillup_money_modulus", {IntAt(SkillUpMoneyModulus)}}}));
-    global.def("GetTableData_CardFightStand", CellGetter(Table::CardFightStands, WholeRow("i")));
-    global.def<GetRestriction>("GetRestriction");
+    global.def("GetTableData_CardFightStand", "id -> value", CellGetter(Table::CardFightStands, WholeRow("i")));
+    global.def<GetRestriction>("GetRestriction", "first, second -> advantage");
 }
 
 }  // namespace tavimor

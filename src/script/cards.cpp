@@ -26,43 +26,49 @@ std::optional<int32_t> GetNextCardIndex(int32_t index) {
 
 void RegisterList(ScriptClass& global) {
     for (const char* name : {"GetCardCount", "GetHeroCount"})
-        global.def(name, [] { return Player<Cards>().GetCardNum(); });
-    global.def("GetCardMaxCount", [] { return kMaxCards; });
-    global.def<GetCardInfo>("GetCardInfo");
-    global.def<GetNextCardIndex>("GetNextCardIndex");
-    global.def("GetCardIndexById", [](int32_t card, int32_t server) {
+        global.def(name, "-> count", [] { return Player<Cards>().GetCardNum(); });
+    global.def("GetCardMaxCount", "-> count", [] { return kMaxCards; });
+    global.def<GetCardInfo>("GetCardInfo",
+                            "index -> templateId, level, getTime, leftPoint, captainSkillId, learnableSkillId, cardId, "
+                            "serverId, forcePoint, intelligencePoint, physicalPoint, celerityPoint");
+    global.def<GetNextCardIndex>("GetNextCardIndex", "index -> templateId");
+    global.def("GetCardIndexById", "cardId, serverId -> index", [](int32_t card, int32_t server) {
         return Player<Cards>().GetCardIndexById({card, server});
     });
-    global.def("IsUserHaveCardById", [](int32_t templateId) { return Player<Cards>().IsUserHaveCardByID(templateId); });
-    global.def("IsCardLocked",
+    global.def("IsUserHaveCardById", "templateId -> hasCard",
+               [](int32_t templateId) { return Player<Cards>().IsUserHaveCardByID(templateId); });
+    global.def("IsCardLocked", "index -> isLocked",
                [](int32_t index) { return CardAt(index) ? std::optional(CardAt(index)->IsLocked()) : std::nullopt; });
     global.def("ClearCard", [] { Player<Cards>().ClearAllCards(); });
     global.def("RequestCardInfo", [] { RequestCardInfo(0); });
 }
 
 void RegisterOrders(ScriptClass& global) {
-    global.def<GetCardIndexByOrder>("GetCardIndexByOrder");
-    global.def("GetHeroIndexByOrder", [](Hero_Sort_Type type, int32_t position) {
+    global.def<GetCardIndexByOrder>("GetCardIndexByOrder", "sortType, position -> index");
+    global.def("GetHeroIndexByOrder", "sortType, position -> index", [](Hero_Sort_Type type, int32_t position) {
         return GetHeroIndexByOrder(type, position, Player<Teams>().nowTeamId);
     });
     global.def("RefreshSortList", [] { Player<Cards>().ClearAllSortList(); });
-    global.def("ReSortCardListByLeader",
+    global.def("ReSortCardListByLeader", "unused, team",
                [](int32_t, int32_t team) { ReSortCardListByMember(Card_Sort_Type::Leader, team); });
-    global.def("ReSortCardListByMember", [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t team) {
-        ReSortCardListByMember(Card_Sort_Type::Member, team);
-    });
+    global.def("ReSortCardListByMember", "unused1, unused2, unused3, unused4, unused5, team",
+               [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t team) {
+                   ReSortCardListByMember(Card_Sort_Type::Member, team);
+               });
 }
 
 void RegisterMarks(ScriptClass& global) {
-    global.def("GetCardCollectionCount", [] { return RowCount(Table::CardCollection); });
-    global.def("CheckCardInCollectionByID", [](int32_t) { return CollectionState::Owned; });
-    global.def("GetCardObtainStatus", [](int32_t id) { return int{Player<CardCollection>().GetCardObtainStatus(id)}; });
-    global.def("SetCardObtainStatus", [](int32_t id) { Player<CardCollection>().SetCardObtainStatus(id); });
+    global.def("GetCardCollectionCount", "-> count", [] { return RowCount(Table::CardCollection); });
+    global.def("CheckCardInCollectionByID", "id -> state", [](int32_t) { return CollectionState::Owned; });
+    global.def("GetCardObtainStatus", "templateId -> isObtained",
+               [](int32_t id) { return int{Player<CardCollection>().GetCardObtainStatus(id)}; });
+    global.def("SetCardObtainStatus", "templateId",
+               [](int32_t id) { Player<CardCollection>().SetCardObtainStatus(id); });
 
-    global.def("CardIsLock", [](int32_t card, int32_t server) {
+    global.def("CardIsLock", "cardId, serverId -> isLocked", [](int32_t card, int32_t server) {
         return int{Player<CardLocks>().CardIsLock({card, server})};
     });
-    global.def("SetCardLock", [](int32_t card, int32_t server, int32_t lock) {
+    global.def("SetCardLock", "cardId, serverId, lock", [](int32_t card, int32_t server, int32_t lock) {
         Player<CardLocks>().SetCardLock({card, server}, lock != 0);
     });
     global.def("WriteLockCardIdToFile", [] { Player<CardLocks>().WriteLockCardIdToFile(); });
@@ -72,10 +78,10 @@ void RegisterMarks(ScriptClass& global) {
 void RegisterRetired(ScriptClass& global) {
     global.def("AddCard", [] {}).skipSelfTest();
     global.def("RequestTeamOrderById", [] {}).skipSelfTest();
-    global.def("RequestTeamOrder", [](int32_t) {});
-    global.def("RequestCardDecompose", [](int32_t) {});
-    global.def("ReqLockCard", [](int32_t, int32_t) {});
-    global.def("GetBankIndexByOrder", [](int32_t) { return 0; });
+    global.def("RequestTeamOrder", "unused", [](int32_t) {});
+    global.def("RequestCardDecompose", "card", [](int32_t) {});
+    global.def("ReqLockCard", "index, unused", [](int32_t, int32_t) {});
+    global.def("GetBankIndexByOrder", "position -> zero", [](int32_t) { return 0; });
 }
 
 }  // namespace

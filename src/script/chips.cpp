@@ -55,28 +55,32 @@ Results GetPlunderChipInfoByForce(int32_t force, int32_t wanted) {
 }  // namespace
 
 void RegisterChipFunctions(ScriptClass& global) {
-    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo");
-    global.def("GetPlunderChipInfoCount", [] { return CountOf(ChipList()); });
-    global.def<GetPlunderChipInfo>("GetPlunderChipInfo");
-    global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce");
-    global.def<GetPlunderChipInfoByForce>("GetPlunderChipInfoByForce");
-    global.def<GetPlunderChipComposeCount>("GetPlunderChipComposeCount");
+    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId");
+    global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); });
+    global.def<GetPlunderChipInfo>("GetPlunderChipInfo", "index -> templateId, count, chipValue, protectKind");
+    global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce", "force -> count");
+    global.def<GetPlunderChipInfoByForce>("GetPlunderChipInfoByForce",
+                                          "force, n -> templateId, count, chipValue, index, litCount");
+    global.def<GetPlunderChipComposeCount>("GetPlunderChipComposeCount", "force -> count");
 
-    global.def("RequestPlunderCompose", [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
-    global.def("RequestPlunderLightChip", [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); });
-    global.def("RequestPlunderProtect",
+    global.def("RequestPlunderCompose", "templateId",
+               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
+    global.def("RequestPlunderLightChip", "templateId",
+               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); });
+    global.def("RequestPlunderProtect", "kind, value",
                [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
 
-    global.def("GetChipNum", [] { return RowCount(Table::PlunderChips); });
-    global.def("GetChipInfo", CellGetter(Table::PlunderChips, {IntAt(0), IntAt(1)}));
-    global.def("GetChipProtectNum", [] { return RowCount(Table::ChipProtection); });
-    global.def("GetChipProtectInfo",
+    global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); });
+    global.def("GetChipInfo", "templateId -> templateId, chipsNeeded",
+               CellGetter(Table::PlunderChips, {IntAt(0), IntAt(1)}));
+    global.def("GetChipProtectNum", "-> count", [] { return RowCount(Table::ChipProtection); });
+    global.def("GetChipProtectInfo", "rowId -> id, text1, text2, value3, value4, value5",
                CellGetter(Table::ChipProtection, {IntAt(0), TextAt(1), TextAt(2), IntAt(3), IntAt(4), IntAt(5)}));
 
     // Older screens still call these, and expect no more than this.
-    global.def("GetNeedChipCount", [](int32_t) { return 10; });
+    global.def("GetNeedChipCount", "unused -> count", [](int32_t) { return 10; });
     global.def("GetCardChipInfoCount", [] {});
-    global.def("GetCardChipItemInfoByIndex", [](int32_t) {});
+    global.def("GetCardChipItemInfoByIndex", "index", [](int32_t) {});
 }
 
 }  // namespace tavimor

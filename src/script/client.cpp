@@ -27,19 +27,19 @@ void SetPerfectChipPrefered(int32_t value) {
 }  // namespace
 
 void RegisterClientFunctions(ScriptClass& global) {
-    global.def<GetClientVer>("GetClientVer");
-    global.def("GetBusinessPlatform", [] { return Channel().TARGET_BUSINESS_PLATFORM; });
-    global.def("GetDevicePlatform", [] { return kAndroidDevice; });
-    global.def("GetLanguage", [] { return TARGET_LANGUAGE; });
+    global.def<GetClientVer>("GetClientVer", "-> version1, version2, version3, version4, hex1, hex2, hex3, hex4");
+    global.def("GetBusinessPlatform", "-> platform", [] { return Channel().TARGET_BUSINESS_PLATFORM; });
+    global.def("GetDevicePlatform", "-> platform", [] { return kAndroidDevice; });
+    global.def("GetLanguage", "-> language", [] { return TARGET_LANGUAGE; });
     global.def<engine::Application::end>("EixtClient");
 
-    global.def("GetNewcomerSchedule", [] { return Session().newcomerSchedule; });
-    global.def("SetNewcomerSchedule", [](int32_t step) { Session().SetNewcomerSchedule(step); });
-    global.def("GetMaxNewcomerSchedule", [] { return Session().maxNewcomerSchedule; });
-    global.def("SetMaxNewcomerSchedule", [](int32_t step) { Session().maxNewcomerSchedule = step; });
-    global.def("IsNewcomer", [] { return 0; });
-    global.def("IsPerfectChipPrefered", [] { return Session().perfectChipPrefered; });
-    global.def<SetPerfectChipPrefered>("SetPerfectChipPrefered");
+    global.def("GetNewcomerSchedule", "-> schedule", [] { return Session().newcomerSchedule; });
+    global.def("SetNewcomerSchedule", "schedule", [](int32_t step) { Session().SetNewcomerSchedule(step); });
+    global.def("GetMaxNewcomerSchedule", "-> maximum", [] { return Session().maxNewcomerSchedule; });
+    global.def("SetMaxNewcomerSchedule", "maximum", [](int32_t step) { Session().maxNewcomerSchedule = step; });
+    global.def("IsNewcomer", "-> isNewcomer", [] { return 0; });
+    global.def("IsPerfectChipPrefered", "-> value", [] { return Session().perfectChipPrefered; });
+    global.def<SetPerfectChipPrefered>("SetPerfectChipPrefered", "value");
 }
 
 }  // namespace tavimor

@@ -21,6 +21,6 @@ void AddCollectDataItem(std::string_view name) {
 
 }  // namespace
 
-void RegisterCollectDataFunctions(ScriptClass& global) { global.def<AddCollectDataItem>("AddCollectDataItem"); }
+void RegisterCollectDataFunctions(ScriptClass& global) { global.def<AddCollectDataItem>("AddCollectDataItem", "name"); }
 
 }  // namespace tavimor

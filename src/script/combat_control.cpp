@@ -40,30 +40,32 @@ std::optional<engine::BitmapLabel*> GetCombatFont(engine::Node& parent, std::str
 }  // namespace
 
 void RegisterCombatControlFunctions(ScriptClass& combat) {
-    combat.def("SetCurrRound", [](int32_t round) { Combat().currRound = round; });
-    combat.def("GetCurrRound", [] { return Combat().currRound; });
-    combat.def("SetCurrAction", [](int32_t action) { Combat().currAction = action; });
-    combat.def("GetCurrAction", [] { return Combat().currAction; });
-    combat.def("SetAutoState", [](bool on) { Combat().autoState = on; });
-    combat.def("GetAutoState", [] { return Combat().autoState; });
+    combat.def("SetCurrRound", "round", [](int32_t round) { Combat().currRound = round; });
+    combat.def("GetCurrRound", "-> round", [] { return Combat().currRound; });
+    combat.def("SetCurrAction", "action", [](int32_t action) { Combat().currAction = action; });
+    combat.def("GetCurrAction", "-> action", [] { return Combat().currAction; });
+    combat.def("SetAutoState", "isAuto", [](bool on) { Combat().autoState = on; });
+    combat.def("GetAutoState", "-> isAuto", [] { return Combat().autoState; });
 
-    combat.def("SetCombatScheduling", [](float seconds) { Combat().scheduling.SetCombatScheduling(seconds); });
-    combat.def("AddCombatDelayHitEvent", [](int32_t first, int32_t second, int32_t target, float seconds) {
-        Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
-    });
-    combat.def("GetTargetDelayHitDuration",
+    combat.def("SetCombatScheduling", "seconds",
+               [](float seconds) { Combat().scheduling.SetCombatScheduling(seconds); });
+    combat.def("AddCombatDelayHitEvent", "a, b, target, seconds",
+               [](int32_t first, int32_t second, int32_t target, float seconds) {
+                   Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
+               });
+    combat.def("GetTargetDelayHitDuration", "target -> seconds",
                [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); });
-    combat.def<GetCombatFont>("GetCombatFont");
+    combat.def<GetCombatFont>("GetCombatFont", "node, fontFile, text -> label");
 
-    combat.def("SetCurrMemberReliveCount", [](int32_t count) { Combat().reliveCount = count; });
-    combat.def("GetCurrReliveCount", [] { return Combat().reliveCount; });
-    combat.def("SetMemberRelive", [](int32_t card, int32_t server) {
+    combat.def("SetCurrMemberReliveCount", "count", [](int32_t count) { Combat().reliveCount = count; });
+    combat.def("GetCurrReliveCount", "-> count", [] { return Combat().reliveCount; });
+    combat.def("SetMemberRelive", "cardId, serverId", [](int32_t card, int32_t server) {
         Combat().formation.SetMemberRelive({card, server});
     });
-    combat.def<GetReviveCost<Table::ReviveCosts>>("GetResurgeCost");
-    combat.def<GetReviveCost<Table::TeamReviveCosts>>("GetProresurgeCost");
-    combat.def<SetFormation>("SetFormation");
-    combat.def("RequestNextRoundCombatData",
+    combat.def<GetReviveCost<Table::ReviveCosts>>("GetResurgeCost", "times -> cost");
+    combat.def<GetReviveCost<Table::TeamReviveCosts>>("GetProresurgeCost", "times -> cost");
+    combat.def<SetFormation>("SetFormation", "cardAndServerIds...");
+    combat.def("RequestNextRoundCombatData", "payWithGems",
                [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
 }
 

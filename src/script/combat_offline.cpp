@@ -34,11 +34,13 @@ void PushCombatHitTarget(int32_t target, int32_t hitValue, int32_t hpChange, int
 
 void RegisterCombatOfflineFunctions(ScriptClass& combat) {
     combat.def("SetOffline_ClearCombatMember", [] { Combat().ClearCombatData(); });
-    combat.def<SetSceneInfo>("SetOffline_SetSceneInfo");
-    combat.def<PushCombatMember>("SetOffline_PushCombatMember");
+    combat.def<SetSceneInfo>("SetOffline_SetSceneInfo", "sceneId, enemyDestroyed, sceneRound, sceneRoundCount");
+    combat.def<PushCombatMember>("SetOffline_PushCombatMember",
+                                 "unused, position, cardId, infoValue, maxHp, infoByte, infoFlag");
     combat.def("SetOffline_AddCombatRound", [] { Combat().battle.rounds.emplace_back(); });
-    combat.def<PushCombatActionData>("SetOffline_PushCombatActionData");
-    combat.def<PushCombatHitTarget>("SetOffline_PushCombatHitTarget");
+    combat.def<PushCombatActionData>("SetOffline_PushCombatActionData",
+                                     "senderPos, skillType, targetPos, hitValue, hpChange, alive");
+    combat.def<PushCombatHitTarget>("SetOffline_PushCombatHitTarget", "position, hitValue, hpChange, alive");
     // Such a battle has no drops, but scripts still make the call.
     combat.def("SetOffline_SetDropData", [] {}).skipSelfTest();
 }

@@ -53,28 +53,35 @@ auto MemberStateGetter(auto read) {
 }  // namespace
 
 void RegisterCombatPlaybackFunctions(ScriptClass& combat) {
-    combat.def("GetMaxLimitRoundNum", [] { return Combat_Unit_Data::kMaxRounds; });
-    combat.def("GetRoundTotalNum", [] { return Battle().rounds.size(); });
-    combat.def<GetActionTotalNum>("GetActionTotalNum");
-    combat.def<GetActionData>("GetActionData");
-    combat.def<GetCombatHitTarget>("GetCombatHitTarget");
-    combat.def<GetCombatHitDataByTarget>("GetCombatHitDataByTarget");
+    combat.def("GetMaxLimitRoundNum", "-> maxRounds", [] { return Combat_Unit_Data::kMaxRounds; });
+    combat.def("GetRoundTotalNum", "-> count", [] { return Battle().rounds.size(); });
+    combat.def<GetActionTotalNum>("GetActionTotalNum", "round -> count");
+    combat.def<GetActionData>("GetActionData", "round, action -> senderPos, skillType, targetCount, skillId");
+    combat.def<GetCombatHitTarget>("GetCombatHitTarget",
+                                   "round, action, targetIndex -> position, hitValue, hpChange, isAlive");
+    combat.def<GetCombatHitDataByTarget>("GetCombatHitDataByTarget",
+                                         "round, action, position -> hitValue, hpChange, isAlive");
 
-    combat.def("GetMemberNum", [] { return Battle().members.size(); });
-    combat.def<GetMemberInfo>("GetMemberInfo");
-    combat.def("GetMemberHP", MemberStateGetter([](const auto& state) { return state.hp; }));
-    combat.def("GetMemberAnger", MemberStateGetter([](const auto& state) { return state.anger; }));
-    combat.def("GetMemberRoundAttr", MemberStateGetter([](const auto& state) {
-                   return std::tuple(state.hp, int{state.alive}, state.anger);
-               }));
+    combat.def("GetMemberNum", "-> count", [] { return Battle().members.size(); });
+    combat.def<GetMemberInfo>("GetMemberInfo",
+                              "index -> infoFlag, position, templateId, infoByte, maxHp, infoValue, flagByte, cardId, "
+                              "serverId, anger, maxAnger");
+    combat.def("GetMemberHP", "position, round, action -> hp",
+               MemberStateGetter([](const auto& state) { return state.hp; }));
+    combat.def("GetMemberAnger", "position, round, action -> anger",
+               MemberStateGetter([](const auto& state) { return state.anger; }));
+    combat.def(
+        "GetMemberRoundAttr", "position, round, action -> hp, isAlive, anger",
+        MemberStateGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }));
     combat.def("InitMemberRoundAttr", [] { Combat().attributes.InitMemberRoundAttr(Battle()); });
 
-    combat.def("GetCombatType", [] { return Battle().base.combat_type; });
-    combat.def("GetSceneID", [] { return Battle().base.scene_id; });
-    combat.def("IsEnemyDestroyed", [] { return Battle().base.enemy_destroyed; });
-    combat.def("GetSceneRound", [] { return std::pair(Battle().base.scene_round, Battle().base.scene_round_count); });
-    combat.def("GetTeamDestroyCount", [] { return Battle().base.team_destroy_count; });
-    combat.def("GetTeamReliveMaxLimit", [] { return Battle().base.team_relive_max; });
+    combat.def("GetCombatType", "-> combatType", [] { return Battle().base.combat_type; });
+    combat.def("GetSceneID", "-> sceneId", [] { return Battle().base.scene_id; });
+    combat.def("IsEnemyDestroyed", "-> isEnemyDestroyed", [] { return Battle().base.enemy_destroyed; });
+    combat.def("GetSceneRound", "-> sceneRound, sceneRoundCount",
+               [] { return std::pair(Battle().base.scene_round, Battle().base.scene_round_count); });
+    combat.def("GetTeamDestroyCount", "-> teamDestroyCount", [] { return Battle().base.team_destroy_count; });
+    combat.def("GetTeamReliveMaxLimit", "-> teamReliveMax", [] { return Battle().base.team_relive_max; });
 }
 
 }  // namespace tavimor

@@ -35,14 +35,16 @@ lua::Results DescribeAt(const auto& list, int32_t index) {
     return entry ? Describe(*entry) : lua::Results();
 }
 
-// The two getters of one kind of item: for the last battle, and for one sweep of the last answer.
-void DefineRewardList(ScriptClass& combat, const std::string& kind, auto list) {
-    combat.def("GetReward" + kind + "Info",
-               [list](int32_t index) { return DescribeAt(Outcome().reward.*list, index); });
-    combat.def("GetMopupReward" + kind + "Info", [list](int32_t sweep, int32_t index) {
+// The getters of one kind of item: for the last battle, and for one sweep of the last answer.
+auto RewardGetter(auto list) {
+    return [list](int32_t index) { return DescribeAt(Outcome().reward.*list, index); };
+}
+
+auto MopupRewardGetter(auto list) {
+    return [list](int32_t sweep, int32_t index) {
         const sCombatReward* reward = ElementAt(Outcome().mopupRewards, sweep);
         return reward ? DescribeAt(reward->*list, index) : lua::Results();
-    });
+    };
 }
 
 lua::Results GetComabatDropDataByIndex(int32_t position, int32_t index) {
@@ -85,38 +87,58 @@ void UpdataUserData() {
 }  // namespace
 
 void RegisterCombatResultFunctions(ScriptClass& combat) {
-    combat.def<RequestCombatStatement>("RequestCombatReward");
+    combat.def<RequestCombatStatement>("RequestCombatReward", "flag");
     combat.def<UpdataUserData>("UpdataUserData");
 
-    combat.def("GetRewardBaseData", [] { return Describe(Outcome().reward); });
-    combat.def("GetMopupRewardCount", [] { return Outcome().mopupRewards.size(); });
-    combat.def("GetMopupRewardByIndex", [](int32_t sweep) { return DescribeAt(Outcome().mopupRewards, sweep); });
-    DefineRewardList(combat, "Card", &sCombatReward::cards);
-    DefineRewardList(combat, "Equipment", &sCombatReward::equipment);
-    DefineRewardList(combat, "Chip", &sCombatReward::chips);
-    DefineRewardList(combat, "EquipmentChip", &sCombatReward::equipChips);
-    DefineRewardList(combat, "Expend", &sCombatReward::expendables);
-    DefineRewardList(combat, "Stone", &sCombatReward::stones);
+    combat.def("GetRewardBaseData",
+               "-> value1, value2, value3, value4, cardCount, equipmentCount, chipCount, equipmentChipCount, "
+               "expendableCount, stoneCount",
+               [] { return Describe(Outcome().reward); });
+    combat.def("GetMopupRewardCount", "-> count", [] { return Outcome().mopupRewards.size(); });
+    combat.def("GetMopupRewardByIndex",
+               "sweep -> value1, value2, value3, value4, cardCount, equipmentCount, chipCount, equipmentChipCount, "
+               "expendableCount, stoneCount",
+               [](int32_t sweep) { return DescribeAt(Outcome().mopupRewards, sweep); });
+    combat.def("GetRewardCardInfo", "index -> templateId", RewardGetter(&sCombatReward::cards));
+    combat.def("GetRewardEquipmentInfo", "index -> equipmentId", RewardGetter(&sCombatReward::equipment));
+    combat.def("GetRewardChipInfo", "index -> chipId, count", RewardGetter(&sCombatReward::chips));
+    combat.def("GetRewardEquipmentChipInfo", "index -> equipmentChipId", RewardGetter(&sCombatReward::equipChips));
+    combat.def("GetRewardExpendInfo", "index -> expendableId", RewardGetter(&sCombatReward::expendables));
+    combat.def("GetRewardStoneInfo", "index -> stoneId", RewardGetter(&sCombatReward::stones));
+    combat.def("GetMopupRewardCardInfo", "sweep, index -> templateId", MopupRewardGetter(&sCombatReward::cards));
+    combat.def("GetMopupRewardEquipmentInfo", "sweep, index -> equipmentId",
+               MopupRewardGetter(&sCombatReward::equipment));
+    combat.def("GetMopupRewardChipInfo", "sweep, index -> chipId, count", MopupRewardGetter(&sCombatReward::chips));
+    combat.def("GetMopupRewardEquipmentChipInfo", "sweep, index -> equipmentChipId",
+               MopupRewardGetter(&sCombatReward::equipChips));
+    combat.def("GetMopupRewardExpendInfo", "sweep, index -> expendableId",
+               MopupRewardGetter(&sCombatReward::expendables));
+    combat.def("GetMopupRewardStoneInfo", "sweep, index -> stoneId", MopupRewardGetter(&sCombatReward::stones));
 
-    combat.def("GetComabatDropNum", [] { return Combat().battle.drops.size(); });
-    combat.def("GetComabatDropData", [](int32_t position) { return DescribeAt(Combat().battle.drops, position); });
-    combat.def<GetComabatDropDataByIndex>("GetComabatDropDataByIndex");
-    combat.def<GetComabatDropBeforData>("GetComabatDropBeforData");
+    combat.def("GetComabatDropNum", "-> count", [] { return Combat().battle.drops.size(); });
+    combat.def("GetComabatDropData", "position -> gold, unitCount",
+               [](int32_t position) { return DescribeAt(Combat().battle.drops, position); });
+    combat.def<GetComabatDropDataByIndex>("GetComabatDropDataByIndex", "position, index -> count, id, type");
+    combat.def<GetComabatDropBeforData>("GetComabatDropBeforData",
+                                        "-> gold, cardsAndChips, equipmentAndEquipmentChips, expendables, stones");
 
-    combat.def("GetCombatRankCount", [] { return Outcome().ranking.entries.size(); });
-    combat.def("GetCombatRankIsNO4", [] { return Outcome().ranking.isNo4; });
-    combat.def("GetCombatRankCurNodePoint", [] { return Outcome().ranking.nodePoints; });
-    combat.def("GetCombatRankingData", [](int32_t index) { return DescribeAt(Outcome().ranking.entries, index); });
-    combat.def<GetSelfCombatShareDate>("GetSelfCombatShareDate");
-    combat.def("IsHaveAfter", [] { return Outcome().share.haveAfter; });
-    combat.def<GetCombatShareData>("GetCombatShareData");
+    combat.def("GetCombatRankCount", "-> count", [] { return Outcome().ranking.entries.size(); });
+    combat.def("GetCombatRankIsNO4", "-> isNo4", [] { return Outcome().ranking.isNo4; });
+    combat.def("GetCombatRankCurNodePoint", "-> nodePoints", [] { return Outcome().ranking.nodePoints; });
+    combat.def("GetCombatRankingData", "index -> firstValue, name, secondValue, playerId, cardId",
+               [](int32_t index) { return DescribeAt(Outcome().ranking.entries, index); });
+    combat.def<GetSelfCombatShareDate>("GetSelfCombatShareDate", "-> firstValue, name, secondValue, playerId, cardId");
+    combat.def("IsHaveAfter", "-> hasAfter", [] { return Outcome().share.haveAfter; });
+    combat.def<GetCombatShareData>("GetCombatShareData", "-> firstId, secondId, value, name, secondValue");
 
-    combat.def<GetArenaInfo>("GetArenaInfo");
-    combat.def<GetArenaEnemyInfo>("GetArenaEnemyInfo");
-    combat.def("GetArenaEnemyCardNum", [] { return Outcome().arena.enemy.cards.size(); });
-    combat.def("GetArenaEnemyCardInfo", [](int32_t index) { return DescribeAt(Outcome().arena.enemy.cards, index); });
-    combat.def("GetArenaMyCardNum", [] { return Outcome().arena.own.cards.size(); });
-    combat.def("GetArenaMyCardInfo", [](int32_t index) { return DescribeAt(Outcome().arena.own.cards, index); });
+    combat.def<GetArenaInfo>("GetArenaInfo", "-> value, shortValue");
+    combat.def<GetArenaEnemyInfo>("GetArenaEnemyInfo", "-> name, byte1, byte2, value, shortValue");
+    combat.def("GetArenaEnemyCardNum", "-> count", [] { return Outcome().arena.enemy.cards.size(); });
+    combat.def("GetArenaEnemyCardInfo", "index -> cardId, value1, value2, value3, value4",
+               [](int32_t index) { return DescribeAt(Outcome().arena.enemy.cards, index); });
+    combat.def("GetArenaMyCardNum", "-> count", [] { return Outcome().arena.own.cards.size(); });
+    combat.def("GetArenaMyCardInfo", "index -> cardId, value1, value2, value3, value4",
+               [](int32_t index) { return DescribeAt(Outcome().arena.own.cards, index); });
 }
 
 }  // namespace tavimor

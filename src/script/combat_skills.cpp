@@ -82,27 +82,36 @@ lua::Results GetCombinedSkillTargetsDate(int32_t index, int32_t slot) {
 void RegisterCombatSkillFunctions(ScriptClass& combat) {
     constexpr auto kTargets = &sHeroSkillInfo::targets;
     constexpr auto kRevises = &sHeroSkillInfo::revises;
-    combat.def("GetGenSkillNum", CountGetter(&sCombatActionData::triggers));
-    combat.def("GetGenSkillSenderPos", TriggerGetter(0, [](auto& skill) { return skill.sender_pos + 1; }));
-    combat.def("GetGenSkillID", TriggerGetter(-1, [](auto& skill) { return skill.gen_skill_id; }));
-    combat.def("GetGenSkillTargetNum", TriggerGetter(0, [](auto& skill) { return CountOf(skill.targets); }));
-    combat.def("GetGenSkillReviseNum", TriggerGetter(0, [](auto& skill) { return CountOf(skill.revises); }));
-    combat.def("GetGenSkillTargetPos", TriggerEntryGetter(0, kTargets, [](auto position) { return position + 1; }));
-    combat.def("GetGenSkillRevisePos", TriggerEntryGetter(0, kRevises, [](auto revise) { return revise.pos + 1; }));
-    combat.def("GetGenSkillReviseType", TriggerEntryGetter(-1, kRevises, [](auto revise) { return revise.type; }));
+    combat.def("GetGenSkillNum", "round, action -> count", CountGetter(&sCombatActionData::triggers));
+    combat.def("GetGenSkillSenderPos", "round, action, skillIndex -> senderPos",
+               TriggerGetter(0, [](auto& skill) { return skill.sender_pos + 1; }));
+    combat.def("GetGenSkillID", "round, action, skillIndex -> genSkillId",
+               TriggerGetter(-1, [](auto& skill) { return skill.gen_skill_id; }));
+    combat.def("GetGenSkillTargetNum", "round, action, skillIndex -> targetCount",
+               TriggerGetter(0, [](auto& skill) { return CountOf(skill.targets); }));
+    combat.def("GetGenSkillReviseNum", "round, action, skillIndex -> reviseCount",
+               TriggerGetter(0, [](auto& skill) { return CountOf(skill.revises); }));
+    combat.def("GetGenSkillTargetPos", "round, action, skillIndex, entryIndex -> targetPos",
+               TriggerEntryGetter(0, kTargets, [](auto position) { return position + 1; }));
+    combat.def("GetGenSkillRevisePos", "round, action, skillIndex, entryIndex -> revisePos",
+               TriggerEntryGetter(0, kRevises, [](auto revise) { return revise.pos + 1; }));
+    combat.def("GetGenSkillReviseType", "round, action, skillIndex, entryIndex -> reviseType",
+               TriggerEntryGetter(-1, kRevises, [](auto revise) { return revise.type; }));
 
-    combat.def("GetStateNum", CountGetter(&sCombatActionData::states));
-    combat.def<GetStateDate>("GetStateDate");
-    combat.def("GetHpReviseNum", CountGetter(&sCombatActionData::hpRevises));
-    combat.def<GetHpReviseDate>("GetHpReviseDate");
+    combat.def("GetStateNum", "round, action -> count", CountGetter(&sCombatActionData::states));
+    combat.def<GetStateDate>("GetStateDate", "round, action, index -> position, state");
+    combat.def("GetHpReviseNum", "round, action -> count", CountGetter(&sCombatActionData::hpRevises));
+    combat.def<GetHpReviseDate>("GetHpReviseDate", "round, action, index -> position, value");
 
-    combat.def("GetCombinedSkillNum", [] { return Combat().battle.combinedSkills.size(); });
-    combat.def<GetCombinedSkillDate>("GetCombinedSkillDate");
-    combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos");
-    combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate");
-    combat.def("GetCombinedSkillSound", TextGetter(Table::ComboSkills, ComboSkillColumn::Sound));
-    combat.def("GetCombinedSkillAction", TextGetter(Table::ComboSkills, ComboSkillColumn::Action));
-    combat.def("GetCombinedSkillNameImage", TextGetter(Table::ComboSkills, ComboSkillColumn::NameImage));
+    combat.def("GetCombinedSkillNum", "-> count", [] { return Combat().battle.combinedSkills.size(); });
+    combat.def<GetCombinedSkillDate>("GetCombinedSkillDate", "index -> skillId, senderCount");
+    combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos", "index, senderIndex -> senderPos");
+    combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate",
+                                            "index, slot -> targetPos, hitResult, damage, isAlive");
+    combat.def("GetCombinedSkillSound", "id -> sound", TextGetter(Table::ComboSkills, ComboSkillColumn::Sound));
+    combat.def("GetCombinedSkillAction", "id -> action", TextGetter(Table::ComboSkills, ComboSkillColumn::Action));
+    combat.def("GetCombinedSkillNameImage", "id -> nameImage",
+               TextGetter(Table::ComboSkills, ComboSkillColumn::NameImage));
 }
 
 }  // namespace tavimor

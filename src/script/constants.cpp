@@ -78,19 +78,26 @@ Results GetShopInviteConstData(int32_t index) {
 }  // namespace
 
 void RegisterConstantFunctions(ScriptClass& global) {
-    global.def<GetHeroRelatedConstData>("GetHeroRelatedConstData");
-    global.def<GetFunctionModuleRelatedConstData>("GetFunctionModuleRelatedConstData");
-    global.def<GetShopConstData>("GetShopConstData");
-    global.def<GetChipRelatedConstData>("GetChipRelatedConstData");
-    global.def<GetVipRelatedConstData>("GetVipRelatedConstData");
-    global.def<GetResetTimeRelatedConstData>("GetResetTimeRelatedConstData");
-    global.def<GetCarsadeRelatedConstData>("GetCarsadeRelatedConstData");
-    global.def<GetSkillLevelRelatedConstData>("GetSkillLevelRelatedConstData");
-    global.def<GetShopInviteConstData>("GetShopInviteConstData");
-    global.def("GetShopRelatedConstData", [] { return Constants().g_sBuyHero; });
-    global.def("GetFriendshipRelatedConstData", [] { return Constants().g_sFriendShip; });
-    global.def("GetPlunderRelatedConstData", [] { return Constants().g_sPlunderData; });
-    global.def("IsAdMobOpened", [] { return Constants().g_is_admob_beused; });
+    global.def<GetHeroRelatedConstData>("GetHeroRelatedConstData", "key -> value");
+    global.def<GetFunctionModuleRelatedConstData>("GetFunctionModuleRelatedConstData", "key -> openLevel");
+    global.def<GetShopConstData>("GetShopConstData", "-> step, price");
+    global.def<GetChipRelatedConstData>("GetChipRelatedConstData",
+                                        "index -> protectValue1, protectValue2, protectValue3");
+    global.def<GetVipRelatedConstData>("GetVipRelatedConstData",
+                                       "index -> value1, value2, privilegeText, value3, value4, value5");
+    global.def<GetResetTimeRelatedConstData>("GetResetTimeRelatedConstData", "index -> resetTime1, resetTime2");
+    global.def<GetCarsadeRelatedConstData>("GetCarsadeRelatedConstData",
+                                           "index -> cooldownMinutes, cooldownStepMinutes, startText, durationSeconds, "
+                                           "cooldownPricePerMinute, bossValue3, bossValue4, bossValue5, rankRewards");
+    global.def<GetSkillLevelRelatedConstData>("GetSkillLevelRelatedConstData", "skillLevel -> value");
+    global.def<GetShopInviteConstData>("GetShopInviteConstData",
+                                       "index -> byte1, value1, value2, value3, byte2, value4");
+    global.def("GetShopRelatedConstData",
+               "-> value1, value2, value3, value4, value5, value6, value7, value8, value9, value10",
+               [] { return Constants().g_sBuyHero; });
+    global.def("GetFriendshipRelatedConstData", "-> value1, value2", [] { return Constants().g_sFriendShip; });
+    global.def("GetPlunderRelatedConstData", "-> value1, value2", [] { return Constants().g_sPlunderData; });
+    global.def("IsAdMobOpened", "-> isUsed", [] { return Constants().g_is_admob_beused; });
 }
 
 }  // namespace tavimor

@@ -64,18 +64,21 @@ int32_t GetCrusadeRankReward(int32_t rank) { return ValueAt(RankRewards(), int64
 
 void RegisterCrusadeFunctions(ScriptClass& global) {
     global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); });
-    global.def<GetCrusadeState>("GetCrusadeState");
-    global.def<GetCrusadeInfo>("GetCrusadeInfo");
-    global.def("GetCrusadeBossHp", [] { return Player<Crusade>().GetCrusadeBossHp(); });
-    global.def<StartBossPVP>("ReqCrusadeBoss");
-    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD");
-    global.def<ReqCrusadeReward>("ReqCrusadeReward");
-    global.def<GetCrusadeReward>("GetCrusadeReward");
+    global.def<GetCrusadeState>("GetCrusadeState", "-> state, bossDay");
+    global.def<GetCrusadeInfo>("GetCrusadeInfo",
+                               "bossDay -> text1, text2, text3, timeText, secondsLeft, cooldown, clearCost, "
+                               "damageRate, result, lastDamageRate");
+    global.def("GetCrusadeBossHp", "-> hpRatio", [] { return Player<Crusade>().GetCrusadeBossHp(); });
+    global.def<StartBossPVP>("ReqCrusadeBoss", "number");
+    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number");
+    global.def<ReqCrusadeReward>("ReqCrusadeReward", "number");
+    global.def<GetCrusadeReward>("GetCrusadeReward",
+                                 "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5");
 
-    global.def("GetCrusadeRankCount", [] { return CountOf(Player<Crusade>().ranking); });
-    global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo");
-    global.def("GetCrusadeRankRewardCount", [] { return CountOf(RankRewards()); });
-    global.def<GetCrusadeRankReward>("GetCrusadeRankReward");
+    global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); });
+    global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo", "rank -> name, score");
+    global.def("GetCrusadeRankRewardCount", "-> count", [] { return CountOf(RankRewards()); });
+    global.def<GetCrusadeRankReward>("GetCrusadeRankReward", "rank -> reward");
 }
 
 }  // namespace tavimor

@@ -25,10 +25,10 @@ void SetLockScreenEnable(bool on) {
 
 void RegisterDeviceFunctions(ScriptClass& global) {
     global.def("PlayVibrate", [] { Audio().PlayVibrate(); });
-    global.def<SetVibrateEnable>("SetVibrateEnable");
-    global.def("IsVibrateEnable", [] { return Audio().IsVibrateEnable(); });
-    global.def<SetLockScreenEnable>("SetLockScreenEnable");
-    global.def("IsLockScreenEnable", [] { return Audio().IsLockScreenEnable(); });
+    global.def<SetVibrateEnable>("SetVibrateEnable", "isOn");
+    global.def("IsVibrateEnable", "-> isOn", [] { return Audio().IsVibrateEnable(); });
+    global.def<SetLockScreenEnable>("SetLockScreenEnable", "isOn");
+    global.def("IsLockScreenEnable", "-> isOn", [] { return Audio().IsLockScreenEnable(); });
 }
 
 }  // namespace tavimor

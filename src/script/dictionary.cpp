@@ -40,11 +40,13 @@ std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
 }  // namespace
 
 void RegisterDictionaryFunctions(ScriptClass& global) {
-    global.def<GetStrByDic>("GetStrByDic");
-    global.def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic");
-    global.def("GetMassageTipsNum", [] { return Pool().GetTipsCount(); });
-    global.def("GetMassageTipsByIndex", [](int32_t index) { return Pool().GetTipsName(index); });
-    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic");
+    global.def<GetStrByDic>("GetStrByDic", "key, withMarks -> text");
+    global.def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic",
+                                       "key -> cell2, cell3, cell4, cell5, cell6, cell7, cell8, cell9, cell11, cell13, "
+                                       "cell10, cell12, cell14, cell15");
+    global.def("GetMassageTipsNum", "-> count", [] { return Pool().GetTipsCount(); });
+    global.def("GetMassageTipsByIndex", "position -> text", [](int32_t index) { return Pool().GetTipsName(index); });
+    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text");
 }
 
 }  // namespace tavimor

@@ -27,11 +27,11 @@ void RegisterDownloadFunctions(ScriptClass& gameState) {
     gameState.def<StartDownloader>("StartDownloader");
     gameState.def("StopDownloader", [] { CResDownloader::shared()->Stop(); });
     gameState.def("ResDownloadAgreed", [] { CResDownloader::shared()->ResDownloadAgreed(); }).skipSelfTest();
-    gameState.def<ShowDownloadProgress>("ShowDownloadProgress");
+    gameState.def<ShowDownloadProgress>("ShowDownloadProgress", "-> bar");
     // Download screens ask for these counters; as no patch is ever fetched, none of them moves.
-    for (const char* counter : {"GetDownloaderState", "GetDownloadResNum", "GetDownloadResTotalNum"}) {
-        gameState.def(counter, [] { return 0; });
-    }
+    gameState.def("GetDownloaderState", "-> state", [] { return 0; });
+    gameState.def("GetDownloadResNum", "-> count", [] { return 0; });
+    gameState.def("GetDownloadResTotalNum", "-> zero", [] { return 0; });
 }
 
 }  // namespace tavimor

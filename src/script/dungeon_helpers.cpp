@@ -58,7 +58,7 @@ void SetInviteFriendIndex(int32_t index, int32_t isFriend) {
 }
 
 void RemoveInviteListItem() {
-    if (Helpers().UseChosen()) RaiseEvent(GED_USER_DATA_CHANGED_INVITE);
+    if (Helpers().UseChosen()) RaiseEvent<GED_USER_DATA_CHANGED_INVITE>();
 }
 
 void EnterDungeon(bool confirmOnly) {
@@ -68,26 +68,37 @@ void EnterDungeon(bool confirmOnly) {
 }  // namespace
 
 void RegisterDungeonHelperFunctions(ScriptClass& global) {
+    // A friend and a stranger are read alike.
+    constexpr const char* kInfo =
+        "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId";
+    constexpr const char* kCard =
+        "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
     global.def<RequestInviteFriend>("RequestInviteFriend");
-    global.def("SetRetEvent", [](std::string event) { Helpers().returnEvent = std::move(event); });
-    global.def("GetRequestInviteListIntervalTime", [] { return Helpers().GetRequestInviteListIntervalTime(); });
+    global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
+    global.def("GetRequestInviteListIntervalTime", "-> seconds",
+               [] { return Helpers().GetRequestInviteListIntervalTime(); });
 
-    global.def("GetInviteFriendListCount", [] { return Helpers().friends.size(); });
-    global.def("GetInviteFriendListItem", PlayerGetter(FriendAt, HelperInfo));
-    global.def("GetInviteFriendCardInfo", PlayerGetter(FriendAt, HelperCard));
-    global.def("GetInviteStrangerListCount", [] { return Helpers().strangers.size(); });
-    global.def("GetInviteStrangerLisItem", PlayerGetter(StrangerAt, HelperInfo));
-    global.def("GetInviteStrangerCardInfo", PlayerGetter(StrangerAt, HelperCard));
-    global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem");
-    global.def<SetInviteStrangerListItem>("SetInviteStrangerListItem");
+    global.def("GetInviteFriendListCount", "-> count", [] { return Helpers().friends.size(); });
+    global.def("GetInviteFriendListItem", kInfo, PlayerGetter(FriendAt, HelperInfo));
+    global.def("GetInviteFriendCardInfo", kCard, PlayerGetter(FriendAt, HelperCard));
+    global.def("GetInviteStrangerListCount", "-> count", [] { return Helpers().strangers.size(); });
+    global.def("GetInviteStrangerLisItem", kInfo, PlayerGetter(StrangerAt, HelperInfo));
+    global.def("GetInviteStrangerCardInfo", kCard, PlayerGetter(StrangerAt, HelperCard));
+    global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem",
+                                             "position -> isFriend, listIndex, name, headIcon, byte1, level, "
+                                             "breachStage, value1, templateId, status, captainSkillId, byte2, userId");
+    global.def<SetInviteStrangerListItem>(
+        "SetInviteStrangerListItem",
+        "name, headIcon, byte1, level, breachStage, value1, templateId, extraValue, captainSkillId, byte2, userId");
     // Despite its name: the scripts rely on the strangers staying.
     global.def("ClearInviteStrangerList", [] { Helpers().friends.clear(); });
 
-    global.def("GetInviteFriendIndex", [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); });
-    global.def<SetInviteFriendIndex>("SetInviteFriendIndex");
+    global.def("GetInviteFriendIndex", "-> inviteIndex, isFriend",
+               [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); });
+    global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend");
     global.def<RemoveInviteListItem>("RemoveInviteListItem");
-    global.def("GetInviteCount", [] { return Helpers().inviteCount; });
-    global.def<EnterDungeon>("RequestMsgFbConfirm");
+    global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; });
+    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly");
 }
 
 }  // namespace tavimor

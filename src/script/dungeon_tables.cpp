@@ -112,29 +112,40 @@ std::optional<int32_t> GetInstanceTrenchByID(int32_t id) {
 }  // namespace
 
 void RegisterDungeonTableFunctions(ScriptClass& global) {
-    global.def("GetTableData_Instance_Count", [] { return RowCount(Table::Dungeons); });
-    global.def("GetFBIntroduce", TextGetter(Table::Dungeons, DungeonColumn::Introduction));
-    global.def<GetDungeonMap>("GetTableData_FB_Map");
-    global.def<GetFBIDByIndex>("GetFBIDByIndex");
-    global.def("GetHiddenFBName", TextGetter(Table::HiddenDungeons, HiddenDungeonColumn::Name));
-    global.def("GetTableData_KorvelLevel", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Level));
-    global.def("GetTrenchTableInfo", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Info));
-    global.def("GetStormNodeCount", RowCountGetter(Table::StormNodes));
-    global.def("GetStormNodeInfo", RowGetter(Table::StormNodes, DescribeStormNode));
-    global.def("GetTableData_InstanceExplain", RowGetter(Table::InstanceNotes, DescribeNote));
-    global.def("GetTableData_ActivityFbExplain", RowGetter(Table::ActivityDungeonNotes, DescribeNote));
+    global.def("GetTableData_Instance_Count", "-> count", [] { return RowCount(Table::Dungeons); });
+    global.def("GetFBIntroduce", "dungeonId -> text", TextGetter(Table::Dungeons, DungeonColumn::Introduction));
+    global.def<GetDungeonMap>("GetTableData_FB_Map",
+                              "dungeonId, elite -> mapImage, firstNodeId, secondNodeId, mapExtra");
+    global.def<GetFBIDByIndex>("GetFBIDByIndex", "nodeIndex, elite -> positions...");
+    global.def("GetHiddenFBName", "hiddenDungeonId -> name",
+               TextGetter(Table::HiddenDungeons, HiddenDungeonColumn::Name));
+    global.def("GetTableData_KorvelLevel", "nodeId -> level",
+               TextGetter(Table::DungeonNodes, DungeonNodeColumn::Level));
+    global.def("GetTrenchTableInfo", "nodeId -> info", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Info));
+    global.def("GetStormNodeCount", "-> count", RowCountGetter(Table::StormNodes));
+    global.def("GetStormNodeInfo", "id -> value, secondFactor, firstFactor, thirdFactor, fourthFactor",
+               RowGetter(Table::StormNodes, DescribeStormNode));
+    global.def("GetTableData_InstanceExplain", "id -> title, text", RowGetter(Table::InstanceNotes, DescribeNote));
+    global.def("GetTableData_ActivityFbExplain", "id -> title, text",
+               RowGetter(Table::ActivityDungeonNotes, DescribeNote));
 
-    global.def("GetTableData_Instance_Scene", RowGetter(Table::InstanceScenes, DescribeScene));
-    global.def<GetSceneEntry<SceneColumn::NodeIds>>("GetTableData_Instance_Scene_Trench_id");
-    global.def<GetSceneEntry<SceneColumn::PartIds>>("GetTableData_Instance_Scene_Part_id");
-    global.def("GetTableData_Instance_Part", RowGetter(Table::InstanceParts, DescribeScenePart));
-    global.def("GetTableData_Instance_Trench", RowGetter(Table::InstanceNodes, DescribeSceneNode));
-    global.def<GetInstanceTrenchByID>("GetInstanceTrenchByID");
+    global.def("GetTableData_Instance_Scene", "sceneId -> firstText, secondText, nodeCount, partCount",
+               RowGetter(Table::InstanceScenes, DescribeScene));
+    global.def<GetSceneEntry<SceneColumn::NodeIds>>("GetTableData_Instance_Scene_Trench_id",
+                                                    "sceneId, index -> nodeId");
+    global.def<GetSceneEntry<SceneColumn::PartIds>>("GetTableData_Instance_Scene_Part_id", "sceneId, index -> partId");
+    global.def("GetTableData_Instance_Part", "partId -> value, x, y",
+               RowGetter(Table::InstanceParts, DescribeScenePart));
+    global.def("GetTableData_Instance_Trench", "id -> x, y, firstValue, secondValue, firstText, secondText, thirdText",
+               RowGetter(Table::InstanceNodes, DescribeSceneNode));
+    global.def<GetInstanceTrenchByID>("GetInstanceTrenchByID", "id -> rise");
 
-    global.def("GetInstanceDramaIDsByFbId", TextGetter(Table::Dungeons, DungeonColumn::DramaIds));
-    global.def<GetInstanceDramaIDsByFbNodeId>("GetInstanceDramaIDsByFbNodeId");
-    global.def("GetDramaInfoById", RowGetter(Table::Dramas, DescribeDrama));
-    global.def("GetAnnimalInfoById", RowGetter(Table::Animals, DescribeAnimal));
+    global.def("GetInstanceDramaIDsByFbId", "dungeonId -> sceneIds",
+               TextGetter(Table::Dungeons, DungeonColumn::DramaIds));
+    global.def<GetInstanceDramaIDsByFbNodeId>("GetInstanceDramaIDsByFbNodeId", "kind, nodeId -> sceneIds");
+    global.def("GetDramaInfoById", "sceneId -> firstValue, secondValue, text", RowGetter(Table::Dramas, DescribeDrama));
+    global.def("GetAnnimalInfoById", "id -> id, text1, text2, text3, text4, text5",
+               RowGetter(Table::Animals, DescribeAnimal));
 }
 
 }  // namespace tavimor

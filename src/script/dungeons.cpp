@@ -102,24 +102,31 @@ void SaveInstanceDramaData(int32_t first, int32_t second) {
 }  // namespace
 
 void RegisterDungeonFunctions(ScriptClass& global) {
-    global.def<GetFbInfo>("GetFbInfo");
-    global.def<GetGeneralFBInfo>("GetGeneralFBInfo");
-    global.def("GetHiddenFBCount", [] { return Model().hideFbList.size(); });
-    global.def<GetFbNodeInfo>("GetFbNodeInfo");
-    global.def<GetFbNodeInfoByID>("GetFbNodeInfoByID");
-    global.def("GetFbNodeIndexByID", [](int32_t nodeId) { return Model().GetFbNodeIndexByID(nodeId); });
-    global.def<GetExtraDupByType>("GetExtraDupByType");
+    global.def<GetFbInfo>("GetFbInfo", "position -> name, nodeCount, fbId, fbParam, jyNodeCount");
+    global.def<GetGeneralFBInfo>("GetGeneralFBInfo", "position -> name, nodeCount, fbParam1");
+    global.def("GetHiddenFBCount", "-> count", [] { return Model().hideFbList.size(); });
+    global.def<GetFbNodeInfo>("GetFbNodeInfo",
+                              "dungeon, node -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, nodeParam6, "
+                              "hiddenValue, nodeParam5, nodeValue");
+    global.def<GetFbNodeInfoByID>("GetFbNodeInfoByID",
+                                  "dungeonId, nodeId -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, "
+                                  "nodeParam6, hiddenValue, nodeParam5, nodeValue");
+    global.def("GetFbNodeIndexByID", "nodeId -> position",
+               [](int32_t nodeId) { return Model().GetFbNodeIndexByID(nodeId); });
+    global.def<GetExtraDupByType>("GetExtraDupByType", "type, slot -> dupId, dupCount");
     global.def("ClearFbInfo", [] { Model().ClearFbInfo(); });
-    global.def<AddFbInfo>("AddFbInfo");
+    global.def<AddFbInfo>("AddFbInfo", "id, name, nodeCount, param, nodeValues...");
 
-    global.def("GetPlayerInfo", [](std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); });
-    global.def<SetPlayerInfo>("SetPlayerInfo");
-    global.def("GetInstanceDramaData", [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
-    global.def<SaveInstanceDramaData>("SaveInstanceDramaData");
+    global.def("GetPlayerInfo", "key -> value",
+               [](std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); });
+    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key");
+    global.def("GetInstanceDramaData", "-> value1, value2",
+               [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
+    global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2");
 
     global.def<RequestFbInfoAsk>("RequestFbInfoAsk");
-    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB");
-    global.def<RequestMopup>("RequestMopup");
+    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third");
+    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth");
 }
 
 }  // namespace tavimor

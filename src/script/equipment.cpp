@@ -115,41 +115,44 @@ void AddEquipInfo(lua::Untested<int32_t> suitId, lua::Untested<int32_t> base, in
 }
 
 void RegisterReaders(ScriptClass& global) {
-    global.def("GetEquipBagCount", [] { return Bag().equipBagSize; });
-    global.def("GetEquipBagMaxCount", [] { return kLargestBagForSale; });
+    global.def("GetEquipBagCount", "-> bagSize", [] { return Bag().equipBagSize; });
+    global.def("GetEquipBagMaxCount", "-> largestBagSize", [] { return kLargestBagForSale; });
     global.def("GetEquipBagPrice", [] {});
-    global.def("GetEquipCount", [] { return Bag().Pieces().size(); });
-    global.def<GetEquipCountByType>("GetEquipCountByType");
-    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd");
-    global.def<GetEquipInfo>("GetEquipInfo");
-    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId");
-    global.def("GetEquipInfoById", AttributeGetter(Table::Equipment, kTemplateInfo));
-    global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo");
-    global.def("GetEquipStarLimiteLevel", CellGetter(Table::EquipmentLevels, {IntAt(kStrengthLimitColumn)}));
-    global.def<GetEquipConfigInfo>("GetEquipConfigInfo");
-    global.def("GetEquipSuitCount", [] { return Bag().equipSuitList.size(); });
-    global.def<GetEquipSuitByIndex>("GetEquipSuitByIndex");
-    global.def<GetEquipChipsStation>("GetEquipChipsStation");
-    global.def("GetStrengthEquipTime", [] { return Bag().levelRises.size(); });
-    global.def("GetStrengthEquipValue", [](int32_t step) { return ValueAt(Bag().levelRises, step); });
+    global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); });
+    global.def<GetEquipCountByType>("GetEquipCountByType", "kind -> count");
+    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds");
+    global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...");
+    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...");
+    global.def("GetEquipInfoById", "templateId, key -> values...", AttributeGetter(Table::Equipment, kTemplateInfo));
+    global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo", "salePosition -> equipId, bagPosition");
+    global.def("GetEquipStarLimiteLevel", "starLevel -> strengthLimit",
+               CellGetter(Table::EquipmentLevels, {IntAt(kStrengthLimitColumn)}));
+    global.def<GetEquipConfigInfo>("GetEquipConfigInfo", "cardSlot, piece -> equipId");
+    global.def("GetEquipSuitCount", "-> count", [] { return Bag().equipSuitList.size(); });
+    global.def<GetEquipSuitByIndex>(
+        "GetEquipSuitByIndex", "index -> suitId, suitBase, suitValue1, suitValue2, suitValue3, suitValue4, suitValue5");
+    global.def<GetEquipChipsStation>("GetEquipChipsStation",
+                                     "suitId -> base, stageCount, stage1, stage2, stage3, stage4, stage5");
+    global.def("GetStrengthEquipTime", "-> times", [] { return Bag().levelRises.size(); });
+    global.def("GetStrengthEquipValue", "index -> level", [](int32_t step) { return ValueAt(Bag().levelRises, step); });
 }
 
 }  // namespace
 
 void RegisterEquipmentFunctions(ScriptClass& global) {
     RegisterReaders(global);
-    global.def("SetEquipLevel",
+    global.def("SetEquipLevel", "equipId, level",
                [](int32_t equipId, int32_t level) { Bag().SetStrengthLevel(equipId, static_cast<uint16_t>(level)); });
-    global.def<SetEquipConfig>("SetEquipConfig");
-    global.def<AddEquipInfo>("AddEquipInfo");
+    global.def<SetEquipConfig>("SetEquipConfig", "cardSlot, kind, equipId");
+    global.def<AddEquipInfo>("AddEquipInfo", "suitId, base, value1, value2, value3, value4, value5");
     global.def("SortEquipData", [] { Bag().DoSort(); });
-    global.def("DoEquipRemove", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
+    global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
     global.def("DoEquipConfig", [] {}).skipSelfTest();
 
-    global.def<RequestEquipInfo>("RequestEquipInfo");
-    global.def<RequestStrengthEquipment>("DoEquipStrength");
-    global.def("DoEquipSale", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); });
-    global.def("ReqChangeEquipConfig", [](std::string_view groups, int32_t teamKind) {
+    global.def<RequestEquipInfo>("RequestEquipInfo", "part");
+    global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times");
+    global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); });
+    global.def("ReqChangeEquipConfig", "groups, teamNumber", [](std::string_view groups, int32_t teamKind) {
         RequestMsgConfigEquip(string_split(groups), teamKind);
     });
 }

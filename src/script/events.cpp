@@ -52,13 +52,14 @@ void SetAckFinishEvent(std::string_view event) {
 }  // namespace
 
 void RegisterEventFunctions(ScriptClass& global) {
-    global.def<UICommandRegister>("UICommandRegister");
-    global.def<GetEventParam>("GetEventParam");
-    global.def<HasEventParam>("HasEventParam");
-    global.def<PushEvent>("PushEvent");
-    global.def<SetAckFinishEvent>("SetAckFinishEvent");
-    global.def<AddDelayGroupCommand>("AddDelayGroupCommand");
-    global.def("ClearDelayGroupCommand", [](std::string_view group) { Events().ClearDelayGroupCommand(group); });
+    global.def<UICommandRegister>("UICommandRegister", "window, event");
+    global.def<GetEventParam>("GetEventParam", "index -> text");
+    global.def<HasEventParam>("HasEventParam", "index -> hasParam");
+    global.def<PushEvent>("PushEvent", "event, arguments");
+    global.def<SetAckFinishEvent>("SetAckFinishEvent", "event");
+    global.def<AddDelayGroupCommand>("AddDelayGroupCommand", "group, delay, event, arguments");
+    global.def("ClearDelayGroupCommand", "group",
+               [](std::string_view group) { Events().ClearDelayGroupCommand(group); });
 }
 
 }  // namespace tavimor

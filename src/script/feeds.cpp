@@ -39,25 +39,26 @@ void ShowAnnouncementAtMessageBox() {
 
 void RegisterFeedFunctions(ScriptClass& global) {
     global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); });
-    global.def("GetBulletinNotesNum", [] { return Bulletin().GetBulletinNotesNum(); });
-    global.def("AllNotesHasDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); });
-    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex");
+    global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); });
+    global.def("AllNotesHasDisplayed", "-> allDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); });
+    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex", "index -> type, name, rankId, previousCardId, cardId");
     global.def("ClearBulletinNotes", [] { Bulletin().ClearBulletinNotes(); });
-    global.def("IsSysNoticeOccured", [] { return Bulletin().getSysNoticeOccured(); });
-    global.def<GetBulletinIntervals>("GetBulletinIntervals");
+    global.def("IsSysNoticeOccured", "-> hasSystemNotice", [] { return Bulletin().getSysNoticeOccured(); });
+    global.def<GetBulletinIntervals>("GetBulletinIntervals", "-> displayInterval, requestInterval");
 
     global.def("InitOfficialTips", [] { CZVOfficialTips::sharedTips()->InitTipsFromLocal(); });
-    global.def("GetTipByIndex", [](int32_t index) { return CZVOfficialTips::sharedTips()->GetTipByIndex(index); });
+    global.def("GetTipByIndex", "index -> text",
+               [](int32_t index) { return CZVOfficialTips::sharedTips()->GetTipByIndex(index); });
 
     global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); });
-    global.def("GetHelpInfoNum", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); });
-    global.def<GetHelpInfoAtIndex>("GetHelpInfoAtIndex");
+    global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); });
+    global.def<GetHelpInfoAtIndex>("GetHelpInfoAtIndex", "index -> title, content");
 
     global.def("RequestAnnouncement", [] {});
-    global.def("AnnouncementIsSet", [] { return Announcement().isSet; });
-    global.def("GetAnnoucementInfo",
+    global.def("AnnouncementIsSet", "-> isSet", [] { return Announcement().isSet; });
+    global.def("GetAnnoucementInfo", "-> addTime, count",
                [] { return std::pair(Announcement().addTime, CountOf(Announcement().contents)); });
-    global.def<GetContentAtIndex>("GetContentAtIndex");
+    global.def<GetContentAtIndex>("GetContentAtIndex", "index -> content");
     global.def<ShowAnnouncementAtMessageBox>("ShowAnnouncementAtMessageBox");
 }
 

@@ -5,6 +5,8 @@
 
 namespace tavimor {
 
-void RegisterFontPoolFunctions(ScriptClass& global) { global.def<GetUserFont>("GetUserFont"); }
+void RegisterFontPoolFunctions(ScriptClass& global) {
+    global.def<GetUserFont>("GetUserFont", "node, fontFile, text -> label");
+}
 
 }  // namespace tavimor

@@ -58,6 +58,8 @@ Results GetFriendHeroBaseInfo(int32_t index, std::string_view key, PlayerListKin
 
 }  // namespace
 
-void RegisterFriendCardFunctions(ScriptClass& global) { global.def<GetFriendHeroBaseInfo>("GetFriendHeroBaseInfo"); }
+void RegisterFriendCardFunctions(ScriptClass& global) {
+    global.def<GetFriendHeroBaseInfo>("GetFriendHeroBaseInfo", "index, key, listKind, selector -> value");
+}
 
 }  // namespace tavimor

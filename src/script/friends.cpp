@@ -45,7 +45,7 @@ Results AskerCard(const sLBSFriendData& player) {
 }
 
 void AddFriendByTypedId(const std::string& id) {
-    if (!CMethod::IsAllDigits(id)) return RaiseEvent(GED_SHOW_PROMPT, "ThereBeNoMan");
+    if (!CMethod::IsAllDigits(id)) return RaiseEvent<GED_SHOW_PROMPT>("ThereBeNoMan");
     RequestAddFriend(CValueCast::strToInt64(id));
 }
 

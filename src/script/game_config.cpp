@@ -19,8 +19,8 @@ std::pair<int32_t, int32_t> GetStringFromSplit(std::string_view list) {
 }  // namespace
 
 void RegisterGameConfigFunctions(ScriptClass& global) {
-    global.def<GetGameConfig>("GetTableData_GameConfig");
-    global.def<GetStringFromSplit>("GetStringFromSplit");
+    global.def<GetGameConfig>("GetTableData_GameConfig", "id -> text");
+    global.def<GetStringFromSplit>("GetStringFromSplit", "list -> first, second");
 }
 
 }  // namespace tavimor

@@ -13,7 +13,8 @@ void ChangeTo() {
 }  // namespace
 
 void RegisterGameStateFunctions(ScriptClass& gameState) {
-    gameState.def("GetGameState", [] { return CGameStateManager::SharedManager()->GetCurrGameStateType(); });
+    gameState.def("GetGameState", "-> stateType",
+                  [] { return CGameStateManager::SharedManager()->GetCurrGameStateType(); });
     gameState.def<ChangeTo<GameStateType::Download>>("StateChangeToDownload");
     gameState.def<ChangeTo<GameStateType::Login>>("StateChangeToLogin");
     gameState.def<ChangeTo<GameStateType::Run>>("StateChangeToRun");

@@ -66,19 +66,20 @@ void EnchaseStones(int32_t equipId, int32_t count, int32_t gem1, int32_t gem2, i
 }  // namespace
 
 void RegisterGemFunctions(ScriptClass& global) {
-    global.def<GetStoneCountOfType>("GetStoneCountOfType");
-    global.def<GetStoneCountOfId>("GetStoneCountOfId");
-    global.def<GetStoneIDOfType>("GetStoneTypeID").reportAs("GetStoneIDOfType");
-    global.def<GetStoneList>("GetStoneList");
-    global.def<GetStoneIdOfPart>("GetStoneIdOfPart");
-    global.def("GetStoneInfo", AttributeGetter(Table::Gems, kGemInfo));
-    global.def("GetStoneInfo_Ex", [](int32_t, std::string_view) {});
-    global.def("GetDiamondInfo", CellGetter(Table::Gems, {TextAt(Name), TextAt(Icon), IntAt(Grade), TextAt(BigIcon)}));
+    global.def<GetStoneCountOfType>("GetStoneCountOfType", "type -> count");
+    global.def<GetStoneCountOfId>("GetStoneCountOfId", "type, stoneId -> count");
+    global.def<GetStoneIDOfType>("GetStoneTypeID", "type, position -> stoneId").reportAs("GetStoneIDOfType");
+    global.def<GetStoneList>("GetStoneList", "type, position -> stoneId, count");
+    global.def<GetStoneIdOfPart>("GetStoneIdOfPart", "part -> stoneIds...");
+    global.def("GetStoneInfo", "stoneId, key -> values...", AttributeGetter(Table::Gems, kGemInfo));
+    global.def("GetStoneInfo_Ex", "number, key", [](int32_t, std::string_view) {});
+    global.def("GetDiamondInfo", "stoneId -> name, icon, grade, bigIcon",
+               CellGetter(Table::Gems, {TextAt(Name), TextAt(Icon), IntAt(Grade), TextAt(BigIcon)}));
 
     global.def<RequestStoneInfo>("RequestStoneInfo");
-    global.def<RequestStoneCompose>("RequestStoneCompose");
-    global.def<RequestOpenHole>("RequestOpenHole");
-    global.def<EnchaseStones>("RequestEnchaseStone");
+    global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId");
+    global.def<RequestOpenHole>("RequestOpenHole", "equipId");
+    global.def<EnchaseStones>("RequestEnchaseStone", "equipId, count, stone1, stone2, stone3, stone4");
 }
 
 }  // namespace tavimor

@@ -69,12 +69,16 @@ lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
 }  // namespace
 
 void RegisterHiddenDungeonFunctions(ScriptClass& global) {
-    global.def<GetHiddenFBInfo>("GetHiddenFBInfo");
-    global.def<GetTreasureDescription>("GetTableData_TreasureDescriptionInHiddenDungeonUI");
-    global.def("GetTreasuerNum", [] { return RowCount(Table::Treasures); });
-    global.def("GetTreasuerInfo", RowGetter(Table::Treasures, DescribeTreasure));
-    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo");
-    global.def("UpdateTreasuerInfo", [](int32_t id, int32_t level) { Player<Treasures>().SetCimeliaInfo(id, level); });
+    global.def<GetHiddenFBInfo>("GetHiddenFBInfo",
+                                "position -> name, value, nodeCount, treasureId, pointsNeeded, points, fbParam2");
+    global.def<GetTreasureDescription>("GetTableData_TreasureDescriptionInHiddenDungeonUI",
+                                       "position -> text3, text2, points1, points2, points3, points4, text4");
+    global.def("GetTreasuerNum", "-> count", [] { return RowCount(Table::Treasures); });
+    global.def("GetTreasuerInfo", "treasureId -> name, text3, text2, text4, value5",
+               RowGetter(Table::Treasures, DescribeTreasure));
+    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo", "hiddenDungeonId, level -> pointType, points, treasureId");
+    global.def("UpdateTreasuerInfo", "treasureId, level",
+               [](int32_t id, int32_t level) { Player<Treasures>().SetCimeliaInfo(id, level); });
 }
 
 }  // namespace tavimor

@@ -56,19 +56,23 @@ Results GetInviteFriendPrizeImage() {
 
 void RegisterInvitationFunctions(ScriptClass& global) {
     global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo");
-    global.def("RequestInviteFriendPrize", [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
-    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID");
+    global.def("RequestInviteFriendPrize", "inviterId",
+               [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
+    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId");
 
-    global.def<GetInviteFriendInfo>("GetInviteFriendInfo");
-    global.def("GetInviteFriendNum", [] { return Programme().GetInviteFriendNum(0); });
-    global.def("GetInvitFriendNumWithInviteType", [](int32_t type) { return Programme().GetInviteFriendNum(type); });
-    global.def("GetTotalInviteFriNum", [] { return Programme().totalCount; });
-    global.def("GetInvitNeedUserLv", [] { return Player<LoginValues>().invitNeedUserLvl; });
+    global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2");
+    global.def("GetInviteFriendNum", "-> count", [] { return Programme().GetInviteFriendNum(0); });
+    global.def("GetInvitFriendNumWithInviteType", "inviteType -> count",
+               [](int32_t type) { return Programme().GetInviteFriendNum(type); });
+    global.def("GetTotalInviteFriNum", "-> count", [] { return Programme().totalCount; });
+    global.def("GetInvitNeedUserLv", "-> level", [] { return Player<LoginValues>().invitNeedUserLvl; });
 
-    global.def("GetInviteTaskNum", [] { return RowCount(Table::InviteTasks); });
-    global.def("GetInviteTaskInfo", RowGetter(Table::InviteTasks, TaskInfo));
-    global.def<GetIsAnyInvitePrizeObtainable>("GetIsAnyInvitePrizeObtainable");
-    global.def<GetInviteFriendPrizeImage>("GetInviteFriendPrizeImage");
+    global.def("GetInviteTaskNum", "-> count", [] { return RowCount(Table::InviteTasks); });
+    global.def("GetInviteTaskInfo",
+               "taskId -> inviteType, value9, friendsNeeded, text3, text4, text5, text6, value7, value8, prizeState",
+               RowGetter(Table::InviteTasks, TaskInfo));
+    global.def<GetIsAnyInvitePrizeObtainable>("GetIsAnyInvitePrizeObtainable", "-> isAnyObtainable");
+    global.def<GetInviteFriendPrizeImage>("GetInviteFriendPrizeImage", "-> questId, headIcon, text5, quality");
 }
 
 }  // namespace tavimor

@@ -125,23 +125,26 @@ void UseExpendable(std::string_view numbers, int32_t mode) {
 
 void RegisterItemFunctions(ScriptClass& global) {
     for (const char* name : {"GetExpendBagCount", "GetExpendCapacity"})
-        global.def(name, [] { return Player<Items>().itemBagSize; });
-    global.def("GetExpendCapacityMAX", [] { return Constants().g_max_expend_bag; });
-    global.def("GetCardCapacityMAX", [] { return Constants().g_max_card_bag; });
-    global.def<GetExpendCount>("GetExpendCount");
-    global.def<GetExpendTypeCount>("GetExpendTypeCount");
-    global.def("GetItemCountBy_IDinTable", [](int32_t itemId) { return Player<Items>().GetCountByType(itemId); });
-    global.def("GetItemNameBy_IDinTable", RowGetter(Table::Items, Caption));
-    global.def<GetItemDiplayInfoBy_IDinBag>("GetItemDiplayInfoBy_IDinBag");
-    global.def<GetExpendId>("GetExpendId");
-    global.def<GetExpendInfoByType>("GetExpendInfoByType");
-    global.def("GetItemUseInfoByTemplateId", AttributeGetter(Table::Items, kUseInfo));
-    global.def<GetExpendInfo>("GetExpendInfo");
-    global.def<GetOpenBoxInfo>("GetOpenBoxInfo");
+        global.def(name, "-> bagSize", [] { return Player<Items>().itemBagSize; });
+    global.def("GetExpendCapacityMAX", "-> largestBagSize", [] { return Constants().g_max_expend_bag; });
+    global.def("GetCardCapacityMAX", "-> largestCardBagSize", [] { return Constants().g_max_card_bag; });
+    global.def<GetExpendCount>("GetExpendCount", "-> count");
+    global.def<GetExpendTypeCount>("GetExpendTypeCount", "-> count");
+    global.def("GetItemCountBy_IDinTable", "itemId -> count",
+               [](int32_t itemId) { return Player<Items>().GetCountByType(itemId); });
+    global.def("GetItemNameBy_IDinTable", "itemId -> name, icon, description", RowGetter(Table::Items, Caption));
+    global.def<GetItemDiplayInfoBy_IDinBag>(
+        "GetItemDiplayInfoBy_IDinBag",
+        "position -> itemId, name, icon, description, count, displayValue, sortOrder, category");
+    global.def<GetExpendId>("GetExpendId", "unitPosition -> itemId");
+    global.def<GetExpendInfoByType>("GetExpendInfoByType", "itemId -> count, food, name, position");
+    global.def("GetItemUseInfoByTemplateId", "itemId, key -> value", AttributeGetter(Table::Items, kUseInfo));
+    global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value");
+    global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name");
 
     global.def<RequestExpendInfo>("RequestExpendInfo");
-    global.def<UseExpendable>("UseExpendable");
-    global.def<RequestItemCompose>("ReqItemCompose");
+    global.def<UseExpendable>("UseExpendable", "numbers, mode");
+    global.def<RequestItemCompose>("ReqItemCompose", "itemId");
 }
 
 }  // namespace tavimor

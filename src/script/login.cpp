@@ -40,30 +40,33 @@ void SetUserAccountInfo(std::string_view key, lua::Rest value) {
 }  // namespace
 
 void RegisterLoginFunctions(ScriptClass& global) {
-    global.def("GetConnectDefaultData", [] { return std::pair(Deployment::Shared().defaultServer, "6379"); });
-    global.def<SetLoginInfo>("SetLoginInfo");
-    global.def("GetConnectData", [] { return std::tuple(Session().ipStr, Session().port, Session().uin); });
-    global.def("GetGameServerIp", [] { return Session().ipStr; });
-    global.def("GetGameServerPort", [] { return Session().port; });
-    global.def("SetOnline", [](int32_t flag) { Session().online = flag != 0; });
-    global.def("IsOnline", [] { return Session().online ? 1 : 0; });
+    global.def("GetConnectDefaultData", "-> address, port",
+               [] { return std::pair(Deployment::Shared().defaultServer, "6379"); });
+    global.def<SetLoginInfo>("SetLoginInfo", "address, port, platformUserId");
+    global.def("GetConnectData", "-> address, port, uin",
+               [] { return std::tuple(Session().ipStr, Session().port, Session().uin); });
+    global.def("GetGameServerIp", "-> address", [] { return Session().ipStr; });
+    global.def("GetGameServerPort", "-> port", [] { return Session().port; });
+    global.def("SetOnline", "flag", [](int32_t flag) { Session().online = flag != 0; });
+    global.def("IsOnline", "-> isOnline", [] { return Session().online ? 1 : 0; });
 
     global.def("CreateNewUserData", [] { Session().CreateNewUserData(); });
     global.def("GetUserData", [] { Session().GetUserData(); });
     global.def("SaveUserData", [] { Session().SaveUserData(); });
     global.def("InitAccountInfo", [] { Session().InitAccountInfo(); });
-    global.def<GetUserAccountInfo>("GetUserAccountInfo");
-    global.def<SetUserAccountInfo>("SetUserAccountInfo");
-    global.def<CheckUserName>("CheckUserName");
-    global.def<GetRandomUserName>("GetRandomUserName");
+    global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value");
+    global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value");
+    global.def<CheckUserName>("CheckUserName", "name -> isValid");
+    global.def<GetRandomUserName>("GetRandomUserName", "-> name");
 
     global.def<ReqUserAccount>("RequestUserAccount");
     global.def<ReRequestAccount>("ReRequestAccount");
     global.def<SendRegistData>("SendRegistData");
-    global.def("SendLoginData", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); });
-    global.def("RequestLoginScheduling", [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
+    global.def("SendLoginData", "isFresh", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); });
+    global.def("RequestLoginScheduling", "seconds",
+               [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); });
-    global.def("GetPlayerLoginTime", [] { return Player<LoginValues>().loginTime; });
+    global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; });
     global.def<RequestServerTime>("RequestServerTime");
 }
 

@@ -63,17 +63,23 @@ void SendFeedback(int32_t kind, std::string_view text, UntestedText longInfo, Un
 
 void RegisterMailFunctions(ScriptClass& global) {
     global.def<RequestGetFriendMail>("RequestGetFriendMail");
-    global.def("GetMailListCount", [] { return Box().GetMailListCount(); });
-    global.def("GetUnreadMailCount", [] { return Box().GetUnreadMailCount(); });
-    global.def("GetMailIndexByOrder", [](int32_t position) { return Box().GetMailIndexByOrder(position); });
-    global.def("GetMailType", MailGetter([](const Mail& mail) { return Results{mail.kind}; }));
-    global.def("GetFriendMailInfo", MailGetter(FriendMailInfo));
-    global.def("GetSysMailInfo", MailGetter(SystemMailInfo));
-    global.def<SaveReadMail>("SaveReadMail");
-    global.def<DeleteMailToServerWithIndex>("DeleteMailToServerWithIndex");
-    global.def<ReceiveMailGiftWidthIndex>("ReceiveMailGiftWidthIndex");
-    global.def<SendMailToFriendAt>("SendMailToFriend");
-    global.def<SendFeedback>("SendFeedbackToSystem");
+    global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); });
+    global.def("GetUnreadMailCount", "-> count", [] { return Box().GetUnreadMailCount(); });
+    global.def("GetMailIndexByOrder", "position -> index",
+               [](int32_t position) { return Box().GetMailIndexByOrder(position); });
+    global.def("GetMailType", "index -> kind", MailGetter([](const Mail& mail) { return Results{mail.kind}; }));
+    global.def("GetFriendMailInfo",
+               "index -> senderId, name, text, month, day, hour, minute, status, cleanText, isRead",
+               MailGetter(FriendMailInfo));
+    global.def("GetSysMailInfo",
+               "index -> text, attachPending, attachKind, attachId, attachCount, byte3, month, day, hour, minute, "
+               "cleanText, isRead",
+               MailGetter(SystemMailInfo));
+    global.def<SaveReadMail>("SaveReadMail", "index");
+    global.def<DeleteMailToServerWithIndex>("DeleteMailToServerWithIndex", "index");
+    global.def<ReceiveMailGiftWidthIndex>("ReceiveMailGiftWidthIndex", "index");
+    global.def<SendMailToFriendAt>("SendMailToFriend", "friendIndex, text");
+    global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo");
 }
 
 }  // namespace tavimor

@@ -57,11 +57,12 @@ void SetText(std::string_view text) {
 }  // namespace
 
 void RegisterMailFieldFunctions(ScriptClass& global) {
-    global.def<ShowField>("ShowSendMailTextViewQVD");
+    global.def<ShowField>("ShowSendMailTextViewQVD",
+                          "width, height, x, y, font, fontSize, inputLimit, unused1, unused2, unused3");
     global.def<HideField>("HideSendMailTextViewQVD").skipSelfTest();
-    global.def<SetEditing>("SetTextViewEditQVD");
-    global.def<GetText>("GetTextViewTextQVD");
-    global.def<SetText>("SetTextViewTextQVD");
+    global.def<SetEditing>("SetTextViewEditQVD", "isEditing");
+    global.def<GetText>("GetTextViewTextQVD", "-> text, length");
+    global.def<SetText>("SetTextViewTextQVD", "text");
 }
 
 }  // namespace tavimor

@@ -36,26 +36,27 @@ void LBSShowMap(int32_t n1, int32_t n2, int32_t n3, int32_t n4) { showMapViewJNI
 }  // namespace
 
 void RegisterNativeViewFunctions(ScriptClass& global) {
-    global.def<ShowSendMailTextView>("ShowSendMailTextView");
+    global.def<ShowSendMailTextView>("ShowSendMailTextView",
+                                     "view1, view2, view3, view4, text, extra1, extra2, extra3, extra4, extra5");
     global.def<hideMailViewJNI>("HideSendMailTextView").skipSelfTest();
-    global.def<setMailViewEditableJNI>("SetTextViewEdit");
-    global.def<GetTextViewText>("GetTextViewText");
-    global.def("SetTextViewText", [](std::string_view) {});
-    global.def("SetCanSend", [](int32_t) {});
-    global.def<ShowSendMailResult>("ShowSendMailResult");
+    global.def<setMailViewEditableJNI>("SetTextViewEdit", "isEditable");
+    global.def<GetTextViewText>("GetTextViewText", "-> text, length");
+    global.def("SetTextViewText", "text", [](std::string_view) {});
+    global.def("SetCanSend", "canSend", [](int32_t) {});
+    global.def<ShowSendMailResult>("ShowSendMailResult", "message, title");
 
-    global.def<ShowWebView>("ShowWebView");
+    global.def<ShowWebView>("ShowWebView", "view1, view2, view3, view4, address");
     global.def<hideWebViewJNI>("HideWebView");
-    global.def<LBSShowMap>("LBSShowMap");
+    global.def<LBSShowMap>("LBSShowMap", "view1, view2, view3, view4");
     global.def("LBSBringMapToTop", [] { showMapViewJNI({}); }).skipSelfTest();
     global.def<hideMapViewJNI>("LBSHideMap");
     global.def("LBSCloseMap", [] {}).skipSelfTest();
 
     // There is no movie, so it is over at once.
-    global.def("PlayMovie", [] { RaiseEvent(GED_APPLICATION_INITED); });
+    global.def("PlayMovie", [] { RaiseEvent<GED_APPLICATION_INITED>(); });
     for (const char* name : {"SavePlayerLocate", "StartMotionDetect", "StopMotionDetect"}) global.def(name, [] {});
     global.def("GetSystemTime", [] {}).skipSelfTest();
-    global.def("GetSystemBattery", [] { return 100; }).skipSelfTest();
+    global.def("GetSystemBattery", "-> percent", [] { return 100; }).skipSelfTest();
 }
 
 }  // namespace tavimor

@@ -80,27 +80,29 @@ void SetLBSTeamCompareDataByIndex(int32_t index, int32_t wasRobbed) {
 
 void RegisterNearbyFunctions(ScriptClass& global) {
     global.def<GetNearbyUser>("ReqGetNearbyUser");
-    global.def("GetLocatePlayerNum", [] { return CountOf(Player<Nearby>().users); });
-    global.def<GetLocatePlayer>("GetLocatePlayer");
-    global.def<GetLBSTeamInfoByIndex>("GetLBSTeamInfoByIndex");
-    global.def("GetLBSUserIndexById", [](int64_t userId) { return Player<Nearby>().GetLBSFriendIndexById(userId); });
-    global.def<GetLBSFriendInfoById>("GetLBSFriendInfoById");
+    global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); });
+    global.def<GetLocatePlayer>("GetLocatePlayer",
+                                "index -> name, byte1, value3, value4, value5, teamCardCount, byte2");
+    global.def<GetLBSTeamInfoByIndex>("GetLBSTeamInfoByIndex", "index, slot -> templateId, cardValue, cardByte");
+    global.def("GetLBSUserIndexById", "userId -> index",
+               [](int64_t userId) { return Player<Nearby>().GetLBSFriendIndexById(userId); });
+    global.def<GetLBSFriendInfoById>("GetLBSFriendInfoById", "userId -> headIcon, name, byte1, value2");
 
-    global.def("GetLBSPvPTime", [] { return GetUserInfo().lbsPvpTime; });
-    global.def<SetLBSPvPTime>("SetLBSPvPTime");
-    global.def("GetLBSBeInProtect", [] { return Player<PlayClock>().lbsProtectedTime; });
+    global.def("GetLBSPvPTime", "-> count", [] { return GetUserInfo().lbsPvpTime; });
+    global.def<SetLBSPvPTime>("SetLBSPvPTime", "count -> zero");
+    global.def("GetLBSBeInProtect", "-> seconds", [] { return Player<PlayClock>().lbsProtectedTime; });
     global.def("UpdateLBSProtectTime", [] { Player<PlayClock>().lbsProtectedTime = 0; });
-    global.def<AttackUserAt>("StartLBSPvP");
-    global.def<TakeRevenge>("StartLBSPvPFight");
+    global.def<AttackUserAt>("StartLBSPvP", "index");
+    global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex");
 
     global.def<RequestRobRecord>("RequestRobRecord");
-    global.def("GetRobOtherInfoCount", [] { return CountOf(Player<Nearby>().robOtherList); });
-    global.def("GetRobOtherInfoByIndex",
+    global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); });
+    global.def("GetRobOtherInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
                [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });
-    global.def("GetBeRobInfoCount", [] { return VisibleDefeats(CountOf(Player<Nearby>().beRobbedList)); });
-    global.def("GetBeRobInfoByIndex",
+    global.def("GetBeRobInfoCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Nearby>().beRobbedList)); });
+    global.def("GetBeRobInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
                [](int32_t index) { return RobberyValues(Player<Nearby>().beRobbedList, index); });
-    global.def<SetLBSTeamCompareDataByIndex>("SetLBSTeamCompareDataByIndex");
+    global.def<SetLBSTeamCompareDataByIndex>("SetLBSTeamCompareDataByIndex", "index, wasRobbed");
 }
 
 }  // namespace tavimor

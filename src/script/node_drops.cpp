@@ -126,8 +126,8 @@ lua::Results GetDropByFBNodeID(int32_t nodeId, int32_t index) {
 }  // namespace
 
 void RegisterNodeDropFunctions(ScriptClass& global) {
-    global.def("GetDropCountByFBNodeID", RowGetter(Table::DungeonNodes, CountDrops));
-    global.def<GetDropByFBNodeID>("GetDropByFBNodeID");
+    global.def("GetDropCountByFBNodeID", "nodeId -> count", RowGetter(Table::DungeonNodes, CountDrops));
+    global.def<GetDropByFBNodeID>("GetDropByFBNodeID", "nodeId, index -> id, type, quality, order, name, icon");
 }
 
 }  // namespace tavimor

@@ -27,11 +27,11 @@ std::string GetStoryFB1stRankInfo(int32_t index, int32_t nodeId, int32_t kind) {
 }  // namespace
 
 void RegisterNodeRankFunctions(ScriptClass& global) {
-    global.def("ReqNodeRank", [](lua::Untested<int32_t> nodeId) { RequestGetNodeRank(nodeId); });
-    global.def("GetNodeRankCount", [] { return Player<NodeRanks>().nodeRankList.size(); });
-    global.def("GetNodeRankIsNo4", [] { return Player<NodeRanks>().IsNodeRankNo4; });
-    global.def<GetNodePointInfo>("GetNodePointInfo");
-    global.def<GetStoryFB1stRankInfo>("GetStoryFB1stRankInfo");
+    global.def("ReqNodeRank", "nodeId", [](lua::Untested<int32_t> nodeId) { RequestGetNodeRank(nodeId); });
+    global.def("GetNodeRankCount", "-> count", [] { return Player<NodeRanks>().nodeRankList.size(); });
+    global.def("GetNodeRankIsNo4", "-> isNo4", [] { return Player<NodeRanks>().IsNodeRankNo4; });
+    global.def<GetNodePointInfo>("GetNodePointInfo", "index, key -> value");
+    global.def<GetStoryFB1stRankInfo>("GetStoryFB1stRankInfo", "index, nodeId, listFlag -> holderId");
 }
 
 }  // namespace tavimor

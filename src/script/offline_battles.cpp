@@ -26,11 +26,11 @@ void AddRewardEquipmentData(int32_t count, lua::Rest ids) {
 }  // namespace
 
 void RegisterOfflineBattleFunctions(ScriptClass& global) {
-    global.def("SetOffLineCombat", [](bool offline) { Session().offLineCombat = offline; });
-    global.def("IsOffLineCombat", [] { return Session().offLineCombat; });
-    global.def<SetCombatUnitData>("SetCombatUnitData");
-    global.def<AddRewardCardData>("AddRewardCardData");
-    global.def<AddRewardEquipmentData>("AddRewardEquipmentData");
+    global.def("SetOffLineCombat", "isOffline", [](bool offline) { Session().offLineCombat = offline; });
+    global.def("IsOffLineCombat", "-> isOffline", [] { return Session().offLineCombat; });
+    global.def<SetCombatUnitData>("SetCombatUnitData", "number");
+    global.def<AddRewardCardData>("AddRewardCardData", "first, second, count, templateIds...");
+    global.def<AddRewardEquipmentData>("AddRewardEquipmentData", "count, templateIds...");
 }
 
 }  // namespace tavimor

@@ -27,18 +27,18 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
     platform.def("RequestExchangeRateList", [] { Prices().RequestExchangeRateList(); }).skipSelfTest();
     platform.def("SetExchangeRateListUrl", [] { LogInfo("The price list's address comes with the server list"); })
         .skipSelfTest();
-    platform.def("GetProductKinds", [] { return Prices().getProductKinds(); });
-    platform.def<GetTableData_Store>("GetTableData_Store");
+    platform.def("GetProductKinds", "-> kinds", [] { return Prices().getProductKinds(); });
+    platform.def<GetTableData_Store>("GetTableData_Store", "index, name -> points, price");
     platform.def("HasPurchasedItemByIndex", [] {}).skipSelfTest();
 
-    platform.def<chargeDiamondsOn>("ChargeDiamondsOn");
+    platform.def<chargeDiamondsOn>("ChargeDiamondsOn", "index");
     platform.def<buyAmbrelCardJni>("ByAmbrelCard");
 
     platform.def("CheckOrderList", [] { Orders().RequestUnCheckOrdersList(); });
-    platform.def("HasLeakOrders", [] { return Orders().HasLeakOrders(); });
+    platform.def("HasLeakOrders", "-> hasLeakOrders", [] { return Orders().HasLeakOrders(); });
     for (const char* name : {"CheckLeakOrders", "CheckCachedOrders"})
-        platform.def(name, [](int32_t) { Orders().RequestUnCheckOrderResultInQ(); });
-    platform.def("StopCheckConsumption", [](bool) { Orders().StopCheckCharge(); });
+        platform.def(name, "unused", [](int32_t) { Orders().RequestUnCheckOrderResultInQ(); });
+    platform.def("StopCheckConsumption", "unused", [](bool) { Orders().StopCheckCharge(); });
 }
 
 }  // namespace tavimor

@@ -39,13 +39,22 @@ Results GetPostNowInfo() {
 }  // namespace
 
 void RegisterPeerageFunctions(ScriptClass& global) {
-    global.def<GetPostNowInfo>("GetPostNowInfo");
-    global.def<GetPostBaseInfo>("GetPostBaseInfo");
-    global.def("GetPeeragesInfo", CellGetter(Table::Peerages, WholeRow("tttttiiiifffff")));
-    global.def("GetRemainSalaryTimes", [] { return GetUserInfo().salaryTaken; });
+    global.def<GetPostNowInfo>("GetPostNowInfo",
+                               "-> postCount, name, text5, text4, nextRequirement, progress, value7, salaryCount, "
+                               "value9, hpBonus, physicalAttackBonus, defenseBonus, value15, postId");
+    global.def<GetPostBaseInfo>("GetPostBaseInfo",
+                                "postId -> postCount, name, text5, text4, requirement, value7, salaryCount, value9, "
+                                "hpBonus, physicalAttackBonus, defenseBonus, value15");
+    global.def("GetPeeragesInfo",
+               "peerageId -> text1, text2, text3, text4, text5, value6, value7, value8, value9, value10, value11, "
+               "value12, value13, value14",
+               CellGetter(Table::Peerages, WholeRow("tttttiiiifffff")));
+    global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; });
     global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); });
     // The screens expect four more values, for which the server's answer has no place.
-    global.def("GetPeeragesAward", [] { return Results{Player<Peerage>().awardGold, 0, -1, 0, 0}; });
+    global.def("GetPeeragesAward", "-> gold, value2, value3, value4, value5", [] {
+        return Results{Player<Peerage>().awardGold, 0, -1, 0, 0};
+    });
 }
 
 }  // namespace tavimor

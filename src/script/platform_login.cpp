@@ -39,25 +39,25 @@ void RegisterSocialLoginFunctions(ScriptClass& global) {
     global.def<TavimorLogin>("TavimorLogin").skipSelfTest();
     global.def("TavimorLogout", [] { ZVAccountManager::shared()->ClearAccountData(); });
     for (const char* name : {"TavimorShare", "TavimorBind"}) global.def(name, [] {}).skipSelfTest();
-    global.def<FacebookLogin>("FacebookLogin");
+    global.def<FacebookLogin>("FacebookLogin", "mode");
     global.def<FacebookLogout>("FacebookLogout");
-    global.def<FacebookShare>("FacebookShare");
+    global.def<FacebookShare>("FacebookShare", "text1, text2, text3, address1, address2");
     global.def("ComplateRateQuest", [] { SendRequest<PktCS_ReqShareGame>(); });
 }
 
 void RegisterPlatformLoginFunctions(ScriptClass& platform) {
     platform.def<loginPlatformJNI>("Loginto");
     platform.def<reLoginPlatformJNI>("Relogin_Nearme");
-    platform.def("Is_Logined", [] { return PlatformLogin().loggedIn; });
-    platform.def("IsUinReady", [] { return !PlatformLogin().userId.empty(); });
+    platform.def("Is_Logined", "-> isLoggedIn", [] { return PlatformLogin().loggedIn; });
+    platform.def("IsUinReady", "-> isReady", [] { return !PlatformLogin().userId.empty(); });
     platform.def<checkApkVersionJNI>("Check_Version");
-    platform.def("Is_VersionMatched", [] { return isApkVersionMatchedJNI() > 0; });
+    platform.def("Is_VersionMatched", "-> isMatched", [] { return isApkVersionMatchedJNI() > 0; });
     platform.def<openPlatformAccountCenterJNI>("Enter_Center");
     platform.def<openPlatformBbsJNI>("Enter_Forum");
 
     // No channel of this build needs these.
     platform.def("SendReqUin", [] {});
-    platform.def("SendGameInfoToSDK", [](std::string_view, std::string_view) {});
+    platform.def("SendGameInfoToSDK", "text1, text2", [](std::string_view, std::string_view) {});
     platform.def("ShowSendMailDlg", [] {}).skipSelfTest();
 }
 

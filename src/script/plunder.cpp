@@ -90,31 +90,40 @@ Results GetPlunderInfo(int32_t friendIndex) {
 }  // namespace
 
 void RegisterPlunderFunctions(ScriptClass& global) {
-    global.def("GetPlunderTimes", [] { return GetUserInfo().plunderTimes; });
-    global.def("SetPlunderTimes", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); });
-    global.def("GetPlunderProtectedTime", [] { return Player<PlayClock>().plunderProtectedTime; });
-    global.def("SetPlunderProtectedTime", [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
+    global.def("GetPlunderTimes", "-> plundersLeft", [] { return GetUserInfo().plunderTimes; });
+    global.def("SetPlunderTimes", "count", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); });
+    global.def("GetPlunderProtectedTime", "-> seconds", [] { return Player<PlayClock>().plunderProtectedTime; });
+    global.def("SetPlunderProtectedTime", "seconds",
+               [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
 
-    global.def<RequestChoseAim>("RequestChoseAim");
-    global.def("SetPlunderTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
-    global.def("GetPlunderTargetsCount", [] { return CountOf(Player<Plunder>().targets); });
-    global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo");
-    global.def<SavePlunderUser>("SavePlunderUser");
-    global.def("IsPlunderReverse", [] { return Player<Plunder>().isRevenge; });
-    global.def("StartPlunderPVP", [](int32_t) { StartPlunderPVP(0); });
-    global.def<StarPlunderPvPFight>("StarPlunderPvPFight");
+    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId");
+    global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
+    global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); });
+    global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo",
+                                     "index -> userId, value1, name, value2, value5, value6, card1, card2, card3, "
+                                     "value3, value4, isRobot, robotIcon");
+    global.def<SavePlunderUser>("SavePlunderUser", "userId, name, isRevenge, fightTime");
+    global.def("IsPlunderReverse", "-> isRevenge", [] { return Player<Plunder>().isRevenge; });
+    global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); });
+    global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex");
 
     global.def<RequestPlunderRecord>("RequestPlunderRecord");
-    global.def("GetPlunderWinDataCount", [] { return CountOf(Player<Plunder>().won); });
-    global.def("GetPlunderWinDataByIndex", [](int32_t index) { return RecordValues(Player<Plunder>().won, index); });
-    global.def("GetPlunderLostDataAllCount", [] { return CountOf(Player<Plunder>().lost); });
-    global.def("GetPlunderLostDataCount", [] { return VisibleDefeats(CountOf(Player<Plunder>().lost)); });
-    global.def("GetPlunderLostDataByIndex", [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); });
-    global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex");
+    global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); });
+    global.def("GetPlunderWinDataByIndex",
+               "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",
+               [](int32_t index) { return RecordValues(Player<Plunder>().won, index); });
+    global.def("GetPlunderLostDataAllCount", "-> count", [] { return CountOf(Player<Plunder>().lost); });
+    global.def("GetPlunderLostDataCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Plunder>().lost)); });
+    global.def("GetPlunderLostDataByIndex",
+               "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",
+               [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); });
+    global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex", "index, kind");
 
-    global.def("GetPlunderIndexByOrder",
+    global.def("GetPlunderIndexByOrder", "position -> index",
                [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); });
-    global.def<GetPlunderInfo>("GetPlunderInfo");
+    global.def<GetPlunderInfo>("GetPlunderInfo",
+                               "friendIndex -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, "
+                               "furtherValue3, furtherValue2, furtherValue1, furtherValue4, byte2");
 }
 
 }  // namespace tavimor

@@ -34,21 +34,25 @@ Results HelperValues(const PvpHelpers& helpers, int32_t index) {
 }  // namespace
 
 void RegisterPvpFunctions(ScriptClass& global) {
-    global.def<GetPvPFightResult>("GetPvPFightResult");
+    global.def<GetPvPFightResult>("GetPvPFightResult",
+                                  "-> kind, outcome, opponentId, opponentName, ownName, gain, valueA, valueB, rewards");
 
     global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); });
-    global.def("GetLBSHelpersCount", [] { return CountOf(NearbyHelpers().list); });
-    global.def("GetLSBHelperInfoByIndex", [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
-    global.def("DeleteLBSHelperByIndex", [](int32_t index) { EraseAt(NearbyHelpers().list, index); });
-    global.def("GetLBSHelperName", [] { return NearbyHelpers().pickedName; });
-    global.def("GetRequestHelperListIntervalTime",
+    global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); });
+    global.def("GetLSBHelperInfoByIndex", "index -> userId, value1, value2, value3",
+               [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
+    global.def("DeleteLBSHelperByIndex", "index", [](int32_t index) { EraseAt(NearbyHelpers().list, index); });
+    global.def("GetLBSHelperName", "-> name", [] { return NearbyHelpers().pickedName; });
+    global.def("GetRequestHelperListIntervalTime", "-> seconds",
                [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
 
     global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
-    global.def("GetPlunderHelpersCount", [] { return CountOf(PlunderHelpers().list); });
-    global.def("GetPlunderHelperInfoByIndex", [](int32_t index) { return HelperValues(PlunderHelpers(), index); });
-    global.def("GetPlunderHelperName", [] { return PlunderHelpers().pickedName; });
-    global.def("SetPlunderHelperName", [](std::string_view name) { PlunderHelpers().pickedName = CutName(name); });
+    global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); });
+    global.def("GetPlunderHelperInfoByIndex", "index -> userId, value1, value2, value3",
+               [](int32_t index) { return HelperValues(PlunderHelpers(), index); });
+    global.def("GetPlunderHelperName", "-> name", [] { return PlunderHelpers().pickedName; });
+    global.def("SetPlunderHelperName", "name",
+               [](std::string_view name) { PlunderHelpers().pickedName = CutName(name); });
 }
 
 }  // namespace tavimor

@@ -74,17 +74,19 @@ Results GetActiveTaskRewardInfo(int32_t index) {
 }
 
 void RegisterActiveTasks(ScriptClass& global) {
-    global.def("GetActiveTaskNum", [] { return Constants().g_active_degree_task_config.count; });
-    global.def<GetActiveTaskInfo>("GetActiveTaskInfo");
-    global.def<GetActiveTaskProgress>("GetActiveTaskProgress");
-    global.def("SetActiveTaskProgress",
+    global.def("GetActiveTaskNum", "-> count", [] { return Constants().g_active_degree_task_config.count; });
+    global.def<GetActiveTaskInfo>("GetActiveTaskInfo",
+                                  "index -> id, value1, text2, text3, entryValue1, text5, entryValue2, value7, value8");
+    global.def<GetActiveTaskProgress>("GetActiveTaskProgress", "taskId -> progress, isListed");
+    global.def("SetActiveTaskProgress", "taskId, amount",
                [](int32_t taskId, int32_t amount) { Player<ActiveTasks>().SetActiveTaskProgress(taskId, amount); });
-    global.def("GetActiveTaskRewardNum", [] { return Constants().g_active_degree_reward_config.count; });
-    global.def<GetActiveTaskRewardInfo>("GetActiveTaskRewardInfo");
-    global.def("GetActiveTaskStatus", [](int32_t tier) {
+    global.def("GetActiveTaskRewardNum", "-> count", [] { return Constants().g_active_degree_reward_config.count; });
+    global.def<GetActiveTaskRewardInfo>("GetActiveTaskRewardInfo",
+                                        "index -> id, value1, value2, rewardTypes, rewardIds, rewardNumbers");
+    global.def("GetActiveTaskStatus", "bit -> isSet", [](int32_t tier) {
         return int{IntegerBitFlag::get_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier)};
     });
-    global.def("SetActiveTaskStatus", [](int32_t tier, int32_t drawn) {
+    global.def("SetActiveTaskStatus", "bit, state", [](int32_t tier, int32_t drawn) {
         IntegerBitFlag::set_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier, drawn);
     });
 }
@@ -93,13 +95,17 @@ void RegisterActiveTasks(ScriptClass& global) {
 
 void RegisterQuestFunctions(ScriptClass& global) {
     RegisterActiveTasks(global);
-    global.def("GetTaskNum", [] { return RowCount(Table::Quests); });
-    global.def("GetTaskInfo", RowGetter(Table::Quests, TaskInfo));
-    global.def("GetTaskCoin", CellGetter(Table::Quests, {IntAt(Gold)}));
-    global.def("GetQuestStatusWithID", [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
-    global.def("GetTaskUnRewardedNum", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });
-    global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable");
-    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID");
+    global.def("GetTaskNum", "-> count", [] { return RowCount(Table::Quests); });
+    global.def("GetTaskInfo",
+               "questId -> value10, taskType, name, description, text4, text5, prerequisite, value9, parameters, "
+               "rewardType, rewardValue, target, progress, status, prerequisiteStatus, conditionType",
+               RowGetter(Table::Quests, TaskInfo));
+    global.def("GetTaskCoin", "questId -> coin", CellGetter(Table::Quests, {IntAt(Gold)}));
+    global.def("GetQuestStatusWithID", "questId -> status",
+               [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
+    global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });
+    global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable", "-> isObtainable");
+    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID", "questId, rewardKind");
 }
 
 }  // namespace tavimor

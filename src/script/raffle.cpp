@@ -46,15 +46,16 @@ Results GetInviteHeroInfo(int32_t record, int32_t entry) {
 }  // namespace
 
 void RegisterRaffleFunctions(ScriptClass& global) {
-    global.def("GetBuyConfingValue",
+    global.def("GetBuyConfingValue", "key -> value",
                [](std::string_view key) { return ReadByKey(kPrices, key, &Player<LoginValues>()); });
-    global.def<RequestRaffleMessage>("RequestRaffleMessage");
-    global.def("GetRaffleCount", [] { return Player<Raffle>().raffleCount; });
-    global.def<GetRaffleCardInfo>("GetRaffleCardInfo");
-    global.def<SetRaffleCardInfo>("SetRaffleCardInfo");
-    global.def<GetRewardGetTime>("GetRewardGetTime");
-    global.def<GetInviteHeroInfo>("GetInviteHeroInfo");
-    global.def("SetRaffleHalfPriceBeginTime", [](int32_t, int32_t, int32_t) {});
+    global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second");
+    global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; });
+    global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, field5, field6, field3, field4, kind");
+    global.def<SetRaffleCardInfo>("SetRaffleCardInfo", "id, count, kind");
+    global.def<GetRewardGetTime>("GetRewardGetTime", "-> sinceFirstReward, sinceSecondReward");
+    global.def<GetInviteHeroInfo>("GetInviteHeroInfo",
+                                  "record, entry -> value, entryValue1, entryValue2, entryValue3, entryValue4");
+    global.def("SetRaffleHalfPriceBeginTime", "unused1, unused2, unused3", [](int32_t, int32_t, int32_t) {});
 }
 
 }  // namespace tavimor

@@ -42,19 +42,23 @@ void SetNewToRefine(int32_t value) {
 }  // namespace
 
 void RegisterRefiningFunctions(ScriptClass& global) {
-    global.def("GetEquipChipCount", [] { return Player<Equipment>().equipChips.size(); });
-    global.def<GetEquipChipInfoCountById>("GetEquipChipInfoCountById");
-    global.def<RequestEquipchipCompose>("RequestEquipchipCompose");
+    global.def("GetEquipChipCount", "-> count", [] { return Player<Equipment>().equipChips.size(); });
+    global.def<GetEquipChipInfoCountById>("GetEquipChipInfoCountById",
+                                          "position -> templateId, name, icon, count, countNeeded, starLevel");
+    global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId");
 
     // Only the scripts give these columns a meaning.
-    global.def("GetEquipRefineInfo", CellGetter(Table::EquipmentRefine, {IntAt(1), IntAt(2), IntAt(3), IntAt(4)}));
-    global.def("GetEqRefineCost", CellGetter(Table::EquipmentRefineCosts, {IntAt(1), IntAt(2), IntAt(3)}));
-    global.def<GetRefineCardInfo>("GetRefineCardInfo");
-    global.def<ReqestGetRefineValue>("ReqestGetRefineValue");
-    global.def<GetRefineValue>("GetRefineValue");
-    global.def<ReqestRefineEquip>("ReqestRefineEquip");
-    global.def("GetNewToRefine", [] { return Session().newToRefine ? 1 : 0; });
-    global.def<SetNewToRefine>("SetNewToRefine");
+    global.def("GetEquipRefineInfo", "id -> value1, value2, value3, value4",
+               CellGetter(Table::EquipmentRefine, {IntAt(1), IntAt(2), IntAt(3), IntAt(4)}));
+    global.def("GetEqRefineCost", "id -> value1, value2, value3",
+               CellGetter(Table::EquipmentRefineCosts, {IntAt(1), IntAt(2), IntAt(3)}));
+    global.def<GetRefineCardInfo>("GetRefineCardInfo",
+                                  "flag -> cardIndex1, cardIndex2, cardIndex3, cardIndex4, cardIndex5");
+    global.def<ReqestGetRefineValue>("ReqestGetRefineValue", "equipId, option1, option2");
+    global.def<GetRefineValue>("GetRefineValue", "equipId -> value1, value2");
+    global.def<ReqestRefineEquip>("ReqestRefineEquip", "equipId, option");
+    global.def("GetNewToRefine", "-> isNewToRefine", [] { return Session().newToRefine ? 1 : 0; });
+    global.def<SetNewToRefine>("SetNewToRefine", "value");
 }
 
 }  // namespace tavimor

@@ -107,37 +107,39 @@ Results GetFinanceInfoByLevel(int32_t level) {
 int32_t GetFinanceIsDraw(int32_t level) { return std::ranges::count(GetUserInfo().financeDrawnIds, level) > 0 ? 1 : 0; }
 
 void RegisterOnlineRewards(ScriptClass& global) {
-    global.def<GetOnlineRewardMaxTimes>("GetOnlineRewardMaxTimes");
-    global.def("GetOnlineRewardTimes", RowGetter(Table::OnlineRewards, IntervalsOnline));
-    global.def("GetOnlineRewardID", [] { return 0; });
-    global.def<OnlineTime>("GetOnlineRewardMinute");
-    global.def("GetOnlineRewardRealMinute",
+    global.def<GetOnlineRewardMaxTimes>("GetOnlineRewardMaxTimes", "-> count");
+    global.def("GetOnlineRewardTimes", "id -> times", RowGetter(Table::OnlineRewards, IntervalsOnline));
+    global.def("GetOnlineRewardID", "-> id", [] { return 0; });
+    global.def<OnlineTime>("GetOnlineRewardMinute", "-> seconds");
+    global.def("GetOnlineRewardRealMinute", "id -> seconds",
                RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }));
-    global.def("GetOnlineRewardCoolDown", CellGetter(Table::OnlineRewards, {IntAt(OnlineRewardColumn::Minutes)}));
-    global.def("GetOnlineRewardCouldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
-    global.def("GetOnlineRewardTips", TextGetter(Table::OnlineRewardTips, kTipTextColumn));
-    global.def<RequestOnlineReward>("RequestOnlineReward");
+    global.def("GetOnlineRewardCoolDown", "id -> minutes",
+               CellGetter(Table::OnlineRewards, {IntAt(OnlineRewardColumn::Minutes)}));
+    global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
+    global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kTipTextColumn));
+    global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
 }
 
 void RegisterSignIn(ScriptClass& global) {
-    global.def<GetSignInReward>("GetSignInReward");
-    global.def<GetSignInData>("GetSignInData");
-    global.def<SendSignInMessage>("SendSignInMsg");
-    global.def<GetSignIn30DataById>("GetSignIn30DataById");
-    global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById");
-    global.def("GetSignIn30DataInfo",
+    global.def<GetSignInReward>("GetSignInReward", "entry, reward -> kind, id, amount");
+    global.def<GetSignInData>("GetSignInData", "entry -> state, value, rewardCount");
+    global.def<SendSignInMessage>("SendSignInMsg", "value1, value2");
+    global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount");
+    global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById", "day, reward -> id, kind, amount");
+    global.def("GetSignIn30DataInfo", "-> dayCount, daysSigned",
                [] { return std::pair(Constants().g_sSign30_info.count, GetUserInfo().signIn30Day); });
-    global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState");
+    global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState", "-> canDraw");
     global.def<ReqSignIn30Message>("ReqSign30Msg");
 }
 
 void RegisterFinance(ScriptClass& global) {
-    global.def<GetFinanceDrawRelatedConstData>("GetFinanceDrawRelatedConstData");
-    global.def("GetFinanceDrawRelatedInfo",
+    global.def<GetFinanceDrawRelatedConstData>("GetFinanceDrawRelatedConstData",
+                                               "-> needUserLevel, openCash, count, fundState, levelsDrawn");
+    global.def("GetFinanceDrawRelatedInfo", "index -> level, payout",
                [](int32_t index) { return Payout(ElementAt(Constants().g_sFinance_info, index)); });
-    global.def<GetFinanceIsDraw>("GetFinanceIsDraw");
-    global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel");
-    global.def<ReqFinanceDraw>("ReqFinanceDraw");
+    global.def<GetFinanceIsDraw>("GetFinanceIsDraw", "level -> isDrawn");
+    global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel", "level -> level, payout");
+    global.def<ReqFinanceDraw>("ReqFinanceDraw", "index, option");
 }
 
 }  // namespace
@@ -146,9 +148,9 @@ void RegisterRewardFunctions(ScriptClass& global) {
     RegisterOnlineRewards(global);
     RegisterSignIn(global);
     RegisterFinance(global);
-    global.def("GetIsFirstLoginTotay", [] { return Player<PlayClock>().isTodayFirstLogin; });
-    global.def("SetIsFirstLoginTotay", [](int32_t value) { Player<PlayClock>().isTodayFirstLogin = value; });
-    global.def("IsOpenActiveCodeSystem", [] { return Constants().g_is_activecode_beused == 1; });
+    global.def("GetIsFirstLoginTotay", "-> isFirstLogin", [] { return Player<PlayClock>().isTodayFirstLogin; });
+    global.def("SetIsFirstLoginTotay", "value", [](int32_t value) { Player<PlayClock>().isTodayFirstLogin = value; });
+    global.def("IsOpenActiveCodeSystem", "-> isOpen", [] { return Constants().g_is_activecode_beused == 1; });
 }
 
 }  // namespace tavimor

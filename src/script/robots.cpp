@@ -20,7 +20,7 @@ const std::vector<Attribute> kRobotInfo = {
 }  // namespace
 
 void RegisterRobotFunctions(ScriptClass& global) {
-    global.def("GetTableData_RobotInfo", AttributeGetter(Table::Robots, kRobotInfo));
+    global.def("GetTableData_RobotInfo", "robotId, key -> value", AttributeGetter(Table::Robots, kRobotInfo));
 }
 
 }  // namespace tavimor

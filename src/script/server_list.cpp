@@ -20,15 +20,17 @@ void SaveEverLoginedServerID(int32_t id) {
 }  // namespace
 
 void RegisterServerListFunctions(ScriptClass& global) {
-    global.def("RequestPlatformServerInfo", [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); });
-    global.def("GetGameServerNum", [] { return ServerList().GetGameServerNum(); });
-    global.def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex");
-    global.def("GetServerIndexByID", [](int32_t id) { return ServerList().GetServerIndexByID(id); });
-    global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID");
-    global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID");
-    global.def("GetGameUrlByKey", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); });
+    global.def("RequestPlatformServerInfo", "atStart",
+               [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); });
+    global.def("GetGameServerNum", "-> count", [] { return ServerList().GetGameServerNum(); });
+    global.def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex",
+                                         "index -> id, name, address, port, status, order, weight, isEnabled");
+    global.def("GetServerIndexByID", "id -> index", [](int32_t id) { return ServerList().GetServerIndexByID(id); });
+    global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID", "id");
+    global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID", "-> id");
+    global.def("GetGameUrlByKey", "key -> url", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); });
     // Only the feed sets addresses.
-    global.def("SetGameUrlByKey", [](std::string_view, std::string_view) {});
+    global.def("SetGameUrlByKey", "key, url", [](std::string_view, std::string_view) {});
 }
 
 }  // namespace tavimor

@@ -107,34 +107,42 @@ Results GetUserBuyBagInfo() {
 
 void RegisterBagRoom(ScriptClass& global) {
     for (const auto& [name, member] : kBagExpansions)
-        global.def(name, [bag = member] { return std::pair((Constants().*bag).step, (Constants().*bag).price); });
-    global.def<GetShopInfo>("GetShopInfo");
-    global.def<GetUserBuyBagInfo>("GetUserBuyBagInfo");
-    global.def<RequestBuyBag>("RequestBuyBag");
+        global.def(name, "-> step, price",
+                   [bag = member] { return std::pair((Constants().*bag).step, (Constants().*bag).price); });
+    global.def<GetShopInfo>("GetShopInfo", "bagKind -> price");
+    global.def<GetUserBuyBagInfo>(
+        "GetUserBuyBagInfo",
+        "-> cardCountLimit, equipBagSize, bankSize, buyBagValue2, buyBagValue3, zero1, zero2, zero3");
+    global.def<RequestBuyBag>("RequestBuyBag", "bagKind");
 }
 
 }  // namespace
 
 void RegisterShopFunctions(ScriptClass& global) {
     RegisterBagRoom(global);
-    global.def("GetShopNum", [] { return RowCount(Table::Shop); });
-    global.def("GetShopInfo_New", RowGetter(Table::Shop, GoodsInfo));
-    global.def("GetShopInfo_ProductId", CellGetter(Table::Shop, {IntAt(GoodsId)}));
-    global.def("GetShopInfo_Name", TextGetter(Table::Shop, Name));
-    global.def("GetShopInfo_Icon", TextGetter(Table::Shop, Icon));
-    global.def<GetShopIDByItemID>("GetShopIDByItemID");
-    global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum");
-    global.def<GetArenaShopInfo>("GetArenaShopInfo");
-    global.def<GetBuyTimes>("GetBuyTimes");
-    global.def<GetBuyFoodMoney>("GetBuyFoodMoney");
-    global.def("RequestShopBuy", [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) {
-        RequestShopBuy(goodsId, count, flag);
-    });
+    global.def("GetShopNum", "-> count", [] { return RowCount(Table::Shop); });
+    global.def("GetShopInfo_New",
+               "shopId -> shopId, shopKind, value2, icon, name, text, goodsKind, goodsId, configValue, price, value10, "
+               "limit, value12, isPriceRising",
+               RowGetter(Table::Shop, GoodsInfo));
+    global.def("GetShopInfo_ProductId", "shopId -> productId", CellGetter(Table::Shop, {IntAt(GoodsId)}));
+    global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, Name));
+    global.def("GetShopInfo_Icon", "shopId -> icon", TextGetter(Table::Shop, Icon));
+    global.def<GetShopIDByItemID>("GetShopIDByItemID", "itemId -> shopId");
+    global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum", "-> count");
+    global.def<GetArenaShopInfo>("GetArenaShopInfo",
+                                 "entry -> shopId, icon, name, text, goodsKind, goodsId, price, limit, value12");
+    global.def<GetBuyTimes>("GetBuyTimes", "kind, subKind, id -> count");
+    global.def<GetBuyFoodMoney>("GetBuyFoodMoney", "vipLevel -> price");
+    global.def(
+        "RequestShopBuy", "goodsId, count, flag",
+        [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); });
 
-    global.def("GetSoulShopDataCount", [] { return Player<SoulShop>().soulShopList.size(); });
-    global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex");
-    global.def<RequestSoulShopInfo>("RequestSoulShopInfo");
-    global.def<RequestSoulShopBuy>("RequestSoulShopBuy");
+    global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); });
+    global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex",
+                                       "index -> shopId, value2, name, icon, goodsKind, goodsId, price, value13");
+    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number");
+    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item");
 }
 
 }  // namespace tavimor

@@ -15,7 +15,7 @@ std::string FetchFriendPicture(const std::string& friendId, const std::string& f
 }  // namespace
 
 void RegisterSocialNetworkFunctions(ScriptClass& global) {
-    global.def<FetchFriendPicture>("GetFBFriendInfo");
+    global.def<FetchFriendPicture>("GetFBFriendInfo", "friendId, field -> fileName");
     global.def<RequestFaceBookShare>("RequestFacebookShare");
     global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount");
 }

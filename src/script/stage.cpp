@@ -40,11 +40,11 @@ void SetEventClipRect(int x, int y, int width, int height) {
 }  // namespace
 
 void RegisterStageFunctions(ScriptClass& global) {
-    global.def("CreateUIHome", [] { return engine::create<CUIHome>(); });
-    global.def<CreateWeatherParticle>("CreateWeatherParticle");
-    global.def<SetEventClipTrig>("SetEventClipTrig");
-    global.def<SetEventClipRect>("SetEventClipRect");
-    global.def<engine::MenuItem::setScriptFunctionGlobalOnSelect>("SetScriptFunctionGlobalSelect");
+    global.def("CreateUIHome", "-> home", [] { return engine::create<CUIHome>(); });
+    global.def<CreateWeatherParticle>("CreateWeatherParticle", "kind -> particles");
+    global.def<SetEventClipTrig>("SetEventClipTrig", "beganClip, movedClip");
+    global.def<SetEventClipRect>("SetEventClipRect", "x, y, width, height");
+    global.def<engine::MenuItem::setScriptFunctionGlobalOnSelect>("SetScriptFunctionGlobalSelect", "script");
 }
 
 }  // namespace tavimor

@@ -23,10 +23,11 @@ std::pair<int32_t, int32_t> GetUserBuyStaminaInfo() {
 }  // namespace
 
 void RegisterStaminaFunctions(ScriptClass& global) {
-    global.def("GetUserStaminaInfo", [] { return std::pair(GetUserInfo().stamina, GetUserInfo().maxStamina); });
-    global.def("GetCurrentStaminaCount", [] { return Player<Stamina>().currentCount; });
-    global.def("UpdateCurrentStamina", [](int32_t) { RequestUpdateStaminaValue(); });
-    global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo");
+    global.def("GetUserStaminaInfo", "-> stamina, maxStamina",
+               [] { return std::pair(GetUserInfo().stamina, GetUserInfo().maxStamina); });
+    global.def("GetCurrentStaminaCount", "-> count", [] { return Player<Stamina>().currentCount; });
+    global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); });
+    global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice");
     global.def<RequestBuyStamina>("RequestBuyStamina");
 }
 

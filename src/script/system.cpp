@@ -41,21 +41,23 @@ void ShowMessageBox(std::string_view text, std::string_view title, std::optional
 }  // namespace
 
 void RegisterSystemFunctions(ScriptClass& global) {
-    global.def<GetRemainder>("GetRemainder");
-    global.def<GetInt32Bit>("GetInt32Bit");
+    global.def<GetRemainder>("GetRemainder", "dividend, divisor -> remainder");
+    global.def<GetInt32Bit>("GetInt32Bit", "value, bit -> isSet");
 
-    global.def("GetGameRunTime", [] { return WallSeconds() - engine::Director::shared().getStartTime(); });
-    global.def("GetSyncTime", [] { return Session().GetSyncTime(); });
-    global.def<GetLocalTime>("GetLocalTime");
-    global.def<GetLocalMidnight>("GetLocalTimeIntegral");
-    global.def<GetTimeOfDay>("gettimeofday");
+    global.def("GetGameRunTime", "-> seconds",
+               [] { return WallSeconds() - engine::Director::shared().getStartTime(); });
+    global.def("GetSyncTime", "-> time", [] { return Session().GetSyncTime(); });
+    global.def<GetLocalTime>("GetLocalTime", "-> year, month, day, hour, minute, second");
+    global.def<GetLocalMidnight>("GetLocalTimeIntegral", "-> midnight");
+    global.def<GetTimeOfDay>("gettimeofday", "-> seconds, microseconds");
 
-    global.def("IsDebugModel", [] { return false; });
-    global.def("IsResUpdataEnable", [] { return false; });
-    global.def("IsPackageRes", [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; });
-    global.def<ShowMessageBox>("ShowMessageBox");
-    global.def<engine::Application::versionName>("GetVersionString");
-    global.def<engine::Application::openUrl>("OpenURL");
+    global.def("IsDebugModel", "-> isDebug", [] { return false; });
+    global.def("IsResUpdataEnable", "-> isEnabled", [] { return false; });
+    global.def("IsPackageRes", "-> isPackage",
+               [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; });
+    global.def<ShowMessageBox>("ShowMessageBox", "text, title, show");
+    global.def<engine::Application::versionName>("GetVersionString", "-> version");
+    global.def<engine::Application::openUrl>("OpenURL", "address");
 }
 
 }  // namespace tavimor

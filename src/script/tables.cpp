@@ -59,7 +59,7 @@ lua::Results GetInSkillReadyInfoById(int32_t cardId) {
 
 void RegisterTableFunctions(ScriptClass& global) {
     const auto define = [&](std::string_view name, Table table, std::vector<Attribute> attributes) {
-        global.def(name, AttributeGetter(table, std::move(attributes)));
+        global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes)));
     };
     define("GetTableData_CombatScene", Table::CombatScenes,
            {{"BeginAreaImage", {TextAt(1)}},
@@ -83,13 +83,14 @@ void RegisterTableFunctions(ScriptClass& global) {
         SkillEffectAttributes(
             {{"SkillName", {TextAt(27)}}, {"Order", {IntAt(28)}}, {"All", WholeRow("ttttittfittttfiittftttttffti")}}));
 
-    global.def("GetTableData_Player", CellGetter(Table::PlayerLevels, WholeRow("iiiii")));
-    global.def("GetTableData_CardMap",
+    global.def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
+               CellGetter(Table::PlayerLevels, WholeRow("iiiii")));
+    global.def("GetTableData_CardMap", "line -> cell1",
                [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), WholeRow("i")); });
-    global.def<GetOnlineCardId>("GetTableData_OnlineCardsID");
-    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById");
-    global.def<GetSuit>("GetTableData_Suit");
-    global.def<GetArenaReward>("GetTableData_ArenaReward");
+    global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
+    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
+    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...");
+    global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value");
 }
 
 }  // namespace tavimor

@@ -75,46 +75,51 @@ void SetDungeonSlot(int32_t position, int32_t card, int32_t server, int32_t isFr
 }
 
 void RegisterLineups(ScriptClass& global) {
-    global.def<GetDungeonSlot>("GetLineupDataItem");
-    global.def("GetPvPLineupDataItem",
+    global.def<GetDungeonSlot>("GetLineupDataItem", "position -> cardId, serverId, flag");
+    global.def("GetPvPLineupDataItem", "position -> cardId, serverId, flag",
                [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); });
-    global.def<SetDungeonSlot>("SetLineupDataItem");
-    global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem");
+    global.def<SetDungeonSlot>("SetLineupDataItem", "position, cardId, serverId, flag");
+    global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem", "position, cardId, serverId, flag");
     global.def("WriteLineupDataToFile", [] { Player<Lineups>().WriteLineupDataToFile(); });
 }
 
 void RegisterGetters(ScriptClass& global) {
     constexpr int32_t kPvETeamCount = 1;
-    global.def("GetTeamSize", [] { return Results{kPvETeamCount, OwnTeams().nowTeamId}; });
-    global.def("GetCurTeamIndex", [] { return WrappingAdd(OwnTeams().nowTeamId, 1); });
-    global.def("GetTeamMemberNum", [](int32_t team) { return CountOf(OwnTeams().GetTeam(team)); });
-    global.def("GetBattleTeamMemberNum", [] { return OwnTeams().GetBattleTeamMemberNum(); });
-    global.def<GetTeamBaseInfo>("GetTeamBaseInfo");
-    global.def("GetPvPTeamBaseInfo", [] { return GetTeamBaseInfo(kPvPTeam); });
-    global.def<GetMemberCardId>("GetMemberCardId");
-    global.def("GetTeamMemberCardId",
+    global.def("GetTeamSize", "-> teamCount, teamNumber", [] { return Results{kPvETeamCount, OwnTeams().nowTeamId}; });
+    global.def("GetCurTeamIndex", "-> teamNumber", [] { return WrappingAdd(OwnTeams().nowTeamId, 1); });
+    global.def("GetTeamMemberNum", "team -> count", [](int32_t team) { return CountOf(OwnTeams().GetTeam(team)); });
+    global.def("GetBattleTeamMemberNum", "-> count", [] { return OwnTeams().GetBattleTeamMemberNum(); });
+    global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5");
+    global.def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
+               [] { return GetTeamBaseInfo(kPvPTeam); });
+    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...");
+    global.def("GetTeamMemberCardId", "position, team -> cardId, serverId",
                [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
-    global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId");
-    global.def("IsCardInTeam", [](int32_t index) { return OwnTeams().CardIsTeamMember(index); });
-    global.def("IsCardInSelectTeam",
+    global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId");
+    global.def("IsCardInTeam", "index -> isInTeam", [](int32_t index) { return OwnTeams().CardIsTeamMember(index); });
+    global.def("IsCardInSelectTeam", "index, kind -> isInTeam",
                [](int32_t index, int32_t team) { return OwnTeams().CardIsTeamMember(index, team); });
-    global.def("IsCardInCurTeam",
+    global.def("IsCardInCurTeam", "index -> isInTeam",
                [](int32_t index) { return OwnTeams().CardIsTeamMember(index, OwnTeams().nowTeamId); });
-    global.def("GetPvPTeamCombatPower", [] { return OwnTeams().pvpTeamCombatPower; });
-    global.def<SortTeamMember>("SortTeamMember");
+    global.def("GetPvPTeamCombatPower", "-> power", [] { return OwnTeams().pvpTeamCombatPower; });
+    global.def<SortTeamMember>("SortTeamMember",
+                               "index1, index2, index3, index4 -> sorted1, sorted2, sorted3, sorted4");
 }
 
 void RegisterChanges(ScriptClass& global) {
     global.def<RequestTeamInfo>("RequestTeamInfo");
     global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo");
-    global.def<SetTeamMember>("SetTeamMember");
-    global.def("SetPvPTeamMember", [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });
-    global.def("ReqChangeTeamCard", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); });
-    global.def("ReqPvPChangeTeamCard", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); });
-    global.def<SetCurTeamIndex>("SetCurTeamIndex");
-    global.def("SetPvPTeamCombatPower", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
+    global.def<SetTeamMember>("SetTeamMember", "team, position, index");
+    global.def("SetPvPTeamMember", "unused, position, index",
+               [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });
+    global.def("ReqChangeTeamCard", "text", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); });
+    global.def("ReqPvPChangeTeamCard", "text", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); });
+    global.def<SetCurTeamIndex>("SetCurTeamIndex", "team");
+    global.def("SetPvPTeamCombatPower", "power", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
     global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); });
-    global.def("AddTeamMember", [](int32_t card, int32_t server) { OwnTeams().AddTeamMember({card, server}); });
+    global.def("AddTeamMember", "cardId, serverId", [](int32_t card, int32_t server) {
+        OwnTeams().AddTeamMember({card, server});
+    });
 }
 
 }  // namespace

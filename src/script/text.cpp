@@ -20,9 +20,10 @@ lua::Results GetStringComponentsSeperatededByChar(int32_t separator, std::string
 }  // namespace
 
 void RegisterTextFunctions(ScriptClass& global) {
-    global.def<ColorFromString>("ColorFromString");
-    global.def<GetStringComponentsSeperatededByChar>("GetStringComponentsSeperatededByChar");
-    global.def<CMethod::IsAllDigits>("GetIsPureNumber");
+    global.def<ColorFromString>("ColorFromString", "text -> red, green, blue");
+    global.def<GetStringComponentsSeperatededByChar>("GetStringComponentsSeperatededByChar",
+                                                     "separator, text -> count, pieces...");
+    global.def<CMethod::IsAllDigits>("GetIsPureNumber", "text -> isNumber");
 }
 
 }  // namespace tavimor

@@ -117,11 +117,11 @@ float UIListFadeOut(CUIList& list) {
 }  // namespace
 
 void RegisterTransitionFunctions(ScriptClass& global) {
-    global.def<UINodeFadeIn>("UINodeFadeIn");
-    global.def<UINodeFadeOut>("UINodeFadeOut");
-    global.def<UIListFadeIn>("UIListFadeIn");
-    global.def<UIListFadeInEx>("UIListFadeInEx");
-    global.def<UIListFadeOut>("UIListFadeOut");
+    global.def<UINodeFadeIn>("UINodeFadeIn", "widget, direction, duration -> seconds");
+    global.def<UINodeFadeOut>("UINodeFadeOut", "widget, direction, duration -> seconds");
+    global.def<UIListFadeIn>("UIListFadeIn", "list -> seconds");
+    global.def<UIListFadeInEx>("UIListFadeInEx", "list, step, bounce -> seconds");
+    global.def<UIListFadeOut>("UIListFadeOut", "list -> seconds");
 }
 
 }  // namespace tavimor

@@ -33,16 +33,16 @@ void OnCimeliaChanged(int32_t id) {
 }  // namespace
 
 void RegisterTreasureFunctions(ScriptClass& global) {
-    global.def("GetEquipTreasureId", [] { return GetUserInfo().equipTreasureId; });
-    global.def("GetCimeliaCount", [] { return Owned().cimeliaList.size(); });
-    global.def("GetCimeliaIdByIndex",
+    global.def("GetEquipTreasureId", "-> treasureId", [] { return GetUserInfo().equipTreasureId; });
+    global.def("GetCimeliaCount", "-> count", [] { return Owned().cimeliaList.size(); });
+    global.def("GetCimeliaIdByIndex", "position -> treasureId",
                [](int32_t position) { return ValueAt(Owned().cimeliaList, position).cimeliaId; });
-    global.def<GetCimeliaNeedPointsById>("GetCimeliaNeedPointsById");
-    global.def<GetCimeliaInfoById>("GetCimeliaInfoById");
+    global.def<GetCimeliaNeedPointsById>("GetCimeliaNeedPointsById", "treasureId -> points");
+    global.def<GetCimeliaInfoById>("GetCimeliaInfoById", "treasureId -> name, text3, value5, points, text4, level");
 
     global.def<RequestCimeliaInfo>("RequestCimeliaInfo");
-    global.def<RequestChangeCimelia>("ChangeCimelia");
-    global.def<OnCimeliaChanged>("OnCimeliaChanged");
+    global.def<RequestChangeCimelia>("ChangeCimelia", "treasureId");
+    global.def<OnCimeliaChanged>("OnCimeliaChanged", "treasureId");
 }
 
 }  // namespace tavimor

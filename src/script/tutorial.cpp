@@ -123,19 +123,23 @@ std::optional<std::string_view> GetStudyInfo(int32_t group) {
 }  // namespace
 
 void RegisterTutorialFunctions(ScriptClass& global) {
-    global.def<GetNewComerNum>("GetNewComerNum");
-    global.def<GetNewComerInfo>("GetNewComerInfo");
-    global.def("GetIsShowNewComer",
+    global.def<GetNewComerNum>("GetNewComerNum", "-> count");
+    global.def<GetNewComerInfo>("GetNewComerInfo",
+                                "id -> id, value1, text1, text2, text3, text4, value2, text5, text6");
+    global.def("GetIsShowNewComer", "nodeId -> isShown",
                RowGetter(Table::DungeonNodes, [](TableRow node) -> lua::Results { return {HasGuide(node)}; }));
-    global.def("GetNewComerCombatInfo", RowGetter(Table::DungeonNodes, GuideText));
-    global.def("GetTableData_NewHandPart", RowGetter(Table::NewHandParts, GuidePart));
-    global.def("GetTableData_NewHandSteps", RowGetter(Table::NewHandSteps, GuideStep));
-    global.def("GetTableData_NewHandStepsNotice", RowGetter(Table::NewHandSteps, GuideNotice));
-    global.def<GetNewhandInfo>("GetNewhandInfo");
-    global.def<GetStudyInfo>("GetStudyInfo");
-    global.def<RequestTeach>("RequestTeach");
+    global.def("GetNewComerCombatInfo", "nodeId -> text", RowGetter(Table::DungeonNodes, GuideText));
+    global.def("GetTableData_NewHandPart", "partId -> value, text1, text2, stepCount, firstStepId",
+               RowGetter(Table::NewHandParts, GuidePart));
+    global.def("GetTableData_NewHandSteps", "stepId -> id, text, x1, y1, x2, y2, x3, y3",
+               RowGetter(Table::NewHandSteps, GuideStep));
+    global.def("GetTableData_NewHandStepsNotice", "stepId -> value1, text1, value2, value3, text2, value4, text3",
+               RowGetter(Table::NewHandSteps, GuideNotice));
+    global.def<GetNewhandInfo>("GetNewhandInfo", "-> state, isPart0Done, isPart1Done, isPart2Done, isPart3Done");
+    global.def<GetStudyInfo>("GetStudyInfo", "group -> text");
+    global.def<RequestTeach>("RequestTeach", "step, value");
     global.def<SetNewcomerFinish>("SetNewcomerFinish");
-    global.def("GetGameBeginMovie", [] { return Session().gameBeginMovie; });
+    global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; });
 }
 
 }  // namespace tavimor

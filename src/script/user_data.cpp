@@ -105,35 +105,43 @@ void SetEveryDayFbInfo(std::string_view group) {
 void RegisterUserDataFunctions(ScriptClass& global) {
     global.def<RequestUserInfo>("RequestUserInfo");
     global.def<RequestPlayerData>("RequestPlayerData");
-    global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues");
+    global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues", "valueType");
 
-    global.def<GetUserBaseInfo>("GetUserBaseInfo");
-    global.def<SetUserBaseInfo>("SetUserBaseInfo");
-    global.def<GetUserValue>("GetUserInfo");
-    global.def<SetUserValues>("SetUserInfo");
-    global.def<GetUserGoldInfo>("GetUserGoldInfo");
-    global.def("GetGoldsAndDiamonds", [] { return std::pair(GetUserInfo().golds, GetUserInfo().diamonds); });
-    global.def<SetGoldsAndDiamonds>("SetGoldsAndDiamonds");
-    global.def("GetUserStarCount", [] { return GetUserInfo().starCount; });
-    global.def<SetUserStarCount>("SetUserStarCount");
-    global.def<GetUserFBShareNum>("GetUserFBShareNum");
-    global.def<SetUserFBShareNum>("SetUserFBShareNum");
-    global.def<GetEveryDayFbInfo>("GetEveryDayFbInfo");
-    global.def<SetEveryDayFbInfo>("SetEveryDayFbInfo");
-    global.def<GetUserBuyFriendLimitInfo>("GetUserBuyFriendLimitInfo");
-    global.def<GetUserPeeragesInfo>("GetUserPeeragesInfo");
-    global.def("GetUserFreeWishNum", [] { return GetUserInfo().freeWishCount; });
-    global.def("GetUserPerfectChipInfo", [] { return GetUserInfo().perfectChipValue; });
+    global.def<GetUserBaseInfo>("GetUserBaseInfo",
+                                "-> name, level, exp, userId, vipLevel, ten, evaluated, cardSoul, baseInfoValue");
+    global.def<SetUserBaseInfo>("SetUserBaseInfo", "value, key");
+    global.def<GetUserValue>("GetUserInfo", "key -> value");
+    global.def<SetUserValues>("SetUserInfo",
+                              "level, exp, golds, diamonds, stamina, maxStamina, warCredit, postId, starCount");
+    global.def<GetUserGoldInfo>("GetUserGoldInfo", "-> diamonds, golds, goldInfo3, goldInfo4, goldInfo5");
+    global.def("GetGoldsAndDiamonds", "-> golds, diamonds",
+               [] { return std::pair(GetUserInfo().golds, GetUserInfo().diamonds); });
+    global.def<SetGoldsAndDiamonds>("SetGoldsAndDiamonds", "golds, diamonds");
+    global.def("GetUserStarCount", "-> starCount", [] { return GetUserInfo().starCount; });
+    global.def<SetUserStarCount>("SetUserStarCount", "count");
+    global.def<GetUserFBShareNum>("GetUserFBShareNum", "shareType -> count");
+    global.def<SetUserFBShareNum>("SetUserFBShareNum", "shareType, count");
+    global.def<GetEveryDayFbInfo>("GetEveryDayFbInfo",
+                                  "-> commonDungeonId, commonNodeId, genFaction, genNodeId, jyDungeonId, jyNodeId");
+    global.def<SetEveryDayFbInfo>("SetEveryDayFbInfo", "group");
+    global.def<GetUserBuyFriendLimitInfo>(
+        "GetUserBuyFriendLimitInfo",
+        "-> friendLimitInfo1, friendLimitInfo2, friendLimitInfo3, friendLimitInfo4, friendLimitInfo5");
+    global.def<GetUserPeeragesInfo>("GetUserPeeragesInfo", "-> postId, peerageValue, salaryTaken, peerageFlag");
+    global.def("GetUserFreeWishNum", "-> freeWishCount", [] { return GetUserInfo().freeWishCount; });
+    global.def("GetUserPerfectChipInfo", "-> perfectChipValue", [] { return GetUserInfo().perfectChipValue; });
     global.def("GetUserLeadershipInfo", [] {}).skipSelfTest();
 
-    global.def("GetMaxFreeTimesToResetCapSkill", [] { return Player<LoginValues>().maxFreeTimesToResetCapSkill; });
-    global.def("GetCurrentFreeTimesToResetCapSkill",
+    global.def("GetMaxFreeTimesToResetCapSkill", "-> count",
+               [] { return Player<LoginValues>().maxFreeTimesToResetCapSkill; });
+    global.def("GetCurrentFreeTimesToResetCapSkill", "-> count",
                [] { return std::max(static_cast<int32_t>(GetUserInfo().usedFreeResetTimes), 0); });
-    global.def("GetDiamondForResetCaptainSkill", [] { return Player<LoginValues>().diamondForResetCaptainSkill; });
+    global.def("GetDiamondForResetCaptainSkill", "-> diamonds",
+               [] { return Player<LoginValues>().diamondForResetCaptainSkill; });
 
-    global.def("IsFirstBuyHeroCount", [] { return GetUserInfo().firstBuyHeroFlag; });
-    global.def("SetIsFirstBuyHeroCount", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });
-    global.def("GetEvaluteState", [] { return Player<UserData>().isEvaluted; });
+    global.def("IsFirstBuyHeroCount", "-> firstBuyHeroFlag", [] { return GetUserInfo().firstBuyHeroFlag; });
+    global.def("SetIsFirstBuyHeroCount", "value", [](int32_t value) { GetUserInfo().firstBuyHeroFlag = value; });
+    global.def("GetEvaluteState", "-> isEvaluated", [] { return Player<UserData>().isEvaluted; });
     global.def("SetEvaluteState", [] { Player<UserData>().isEvaluted = 1; });
 }
 

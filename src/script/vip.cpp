@@ -40,8 +40,9 @@ lua::Results GetVipBaseInfo(int32_t rowId) {
 }  // namespace
 
 void RegisterVipFunctions(ScriptClass& global) {
-    global.def<GetVipSize>("GetVipSize");
-    global.def<GetVipBaseInfo>("GetVipBaseInfo");
+    global.def<GetVipSize>("GetVipSize", "-> levelCount, vipLevel, title, vipProgress, nextNeededProgress");
+    global.def<GetVipBaseInfo>("GetVipBaseInfo",
+                               "rowId -> level, title, description, neededProgress, staminaPrice, vipProgress");
 }
 
 }  // namespace tavimor

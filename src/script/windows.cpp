@@ -43,19 +43,19 @@ std::pair<engine::Point, engine::Size> GetUINodeScreenRect(CUINode& widget) {
 }  // namespace
 
 void RegisterWindowFunctions(ScriptClass& global) {
-    global.def<GetUIInterface>("GetUIInterface");
-    global.def("GetUIRootLayer", [] { return Windows().GetUIRootLayer(); });
-    global.def("UIShow", [](CUIInterface& window) { Windows().UIShow(window); });
-    global.def<UIHide>("UIHide");
-    global.def("IsUIShow", [](CUIInterface& window) { return window.getParent() != nullptr; });
+    global.def<GetUIInterface>("GetUIInterface", "name -> window");
+    global.def("GetUIRootLayer", "-> layer", [] { return Windows().GetUIRootLayer(); });
+    global.def("UIShow", "window", [](CUIInterface& window) { Windows().UIShow(window); });
+    global.def<UIHide>("UIHide", "window, isDelayed, delay");
+    global.def("IsUIShow", "window -> isShown", [](CUIInterface& window) { return window.getParent() != nullptr; });
     global.def("AllUIHide", [] { Windows().AllUIHide(false); });
-    global.def("SetUIActionDelayTime", [](float seconds) { Windows().SetDelayTime(seconds); });
+    global.def("SetUIActionDelayTime", "seconds", [](float seconds) { Windows().SetDelayTime(seconds); });
     global.def("FreeUnusedUIRes", [] { Windows().FreeUnusedUIRes(); });
-    global.def("GetContentScaleFactor", [] { return engine::Director::shared().getContentScaleFactor(); });
-    global.def<GetUIScaleFactor>("GetUIScaleFactor");
-    global.def<NeedShowBlackCurtain>("NeedShowBlackCurtain");
-    global.def<GetUINodeScreenRect>("GetUINodeScreenRect");
-    global.def<CGameDeviceConfig::IsRatio16X9>("IsRatio16X9");
+    global.def("GetContentScaleFactor", "-> factor", [] { return engine::Director::shared().getContentScaleFactor(); });
+    global.def<GetUIScaleFactor>("GetUIScaleFactor", "-> factor");
+    global.def<NeedShowBlackCurtain>("NeedShowBlackCurtain", "-> isNeeded");
+    global.def<GetUINodeScreenRect>("GetUINodeScreenRect", "widget -> centreX, centreY, width, height");
+    global.def<CGameDeviceConfig::IsRatio16X9>("IsRatio16X9", "-> is16x9");
 }
 
 }  // namespace tavimor

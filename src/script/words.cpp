@@ -19,12 +19,14 @@ std::vector<std::string_view> GetSplitStr(std::string_view text, std::string_vie
 }  // namespace
 
 void RegisterWordFunctions(ScriptClass& global) {
-    global.def("GetHaveSensitiveWords", [](std::string_view text) { return Filter().checkText(text); });
-    global.def("ReplaceSensitiveWords", [](const std::string& text) { return Filter().replaceText(text, '*'); });
-    global.def<CWordFilterManager::makeNameShort>("ReplaceLongName");
-    global.def<CWordFilterManager::GetShortText>("GetShortName");
-    global.def<GetSplitStr>("GetSplitStr");
-    global.def<CMethod::GetBufferMD5>("GetBufferMD5");
+    global.def("GetHaveSensitiveWords", "text -> hasBannedWord",
+               [](std::string_view text) { return Filter().checkText(text); });
+    global.def("ReplaceSensitiveWords", "text -> text",
+               [](const std::string& text) { return Filter().replaceText(text, '*'); });
+    global.def<CWordFilterManager::makeNameShort>("ReplaceLongName", "name, length -> name");
+    global.def<CWordFilterManager::GetShortText>("GetShortName", "text, length -> text");
+    global.def<GetSplitStr>("GetSplitStr", "text, separators -> pieces...");
+    global.def<CMethod::GetBufferMD5>("GetBufferMD5", "text -> digest");
 }
 
 }  // namespace tavimor

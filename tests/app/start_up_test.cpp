@@ -109,7 +109,7 @@ TEST_F(FrameLoop, RunsNetworkStatesWindowsEventsAndAudioInThisOrder) {
     Director::shared().touches().SetExclusiveLevel(7);
     CGameEventSystem::SharedManager()->CommandHandleRegister(
         "GED_EXIT_CLIENT", [](const sCommand&, int) { delivered = true; }, 0);
-    RaiseEvent(GED_EXIT_CLIENT);
+    CGameEventSystem::SharedManager()->PushCommand(GED_EXIT_CLIENT);
     CGameAudioManager::SharedManager()->SetBackgroundMusic(home.Write("music.wav", LongWav()));
     CGameAudioManager::SharedManager()->StopBackgroundMusic(100);
 

@@ -12,6 +12,12 @@ using testing::IsEmpty;
 
 std::vector<std::string> delivered;
 
+// As a script may: any event, with any values.
+template <class... Values>
+void Raise(GameEvent event, Values... values) {
+    RaiseEventWithTexts(event, {ArgCast(values)...});
+}
+
 void Record(const sCommand& command, int param) {
     EXPECT_EQ(CGameEventSystem::SharedManager()->GetUICommand(), &command);
     std::string line = std::to_string(param) + ":" + std::string(command.name);
@@ -36,8 +42,8 @@ protected:
 };
 
 TEST_F(EventSystem, TurnsArgumentsIntoText) {
-    RaiseEvent(GED_SHOW_PROMPT, int64_t{0x1'0000'0005}, 0xFFFFFFFFu, int8_t{-56}, uint8_t{200}, 0.25f, "key");
-    RaiseEvent(GED_SHOW_CAll, 0x1p100f, std::string_view("view"));
+    Raise(GED_SHOW_PROMPT, int64_t{0x1'0000'0005}, 0xFFFFFFFFu, int8_t{-56}, uint8_t{200}, 0.25f, "key");
+    Raise(GED_SHOW_CAll, 0x1p100f, std::string_view("view"));
     EXPECT_THAT(Frame(), ElementsAre("1:GED_SHOW_PROMPT 5 -1 -56 200 0.250000 key",
                                      "1:GED_SHOW_CAll 1267650600228229401496703205376 view"));
     EXPECT_EQ(events.GetUICommand(), nullptr);
@@ -45,22 +51,22 @@ TEST_F(EventSystem, TurnsArgumentsIntoText) {
 
 TEST_F(EventSystem, DropsEqualEventsWithinOnePassOnly) {
     for (int pass = 0; pass < 2; ++pass) {
-        for (const char* text : {"a", "A", "a"}) RaiseEvent(GED_SHOW_PROMPT, text);
+        for (const char* text : {"a", "A", "a"}) RaiseEvent<GED_SHOW_PROMPT>(text);
         EXPECT_THAT(Frame(), ElementsAre("1:GED_SHOW_PROMPT a", "1:GED_SHOW_PROMPT A"));
     }
 }
 
 TEST_F(EventSystem, WhatAHandlerRaisesOrRegistersJoinsTheSamePass) {
     const auto react = [](const sCommand&, int) {
-        RaiseEvent(GED_SHOW_PROMPT, "first");
-        RaiseEvent(GED_SHOW_BUY);
-        RaiseEvent(GED_SHOW_CAll, "last");
+        RaiseEvent<GED_SHOW_PROMPT>("first");
+        Raise(GED_SHOW_BUY);
+        Raise(GED_SHOW_CAll, "last");
         CGameEventSystem::SharedManager()->CommandHandleRegister("GED_SHOW_BUY", Record, 2);
     };
     events.CommandHandleRegister("GED_SHOW_BUY", react, 0);
-    RaiseEvent(GED_SHOW_PROMPT, "first");
-    RaiseEvent(GED_SHOW_BUY);
-    RaiseEvent(GED_SHOW_CAll);
+    RaiseEvent<GED_SHOW_PROMPT>("first");
+    Raise(GED_SHOW_BUY);
+    Raise(GED_SHOW_CAll);
     EXPECT_THAT(Frame(),
                 ElementsAre("1:GED_SHOW_PROMPT first", "2:GED_SHOW_BUY", "1:GED_SHOW_CAll", "1:GED_SHOW_CAll last"));
     EXPECT_THAT(Frame(), IsEmpty());
@@ -103,8 +109,8 @@ TEST_F(EventSystem, ADirectEventPassesTheQueueAndClearingSparesTheDelayed) {
     };
     events.CommandHandleRegister("GED_SHOW_BUY", direct, 0);
     events.AddDelayGroupCommand("later", 1, "GED_SHOW_CAll", {"later"});
-    RaiseEvent(GED_SHOW_PROMPT, "queued");
-    RaiseEvent(GED_SHOW_BUY);
+    RaiseEvent<GED_SHOW_PROMPT>("queued");
+    Raise(GED_SHOW_BUY);
     events.ClearAllCommand();
 
     events.ProcessDirectCommand(GED_SHOW_BUY);

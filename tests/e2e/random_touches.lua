@@ -5,8 +5,9 @@ local TAB_BAR = 90
 math.randomseed(tonumber(os.getenv("TAVIMOR_SEED")) or 1)
 
 local function somewhere()
-    -- The tabs get more than their share, so that every screen is visited.
-    return math.random(-20, width + 20), math.random(-20, math.random(12) == 1 and TAB_BAR or height + 20)
+    -- The tabs, at the bottom, get more than their share, so that every screen is visited.
+    local top = math.random(12) == 1 and height - TAB_BAR or -20
+    return math.random(-20, width + 20), math.random(top, height + 20)
 end
 
 local function tap() Host.tap(somewhere()) end

@@ -27,6 +27,20 @@ expect(screen.color(160, 160), "24 64 112")
 local width, height = screen.inkBox(400, 100, 500, 200):match("(%d+) (%d+)$")
 assert(tonumber(width) > 40 and tonumber(height) < 15, width .. " by " .. height)
 
+-- Two notches of the wheel towards the user bring the list's later rows up by 48 pixels each, as a drag would.
+local view = Panel.window:GetUINodeByName("view")
+for _ = 1, 6 do view:AddListItemWithUIFile("row.xml") end
+view:SetListPosByIndex(1)
+Host.frames(2)
+local _, before = view:GetMenuPos()
+local x, y = Global:GetUINodeScreenRect(view)
+local wheel = "xdotool search --sync --onlyvisible --name '^Tavimor$' mousemove --window %%1 %d %d click --repeat 2 5"
+expect(os.execute(wheel:format(x, y)), 0)
+grabScreen()
+Host.frames(40)
+local _, after = view:GetMenuPos()
+assert(math.abs(after - before - 2 * 48) < 4, ("from %g to %g"):format(before, after))
+
 -- The first click only dismisses the message box.
 Global:ShowMessageBox("text", "title", true)
 click(200, 150)

@@ -20,8 +20,8 @@ std::tuple<int32_t, uint32_t, bool, std::string> Echo(int32_t a, uint32_t b, boo
 TEST(Binder, TestsArgumentsInOrderAndConvertsThem) {
     ScriptClass test("Test", "CHolder");
     const ScriptClass other("Other", "COther");
-    test.def<Echo>("Echo");
-    test.def<Echo>("Alias").reportAs("Inner");
+    test.def<Echo>("Echo", "a, b, flag, text -> a, b, flag, text");
+    test.def<Echo>("Alias", "a, b, flag, text -> a, b, flag, text").reportAs("Inner");
     ExpectCalls({
         {"Test:Echo(-2.9, 2.9, true, 'a')", "-2 2 true a"},
         {"Test:Echo(4294967295, -1, nil, 5)", "-1 0 false 5"},
@@ -38,13 +38,13 @@ TEST(Binder, TestsArgumentsInOrderAndConvertsThem) {
 
 TEST(Binder, CoversTheOddParameters) {
     ScriptClass test("Test", "CHolder");
-    test.def("Optional",
+    test.def("Optional", "a, b -> a, b",
              [](std::optional<int> a, std::optional<bool> b) { return std::pair(a.value_or(9), b.value_or(true)); });
-    test.def("Untested", [](lua::Untested<int> number) { return number + 1; });
-    test.def("AsText", [](lua::IntAsText number) { return number + 1; });
-    test.def("OrNil", [](lua::TextOrNil text) { return text.value_or("none"); });
-    test.def("Byte", [](lua::Byte byte) { return byte.value; });
-    test.def("Rest", [](int, lua::Rest rest) -> lua::Results {
+    test.def("Untested", "number -> sum", [](lua::Untested<int> number) { return number + 1; });
+    test.def("AsText", "number -> sum", [](lua::IntAsText number) { return number + 1; });
+    test.def("OrNil", "text -> text", [](lua::TextOrNil text) { return text.value_or("none"); });
+    test.def("Byte", "byte -> value", [](lua::Byte byte) { return byte.value; });
+    test.def("Rest", "first, rest... -> count, number, text", [](int, lua::Rest rest) -> lua::Results {
         return {rest.size(), *rest.get<int>(0), rest.find<std::string>(1).value_or("-")};
     });
     ExpectCalls({
@@ -62,9 +62,11 @@ TEST(Binder, CoversTheOddParameters) {
 
 TEST(Binder, SpreadsResultsAndGrowsTheStack) {
     ScriptClass test("Test", "CHolder");
-    test.def("Nothing", [] { return std::optional<int>(); });
-    test.def("Mixed", [] { return lua::Results{1.5F, true, "a", lua::Value()}.addEach(std::array{7, 8}); });
-    test.def("Many", [](int count) { return std::tuple(count, std::vector<int>(count)); });
+    test.def("Nothing", "-> nothing", [] { return std::optional<int>(); });
+    test.def("Mixed", "-> values...", [] {
+        return lua::Results{1.5F, true, "a", lua::Value()}.addEach(std::array{7, 8});
+    });
+    test.def("Many", "count -> count, zeros...", [](int count) { return std::tuple(count, std::vector<int>(count)); });
     test.def("Raise", [] { throw lua::ScriptError("100%s plain"); });
     ExpectCalls({
         {"Test:Nothing()", ""},
@@ -76,10 +78,11 @@ TEST(Binder, SpreadsResultsAndGrowsTheStack) {
 
 TEST(Binder, EndsTheProcessWhenAClassWouldHaveANameTwice) {
     ScriptClass test("Test", "CHolder");
-    test.def<Echo>("Echo");
-    test.method<Echo>("Other");
-    EXPECT_DEATH(test.def<Echo>("Echo"), "Test.Echo is bound twice");
-    EXPECT_DEATH(test.method<Echo>("Other"), "Test.Other is bound twice");
+    constexpr auto kNames = "a, b, flag, text -> a, b, flag, text";
+    test.def<Echo>("Echo", kNames);
+    test.method<Echo>("Other", "b, flag, text -> a, b, flag, text");
+    EXPECT_DEATH(test.def<Echo>("Echo", kNames), "Test.Echo is bound twice");
+    EXPECT_DEATH(test.method<Echo>("Other", "b, flag, text -> a, b, flag, text"), "Test.Other is bound twice");
 }
 
 }  // namespace

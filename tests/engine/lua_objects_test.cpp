@@ -18,7 +18,7 @@ class LuaObjectsTest : public testing::Test, public test::Stage {
 protected:
     LuaObjectsTest() {
         openEngineTypes();
-        ScriptClass("Stage", "Stage").def("root", [this]() -> Node* { return &scene(); });
+        ScriptClass("Stage", "Stage").def("root", "-> root", [this]() -> Node* { return &scene(); });
     }
 };
 
@@ -69,7 +69,7 @@ TEST_F(LuaObjectsTest, ValuesOfTheWrongKindRaiseTheArgumentError) {
 
 TEST_F(LuaObjectsTest, AMethodPreparesItsObjectOnlyAfterTheTests) {
     lua::ObjectClass<Menu> menu("Menu", "CHolder", "Layer", [](Object& self) { static_cast<Menu&>(self).setTag(9); });
-    menu.method<&Node::setZOrder>("Raise");
+    menu.method<&Node::setZOrder>("Raise", "zOrder");
     add<Menu>()->setTag(1);
     RunChunk("menu = Stage:root():getChildByTag(1)");
     ExpectCalls({

@@ -55,9 +55,9 @@ protected:
             return files.contains(name) ? std::optional(ToBytes(files.at(name))) : std::nullopt;
         }});
         ScriptClass test("Test", "Test");
-        test.def("NewWidgets", [this] { return NewWidgets(); });
-        test.def("NewProgressTimer", [] { return engine::create<engine::ProgressTimer>(nullptr); });
-        test.def("Exercise", [this](float x) { Exercise(x); });
+        test.def("NewWidgets", "-> widgets...", [this] { return NewWidgets(); });
+        test.def("NewProgressTimer", "-> timer", [] { return engine::create<engine::ProgressTimer>(nullptr); });
+        test.def("Exercise", "x", [this](float x) { Exercise(x); });
         test.def("Draw", [this] { canvas_.DrawRunningScene(); });
         RunChunk(ReadTextFile(TestFile("script/hostile_calls.lua")).value());
     }

@@ -102,7 +102,8 @@ TEST_F(ActionButton, FollowsTheFingerAboveItsSiblingsAndSpringsBack) {
 TEST_F(ActionButton, StaysOnTopWhileItsEndScriptsRunEvenIfTheyCloseTheWindow) {
     const engine::Ref<CUIInterface> window(&Show(Widget("UIActionBtn", "card", {{10, 10}, {20, 20}})));
     ScriptClass probe("Probe", "Probe");
-    probe.def("IsTop", [&window] { return window->GetToUINodeTag() == window->GetUINodeByName("card")->getTag(); });
+    probe.def("IsTop", "-> isTop",
+              [&window] { return window->GetToUINodeTag() == window->GetUINodeByName("card")->getTag(); });
     RunChunk(R"lua(card:SetEvent("Activate", "note(Probe:IsTop())")
                    card:SetEvent("DragEnd", "note(Probe:IsTop()) window:removeFromParent(true)"))lua");
     Tap({20, 20});

@@ -1,5 +1,8 @@
 #include "ui/widgets/list.h"
 
+#include "engine/backend/window.h"
+#include "engine/input/touch_dispatcher.h"
+#include "engine/scene/director.h"
 #include "support/game/screen.h"
 #include "ui/interface_manager.h"
 
@@ -32,6 +35,19 @@ protected:
             for _, event in ipairs{'OnLeft', 'OnRight', 'OnMoveEnd'} do list:SetEvent(event, 'note"' .. event .. '"') end
             fill()" +
                  std::to_string(items) + ")");
+    }
+
+    // A turn of the wheel, handed over as the Java side hands touches over: in window pixels from the top left.
+    static void Wheel(engine::Point pointer, float notches) {
+        using enum engine::WindowEvent::Kind;
+        engine::TouchDispatcher& touches = engine::Director::shared().touches();
+        for (const engine::WindowEvent& event : engine::wheelDrag(pointer.x, pointer.y, notches)) {
+            const engine::TouchPoint point{0, {event.x, event.y}};
+            if (event.kind == TouchDown) touches.touchesBegan({&point, 1});
+            if (event.kind == TouchMove) touches.touchesMoved({&point, 1});
+            if (event.kind == TouchUp) touches.touchesEnded({&point, 1});
+            if (event.kind == TouchCancel) touches.touchesCancelled({&point, 1});
+        }
     }
 
     CUIMenu& Menu() const { return dynamic_cast<CUIList&>(*window_->GetUINodeByName("list")).GetMenu(); }
@@ -99,6 +115,25 @@ TEST_F(List, GlidesOnAfterADragAndPassesATapToTheItemThere) {
     Frames(38);
     EXPECT_EQ(Offset().y, 10 * 110 - 250 + 10);
     EXPECT_EQ(Notes(), "OnMoveEnd");
+}
+
+// A notch is 48 pixels. The finger slows to a stop, so the list glides less than 2 points on.
+TEST_F(List, TheWheelScrollsItAsADragThatComesToRestAndTapsNothing) {
+    ShowList(10);
+    RunChunk("list:SetListPosByIndex(2)");
+    Wheel({100, 250}, -1);
+    EXPECT_FLOAT_EQ(Offset().y, 220 + 48) << "towards the user, it brings later items up";
+    Frames(38);
+    EXPECT_NEAR(Offset().y, 220 + 48, 2);
+    EXPECT_EQ(Notes(), "OnMoveEnd");
+
+    Wheel({100, 250}, 2.5F);
+    Frames(38);
+    EXPECT_NEAR(Offset().y, 220 + 48 - 120, 2);
+    Wheel({100, 250}, 0.05F);
+    Frames(38);
+    EXPECT_EQ(Notes(), "OnMoveEnd OnMoveEnd") << "not even a short turn taps the item under the pointer";
+    EXPECT_EQ(Draw().Count(kGreen), 0);
 }
 
 TEST_F(List, SpringsBackFromBeyondItsEndsOrStopsThere) {

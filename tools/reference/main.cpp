@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/files.h"
+#include "core/events.h"
 #include "engine/lua/engine_types.h"
 #include "engine/lua/script_class.h"
 #include "script/library.h"
@@ -70,7 +71,8 @@ std::string Results(const lua::Binding& function, const std::vector<std::string>
     std::vector<std::string> results;
     const bool fixed = function.resultCount() != lua::kVarying && eachKind.size() == names.size();
     for (size_t index = 0; index < names.size(); ++index)
-        results.push_back(fixed ? fmt::format("{}: {}", names[index], eachKind[index]) : names[index]);
+        results.push_back(fixed && eachKind[index] != "Any" ? fmt::format("{}: {}", names[index], eachKind[index])
+                                                            : names[index]);
     return fmt::format("{}{}", fmt::join(results, ", "), mayBeNone ? ", or nothing" : "");
 }
 
@@ -116,6 +118,37 @@ A scenario, a Lua file that `tavimor --headless --script FILE.lua` plays in the 
     return text;
 }
 
+// "| a, b" as "none, or a, b".
+std::string EventArguments(const char* arguments) {
+    if (!arguments) return "raised only by scripts";
+    std::vector<std::string> lists;
+    for (std::string_view rest = arguments;;) {
+        const size_t bar = std::min(rest.find('|'), rest.size());
+        const std::vector<std::string> names = SplitNames(rest.substr(0, bar));
+        lists.push_back(names.empty() ? "none" : fmt::to_string(fmt::join(names, ", ")));
+        if (bar == rest.size()) break;
+        rest.remove_prefix(bar + 1);
+    }
+    return fmt::to_string(fmt::join(lists, ", or "));
+}
+
+std::string EventTable() {
+    std::string text = R"(
+## Events
+
+A window registered for an event (`Global:UICommandRegister`) has its `NAME_OnEvent(event)` called with the event's
+name; `Global:GetEventParam(index)` then reads its arguments, all texts, from index 0. These are the arguments that the
+library raises each event with, in order; a text in 'quotes' is given as it stands. Scripts may raise any event
+(`Global:PushEvent`) with arguments of their own.
+
+| id | event | arguments |
+|---|---|---|
+)";
+    for (const EventInfo& event : AllEvents())
+        text += fmt::format("| {} | `{}` | {} |\n", event.id, event.name, EventArguments(event.arguments));
+    return text;
+}
+
 std::string Reference() {
     engine::openEngineTypes();
     OpenActionBindings();
@@ -134,7 +167,7 @@ std::string Reference() {
         for (const auto& entry : functions) text += Signature(*entry.second) + "\n";
         text += "```\n";
     }
-    return text + HostTable();
+    return text + EventTable() + HostTable();
 }
 
 // The file is replaced only once the whole reference is written, so that a failure leaves it as it was.

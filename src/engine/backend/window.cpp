@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <string_view>
+
 #include "base/log.h"
 #include "engine/backend/image_codec.h"
 #include "engine/render/renderer.h"
@@ -11,6 +14,10 @@ namespace {
 
 using Kind = WindowEvent::Kind;
 
+constexpr float kWheelNotchPixels = 48;
+// A finger's last step that leaves a list less than a pixel or two to glide.
+constexpr float kRestingStep = 0.5f;
+
 bool startVideo(bool headless) {
     // Signals belong to the process, and a first click on an unfocused window is a touch like any other.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -18,6 +25,12 @@ bool startVideo(bool headless) {
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!headless && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("there is no display");
+        return false;
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -28,6 +41,13 @@ bool startVideo(bool headless) {
 }
 
 WindowEvent touchAt(Kind kind, int x, int y) { return {kind, static_cast<float>(x), static_cast<float>(y)}; }
+
+// A wheel turned while the button is down would make a second finger out of the first.
+std::vector<WindowEvent> translateWheel(const SDL_MouseWheelEvent& wheel) {
+    if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return {};
+    const float notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    return wheelDrag(static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY), notches);
+}
 
 std::optional<WindowEvent> translate(const SDL_Event& event) {
     switch (event.type) {
@@ -54,6 +74,20 @@ std::optional<WindowEvent> translate(const SDL_Event& event) {
 
 }  // namespace
 
+std::vector<WindowEvent> wheelDrag(float x, float y, float notches) {
+    if (notches == 0) return {};
+    const float end = y + notches * kWheelNotchPixels;
+    std::vector<WindowEvent> drag{{Kind::TouchDown, x, y}};
+    // Each move goes half the way that is left, as a finger slows down.
+    for (float left = end - y; std::abs(left) > kRestingStep; left /= 2) {
+        drag.push_back({Kind::TouchMove, x, end - left / 2});
+    }
+    drag.push_back({Kind::TouchMove, x, end});
+    // Lifted, it could tap a button under the pointer; taken away, it taps nothing.
+    drag.push_back({Kind::TouchCancel, x, end});
+    return drag;
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     if (startVideo(options.headless)) {
         std::unique_ptr<Window> window(new Window(options));
@@ -72,10 +106,17 @@ Window::~Window() {
 }
 
 std::optional<WindowEvent> Window::poll() {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (auto translated = translate(event)) return translated;
+    for (SDL_Event event; pending_.empty() && SDL_PollEvent(&event);) {
+        if (event.type == SDL_MOUSEWHEEL) {
+            for (WindowEvent& touch : translateWheel(event.wheel)) pending_.push_back(std::move(touch));
+        } else if (auto translated = translate(event)) {
+            pending_.push_back(std::move(*translated));
+        }
     }
-    return std::nullopt;
+    if (pending_.empty()) return std::nullopt;
+    WindowEvent next = std::move(pending_.front());
+    pending_.pop_front();
+    return next;
 }
 
 void Window::present() { SDL_GL_SwapWindow(window_); }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -15,9 +17,9 @@ struct WindowOptions {
     bool headless = false;
 };
 
-// What the user did, in a phone's terms: the left mouse button is a finger.
+// What the user did, in a phone's terms: the left mouse button is a finger, and a turn of the wheel a short drag.
 struct WindowEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, Text, Backspace, Hidden, Shown, Closed };
+    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, Text, Backspace, Hidden, Shown, Closed };
 
     Kind kind;
     // Window pixels from the top left.
@@ -27,10 +29,16 @@ struct WindowEvent {
     std::string text;
 };
 
+// A turn of the mouse wheel by `notches`, positive away from the user, with the pointer at (x, y): the drag that
+// scrolls a list as far. The finger comes down at the pointer, eases to a stop and is taken away, so that it taps
+// nothing and leaves a list next to no speed to glide on.
+std::vector<WindowEvent> wheelDrag(float x, float y, float notches);
+
 // A desktop window with an OpenGL ES 2 context, current on the thread that opened it for as long as the window lives.
 class Window {
 public:
-    // Null, and logged, when there is no display or no GL driver.
+    // Null, and logged, when there is no display or no GL driver. Unless headless, a video driver that shows nothing,
+    // as SDL picks one when there is no display, counts as none.
     static std::unique_ptr<Window> open(const WindowOptions& options);
 
     ~Window();
@@ -54,6 +62,8 @@ private:
     WindowOptions options_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    // What one SDL event became, beyond the first that poll() returned.
+    std::deque<WindowEvent> pending_;
 };
 
 }  // namespace tavimor::engine

@@ -20,37 +20,43 @@ lua::ObjectClass<T> declare(std::string_view name, std::string_view base) {
 }
 
 void bindPlacement(ScriptClass& node) {
-    node.method<&Node::getPosition>("getPosition");
-    node.method("getPositionX", [](Node& self) { return self.getPosition().x; });
-    node.method("getPositionY", [](Node& self) { return self.getPosition().y; });
-    node.method("setPosition", [](Node& self, float x, float y) { self.setPosition({x, y}); });
-    node.method<&Node::getAnchorPoint>("getAnchorPoint");
-    node.method("setAnchorPoint", [](Node& self, float x, float y) { self.setAnchorPoint({x, y}); });
-    node.method<&Node::getContentSize>("getContentSize");
-    node.method("setContentSize", [](Node& self, float width, float height) { self.setContentSize({width, height}); });
-    node.method<&Node::getScale>("getScale");
-    node.method<&Node::setScale>("setScale");
-    node.method<&Node::getScaleX>("getScaleX");
-    node.method<&Node::setScaleX>("setScaleX");
-    node.method<&Node::getScaleY>("getScaleY");
-    node.method<&Node::setScaleY>("setScaleY");
-    node.method<&Node::getSkewX>("getSkewX");
-    node.method<&Node::setSkewX>("setSkewX");
-    node.method<&Node::getSkewY>("getSkewY");
-    node.method<&Node::setSkewY>("setSkewY");
-    node.method<&Node::getRotation>("getRotation");
-    node.method<&Node::setRotation>("setRotation");
-    node.method("convertToWorldSpace", [](Node& self, float x, float y) { return self.convertToWorldSpace({x, y}); });
-    node.method("convertToNodeSpace", [](Node& self, float x, float y) { return self.convertToNodeSpace({x, y}); });
+    node.method<&Node::getPosition>("getPosition", "-> x, y");
+    node.method("getPositionX", "-> x", [](Node& self) { return self.getPosition().x; });
+    node.method("getPositionY", "-> y", [](Node& self) { return self.getPosition().y; });
+    node.method("setPosition", "x, y", [](Node& self, float x, float y) { self.setPosition({x, y}); });
+    node.method<&Node::getAnchorPoint>("getAnchorPoint", "-> x, y");
+    node.method("setAnchorPoint", "x, y", [](Node& self, float x, float y) { self.setAnchorPoint({x, y}); });
+    node.method<&Node::getContentSize>("getContentSize", "-> width, height");
+    node.method("setContentSize", "width, height", [](Node& self, float width, float height) {
+        self.setContentSize({width, height});
+    });
+    node.method<&Node::getScale>("getScale", "-> scale");
+    node.method<&Node::setScale>("setScale", "scale");
+    node.method<&Node::getScaleX>("getScaleX", "-> scale");
+    node.method<&Node::setScaleX>("setScaleX", "scale");
+    node.method<&Node::getScaleY>("getScaleY", "-> scale");
+    node.method<&Node::setScaleY>("setScaleY", "scale");
+    node.method<&Node::getSkewX>("getSkewX", "-> degrees");
+    node.method<&Node::setSkewX>("setSkewX", "degrees");
+    node.method<&Node::getSkewY>("getSkewY", "-> degrees");
+    node.method<&Node::setSkewY>("setSkewY", "degrees");
+    node.method<&Node::getRotation>("getRotation", "-> degrees");
+    node.method<&Node::setRotation>("setRotation", "degrees");
+    node.method("convertToWorldSpace", "x, y -> worldX, worldY", [](Node& self, float x, float y) {
+        return self.convertToWorldSpace({x, y});
+    });
+    node.method("convertToNodeSpace", "worldX, worldY -> x, y", [](Node& self, float x, float y) {
+        return self.convertToNodeSpace({x, y});
+    });
 }
 
 void bindAppearance(ScriptClass& node) {
-    node.method<&Node::isVisible>("isVisible");
-    node.method<&Node::setVisible>("setVisible");
-    node.method<&Node::getColor>("getColor");
-    node.method("setColor", [](Node& self, Byte r, Byte g, Byte b) { self.setColor({r, g, b}); });
-    node.method<&Node::getOpacity>("getOpacity");
-    node.method("setOpacity", [](Node& self, Byte opacity) { self.setOpacity(opacity); });
+    node.method<&Node::isVisible>("isVisible", "-> visible");
+    node.method<&Node::setVisible>("setVisible", "visible");
+    node.method<&Node::getColor>("getColor", "-> r, g, b");
+    node.method("setColor", "r, g, b", [](Node& self, Byte r, Byte g, Byte b) { self.setColor({r, g, b}); });
+    node.method<&Node::getOpacity>("getOpacity", "-> opacity");
+    node.method("setOpacity", "opacity", [](Node& self, Byte opacity) { self.setOpacity(opacity); });
 }
 
 void addChild(Node& self, Node& child, optional<int> zOrder, optional<int> tag) {
@@ -59,50 +65,52 @@ void addChild(Node& self, Node& child, optional<int> zOrder, optional<int> tag) 
 
 void bindTree(ScriptClass& node) {
     using CleanUp = optional<bool>;
-    node.method<&Node::getTag>("getTag");
-    node.method<&Node::setTag>("setTag");
-    node.method<&Node::getZOrder>("getZOrder");
-    node.method<&Node::setZOrder>("setZOrder");
-    node.method<&Node::getParent>("getParent");
-    node.method<&Node::getChildByTag>("getChildByTag");
-    node.method("getChildrenCount", [](Node& self) { return self.getChildren().size(); });
-    node.method<addChild>("addChild");
-    node.method("removeChild", [](Node& self, Node& child, CleanUp all) { self.removeChild(&child, all != false); });
-    node.method("removeChildByTag", [](Node& self, int tag, CleanUp all) { self.removeChildByTag(tag, all != false); });
-    node.method("removeAllChildren", [](Node& self, CleanUp all) { self.removeAllChildren(all != false); });
-    node.method("removeFromParent", [](Node& self, CleanUp all) { self.removeFromParent(all != false); });
-    node.method<&Node::isRunning>("isRunning");
+    node.method<&Node::getTag>("getTag", "-> tag");
+    node.method<&Node::setTag>("setTag", "tag");
+    node.method<&Node::getZOrder>("getZOrder", "-> zOrder");
+    node.method<&Node::setZOrder>("setZOrder", "zOrder");
+    node.method<&Node::getParent>("getParent", "-> parent");
+    node.method<&Node::getChildByTag>("getChildByTag", "tag -> child");
+    node.method("getChildrenCount", "-> count", [](Node& self) { return self.getChildren().size(); });
+    node.method<addChild>("addChild", "child, zOrder, tag");
+    node.method("removeChild", "child, cleanUp",
+                [](Node& self, Node& child, CleanUp all) { self.removeChild(&child, all != false); });
+    node.method("removeChildByTag", "tag, cleanUp",
+                [](Node& self, int tag, CleanUp all) { self.removeChildByTag(tag, all != false); });
+    node.method("removeAllChildren", "cleanUp", [](Node& self, CleanUp all) { self.removeAllChildren(all != false); });
+    node.method("removeFromParent", "cleanUp", [](Node& self, CleanUp all) { self.removeFromParent(all != false); });
+    node.method<&Node::isRunning>("isRunning", "-> isRunning");
 }
 
 void openNode() {
     auto node = declare<Node>("Node", "Object");
-    node.constructor();
+    node.constructor("-> node");
     bindPlacement(node);
     bindAppearance(node);
     bindTree(node);
-    node.method<&Node::runAction>("runAction");
-    node.method<&Node::stopAction>("stopAction");
-    node.method<&Node::stopActionByTag>("stopActionByTag");
+    node.method<&Node::runAction>("runAction", "action");
+    node.method<&Node::stopAction>("stopAction", "action");
+    node.method<&Node::stopActionByTag>("stopActionByTag", "tag");
     node.method<&Node::stopAllActions>("stopAllActions");
-    node.method<&Node::getActionByTag>("getActionByTag");
+    node.method<&Node::getActionByTag>("getActionByTag", "tag -> action");
 }
 
 void openNodeKinds() {
-    declare<Layer>("Layer", "Node").constructor();
+    declare<Layer>("Layer", "Node").constructor("-> layer");
 
     auto particles = declare<ParticleSystem>("ParticleSystem", "Node");
     particles.method<&ParticleSystem::stopSystem>("stopSystem");
     particles.method<&ParticleSystem::resetSystem>("resetSystem");
-    particles.method<&ParticleSystem::isActive>("isActive");
-    particles.method<&ParticleSystem::getParticleCount>("getParticleCount");
+    particles.method<&ParticleSystem::isActive>("isActive", "-> isActive");
+    particles.method<&ParticleSystem::getParticleCount>("getParticleCount", "-> count");
 
     auto bar = declare<ProgressTimer>("ProgressTimer", "Node");
-    bar.method<&ProgressTimer::getPercentage>("getPercentage");
-    bar.method<&ProgressTimer::setPercentage>("setPercentage");
+    bar.method<&ProgressTimer::getPercentage>("getPercentage", "-> percentage");
+    bar.method<&ProgressTimer::setPercentage>("setPercentage", "percentage");
 
     auto label = declare<BitmapLabel>("BitmapLabel", "Node");
-    label.method<&BitmapLabel::getString>("getString");
-    label.method<&BitmapLabel::setString>("setString");
+    label.method<&BitmapLabel::getString>("getString", "-> text");
+    label.method<&BitmapLabel::setString>("setString", "text");
 }
 
 // Group:create(action, ...) leaves nils out.
@@ -117,37 +125,38 @@ Group* createGroup(lua::Rest members) {
 
 void openActionBases() {
     auto action = declare<Action>("Action", "Object");
-    action.method<&Action::getTag>("getTag");
-    action.method<&Action::setTag>("setTag");
-    action.method<&Action::getDuration>("getDuration");
+    action.method<&Action::getTag>("getTag", "-> tag");
+    action.method<&Action::setTag>("setTag", "tag");
+    action.method<&Action::getDuration>("getDuration", "-> duration");
     declare<InstantAction>("InstantAction", "Action");
     declare<IntervalAction>("IntervalAction", "Action");
 }
 
 void openStockActions() {
     constexpr std::string_view kBase = "IntervalAction";
-    declare<MoveBy>("MoveBy", kBase).def("create", [](float seconds, float x, float y) {
+    declare<MoveBy>("MoveBy", kBase).def("create", "duration, x, y -> action", [](float seconds, float x, float y) {
         return create<MoveBy>(seconds, Point{x, y});
     });
-    declare<ScaleTo>("ScaleTo", kBase).def("create", [](float seconds, float x, optional<float> y) {
-        return create<ScaleTo>(seconds, x, y.value_or(x));
-    });
-    declare<SkewBy>("SkewBy", kBase).constructor<float, float, float>();
-    declare<SkewTo>("SkewTo", kBase).constructor<float, float, float>();
-    declare<FadeIn>("FadeIn", kBase).constructor<float>();
-    declare<FadeOut>("FadeOut", kBase).constructor<float>();
-    declare<Blink>("Blink", kBase).constructor<float, int>();
-    declare<Delay>("Delay", kBase).constructor<float>();
-    declare<Sequence>("Sequence", kBase).def<createGroup<Sequence>>("create");
-    declare<Together>("Together", kBase).def<createGroup<Together>>("create");
-    declare<RepeatForever>("RepeatForever", kBase).def("create", [](IntervalAction& inner) {
+    declare<ScaleTo>("ScaleTo", kBase)
+        .def("create", "duration, scaleX, scaleY -> action",
+             [](float seconds, float x, optional<float> y) { return create<ScaleTo>(seconds, x, y.value_or(x)); });
+    declare<SkewBy>("SkewBy", kBase).constructor<float, float, float>("duration, degreesX, degreesY -> action");
+    declare<SkewTo>("SkewTo", kBase).constructor<float, float, float>("duration, degreesX, degreesY -> action");
+    declare<FadeIn>("FadeIn", kBase).constructor<float>("duration -> action");
+    declare<FadeOut>("FadeOut", kBase).constructor<float>("duration -> action");
+    declare<Blink>("Blink", kBase).constructor<float, int>("duration, blinks -> action");
+    declare<Delay>("Delay", kBase).constructor<float>("duration -> action");
+    declare<Sequence>("Sequence", kBase).def<createGroup<Sequence>>("create", "actions... -> action");
+    declare<Together>("Together", kBase).def<createGroup<Together>>("create", "actions... -> action");
+    declare<RepeatForever>("RepeatForever", kBase).def("create", "inner -> action", [](IntervalAction& inner) {
         return create<RepeatForever>(&inner);
     });
 
     auto ease = declare<Ease>("Ease", kBase);
-    ease.def("sineIn", [](IntervalAction& inner) { return create<Ease>(Ease::sineIn, &inner); });
-    ease.def("sineOut", [](IntervalAction& inner) { return create<Ease>(Ease::sineOut, &inner); });
-    ease.def("exponentialIn", [](IntervalAction& inner) { return create<Ease>(Ease::exponentialIn, &inner); });
+    ease.def("sineIn", "inner -> action", [](IntervalAction& inner) { return create<Ease>(Ease::sineIn, &inner); });
+    ease.def("sineOut", "inner -> action", [](IntervalAction& inner) { return create<Ease>(Ease::sineOut, &inner); });
+    ease.def("exponentialIn", "inner -> action",
+             [](IntervalAction& inner) { return create<Ease>(Ease::exponentialIn, &inner); });
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ inline const char* classNameOf = "Object";
 // A script class whose values are objects of type T.
 //
 //     ObjectClass<Node> node("Node", "Node", "Object");
-//     node.method<&Node::setVisible>("setVisible");
+//     node.method<&Node::setVisible>("setVisible", "visible");
+//     ObjectClass<Blink>("Blink", "Blink", "IntervalAction").constructor<float, int>("duration, blinks -> blink");
 template <EngineObject T>
 class ObjectClass : public ScriptClass {
 public:
@@ -38,8 +39,14 @@ public:
 
     // Class:create(...) makes an autoreleased T from the constructor of these parameters.
     template <class... Args>
-    Binding& constructor() {
-        return def("create", [](Args... arguments) { return engine::create<T>(arguments...); });
+    Binding& constructor(Named<T* (*)(Args...), 0> signature) {
+        return def<&create<Args...>>("create", signature);
+    }
+
+private:
+    template <class... Args>
+    static T* create(Args... arguments) {
+        return engine::create<T>(arguments...);
     }
 };
 

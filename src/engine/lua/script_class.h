@@ -44,40 +44,31 @@ public:
 
     // Class:name(...), where the class table is parameter 1 and the function's own start at 2.
     template <auto Function>
-    Binding& def(std::string_view name, Named<decltype(Function), 0> signature) {
+    Binding& def(std::string_view name, Named<decltype(Function), 0> signature = "") {
         return def(name, signature, Function);
     }
     template <class Function>
     Binding& def(std::string_view name, Named<Function, 0> signature, Function function) {
         return publish(name, new BindingOf<Function>(std::move(function)), true, signature);
     }
+    // For a function with nothing to name.
+    template <class Function>
+    Binding& def(std::string_view name, Function function) {
+        return def(name, "", std::move(function));
+    }
 
     // value:name(...): a member function, or a function whose first parameter is the value.
     template <auto Function>
-    Binding& method(std::string_view name, Named<decltype(Function), 1> signature) {
+    Binding& method(std::string_view name, Named<decltype(Function), 1> signature = "") {
         return method(name, signature, Function);
     }
     template <class Function>
     Binding& method(std::string_view name, Named<Function, 1> signature, Function function) {
         return publish(name, new BindingOf<Function>(std::move(function)), false, signature);
     }
-
-    // Unnamed, while the names are being written.
-    template <auto Function>
-    Binding& def(std::string_view name) {
-        return def(name, Function);
-    }
-    template <class Function>
-    Binding& def(std::string_view name, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), true, Signature("", 0, 0));
-    }
-    template <auto Function>
-    Binding& method(std::string_view name) {
-        return method(name, Function);
-    }
     template <class Function>
     Binding& method(std::string_view name, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), false, Signature("", 0, 0));
+        return method(name, "", std::move(function));
     }
 
     // Everything published so far, in order.

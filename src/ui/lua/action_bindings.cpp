@@ -42,43 +42,47 @@ void SetTargetInitData(CSkeletonNodeAction& action, float x, float y, float scal
 
 void OpenSkeletonClasses() {
     ObjectClass<CSkeletonNodeAction> action("CSkeletonNodeAction", "CLua_SkeletonNodeAction", kInterval);
-    action.def<&CSkeletonNodeAction::create>("create");
-    action.method("setTimes", [](CSkeletonNodeAction& self, float times) { self.SetMaxTimes(SaturateTo(times)); });
-    action.method<&CSkeletonNodeAction::SetMaxDuration>("setMaxDuration");
-    action.method<SetTargetInitData>("setTargetInitData");
-    action.method<&CSkeletonNodeAction::GetActionTime>("getActionTime");
+    action.def<&CSkeletonNodeAction::create>("create", "file, partName, loop -> action");
+    action.method("setTimes", "times",
+                  [](CSkeletonNodeAction& self, float times) { self.SetMaxTimes(SaturateTo(times)); });
+    action.method<&CSkeletonNodeAction::SetMaxDuration>("setMaxDuration", "seconds");
+    action.method<SetTargetInitData>("setTargetInitData", "x, y, scaleX, scaleY");
+    action.method<&CSkeletonNodeAction::GetActionTime>("getActionTime", "-> seconds");
 
     ObjectClass<CSkeletonKeyFrameData> data("CSkeletonKeyFrameData", "CLua_SkeletonKeyFrameData", "Object");
-    data.def<SetKeyFrameAnim>("SetKeyFrameAnim");
-    data.def<GetAnimTotalTime>("GetAnimTotalTime");
+    data.def<SetKeyFrameAnim>("SetKeyFrameAnim", "file, partName, frame, image");
+    data.def<GetAnimTotalTime>("GetAnimTotalTime", "file -> seconds");
 }
 
 void OpenFlowClasses() {
     ObjectClass<CCExecuteScriptFunction>("CCExecuteScriptFunction", "CLua_ExecuteScriptFunction", kInstant)
-        .constructor<std::string>();
+        .constructor<std::string>("text -> action");
     // Scripts know it as an instant action: CCSequenceEx refuses it, and CCRepeatForeverEx takes it.
-    ObjectClass<CCRemoveChild>("CCRemoveChild", "CLua_RemoveChild", kInstant).constructor<int, float, float>();
+    ObjectClass<CCRemoveChild>("CCRemoveChild", "CLua_RemoveChild", kInstant)
+        .constructor<int, float, float>("childTag, removeTime, releaseTime -> action");
 
     ObjectClass<CCSequenceEx> sequence("CCSequenceEx", "CLua_SequenceEx", kInterval);
-    sequence.constructor();
-    sequence.method<&CCSequenceEx::addAction>("addAction");
+    sequence.constructor("-> sequence");
+    sequence.method<&CCSequenceEx::addAction>("addAction", "action");
 
     ObjectClass<CCRepeatForeverEx>("CCRepeatForeverEx", "CLua_CCRepeatForeverEx", kInterval)
-        .def("create", [](lua::TestedAs<engine::InstantAction, engine::Action*> action, float interval) {
-            return CCRepeatForeverEx::create(action, interval);
-        });
+        .def("create", "instantAction, interval -> action",
+             [](lua::TestedAs<engine::InstantAction, engine::Action*> action, float interval) {
+                 return CCRepeatForeverEx::create(action, interval);
+             });
 }
 
 }  // namespace
 
 void OpenActionBindings() {
     ObjectClass<CCRepeatRoll>("CCRepeatRoll", "CLua_RepeatRoll", kInterval)
-        .constructor<RollDir, float, float, float, float>();
+        .constructor<RollDir, float, float, float, float>("direction, distance, duration, bound, base -> action");
     ObjectClass<CCRepeatRollSim>("CCRepeatRollSim", "CLua_RepeatRollSim", kInterval)
-        .constructor<RollDir, float, float, float, float>();
-    ObjectClass<CCTimeRolling>("CCTimeRolling", "CLua_TimeRolling", kInterval).constructor<float, float, float>();
+        .constructor<RollDir, float, float, float, float>("direction, duration, speed, bound, base -> action");
+    ObjectClass<CCTimeRolling>("CCTimeRolling", "CLua_TimeRolling", kInterval)
+        .constructor<float, float, float>("duration, startValue, endValue -> action");
     ObjectClass<CCUITextureProgressTimer>("CCUITextureProgressTimer", "CLua_UITextureProgressTimer", kInterval)
-        .constructor<float, float, float>();
+        .constructor<float, float, float>("duration, startProgress, endProgress -> action");
     OpenFlowClasses();
     OpenSkeletonClasses();
 }

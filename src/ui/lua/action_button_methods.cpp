@@ -6,11 +6,11 @@ namespace tavimor {
 
 void OpenActionButtonClass() {
     auto button = WidgetClass<CUIActionBtn>("CUIActionBtn", "CLuaUI_ActionBtn");
-    button.method("SetTexture", ImageSetter(&CUIActionBtn::SetTexture));
-    button.method<&CUIActionBtn::GetTextureName>("GetTextureName");
-    button.method<&CUIActionBtn::GetDragPos>("GetDragPos");
-    button.method<&CUIActionBtn::SetDragEnable>("SetDragEnable");
-    button.method<&CUIActionBtn::IsDragEnable>("IsDragEnable");
+    button.method("SetTexture", "imageName", ImageSetter(&CUIActionBtn::SetTexture));
+    button.method<&CUIActionBtn::GetTextureName>("GetTextureName", "-> imageName");
+    button.method<&CUIActionBtn::GetDragPos>("GetDragPos", "-> x, y");
+    button.method<&CUIActionBtn::SetDragEnable>("SetDragEnable", "enabled");
+    button.method<&CUIActionBtn::IsDragEnable>("IsDragEnable", "-> isEnabled");
 }
 
 }  // namespace tavimor

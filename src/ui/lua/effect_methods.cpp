@@ -12,7 +12,7 @@ void OpenEffectClass() {
     effect.method("ResetSystem", [](CUIEffect& self) {
         if (self.GetEffect()) self.GetEffect()->resetSystem();
     });
-    effect.method("SetEffectByFile",
+    effect.method("SetEffectByFile", "file",
                   [](CUIEffect& self, const std::string& file) { self.SetEffectByFile(file, true); });
 }
 

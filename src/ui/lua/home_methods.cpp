@@ -7,9 +7,9 @@ namespace tavimor {
 void OpenHomeClass() {
     auto home = WidgetClass<CUIHome>("CUIHome", "CLuaUI_Home");
     home.method<&CUIHome::RemoveAllItem>("RemoveAllItem");
-    home.method<&CUIHome::AddListItemWithUIFile>("AddListItemWithUIFile");
-    home.method<GetListItem<CUIHome>>("GetListItem");
-    home.method<&CUIHome::SetMenuSize>("SetMenuSize");
+    home.method<&CUIHome::AddListItemWithUIFile>("AddListItemWithUIFile", "layoutFile");
+    home.method<GetListItem<CUIHome>>("GetListItem", "index -> item");
+    home.method<&CUIHome::SetMenuSize>("SetMenuSize", "width, height");
 }
 
 }  // namespace tavimor

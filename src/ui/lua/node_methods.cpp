@@ -37,21 +37,25 @@ void InitOnFirstUse(engine::Object& object) {
 
 void OpenNodeClass() {
     lua::ObjectClass<CUINode> node("CUINode", "CLuaUI_Node", "Node", InitOnFirstUse);
-    node.method<&CUINode::GetName>("GetName");
-    node.method<&CUINode::IsEnable>("IsEnable");
-    node.method<&CUINode::SetEnable>("SetEnable");
-    node.method("GetOriginPos", [](CUINode& self) { return self.GetAbsoluteRect().origin; });
-    node.method("SetOriginPos", [](CUINode& self, float x, float y) { self.SetAbsolutePos({x, y}); });
-    node.method<GetCenterPos>("GetCenterPos");
-    node.method("GetSize", [](CUINode& self) { return self.GetAbsoluteRect().size; });
-    node.method("SetSize", [](CUINode& self, float width, float height) { self.SetAbsoluteSize({width, height}); });
-    node.method<SetEvent>("SetEvent");
-    node.method<GetParentRelativePos>("GetParentRelativePos");
-    node.method("SetOpacity", [](CUINode& self, Byte opacity) { self.setOpacity(opacity); });
-    node.method("SetColor", [](CUINode& self, Byte r, Byte g, Byte b) { self.setColor({r, g, b}); });
-    node.method<&CUINode::SetPriority>("SetPriority");
-    node.method<RectContainsPoint>("RectContainsPoint");
-    node.method<&CUINode::setZOrder>("setZOrder");
+    node.method<&CUINode::GetName>("GetName", "-> name");
+    node.method<&CUINode::IsEnable>("IsEnable", "-> isEnabled");
+    node.method<&CUINode::SetEnable>("SetEnable", "enabled");
+    node.method("GetOriginPos", "-> x, y", [](CUINode& self) { return self.GetAbsoluteRect().origin; });
+    node.method("SetOriginPos", "x, y", [](CUINode& self, float x, float y) { self.SetAbsolutePos({x, y}); });
+    node.method<GetCenterPos>("GetCenterPos", "-> x, y");
+    node.method("GetSize", "-> width, height", [](CUINode& self) { return self.GetAbsoluteRect().size; });
+    node.method("SetSize", "width, height", [](CUINode& self, float width, float height) {
+        self.SetAbsoluteSize({width, height});
+    });
+    node.method<SetEvent>("SetEvent", "event, script");
+    node.method<GetParentRelativePos>("GetParentRelativePos", "referenceNode -> x, y");
+    node.method("SetOpacity", "opacity", [](CUINode& self, Byte opacity) { self.setOpacity(opacity); });
+    node.method("SetColor", "red, green, blue", [](CUINode& self, Byte r, Byte g, Byte b) {
+        self.setColor({r, g, b});
+    });
+    node.method<&CUINode::SetPriority>("SetPriority", "priority");
+    node.method<RectContainsPoint>("RectContainsPoint", "x, y, respondingOnly -> tag");
+    node.method<&CUINode::setZOrder>("setZOrder", "zOrder");
 }
 
 }  // namespace tavimor

@@ -33,13 +33,13 @@ void SetText(CUINotePad& pad, std::string_view text, std::optional<bool> isUtf8)
 template <class Widget>
 ScriptClass PadClass(std::string_view name, std::string_view holder) {
     ScriptClass pad = WidgetClass<Widget>(name, holder);
-    pad.method<AddNewNote<Widget>>("AddNewNote");
+    pad.method<AddNewNote<Widget>>("AddNewNote", "text, isUtf8");
     pad.method<&Widget::ClearAllNotes>("ClearAllNotes");
-    pad.method<&Widget::SetFontSize>("SetFontSize");
-    pad.method<&Widget::GetFontSize>("GetFontSize");
-    pad.method<&Widget::SetNoteOffset>("SetNoteOffset");
-    pad.method<&Widget::GetNoteOffset>("GetNoteOffset");
-    pad.method<&Widget::GetNoteNum>("GetNoteNum");
+    pad.method<&Widget::SetFontSize>("SetFontSize", "size");
+    pad.method<&Widget::GetFontSize>("GetFontSize", "-> size");
+    pad.method<&Widget::SetNoteOffset>("SetNoteOffset", "offset");
+    pad.method<&Widget::GetNoteOffset>("GetNoteOffset", "-> offset");
+    pad.method<&Widget::GetNoteNum>("GetNoteNum", "-> count");
     return pad;
 }
 
@@ -47,24 +47,24 @@ ScriptClass PadClass(std::string_view name, std::string_view holder) {
 
 void OpenNotePadClass() {
     ScriptClass pad = PadClass<CUINotePad>("CUINotePad", "CLuaUI_NotePad");
-    pad.method<GetText>("GetText");
-    pad.method<SetText>("SetText");
-    pad.method<&CUINotePad::SetFontName>("SetFont");
-    pad.method<GetFontName<CUINotePad>>("GetFont");
-    pad.method<GetNote>("GetNote");
-    pad.method<&CUINotePad::SetCanTouched>("SetCanTouched");
-    pad.method<&CUINotePad::getLineHeight>("GetLineHeight");
+    pad.method<GetText>("GetText", "-> text");
+    pad.method<SetText>("SetText", "text, isUtf8");
+    pad.method<&CUINotePad::SetFontName>("SetFont", "fontName");
+    pad.method<GetFontName<CUINotePad>>("GetFont", "-> fontName");
+    pad.method<GetNote>("GetNote", "index -> note");
+    pad.method<&CUINotePad::SetCanTouched>("SetCanTouched", "canBeTouched");
+    pad.method<&CUINotePad::getLineHeight>("GetLineHeight", "-> height");
 }
 
 void OpenFloatPadClass() {
     ScriptClass pad = PadClass<CUIFloatPad>("CUIFloatPad", "CLuaUI_FloatPad");
-    pad.method<&CUIFloatPad::SetFontName>("SetFontName");
-    pad.method<GetFontName<CUIFloatPad>>("GetFontName");
-    pad.method<&CUIFloatPad::SetFloatSpeed>("SetFloatSpeed");
-    pad.method<&CUIFloatPad::GetFloatSpeed>("GetFloatSpeed");
-    pad.method<&CUIFloatPad::SetNoteInterval>("SetNoteInterval");
-    pad.method<&CUIFloatPad::GetNoteInterval>("GetNoteInterval");
-    pad.method<&CUIFloatPad::IsAbleToAddNewNote>("IsAbleToAddNewNote");
+    pad.method<&CUIFloatPad::SetFontName>("SetFontName", "fontName");
+    pad.method<GetFontName<CUIFloatPad>>("GetFontName", "-> fontName");
+    pad.method<&CUIFloatPad::SetFloatSpeed>("SetFloatSpeed", "speed");
+    pad.method<&CUIFloatPad::GetFloatSpeed>("GetFloatSpeed", "-> speed");
+    pad.method<&CUIFloatPad::SetNoteInterval>("SetNoteInterval", "interval");
+    pad.method<&CUIFloatPad::GetNoteInterval>("GetNoteInterval", "-> interval");
+    pad.method<&CUIFloatPad::IsAbleToAddNewNote>("IsAbleToAddNewNote", "-> isAble");
 }
 
 }  // namespace tavimor

@@ -22,14 +22,16 @@ void InitWithFile(CUISkeleton& self, std::string_view file) { self.GetSkeleton()
 
 void OpenSkeletonClass() {
     auto skeleton = WidgetClass<CUISkeleton>("CUISkeleton", "CLuaUI_Skeleton");
-    skeleton.method("PlayAction", [](CUISkeleton& self, bool clean) { self.GetSkeleton().PlayAction(true, clean); });
-    skeleton.method<StopAction>("StopAction");
-    skeleton.method("SetActionLoop", [](CUISkeleton& self, bool loop) { self.GetSkeleton().SetActionLoop(loop); });
-    skeleton.method<ResetAction>("ResetAction");
-    skeleton.method<InitWithFile>("InitWithFile");
-    skeleton.method("SetCurrActionFrame",
+    skeleton.method("PlayAction", "finishClean",
+                    [](CUISkeleton& self, bool clean) { self.GetSkeleton().PlayAction(true, clean); });
+    skeleton.method<StopAction>("StopAction", "remove");
+    skeleton.method("SetActionLoop", "loop",
+                    [](CUISkeleton& self, bool loop) { self.GetSkeleton().SetActionLoop(loop); });
+    skeleton.method<ResetAction>("ResetAction", "finishClean, loop");
+    skeleton.method<InitWithFile>("InitWithFile", "file");
+    skeleton.method("SetCurrActionFrame", "frame",
                     [](CUISkeleton& self, int frame) { self.GetSkeleton().SetCurrActionFrame(frame); });
-    skeleton.method<&engine::Node::setZOrder>("setZOrder");
+    skeleton.method<&engine::Node::setZOrder>("setZOrder", "zOrder");
 }
 
 }  // namespace tavimor

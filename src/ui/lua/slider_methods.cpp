@@ -6,12 +6,12 @@ namespace tavimor {
 
 void OpenSliderClass() {
     auto slider = WidgetClass<CUISliderBar>("CUISliderBar", "CLuaUI_SliderBar");
-    slider.method<&CUISliderBar::GetCapTextureName>("GetCapTextureName");
-    slider.method("SetCapTextureName", ImageSetter(&CUISliderBar::SetCapTextrue));
-    slider.method<&CUISliderBar::GetBtnTextureName>("GetBtnTextureName");
-    slider.method("SetBtnTextureName", ImageSetter(&CUISliderBar::SetBtnTextrue));
-    slider.method<&CUISliderBar::SetProgress>("SetProgress");
-    slider.method<&CUISliderBar::GetProgress>("GetProgress");
+    slider.method<&CUISliderBar::GetCapTextureName>("GetCapTextureName", "-> imageName");
+    slider.method("SetCapTextureName", "imageName", ImageSetter(&CUISliderBar::SetCapTextrue));
+    slider.method<&CUISliderBar::GetBtnTextureName>("GetBtnTextureName", "-> imageName");
+    slider.method("SetBtnTextureName", "imageName", ImageSetter(&CUISliderBar::SetBtnTextrue));
+    slider.method<&CUISliderBar::SetProgress>("SetProgress", "progress");
+    slider.method<&CUISliderBar::GetProgress>("GetProgress", "-> progress");
 }
 
 }  // namespace tavimor

@@ -6,12 +6,12 @@ namespace tavimor {
 
 void OpenSpriteButtonClass() {
     auto button = WidgetClass<CUISpriteButton>("CUISpriteButton", "CLuaUI_Button");
-    button.method<&CUISpriteButton::GetNormalImageName>("GetNormalImageName");
-    button.method<&CUISpriteButton::GetSelelctImageName>("GetSelelctImageName");
-    button.method<&CUISpriteButton::GetDisableImageName>("GetDisableImageName");
-    button.method("SetNormalImage", ImageSetter(&CUISpriteButton::SetNormalImage));
-    button.method("SetSelectImage", ImageSetter(&CUISpriteButton::SetSelectImage));
-    button.method("SetDisableImage", ImageSetter(&CUISpriteButton::SetDisableImage));
+    button.method<&CUISpriteButton::GetNormalImageName>("GetNormalImageName", "-> imageName");
+    button.method<&CUISpriteButton::GetSelelctImageName>("GetSelelctImageName", "-> imageName");
+    button.method<&CUISpriteButton::GetDisableImageName>("GetDisableImageName", "-> imageName");
+    button.method("SetNormalImage", "imageName", ImageSetter(&CUISpriteButton::SetNormalImage));
+    button.method("SetSelectImage", "imageName", ImageSetter(&CUISpriteButton::SetSelectImage));
+    button.method("SetDisableImage", "imageName", ImageSetter(&CUISpriteButton::SetDisableImage));
 }
 
 }  // namespace tavimor

@@ -44,26 +44,26 @@ void SetInputMask(CUIText& widget, bool masked) {
 
 void OpenTextClass() {
     auto text = WidgetClass<CUIText>("CUIText", "CLuaUI_Text");
-    text.method<GetText>("GetText");
-    text.method<SetText>("SetText");
-    text.method<SetPlaceHolder>("SetPlaceHolder");
-    text.method<&CUIText::GetFont>("GetFont");
-    text.method<&CUIText::SetFont>("SetFont");
-    text.method<&CUIText::IsReadOnly>("IsReadOnly");
-    text.method<&CUIText::SetReadOnly>("SetReadOnly");
-    text.method<&CUINode::GetDockType>("GetDockType");
-    text.method<&CUINode::SetDockType>("SetDockType");
-    text.method<GetColor>("GetColor");
-    text.method<SetColor>("SetColor");
-    text.method<SetMultiLineEnable>("SetMultiLineEnable");
-    text.method<SetMultiTextWidth>("SetMultiTextWidth");
-    text.method<SetInputCountLimit>("SetInputCountLimit");
-    text.method<&CUIText::SetIMEKeyBoardType>("SetIMEKeyBoardType");
-    text.method<SetBlinkLabelColor>("SetBlinkLabelColor");
-    text.method<SetInputMask>("SetInputMask");
+    text.method<GetText>("GetText", "raw -> text");
+    text.method<SetText>("SetText", "text, unused, isUtf8");
+    text.method<SetPlaceHolder>("SetPlaceHolder", "text");
+    text.method<&CUIText::GetFont>("GetFont", "-> fontName");
+    text.method<&CUIText::SetFont>("SetFont", "fontName, size");
+    text.method<&CUIText::IsReadOnly>("IsReadOnly", "-> isReadOnly");
+    text.method<&CUIText::SetReadOnly>("SetReadOnly", "readOnly");
+    text.method<&CUINode::GetDockType>("GetDockType", "-> dockType");
+    text.method<&CUINode::SetDockType>("SetDockType", "dockType");
+    text.method<GetColor>("GetColor", "-> red, green, blue");
+    text.method<SetColor>("SetColor", "red, green, blue");
+    text.method<SetMultiLineEnable>("SetMultiLineEnable", "enabled");
+    text.method<SetMultiTextWidth>("SetMultiTextWidth", "width");
+    text.method<SetInputCountLimit>("SetInputCountLimit", "limit, countCharacters");
+    text.method<&CUIText::SetIMEKeyBoardType>("SetIMEKeyBoardType", "keyboardType");
+    text.method<SetBlinkLabelColor>("SetBlinkLabelColor", "red, green, blue");
+    text.method<SetInputMask>("SetInputMask", "masked");
     text.method<&CUIText::DetachWithIME>("DetachWithIME");
-    text.method<&CUIText::SetDimensions>("SetDimensions");
-    text.method<&CUIText::AddScriptFunctionOnLength>("AddScriptFunctionOnLength");
+    text.method<&CUIText::SetDimensions>("SetDimensions", "width, height");
+    text.method<&CUIText::AddScriptFunctionOnLength>("AddScriptFunctionOnLength", "length, kind, script");
 }
 
 }  // namespace tavimor

@@ -20,17 +20,19 @@ void SetFlip(CUITexture& texture, std::string_view axis, bool flip) {
 
 void OpenTextureClass() {
     auto texture = WidgetClass<CUITexture>("CUITexture", "CLuaUI_Texture");
-    texture.method<&CUITexture::GetTextureName>("GetTextrueName");
-    texture.method("SetTextrueName", ImageSetter(&CUITexture::SetTextrue));
-    texture.method("SetTextrueNameEx",
+    texture.method<&CUITexture::GetTextureName>("GetTextrueName", "-> imageName");
+    texture.method("SetTextrueName", "imageName", ImageSetter(&CUITexture::SetTextrue));
+    texture.method("SetTextrueNameEx", "imageName",
                    [](CUITexture& self, lua::TextOrNil name) { self.SetTextrueEx(name.value_or("")); });
-    texture.method<SetDrawRect>("SetDrawRect");
-    texture.method<&CUITexture::SetProgressType>("SetProgressType");
-    texture.method<&CUITexture::SetProgress>("SetProgress");
-    texture.method<&CUITexture::GetProgress>("GetProgress");
-    texture.method("SetColor", [](CUITexture& self, Byte r, Byte g, Byte b) { self.setColor({r, g, b}); });
-    texture.method<SetFlip>("SetFlip");
-    texture.method<&CUITexture::SetFlipX>("SetFlipX");
+    texture.method<SetDrawRect>("SetDrawRect", "x, y, width, height");
+    texture.method<&CUITexture::SetProgressType>("SetProgressType", "progressType");
+    texture.method<&CUITexture::SetProgress>("SetProgress", "progress");
+    texture.method<&CUITexture::GetProgress>("GetProgress", "-> progress");
+    texture.method("SetColor", "red, green, blue", [](CUITexture& self, Byte r, Byte g, Byte b) {
+        self.setColor({r, g, b});
+    });
+    texture.method<SetFlip>("SetFlip", "axis, flipped");
+    texture.method<&CUITexture::SetFlipX>("SetFlipX", "flipped");
 }
 
 }  // namespace tavimor

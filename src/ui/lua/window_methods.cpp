@@ -15,10 +15,10 @@ CUINode* GetUINodeByName(CUIInterface& window, std::string_view name) {
 
 void OpenWindowClass() {
     lua::ObjectClass<CUIInterface> window("CUIInterface", "CLuaUI_Interface", "Layer");
-    window.method<&CUIInterface::GetName>("GetName");
-    window.method<GetUINodeByName>("GetUINodeByName");
-    window.method<&CUIInterface::getOpacity>("GetOpacity");
-    window.method("SetOpacity", [](CUIInterface& self, lua::Byte opacity) { self.setOpacity(opacity); });
+    window.method<&CUIInterface::GetName>("GetName", "-> name");
+    window.method<GetUINodeByName>("GetUINodeByName", "name -> widget");
+    window.method<&CUIInterface::getOpacity>("GetOpacity", "-> opacity");
+    window.method("SetOpacity", "opacity", [](CUIInterface& self, lua::Byte opacity) { self.setOpacity(opacity); });
 }
 
 }  // namespace tavimor
