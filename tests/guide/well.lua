@@ -1,5 +1,5 @@
 -- Plays the wishing well of docs/guide.md by touches, once all its steps are done: the home page's button leads to
--- the well, and a wish costs 100 of the 20000 gold that a new player has.
+-- the well, and a wish costs 100 gold.
 local function waitUntil(condition, seconds)
     for _ = 1, (seconds or 40) * 100 do
         for _, box in ipairs(Host.boxes()) do error(box[1] .. ": " .. box[2], 2) end
@@ -26,6 +26,7 @@ assert(waitUntil(function() return Login.isShown() and Login.ui.naming:isVisible
 Host.tap(Global:GetUINodeScreenRect(Login.ui.name))
 Host.type("Wisher")
 tapUntil(Login.ui.start, says(Frame, Frame.ui.player, "Wisher   Lv 1"))
-tapUntil(Home.ui.adventure, says(Well, Well.ui.label, "200 wishes left"))
-tapUntil(Well.ui.wish, says(Well, Well.ui.label, "199 wishes left"))
+local wishes = math.floor(Global:GetGoldsAndDiamonds() / 100)
+tapUntil(Home.ui.adventure, says(Well, Well.ui.label, wishes .. " wishes left"))
+tapUntil(Well.ui.wish, says(Well, Well.ui.label, wishes - 1 .. " wishes left"))
 print("The well has granted a wish.")
