@@ -63,7 +63,7 @@ Options ParseOptions(int argc, char** argv) {
     addFile("--app", options.app, "The app archive, as tavimor-pack makes it; a scenario may do without")
         ->check(CheckArchive);
     addFile("--keys", options.keys, "The key file that the archive was packed with");
-    addFile("--config", options.config, "The deployment settings, in JSON");
+    addFile("--config", options.config, "The deployment settings, in JSON; without them, no server is found");
     addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");
     app.add_option("--home", options.home, "The writable folder")->type_name("DIR")->capture_default_str();
     app.add_option_function<std::string>(

@@ -36,12 +36,15 @@ void Serve(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("A stand-in for the game's servers, on loopback only. It prints its ports once it listens.",
-                 "tavimor-server");
+    CLI::App app(
+        "A stand-in for the game's servers, on loopback only. It prints its ports once it listens, and serves until it "
+        "is stopped.",
+        "tavimor-server");
     Options options;
     app.add_option("--port", options.gamePort, "Port of the game server; a free one by default");
     app.add_option("--web-port", options.webPort, "Port of the web services; a free one by default");
-    app.add_option("--write-config", options.configPath, "File to write, once listening, for the launcher's --config");
+    app.add_option("--write-config", options.configPath, "File to write, once listening, for the launcher's --config")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
         Serve(options);
