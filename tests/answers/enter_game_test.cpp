@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/platform_login.h"
 #include "net/registry.h"
 #include "player/account_manager.h"
@@ -31,6 +33,7 @@
 #include "protocol/login.h"
 #include "protocol/teams.h"
 #include "support/game/online_test.h"
+#include "support/listed_messages.h"
 
 namespace tavimor::test {
 namespace {
@@ -64,7 +67,9 @@ TEST_F(EnteringTheGame, EveryAnswerAndNoRequestIsRegistered) {
         EXPECT_EQ(PktFactoryManager::Instance()->Chk(id), kind && kind->isAnswer) << id;
         registered += PktFactoryManager::Instance()->Chk(id);
     }
-    EXPECT_EQ(registered, 122);
+    // Also an answer that drops out of the catalog together with its handler.
+    EXPECT_EQ(registered, std::ranges::count_if(kListedMessages, &ListedMessage::IsAnswer))
+        << "protocol/message_list.inc lists another number of answers";
 }
 
 TEST_F(EnteringTheGame, TheRequestsGoOutInTheirOrderAndANewPushTokenOnlyOnce) {

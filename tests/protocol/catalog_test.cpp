@@ -7,21 +7,15 @@
 
 #include "protocol/message.h"
 #include "support/hex.h"
+#include "support/listed_messages.h"
 
 namespace tavimor {
 namespace {
 
 using test::Hex;
 
-struct Listed {
-    int id;
-    std::string_view name;
-    size_t zeroBodySize;
-};
-
-constexpr Listed kListed[] = {
-#include "message_list.inc"
-};
+using Listed = test::ListedMessage;
+constexpr auto& kListed = test::kListedMessages;
 
 WireResult Decode(int id, ByteView body) { return FindMessageKind(id)->create()->rcv(body); }
 
@@ -61,7 +55,7 @@ TEST(Catalog, HasEveryMessageUnderItsId) {
         ASSERT_NE(kind, nullptr) << listed.name;
         EXPECT_EQ(kind->create()->name(), listed.name);
         EXPECT_EQ(kind->create()->get_id(), listed.id);
-        EXPECT_EQ(kind->isAnswer, listed.name.starts_with("PktSC")) << listed.name;
+        EXPECT_EQ(kind->isAnswer, listed.IsAnswer()) << listed.name;
     }
     // Every id that the list leaves out, a little past the last that there can be.
     std::set<int> listed;
