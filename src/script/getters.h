@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/game_tables.h"
 #include "engine/lua/script_class.h"
@@ -36,7 +37,16 @@ template <class Subject>
 struct Keyed {
     std::string_view key;
     lua::Results (*read)(const Subject& subject);
+    std::string_view gives;
 };
+
+// The keys in table order, for the binding's takesKeys.
+template <class Subject, size_t Count>
+std::vector<lua::Key> KeysOf(const Keyed<Subject> (&keys)[Count]) {
+    std::vector<lua::Key> names;
+    for (const Keyed<Subject>& entry : keys) names.push_back({entry.key, entry.gives});
+    return names;
+}
 
 // No results for an unknown key or a missing subject.
 template <class Subject, size_t Count>
