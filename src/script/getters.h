@@ -36,6 +36,7 @@ template <class Subject>
 struct Keyed {
     std::string_view key;
     lua::Results (*read)(const Subject& subject);
+    std::string_view gives;
 };
 
 // No results for an unknown key or a missing subject.
