@@ -37,6 +37,7 @@ struct Attribute {
     std::string_view gives;
 };
 
+// The keys with what each gives, for the Lua reference, in table order.
 std::vector<lua::Key> KeysOf(std::span<const Attribute> attributes);
 
 // No results for an unknown key either.
