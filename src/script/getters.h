@@ -32,7 +32,7 @@ inline auto RowCountGetter(Table table) {
     return [=] { return IsLoaded(table) ? std::optional(RowCount(table)) : std::nullopt; };
 }
 
-// One line of a getter that scripts ask by key.
+// One line of a getter that scripts ask by key, with what it gives for the reference.
 template <class Subject>
 struct Keyed {
     std::string_view key;
@@ -40,12 +40,12 @@ struct Keyed {
     std::string_view gives;
 };
 
-// The keys in table order, for the binding's takesKeys.
+// The keys of such a getter in their order, for takesKeys.
 template <class Subject, size_t Count>
 std::vector<lua::Key> KeysOf(const Keyed<Subject> (&keys)[Count]) {
-    std::vector<lua::Key> names;
-    for (const Keyed<Subject>& entry : keys) names.push_back({entry.key, entry.gives});
-    return names;
+    std::vector<lua::Key> list;
+    for (const Keyed<Subject>& entry : keys) list.push_back({entry.key, entry.gives});
+    return list;
 }
 
 // No results for an unknown key or a missing subject.
