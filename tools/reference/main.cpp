@@ -112,6 +112,31 @@ std::optional<std::string> KeyKind(const lua::Binding& function) {
     return params[index].kind();
 }
 
+constexpr size_t kLineWidth = 120;
+constexpr std::string_view kKeyIndent = "    ";
+constexpr std::string_view kKeyGap = "  ";
+
+// The text in lines of at most kLineWidth, where words allow: the first after the head, the others after the indent.
+std::string Wrapped(std::string_view text, const std::string& head, const std::string& indent) {
+    std::string lines = head;
+    size_t lineStart = 0;
+    bool lineHasWord = false;
+    while (!text.empty()) {
+        const size_t space = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, space);
+        text.remove_prefix(std::min(space + 1, text.size()));
+        if (lineHasWord && lines.size() - lineStart + 1 + word.size() > kLineWidth) {
+            lines += "\n";
+            lineStart = lines.size();
+            lines += indent;
+            lineHasWord = false;
+        }
+        lines += (lineHasWord ? " " : "") + std::string(word);
+        lineHasWord = true;
+    }
+    return lines + "\n";
+}
+
 // A line for each key, under the signature: its name as a script writes it, and what it gives.
 std::string KeyLines(const lua::Binding& function) {
     const bool quoted = KeyKind(function) == "String";
@@ -121,9 +146,12 @@ std::string KeyLines(const lua::Binding& function) {
     }
     size_t width = 0;
     for (const std::string& name : names) width = std::max(width, name.size());
+    const std::string indent(kKeyIndent.size() + width + kKeyGap.size(), ' ');
     std::string lines;
-    for (size_t index = 0; index < names.size(); ++index)
-        lines += fmt::format("    {:<{}}  {}\n", names[index], width, function.keys[index].gives);
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string head = fmt::format("{}{:<{}}{}", kKeyIndent, names[index], width, kKeyGap);
+        lines += Wrapped(function.keys[index].gives, head, indent);
+    }
     return lines;
 }
 
