@@ -123,7 +123,8 @@ void RegisterBattlefieldFunctions(ScriptClass& global) {
     global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType", "type -> index");
     global.def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo",
                                         "battlefield -> type, value1, value2, value3, value4, reportCount");
-    global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo", "battlefield, key -> value1, value2");
+    global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo", "battlefield, key -> value1, value2")
+        .takesKeys({{"", "the two values of the battlefield's first difficulty with that number; 0 and 0 for none"}});
     global.def<GetArenaBattlefieldReportInfo>(
         "GetArenaBattlefieldReportInfo", "battlefield, index -> value1, text, value2, value3, value64, hour, minute");
     global.def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember",

@@ -31,7 +31,10 @@ void RegisterAudioFunctions(ScriptClass& global) {
     global.def("StopBackgroundMusic", "fadeTime",
                [](std::optional<float> fadeTime) { Audio().StopBackgroundMusic(fadeTime.value_or(0)); });
     global.def("PlayEffect", "file", [](std::string_view file) { Audio().PlayEffect(file); });
-    global.def("PlayEffectWithKey", "key", [](std::string_view key) { Audio().PlayEffectWithKey(key); });
+    global.def("PlayEffectWithKey", "key", [](std::string_view key) { Audio().PlayEffectWithKey(key); })
+        .takesKeys({{"",
+                     "plays once, while effects are on, the sound file that the audio table (tables/audio.tsv: "
+                     "key, file) gives for the key; nothing for a key that it lacks"}});
     global.def("IsBackgroundMusicEnable", "-> isOn", [] { return Audio().IsBackgroundMusicEnable(); });
     global.def<SetBackgroundMusicEnable>("SetBackgroundMusicEnable", "isOn");
     global.def("IsEffectEnable", "-> isOn", [] { return Audio().IsEffectEnable(); });

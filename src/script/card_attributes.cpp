@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
@@ -27,8 +28,15 @@ Results ReadEquipped(int32_t index, std::string_view key, Total last, Depth dept
 Results GetHeroBaseInfo(int32_t index, std::string_view key) {
     const sCardData* card = CardAt(index);
     if (!card) return {};
-    if (key == "max_level") return {GetMaxLevelByCardInfo(*card)};
+    if (key == kMaxLevelKey.name) return {GetMaxLevelByCardInfo(*card)};
     return ReadCardField(*card, key).append(ReadUnequipped(card, key, Total::CriticalRate, {}));
+}
+
+std::vector<lua::Key> BaseInfoKeys() {
+    std::vector<lua::Key> keys = CardFieldKeys();
+    keys.push_back(kMaxLevelKey);
+    std::ranges::copy(TotalKeys(Total::CriticalRate), std::back_inserter(keys));
+    return keys;
 }
 
 Results GetHeroBaseInfo_Inherit(int32_t index, std::string_view key) {
@@ -90,14 +98,20 @@ Results GetValueUseEquip(int32_t index, lua::IntAsText weapon, int32_t book, int
 }  // namespace
 
 void RegisterCardAttributeFunctions(ScriptClass& global) {
-    global.def<GetHeroBaseInfo>("GetHeroBaseInfo", "index, key -> values...");
-    global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit", "index, key -> value");
-    global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx", "index, key -> value");
-    global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo", "index, key -> value");
-    global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint", "index, key, points -> value");
-    global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade", "index, key, levels -> value");
-    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value");
-    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp", "index, key -> value");
+    global.def<GetHeroBaseInfo>("GetHeroBaseInfo", "index, key -> values...").takesKeys(BaseInfoKeys());
+    global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit", "index, key -> value")
+        .takesKeys(TotalKeys(Total::Celerity));
+    global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx", "index, key -> value")
+        .takesKeys(TotalKeys(Total::DeCriticalRate));
+    global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo", "index, key -> value")
+        .takesKeys(TotalKeys(Total::MagicDefense));
+    global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint", "index, key, points -> value")
+        .takesKeys(TotalKeys(Total::CriticalRate));
+    global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade", "index, key, levels -> value")
+        .takesKeys(TotalKeys(Total::MagicDefense));
+    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value").takesKeys(TotalKeys(Total::Attack));
+    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp", "index, key -> value")
+        .takesKeys(TotalKeys(Total::Attack));
     global.def<GetValueUseEquip>("GetValueUseEquip",
                                  "index, weaponId, bookId, clothesId, horseId -> hp, attack, defense, magicDefense, "
                                  "hitRate, dodgeRate, criticalRate, criticalResistance, celerity");

@@ -18,14 +18,17 @@ std::optional<int32_t> GetTabCardCount() {
     return RowCount(Table::Cards) - static_cast<int32_t>(std::ranges::count_if(Rows(Table::Cards), IsPlaceholder));
 }
 
+const std::vector<Attribute> kTabCardInfo = {
+    {"headicon", {TextAt(HeadIcon)}, "the card's head icon, a text"},
+    {"quality", {IntAt(Quality)}, "its star quality, a number"},
+    {"proficon", {TextAt(ProfessionIcon)}, "its profession's icon, a text"},
+    {"shortname", {TextAt(ShortName)}, "its short name, a text"},
+};
+
 Results GetTabCardInfoByMapIndex(int32_t position, std::string_view key) {
-    static const Attribute kAttributes[] = {{"headicon", {TextAt(HeadIcon)}},
-                                            {"quality", {IntAt(Quality)}},
-                                            {"proficon", {TextAt(ProfessionIcon)}},
-                                            {"shortname", {TextAt(ShortName)}}};
     std::vector<TableRow> cards = Rows(Table::Cards);
     std::erase_if(cards, IsPlaceholder);
-    return ReadAttribute(ValueAt(cards, position), kAttributes, key);
+    return ReadAttribute(ValueAt(cards, position), kTabCardInfo, key);
 }
 
 // The lines of the card table, each followed by "|".
@@ -52,27 +55,34 @@ std::optional<int32_t> GetMapCardCountByForce(int32_t force) {
         Rows(Table::CardBook), [=](TableRow card) { return card && card.Int(Force) == force; }, CardOf);
 }
 
+const std::vector<Attribute> kMapCardInfo = {
+    {"id", {IntAt(0)}, "the card's template id"},
+    {"headicon_coord", {TextAt(HeadIcon)}, "its head icon, a text"},
+    {"quality", {IntAt(Quality)}, "its star quality, a number"},
+    {"prof_icon", {TextAt(ProfessionIcon)}, "its profession's icon, a text"},
+    {"shortname", {TextAt(ShortName)}, "its short name, a text"},
+    {"force", {IntAt(Force)}, "the force that it belongs to, a number"},
+};
+
 Results GetMapCardInfoByMapIndex(int32_t line, std::string_view key) {
-    static const Attribute kAttributes[] = {{"id", {IntAt(0)}},
-                                            {"headicon_coord", {TextAt(HeadIcon)}},
-                                            {"quality", {IntAt(Quality)}},
-                                            {"prof_icon", {TextAt(ProfessionIcon)}},
-                                            {"shortname", {TextAt(ShortName)}},
-                                            {"force", {IntAt(Force)}}};
-    return ReadAttribute(CardOf(RowAt(Table::CardBook, line)), kAttributes, key);
+    return ReadAttribute(CardOf(RowAt(Table::CardBook, line)), kMapCardInfo, key);
 }
+
+const std::vector<Attribute> kBookEntry = {{"template_id", {IntAt(1)}, "the template id of the entry's card"}};
 
 }  // namespace
 
 void RegisterCardBookFunctions(ScriptClass& global) {
     global.def<GetTabCardCount>("GetTabCardCount", "-> count");
-    global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex", "position, key -> value");
+    global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex", "position, key -> value")
+        .takesKeys(KeysOf(kTabCardInfo));
     global.def<GetMapCardsByForce>("GetMapCardsByForce", "force, qualityIndex -> lines");
     global.def("GetMapCardCount", "-> count", RowCountGetter(Table::CardBook));
     global.def<GetMapCardCountByForce>("GetMapCardCountByForce", "force -> count");
-    global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex", "line, key -> value");
-    global.def("GetTableData_CardBook", "bookId, key -> templateId",
-               AttributeGetter(Table::CardBook, {{"template_id", {IntAt(1)}}}));
+    global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex", "line, key -> value")
+        .takesKeys(KeysOf(kMapCardInfo));
+    global.def("GetTableData_CardBook", "bookId, key -> templateId", AttributeGetter(Table::CardBook, kBookEntry))
+        .takesKeys(KeysOf(kBookEntry));
 }
 
 }  // namespace tavimor

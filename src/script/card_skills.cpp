@@ -85,23 +85,37 @@ void SetCardSkill(int32_t index, int32_t skill) {
     if (sCardData* card = CardAt(index)) card->*kSkill = skill;
 }
 
+const std::vector<Attribute> kCaptainSkill = {
+    {"Name", {TextAt(CaptainSkillColumn::Name)}, "the skill's name, a text"},
+    {"Describe", {TextAt(CaptainSkillColumn::Description)}, "its description, a text"},
+    {"SkillGrade", {IntAt(CaptainSkillColumn::Grade)}, "its grade, a number"},
+    {"AttributeType",
+     {FirstAt(CaptainSkillColumn::AttributeTypes)},
+     "the first attribute type that it raises, a number"},
+    {"szAttributeFactor0",
+     {FirstAt(CaptainSkillColumn::Factors)},
+     "its bonus when no other team member has the skill, a number"},
+};
+
+const std::vector<Attribute> kProfessionSkill = {
+    {"skill_Type", {IntAt(1)}, "the skill's type, a number"},
+    {"name", {TextAt(ActiveSkillColumn::Name)}, "its name, a text"},
+    {"desc", {TextAt(ActiveSkillColumn::Description)}, "its description, a text"},
+    {"level_limit", {IntAt(5)}, "its level limit, a number"},
+    {"skill_AttackType", {IntAt(10)}, "its attack type, a number"},
+    {"skill_DamageModify", {FloatAt(11)}, "its damage modifier, a number"},
+    {"skill_EnmityModify", {FloatAt(12)}, "its enmity modifier, a number"},
+    {"skill_DescBak", {TextAt(16)}, "its backup description, a text"},
+};
+
 void RegisterSkillTables(ScriptClass& global) {
-    using enum CaptainSkillColumn;
-    global.def("GetTableData_CaptainSkill", "skillId, key -> value",
-               AttributeGetter(Table::CaptainSkillBonuses, {{"Name", {TextAt(Name)}},
-                                                            {"Describe", {TextAt(Description)}},
-                                                            {"SkillGrade", {IntAt(Grade)}},
-                                                            {"AttributeType", {FirstAt(AttributeTypes)}},
-                                                            {"szAttributeFactor0", {FirstAt(Factors)}}}));
-    global.def("GetTableData_ProfSkill", "skillId, key -> value",
-               AttributeGetter(Table::ActiveSkills, {{"skill_Type", {IntAt(1)}},
-                                                     {"name", {TextAt(ActiveSkillColumn::Name)}},
-                                                     {"desc", {TextAt(ActiveSkillColumn::Description)}},
-                                                     {"level_limit", {IntAt(5)}},
-                                                     {"skill_AttackType", {IntAt(10)}},
-                                                     {"skill_DamageModify", {FloatAt(11)}},
-                                                     {"skill_EnmityModify", {FloatAt(12)}},
-                                                     {"skill_DescBak", {TextAt(16)}}}));
+    global
+        .def("GetTableData_CaptainSkill", "skillId, key -> value",
+             AttributeGetter(Table::CaptainSkillBonuses, kCaptainSkill))
+        .takesKeys(KeysOf(kCaptainSkill));
+    global
+        .def("GetTableData_ProfSkill", "skillId, key -> value", AttributeGetter(Table::ActiveSkills, kProfessionSkill))
+        .takesKeys(KeysOf(kProfessionSkill));
 }
 
 }  // namespace
@@ -109,7 +123,20 @@ void RegisterSkillTables(ScriptClass& global) {
 void RegisterCardSkillFunctions(ScriptClass& global) {
     RegisterSkillTables(global);
     global.def<GetHeroSkillCount>("GetHeroSkillCount", "templateId, kind -> countOrId");
-    global.def<GetHeroSkillInfo>("GetHeroSkillInfo", "templateId, kind, comboIndex, key -> values...");
+    // The kind chooses the skill, and the keys that it has.
+    global.def<GetHeroSkillInfo>("GetHeroSkillInfo", "templateId, kind, comboIndex, key -> values...")
+        .takesKeys({
+            {"name", "the skill's name, a text (\"\" for a profession or general skill that its table lacks)"},
+            {"desc", "its description, a text"},
+            {"prof_skill_level", "with \"leader_skill\": its grade, a number"},
+            {"AttributeFactor0", "with \"leader_skill\": its bonus when no other team member has the skill, a number"},
+            {"shortname", "with \"combo_skill\": the short name of the card's combo at comboIndex, a text"},
+            {"condition", "with \"combo_skill\": the combo's condition, a text"},
+            {"combo_skill_Image", "with \"combo_skill\": the combo's image, a text"},
+            {"ids",
+             "with \"combo_skill\": several values: templateId, then the template id of a partner card for each "
+             "other member of the combo that has one"},
+        });
     global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
                                               "templateId, comboIndex, teamKind -> isLit");
     global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam", "comboSkillId, kind, skipCaptain -> isMatch");

@@ -8,16 +8,21 @@ namespace {
 using lua::Results;
 
 constexpr Keyed<ServerConstants> kHeroValues[] = {
-    {"initFoodNum", [](auto& constants) -> Results { return {constants.g_nInitFoodConsume}; }},
-    {"whisPrice", [](auto& constants) -> Results { return {constants.g_nWishPrice}; }},
-    {"resetPoint", [](auto& constants) -> Results { return {constants.g_nResetPoint}; }},
+    {"initFoodNum", [](auto& constants) -> Results { return {constants.g_nInitFoodConsume}; },
+     "the initial food cost that the server sets, a number"},
+    {"whisPrice", [](auto& constants) -> Results { return {constants.g_nWishPrice}; }, "the price of a wish, a number"},
+    {"resetPoint", [](auto& constants) -> Results { return {constants.g_nResetPoint}; },
+     "the reset points that the server sets, a number"},
 };
 
 constexpr Keyed<OPEN_LEVEL> kOpenLevels[] = {
-    {"Hidden_dungeon", [](auto& levels) -> Results { return {levels.hiddenDungeon}; }},
-    {"Special_dungeon", [](auto& levels) -> Results { return {levels.specialDungeon}; }},
-    {"LBS", [](auto& levels) -> Results { return {levels.nearbyPlayers}; }},
-    {"Plunder", [](auto& levels) -> Results { return {levels.plunder}; }},
+    {"Hidden_dungeon", [](auto& levels) -> Results { return {levels.hiddenDungeon}; },
+     "the level at which the hidden dungeons open"},
+    {"Special_dungeon", [](auto& levels) -> Results { return {levels.specialDungeon}; },
+     "the level at which the special dungeons open"},
+    {"LBS", [](auto& levels) -> Results { return {levels.nearbyPlayers}; },
+     "the level at which the list of players nearby opens"},
+    {"Plunder", [](auto& levels) -> Results { return {levels.plunder}; }, "the level at which plundering opens"},
 };
 
 Results GetHeroRelatedConstData(std::string_view key) { return ReadByKey(kHeroValues, key, &Constants()); }
@@ -78,8 +83,9 @@ Results GetShopInviteConstData(int32_t index) {
 }  // namespace
 
 void RegisterConstantFunctions(ScriptClass& global) {
-    global.def<GetHeroRelatedConstData>("GetHeroRelatedConstData", "key -> value");
-    global.def<GetFunctionModuleRelatedConstData>("GetFunctionModuleRelatedConstData", "key -> openLevel");
+    global.def<GetHeroRelatedConstData>("GetHeroRelatedConstData", "key -> value").takesKeys(KeysOf(kHeroValues));
+    global.def<GetFunctionModuleRelatedConstData>("GetFunctionModuleRelatedConstData", "key -> openLevel")
+        .takesKeys(KeysOf(kOpenLevels));
     global.def<GetShopConstData>("GetShopConstData", "-> step, price");
     global.def<GetChipRelatedConstData>("GetChipRelatedConstData",
                                         "index -> protectValue1, protectValue2, protectValue3");

@@ -40,13 +40,24 @@ std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
 }  // namespace
 
 void RegisterDictionaryFunctions(ScriptClass& global) {
-    global.def<GetStrByDic>("GetStrByDic", "key, withMarks -> text");
-    global.def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic",
-                                       "key -> cell2, cell3, cell4, cell5, cell6, cell7, cell8, cell9, cell11, cell13, "
-                                       "cell10, cell12, cell14, cell15");
+    global.def<GetStrByDic>("GetStrByDic", "key, withMarks -> text")
+        .takesKeys({{"",
+                     "the text under the key in the string table (tables/str.tsv: key, text); with withMarks true, "
+                     "each \\n in it becomes a line break. For a key that it lacks: nil, or \"\" with withMarks"}});
+    global
+        .def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic",
+                                     "key -> cell2, cell3, cell4, cell5, cell6, cell7, cell8, cell9, cell11, cell13, "
+                                     "cell10, cell12, cell14, cell15")
+        .takesKeys({{"",
+                     "the row of the message-box table (tables/MassageBox.tsv) whose first column holds the key: "
+                     "its cells, as the results name them; nothing for a key that it lacks"}});
     global.def("GetMassageTipsNum", "-> count", [] { return Pool().GetTipsCount(); });
     global.def("GetMassageTipsByIndex", "position -> text", [](int32_t index) { return Pool().GetTipsName(index); });
-    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text");
+    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text")
+        .takesKeys({{"",
+                     "the text under the key in the string table, as GetStrByDic gives it with marks, with the "
+                     "arguments in place of its %s marks in turn and cut to 255 bytes; \"\" for a key that it "
+                     "lacks, and with no arguments or more than five"}});
 }
 
 }  // namespace tavimor

@@ -74,15 +74,25 @@ lua::Results GetExtraDupByType(lua::IntAsText kind, lua::IntAsText slot) {
 }
 
 constexpr Keyed<Dungeons> kPlayerInfo[] = {
-    {"FbCount", [](auto& model) -> lua::Results { return {model.fbList.size()}; }},
-    {"GeneralFBCount", [](auto& model) -> lua::Results { return {model.generalFbList.size()}; }},
-    {"HiddenFBCount", [](auto& model) -> lua::Results { return {model.hideFbList.size()}; }},
-    {"FbId", [](auto& model) -> lua::Results { return {model.selection.FbIndex}; }},
-    {"NodeId", [](auto& model) -> lua::Results { return {static_cast<uint32_t>(model.selection.FbNodeIndex)}; }},
-    {"NodeType", [](auto& model) -> lua::Results { return {model.selection.FbNodeType}; }},
-    {"IsLastFbNode", [](auto& model) -> lua::Results { return {model.selection.IsLastFbNode}; }},
-    {"ActivityFbType", [](auto& model) -> lua::Results { return {model.ActivityFbType}; }},
+    {"FbCount", [](auto& model) -> lua::Results { return {model.fbList.size()}; },
+     "how many story dungeons the list holds"},
+    {"FbId", [](auto& model) -> lua::Results { return {model.selection.FbIndex}; },
+     "the selected dungeon, as the scripts or the last battle set it; -1 for none"},
+    {"NodeId", [](auto& model) -> lua::Results { return {static_cast<uint32_t>(model.selection.FbNodeIndex)}; },
+     "the selected node's position in its dungeon; 4294967295 for none"},
+    {"NodeType", [](auto& model) -> lua::Results { return {model.selection.FbNodeType}; },
+     "the selected kind of dungeon: 0 story, 1 story's elite nodes, 3 activity, 4 general, 5 hidden; -1 for none"},
+    {"IsLastFbNode", [](auto& model) -> lua::Results { return {model.selection.IsLastFbNode}; },
+     "the number that the scripts stored under this key; 0 at first"},
+    {"GeneralFBCount", [](auto& model) -> lua::Results { return {model.generalFbList.size()}; },
+     "how many general dungeons the list holds"},
+    {"HiddenFBCount", [](auto& model) -> lua::Results { return {model.hideFbList.size()}; },
+     "how many hidden dungeons the list holds"},
+    {"ActivityFbType", [](auto& model) -> lua::Results { return {model.ActivityFbType}; },
+     "the kind of activity dungeon that the scripts chose; 0 at first"},
 };
+
+lua::Results GetPlayerInfo(std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); }
 
 void SetPlayerInfo(int32_t value, std::string_view key) {
     DungeonSelection& selection = Model().selection;
@@ -117,9 +127,15 @@ void RegisterDungeonFunctions(ScriptClass& global) {
     global.def("ClearFbInfo", [] { Model().ClearFbInfo(); });
     global.def<AddFbInfo>("AddFbInfo", "id, name, nodeCount, param, nodeValues...");
 
-    global.def("GetPlayerInfo", "key -> value",
-               [](std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); });
-    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key");
+    global.def<GetPlayerInfo>("GetPlayerInfo", "key -> value").takesKeys(KeysOf(kPlayerInfo));
+    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key")
+        .takesKeys({
+            {"FbId", "selects the dungeon"},
+            {"NodeId", "selects the node by its position in the dungeon"},
+            {"NodeType", "sets the selected kind of dungeon, numbered as GetPlayerInfo gives it"},
+            {"IsLastFbNode", "stores the number for GetPlayerInfo"},
+            {"ActivityFbType", "sets the chosen kind of activity dungeon"},
+        });
     global.def("GetInstanceDramaData", "-> value1, value2",
                [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
     global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2");

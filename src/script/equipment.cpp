@@ -23,16 +23,19 @@ Equipment& Bag() { return Player<Equipment>(); }
 TableRow RowOf(const sEquipmentInfo& piece) { return FindRow(Table::Equipment, piece.template_id); }
 
 const std::vector<Attribute> kTemplateInfo = {
-    {"equip_name", {TextAt(Name)}},
-    {"icon", {TextAt(Icon)}},
-    {"big_image", {TextAt(BigImage)}},
-    {"equip_desc", {TextAt(Description)}},
-    {"body_part", {IntAt(BodyPart)}},
-    {"sell_price", {IntAt(SellPrice)}},
-    {"star_level", {IntAt(StarLevel)}},
-    {"equip_base_money", {IntAt(BaseMoney)}},
-    {"equip_money_odds", {IntAt(MoneyOdds)}},
-    {"attr_type", {TextAt(AttributeIds), TextAt(AttributeBases), TextAt(AttributeGrowths), TextAt(AttributeExtra)}},
+    {"equip_name", {TextAt(Name)}, "the equipment's name, a text"},
+    {"icon", {TextAt(Icon)}, "the icon, a text"},
+    {"big_image", {TextAt(BigImage)}, "the large picture, a text"},
+    {"equip_desc", {TextAt(Description)}, "the description, a text"},
+    {"body_part", {IntAt(BodyPart)}, "the body part that it is worn on, a number"},
+    {"sell_price", {IntAt(SellPrice)}, "the selling price, a number"},
+    {"star_level", {IntAt(StarLevel)}, "the star level, a number"},
+    {"equip_base_money", {IntAt(BaseMoney)}, "the base money, a number"},
+    {"equip_money_odds", {IntAt(MoneyOdds)}, "the money odds, a number"},
+    {"attr_type",
+     {TextAt(AttributeIds), TextAt(AttributeBases), TextAt(AttributeGrowths), TextAt(AttributeExtra)},
+     "four texts: the ids of the attributes, their base values and their growth per level, each a list separated by "
+     "\"|\", then one more text of the equipment's row"},
 };
 
 Results Sockets(const sEquipmentInfo& piece) {
@@ -42,16 +45,33 @@ Results Sockets(const sEquipmentInfo& piece) {
 }
 
 constexpr Keyed<sEquipmentInfo> kPieceInfo[] = {
-    {"template_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.template_id)}; }},
-    {"equip_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_id.equipId)}; }},
-    {"equip_svr_id", [](auto& piece) -> Results { return {piece.equip_id.svrId}; }},
-    {"equip_type", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_type)}; }},
-    {"strength_level", [](auto& piece) -> Results { return {piece.strength_level}; }},
-    {"equip_stone", Sockets},
-    {"equip_slot", [](auto& piece) -> Results { return {RowOf(piece).Text(Slot)}; }},
-    {"refine_value", [](auto& piece) -> Results { return Results().addEach(piece.refine_value); }},
-    {"equip_bar_index", [](auto& piece) -> Results { return {piece.equip_bar_index}; }},
+    {"template_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.template_id)}; },
+     "the piece's template id, as GetEquipInfoById takes it"},
+    {"equip_id", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_id.equipId)}; },
+     "the piece's equipment id, as GetEquipInfoByUniqueId takes it"},
+    {"equip_svr_id", [](auto& piece) -> Results { return {piece.equip_id.svrId}; }, "the piece's server id"},
+    {"equip_type", [](auto& piece) -> Results { return {static_cast<uint32_t>(piece.equip_type)}; },
+     "the body part that the piece is worn on, as the bag holds it"},
+    {"strength_level", [](auto& piece) -> Results { return {piece.strength_level}; },
+     "the piece's strengthening level"},
+    {"equip_stone", Sockets,
+     "seven numbers: the two socket values of its template, how many sockets are open, then the gem id in each "
+     "of the four sockets, -1 for one that is not open"},
+    {"equip_slot", [](auto& piece) -> Results { return {RowOf(piece).Text(Slot)}; }, "the piece's slot, a text"},
+    {"refine_value", [](auto& piece) -> Results { return Results().addEach(piece.refine_value); },
+     "two numbers: the piece's two refine values"},
+    {"equip_bar_index", [](auto& piece) -> Results { return {piece.equip_bar_index}; },
+     "the team slot (0 to 4) of the card that wears the piece, -1 when none does"},
 };
+
+// The piece's own keys, then those of its template.
+std::vector<lua::Key> PieceKeys() {
+    std::vector<lua::Key> keys;
+    for (const Keyed<sEquipmentInfo>& entry : kPieceInfo) keys.push_back({entry.key, entry.gives});
+    const std::vector<lua::Key> templateKeys = KeysOf(kTemplateInfo);
+    keys.insert(keys.end(), templateKeys.begin(), templateKeys.end());
+    return keys;
+}
 
 Results PieceInfo(const sEquipmentInfo* piece, std::string_view key) {
     if (!piece || !RowOf(*piece)) return {};
@@ -120,10 +140,14 @@ void RegisterReaders(ScriptClass& global) {
     global.def("GetEquipBagPrice", [] {});
     global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); });
     global.def<GetEquipCountByType>("GetEquipCountByType", "kind -> count");
-    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds");
-    global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...");
-    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...");
-    global.def("GetEquipInfoById", "templateId, key -> values...", AttributeGetter(Table::Equipment, kTemplateInfo));
+    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds")
+        .takesKeys(
+            {{"equip_success_odds", "the odds that strengthening succeeds at the level, a number: (46 - level) x 2"}});
+    const std::vector<lua::Key> pieceKeys = PieceKeys();
+    global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...").takesKeys(pieceKeys);
+    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...").takesKeys(pieceKeys);
+    global.def("GetEquipInfoById", "templateId, key -> values...", AttributeGetter(Table::Equipment, kTemplateInfo))
+        .takesKeys(KeysOf(kTemplateInfo));
     global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo", "salePosition -> equipId, bagPosition");
     global.def("GetEquipStarLimiteLevel", "starLevel -> strengthLimit",
                CellGetter(Table::EquipmentLevels, {IntAt(kStrengthLimitColumn)}));

@@ -4,6 +4,7 @@
 #include "player/friends.h"
 #include "player/nearby.h"
 #include "player/pvp.h"
+#include "script/card_values.h"
 #include "script/getters.h"
 
 // The card that another player shows.
@@ -33,33 +34,43 @@ const FriendCardInfo* FindCard(int32_t index, PlayerListKind kind, int32_t selec
     return player ? &player->card : nullptr;
 }
 
+using Card = const FriendCardInfo&;
+
+constexpr Keyed<FriendCardInfo> kShownCard[] = {
+    {"level", [](Card c) { return Results{c.level}; }, "the card's level"},
+    {"templateid", [](Card c) { return Results{c.templateId}; }, "its template id"},
+    {"break_point", [](Card c) { return Results{c.breakPoint}; }, "its breach stage"},
+    {"health_base", [](Card c) { return Results{c.healthBase}; }, "its hp, as the server reckoned it"},
+    {"attack_base", [](Card c) { return Results{c.attackBase}; }, "its attack, as the server reckoned it"},
+    {"defend_base", [](Card c) { return Results{c.defendBase}; }, "its defence, as the server reckoned it"},
+    {"magic_defend_base", [](Card c) { return Results{c.magicDefendBase}; },
+     "its magic defence, as the server reckoned it"},
+    {"total_celerity", [](Card c) { return Results{c.totalCelerity}; }, "its celerity, as the server reckoned it"},
+    {"leader_skill", [](Card c) { return Results{c.leaderSkill}; }, "the id of its captain skill, -1 for none"},
+    {"prof_level", [](Card c) { return Results{c.profLevel}; }, "the level of its profession skill"},
+};
+
 Results GetFriendHeroBaseInfo(int32_t index, std::string_view key, PlayerListKind kind, int32_t selector) {
-    using Card = const FriendCardInfo&;
-    static constexpr Keyed<FriendCardInfo> kKeys[] = {
-        {"level", [](Card c) { return Results{c.level}; }},
-        {"templateid", [](Card c) { return Results{c.templateId}; }},
-        {"break_point", [](Card c) { return Results{c.breakPoint}; }},
-        {"health_base", [](Card c) { return Results{c.healthBase}; }},
-        {"attack_base", [](Card c) { return Results{c.attackBase}; }},
-        {"defend_base", [](Card c) { return Results{c.defendBase}; }},
-        {"magic_defend_base", [](Card c) { return Results{c.magicDefendBase}; }},
-        {"total_celerity", [](Card c) { return Results{c.totalCelerity}; }},
-        {"leader_skill", [](Card c) { return Results{c.leaderSkill}; }},
-        {"prof_level", [](Card c) { return Results{c.profLevel}; }},
-    };
     const FriendCardInfo* found = FindCard(index, kind, selector);
     if (!found) return {};
     Card card = *found;
     const auto maxLevel =
         ValueForStage(FindRow(Table::Cards, card.templateId), CardColumn::MaxLevelByStage, card.breakPoint);
     if (!maxLevel) return {};
-    return key == "max_level" ? Results{*maxLevel} : ReadByKey(kKeys, key, &card);
+    return key == kMaxLevelKey.name ? Results{*maxLevel} : ReadByKey(kShownCard, key, &card);
+}
+
+std::vector<lua::Key> ShownCardKeys() {
+    std::vector<lua::Key> keys = KeysOf(kShownCard);
+    keys.push_back(kMaxLevelKey);
+    return keys;
 }
 
 }  // namespace
 
 void RegisterFriendCardFunctions(ScriptClass& global) {
-    global.def<GetFriendHeroBaseInfo>("GetFriendHeroBaseInfo", "index, key, listKind, selector -> value");
+    global.def<GetFriendHeroBaseInfo>("GetFriendHeroBaseInfo", "index, key, listKind, selector -> value")
+        .takesKeys(ShownCardKeys());
 }
 
 }  // namespace tavimor

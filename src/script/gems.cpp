@@ -13,12 +13,14 @@ using lua::Results;
 using enum GemColumn;
 
 const std::vector<Attribute> kGemInfo = {
-    {"stone_icon", {TextAt(Icon)}},
-    {"stone_name", {TextAt(Name)}},
-    {"stone_composeCost", {IntAt(ComposeCost)}},
-    {"stone_composeToId", {IntAt(ComposeToId)}},
-    {"stone_bigicon", {TextAt(BigIcon)}},
-    {"attr_type", {TextAt(AttributeIds), TextAt(AttributeValues)}},
+    {"stone_icon", {TextAt(Icon)}, "the gem's icon, a text"},
+    {"stone_name", {TextAt(Name)}, "the gem's name, a text"},
+    {"stone_composeCost", {IntAt(ComposeCost)}, "what composing the gem costs, a number"},
+    {"stone_composeToId", {IntAt(ComposeToId)}, "the id of the gem that this one composes into"},
+    {"stone_bigicon", {TextAt(BigIcon)}, "the gem's large icon, a text"},
+    {"attr_type",
+     {TextAt(AttributeIds), TextAt(AttributeValues)},
+     "two texts: the ids of the gem's attributes and their values, each a list separated by \"|\""},
 };
 
 const Gems::List* GemsOf(int32_t type) { return Player<Gems>().GetStoneDataOfType(type); }
@@ -71,8 +73,10 @@ void RegisterGemFunctions(ScriptClass& global) {
     global.def<GetStoneIDOfType>("GetStoneTypeID", "type, position -> stoneId").reportAs("GetStoneIDOfType");
     global.def<GetStoneList>("GetStoneList", "type, position -> stoneId, count");
     global.def<GetStoneIdOfPart>("GetStoneIdOfPart", "part -> stoneIds...");
-    global.def("GetStoneInfo", "stoneId, key -> values...", AttributeGetter(Table::Gems, kGemInfo));
-    global.def("GetStoneInfo_Ex", "number, key", [](int32_t, std::string_view) {});
+    global.def("GetStoneInfo", "stoneId, key -> values...", AttributeGetter(Table::Gems, kGemInfo))
+        .takesKeys(KeysOf(kGemInfo));
+    global.def("GetStoneInfo_Ex", "number, key", [](int32_t, std::string_view) {})
+        .takesKeys({{"", "nothing: the function only checks that it gets a number and a text"}});
     global.def("GetDiamondInfo", "stoneId -> name, icon, grade, bigIcon",
                CellGetter(Table::Gems, {TextAt(Name), TextAt(Icon), IntAt(Grade), TextAt(BigIcon)}));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "core/game_tables.h"
 #include "engine/lua/script_class.h"
@@ -31,12 +32,21 @@ inline auto RowCountGetter(Table table) {
     return [=] { return IsLoaded(table) ? std::optional(RowCount(table)) : std::nullopt; };
 }
 
-// One line of a getter that scripts ask by key.
+// One line of a getter that scripts ask by key, with what it gives for the reference.
 template <class Subject>
 struct Keyed {
     std::string_view key;
     lua::Results (*read)(const Subject& subject);
+    std::string_view gives;
 };
+
+// The keys of such a getter in their order, for takesKeys.
+template <class Subject, size_t Count>
+std::vector<lua::Key> KeysOf(const Keyed<Subject> (&keys)[Count]) {
+    std::vector<lua::Key> list;
+    for (const Keyed<Subject>& entry : keys) list.push_back({entry.key, entry.gives});
+    return list;
+}
 
 // No results for an unknown key or a missing subject.
 template <class Subject, size_t Count>

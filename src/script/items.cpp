@@ -15,34 +15,38 @@ using lua::Results;
 using enum ItemColumn;
 
 const std::vector<Attribute> kUseInfo = {
-    {"expend_name", {TextAt(Name)}},
-    {"expend_icon", {TextAt(Icon)}},
-    {"expend_desc", {TextAt(Description)}},
-    {"expend_type", {IntAt(Type)}},
-    {"expend_subType", {IntAt(SubType)}},
-    {"gain_cards", {TextAt(GainCards)}},
-    {"gain_cardChip", {TextAt(GainCardChips)}},
-    {"gain_equips", {TextAt(GainEquipment)}},
-    {"gain_equipChip", {TextAt(GainEquipmentChips)}},
-    {"gain_food", {IntAt(GainFood)}},
-    {"gain_exp", {IntAt(GainExp)}},
-    {"gain_gold", {IntAt(GainGold)}},
-    {"gain_reputation", {IntAt(GainReputation)}},
-    {"gain_honor", {IntAt(GainHonor)}},
-    {"gain_attached_item", {TextAt(AttachedItems)}},
-    {"expend_needLevel", {IntAt(NeedLevel)}},
-    {"expend_consume", {IntAt(Consume)}},
-    {"expend_composeMaterial", {IntAt(ComposeMaterial)}},
-    {"expend_composeMaterialCount", {IntAt(ComposeMaterialCount)}},
-    {"expend_composeTarget", {IntAt(ComposeTarget)}},
+    {"expend_name", {TextAt(Name)}, "the item's name, a text"},
+    {"expend_icon", {TextAt(Icon)}, "the item's icon, a text"},
+    {"expend_desc", {TextAt(Description)}, "the item's description, a text"},
+    {"expend_type", {IntAt(Type)}, "the item's type, a number"},
+    {"expend_subType", {IntAt(SubType)}, "the item's subtype, a number"},
+    {"gain_cards", {TextAt(GainCards)}, "the cards that the item gives, a text"},
+    {"gain_cardChip", {TextAt(GainCardChips)}, "the card chips that the item gives, a text"},
+    {"gain_equips", {TextAt(GainEquipment)}, "the equipment that the item gives, a text"},
+    {"gain_equipChip", {TextAt(GainEquipmentChips)}, "the equipment chips that the item gives, a text"},
+    {"gain_food", {IntAt(GainFood)}, "the food that the item gives, a number"},
+    {"gain_exp", {IntAt(GainExp)}, "the experience that the item gives, a number"},
+    {"gain_gold", {IntAt(GainGold)}, "the gold that the item gives, a number"},
+    {"gain_reputation", {IntAt(GainReputation)}, "the reputation that the item gives, a number"},
+    {"gain_honor", {IntAt(GainHonor)}, "the honour that the item gives, a number"},
+    {"gain_attached_item", {TextAt(AttachedItems)}, "the items that come with the item, a text"},
+    {"expend_needLevel", {IntAt(NeedLevel)}, "the level needed to use the item, a number"},
+    {"expend_consume", {IntAt(Consume)}, "the item's consume value, a number"},
+    {"expend_composeMaterial", {IntAt(ComposeMaterial)}, "the id of the material that the item is composed from"},
+    {"expend_composeMaterialCount", {IntAt(ComposeMaterialCount)}, "how many of that material composing takes"},
+    {"expend_composeTarget", {IntAt(ComposeTarget)}, "the id of the item that composing makes"},
 };
 
 const std::vector<Attribute> kExpendInfo = {
-    {"expend_name", {TextAt(Name)}},           {"expend_icon", {TextAt(Icon)}},
-    {"expend_desc", {TextAt(Description)}},    {"expend_type", {IntAt(Type)}},
-    {"expend_food", {IntAt(GainFood)}},        {"expend_exp", {IntAt(GainExp)}},
-    {"expend_gold", {IntAt(GainGold)}},        {"expend_items", {TextAt(AttachedItems)}},
-    {"expend_limitlevel", {IntAt(NeedLevel)}},
+    {"expend_name", {TextAt(Name)}, "the item's name, a text"},
+    {"expend_icon", {TextAt(Icon)}, "the item's icon, a text"},
+    {"expend_desc", {TextAt(Description)}, "the item's description, a text"},
+    {"expend_type", {IntAt(Type)}, "the item's type, a number"},
+    {"expend_food", {IntAt(GainFood)}, "the food that the item gives, a number"},
+    {"expend_exp", {IntAt(GainExp)}, "the experience that the item gives, a number"},
+    {"expend_gold", {IntAt(GainGold)}, "the gold that the item gives, a number"},
+    {"expend_items", {TextAt(AttachedItems)}, "the items that come with the item, a text"},
+    {"expend_limitlevel", {IntAt(NeedLevel)}, "the level needed to use the item, a number"},
 };
 
 const std::vector<Expendable>& Stacks() { return Player<Items>().stackList; }
@@ -138,8 +142,9 @@ void RegisterItemFunctions(ScriptClass& global) {
         "position -> itemId, name, icon, description, count, displayValue, sortOrder, category");
     global.def<GetExpendId>("GetExpendId", "unitPosition -> itemId");
     global.def<GetExpendInfoByType>("GetExpendInfoByType", "itemId -> count, food, name, position");
-    global.def("GetItemUseInfoByTemplateId", "itemId, key -> value", AttributeGetter(Table::Items, kUseInfo));
-    global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value");
+    global.def("GetItemUseInfoByTemplateId", "itemId, key -> value", AttributeGetter(Table::Items, kUseInfo))
+        .takesKeys(KeysOf(kUseInfo));
+    global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value").takesKeys(KeysOf(kExpendInfo));
     global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name");
 
     global.def<RequestExpendInfo>("RequestExpendInfo");

@@ -54,8 +54,21 @@ void RegisterLoginFunctions(ScriptClass& global) {
     global.def("GetUserData", [] { Session().GetUserData(); });
     global.def("SaveUserData", [] { Session().SaveUserData(); });
     global.def("InitAccountInfo", [] { Session().InitAccountInfo(); });
-    global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value");
-    global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value");
+    global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value")
+        .takesKeys({
+            {"uuid", "the account's UUID, a text"},
+            {"passWord", "the account's password"},
+            {"macAddr", "the quick-login account: a random UUID, stored at its first use"},
+            {"userName", "the player's name"},
+            {"vocation", "the chosen vocation, a number"},
+        });
+    global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value")
+        .takesKeys({
+            {"uuid", "sets the account's UUID to the text"},
+            {"passWord", "sets the account's password to the text"},
+            {"userName", "sets the player's name to the text"},
+            {"vocation", "sets the vocation to the number; nothing is saved until SaveUserData"},
+        });
     global.def<CheckUserName>("CheckUserName", "name -> isValid");
     global.def<GetRandomUserName>("GetRandomUserName", "-> name");
 

@@ -7,11 +7,13 @@ namespace tavimor {
 namespace {
 
 constexpr Keyed<NodePoint> kNodePointInfo[] = {
-    {"user_id", [](auto& entry) -> lua::Results { return {entry.user_id}; }},
-    {"facebook_id", [](auto& entry) -> lua::Results { return {IdText(entry.facebook_id)}; }},
-    {"userName", [](auto& entry) -> lua::Results { return {entry.userName}; }},
-    {"point", [](auto& entry) -> lua::Results { return {entry.point}; }},
-    {"cardid", [](auto& entry) -> lua::Results { return {static_cast<uint32_t>(ValueAt(entry.cards, 0).cardid)}; }},
+    {"user_id", [](auto& entry) -> lua::Results { return {entry.user_id}; }, "the ranked player's user id, a number"},
+    {"facebook_id", [](auto& entry) -> lua::Results { return {IdText(entry.facebook_id)}; },
+     "the player's social-network id as a decimal text; \"-1\" for none"},
+    {"userName", [](auto& entry) -> lua::Results { return {entry.userName}; }, "the player's name"},
+    {"point", [](auto& entry) -> lua::Results { return {entry.point}; }, "the player's points on the node"},
+    {"cardid", [](auto& entry) -> lua::Results { return {static_cast<uint32_t>(ValueAt(entry.cards, 0).cardid)}; },
+     "the id of the player's first card"},
 };
 
 lua::Results GetNodePointInfo(lua::IntAsText index, lua::Untested<std::string_view> key) {
@@ -30,7 +32,7 @@ void RegisterNodeRankFunctions(ScriptClass& global) {
     global.def("ReqNodeRank", "nodeId", [](lua::Untested<int32_t> nodeId) { RequestGetNodeRank(nodeId); });
     global.def("GetNodeRankCount", "-> count", [] { return Player<NodeRanks>().nodeRankList.size(); });
     global.def("GetNodeRankIsNo4", "-> isNo4", [] { return Player<NodeRanks>().IsNodeRankNo4; });
-    global.def<GetNodePointInfo>("GetNodePointInfo", "index, key -> value");
+    global.def<GetNodePointInfo>("GetNodePointInfo", "index, key -> value").takesKeys(KeysOf(kNodePointInfo));
     global.def<GetStoryFB1stRankInfo>("GetStoryFB1stRankInfo", "index, nodeId, listFlag -> holderId");
 }
 

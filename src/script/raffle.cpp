@@ -11,12 +11,19 @@ namespace {
 using lua::Results;
 
 constexpr Keyed<LoginValues> kPrices[] = {
-    {"RaffleNeedDiamond_1", [](auto& login) -> Results { return {login.raffleNeedDiamonds}; }},
-    {"RaffleNeedDiamond_10", [](auto& login) -> Results { return {login.raffleTenthNeedDiamonds}; }},
-    {"RaffleNeedFriendCount_1", [](auto& login) -> Results { return {login.raffleNeedFriendCount}; }},
-    {"RaffleNeedFriendCount_10", [](auto& login) -> Results { return {10 * login.raffleNeedFriendCount}; }},
-    {"BuyStaminaNeedDiamonds", [](auto&) -> Results { return {GetUserInfo().buyStaminaNeedDiamonds}; }},
+    {"RaffleNeedDiamond_1", [](auto& login) -> Results { return {login.raffleNeedDiamonds}; },
+     "the diamonds that one draw costs"},
+    {"RaffleNeedDiamond_10", [](auto& login) -> Results { return {login.raffleTenthNeedDiamonds}; },
+     "the diamonds that ten draws at once cost"},
+    {"RaffleNeedFriendCount_1", [](auto& login) -> Results { return {login.raffleNeedFriendCount}; },
+     "the friend count that one draw needs"},
+    {"RaffleNeedFriendCount_10", [](auto& login) -> Results { return {10 * login.raffleNeedFriendCount}; },
+     "ten times \"RaffleNeedFriendCount_1\""},
+    {"BuyStaminaNeedDiamonds", [](auto&) -> Results { return {GetUserInfo().buyStaminaNeedDiamonds}; },
+     "the diamonds that the next purchase of stamina costs"},
 };
+
+Results GetBuyConfingValue(std::string_view key) { return ReadByKey(kPrices, key, &Player<LoginValues>()); }
 
 // The scripts expect four more values before the kind; no draw has any.
 Results GetRaffleCardInfo(int32_t position) {
@@ -46,8 +53,7 @@ Results GetInviteHeroInfo(int32_t record, int32_t entry) {
 }  // namespace
 
 void RegisterRaffleFunctions(ScriptClass& global) {
-    global.def("GetBuyConfingValue", "key -> value",
-               [](std::string_view key) { return ReadByKey(kPrices, key, &Player<LoginValues>()); });
+    global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value").takesKeys(KeysOf(kPrices));
     global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second");
     global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; });
     global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, field5, field6, field3, field4, kind");

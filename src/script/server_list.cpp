@@ -28,9 +28,13 @@ void RegisterServerListFunctions(ScriptClass& global) {
     global.def("GetServerIndexByID", "id -> index", [](int32_t id) { return ServerList().GetServerIndexByID(id); });
     global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID", "id");
     global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID", "-> id");
-    global.def("GetGameUrlByKey", "key -> url", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); });
-    // Only the feed sets addresses.
-    global.def("SetGameUrlByKey", "key, url", [](std::string_view, std::string_view) {});
+    global.def("GetGameUrlByKey", "key -> url", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); })
+        .takesKeys(
+            {{"",
+              "the web address of that name, such as \"GetAccount\" or \"UpdateResServer\", from the first server "
+              "list feed that brought addresses; \"\" for a name that it lacks"}});
+    global.def("SetGameUrlByKey", "key, url", [](std::string_view, std::string_view) {})
+        .takesKeys({{"", "changes nothing: the addresses come from the server list feed alone"}});
 }
 
 }  // namespace tavimor

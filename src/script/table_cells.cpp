@@ -35,4 +35,10 @@ lua::Results ReadAttribute(TableRow row, std::span<const Attribute> attributes, 
     return attribute ? ReadCells(row, attribute->cells) : lua::Results();
 }
 
+std::vector<lua::Key> KeysOf(std::span<const Attribute> attributes) {
+    std::vector<lua::Key> keys;
+    for (const Attribute& attribute : attributes) keys.push_back({attribute.key, attribute.gives});
+    return keys;
+}
+
 }  // namespace tavimor

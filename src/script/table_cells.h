@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_tables.h"
+#include "engine/lua/binding.h"
 #include "engine/lua/results.h"
 
 // For getters that only hand cells of a row on to the scripts: they list the cells, and the key or the function's name
@@ -33,7 +34,11 @@ lua::Results ReadCells(TableRow row, std::span<const CellRef> cells);
 struct Attribute {
     std::string_view key;
     std::vector<CellRef> cells;
+    std::string_view gives;
 };
+
+// The keys with what each gives, for the Lua reference, in table order.
+std::vector<lua::Key> KeysOf(std::span<const Attribute> attributes);
 
 // No results for an unknown key either.
 lua::Results ReadAttribute(TableRow row, std::span<const Attribute> attributes, std::string_view key);

@@ -26,22 +26,36 @@ std::optional<int32_t> GetOnlineCardId(int32_t id, lua::IntAsText position) {
     return ElementAt(ids, position.value) ? ids[position] : -1;
 }
 
+constexpr lua::Key kArenaRewardCount{
+    "AllRewardNum",
+    "how many rewards the table holds, whatever the id (the game loads no arena-reward "
+    "table, so this function gives nothing)"};
+
+const Attribute kArenaRewards[] = {
+    {"RewardType", {IntAt(1)}, "the reward's type, a number"},
+    {"RewardArg", {IntAt(2)}, "the number that goes with the reward's type"},
+    {"IconPic", {TextAt(3)}, "the reward's icon, a text"},
+    {"IconFramePic", {TextAt(4)}, "the frame around the reward's icon, a text"},
+    {"RewardCondition", {IntAt(5)}, "the condition for the reward, a number"},
+};
+
 lua::Results GetArenaReward(int32_t id, std::string_view key) {
-    static const Attribute kAttributes[] = {{"RewardType", {IntAt(1)}},
-                                            {"RewardArg", {IntAt(2)}},
-                                            {"IconPic", {TextAt(3)}},
-                                            {"IconFramePic", {TextAt(4)}},
-                                            {"RewardCondition", {IntAt(5)}}};
-    if (key == "AllRewardNum" && IsLoaded(Table::ArenaRewards)) return {RowCount(Table::ArenaRewards)};
-    return ReadAttribute(FindRow(Table::ArenaRewards, id), kAttributes, key);
+    if (key == kArenaRewardCount.name && IsLoaded(Table::ArenaRewards)) return {RowCount(Table::ArenaRewards)};
+    return ReadAttribute(FindRow(Table::ArenaRewards, id), kArenaRewards, key);
 }
 
 std::vector<Attribute> SkillEffectAttributes(std::initializer_list<Attribute> more) {
     std::vector<Attribute> attributes{
-        {"TargetFirstEffect", {TextAt(3)}},    {"TargetFirstAnim", {TextAt(4)}}, {"DamageHitEffect", {TextAt(10)}},
-        {"DamageHitAnim", {TextAt(11)}},       {"HealHitEffect", {TextAt(12)}},  {"HealHitAnim", {TextAt(13)}},
-        {"HitPointType", {IntAt(16)}},         {"HitSound", {TextAt(23)}},       {"BeforeSkillInterval", {FloatAt(25)}},
-        {"AfterSkillInterval", {FloatAt(26)}},
+        {"TargetFirstEffect", {TextAt(3)}, "the effect first shown on the target, a text"},
+        {"TargetFirstAnim", {TextAt(4)}, "the animation first shown on the target, a text"},
+        {"DamageHitEffect", {TextAt(10)}, "the effect shown where a damaging hit lands, a text"},
+        {"DamageHitAnim", {TextAt(11)}, "the animation shown where a damaging hit lands, a text"},
+        {"HealHitEffect", {TextAt(12)}, "the effect shown where a heal lands, a text"},
+        {"HealHitAnim", {TextAt(13)}, "the animation shown where a heal lands, a text"},
+        {"HitPointType", {IntAt(16)}, "the hit-point type, a number"},
+        {"HitSound", {TextAt(23)}, "the sound of the hit, a text"},
+        {"BeforeSkillInterval", {FloatAt(25)}, "the pause before the skill, a number"},
+        {"AfterSkillInterval", {FloatAt(26)}, "the pause after the skill, a number"},
     };
     attributes.insert(attributes.end(), more);
     return attributes;
@@ -59,29 +73,39 @@ lua::Results GetInSkillReadyInfoById(int32_t cardId) {
 
 void RegisterTableFunctions(ScriptClass& global) {
     const auto define = [&](std::string_view name, Table table, std::vector<Attribute> attributes) {
-        global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes)));
+        std::vector<lua::Key> keys = KeysOf(attributes);
+        global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes))).takesKeys(keys);
     };
     define("GetTableData_CombatScene", Table::CombatScenes,
-           {{"BeginAreaImage", {TextAt(1)}},
-            {"BackgroundImage", {TextAt(2)}},
-            {"EndAreaImage", {TextAt(3)}},
-            {"WinAreaImage", {TextAt(4)}},
-            {"PushBGMFile", {TextAt(5)}},
-            {"FinalBGMFile", {TextAt(6)}}});
-    define("GetTableData_Post", Table::Posts, {{"title", {TextAt(1)}}});
+           {{"BeginAreaImage", {TextAt(1)}, "the picture of the area where the battle begins, a text"},
+            {"BackgroundImage", {TextAt(2)}, "the picture behind the battle, a text"},
+            {"EndAreaImage", {TextAt(3)}, "the picture of the area where the battle ends, a text"},
+            {"WinAreaImage", {TextAt(4)}, "the picture of the area shown on a win, a text"},
+            {"PushBGMFile", {TextAt(5)}, "the music file played as the battle advances, a text"},
+            {"FinalBGMFile", {TextAt(6)}, "the music file of the final fight, a text"}});
+    define("GetTableData_Post", Table::Posts, {{"title", {TextAt(1)}, "the post's title, a text"}});
     define("GetTableData_Condition", Table::Conditions,
-           {{"Icon", {TextAt(2)}}, {"Effect", {TextAt(3)}}, {"All", {TextAt(2), TextAt(3)}}});
-    define("GetTableData_PassiveSkill", Table::PassiveSkills, {{"Name", {TextAt(1)}}, {"Describe", {TextAt(2)}}});
+           {{"Icon", {TextAt(2)}, "the condition's icon, a text"},
+            {"Effect", {TextAt(3)}, "the condition's effect, a text"},
+            {"All", {TextAt(2), TextAt(3)}, "two texts: the icon and the effect"}});
+    define("GetTableData_PassiveSkill", Table::PassiveSkills,
+           {{"Name",
+             {TextAt(1)},
+             "the skill's name, a text (the game loads no passive-skill table, so this function gives nothing)"},
+            {"Describe", {TextAt(2)}, "the skill's description, a text"}});
     define("GetTableData_OnlineCards", Table::OnlineRewards,
-           {{"CoolDown", {IntAt(OnlineRewardColumn::Minutes)}},
-            {"Type", {IntAt(OnlineRewardColumn::Kind)}},
-            {"Times", {IntAt(OnlineRewardColumn::Count)}}});
+           {{"CoolDown", {IntAt(OnlineRewardColumn::Minutes)}, "the interval of the reward line, in minutes"},
+            {"Type", {IntAt(OnlineRewardColumn::Kind)}, "the kind of the reward line, 0 or 1"},
+            {"Times", {IntAt(OnlineRewardColumn::Count)}, "how many rewards the line gives, a number"}});
     define("GetTableData_SkillEffect", Table::SkillEffects,
-           SkillEffectAttributes({{"All", WholeRow("ttttittfitt--fiittftttttff")}}));
-    define(
-        "GetTableData_GenSkillEffect", Table::GeneralSkillEffects,
-        SkillEffectAttributes(
-            {{"SkillName", {TextAt(27)}}, {"Order", {IntAt(28)}}, {"All", WholeRow("ttttittfittttfiittftttttffti")}}));
+           SkillEffectAttributes({{"All", WholeRow("ttttittfitt--fiittftttttff"),
+                                   "24 values: the row's columns 1 to 26 in order, without the heal effect and "
+                                   "animation (columns 12 and 13)"}}));
+    define("GetTableData_GenSkillEffect", Table::GeneralSkillEffects,
+           SkillEffectAttributes(
+               {{"SkillName", {TextAt(27)}, "the skill's name, a text"},
+                {"Order", {IntAt(28)}, "the skill's order, a number"},
+                {"All", WholeRow("ttttittfittttfiittftttttffti"), "28 values: the row's columns 1 to 28 in order"}}));
 
     global.def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
                CellGetter(Table::PlayerLevels, WholeRow("iiiii")));
@@ -89,8 +113,15 @@ void RegisterTableFunctions(ScriptClass& global) {
                [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), WholeRow("i")); });
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
     global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
-    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...");
-    global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value");
+    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...")
+        .takesKeys({
+            {"itemId", "five numbers: the ids of the suit's items; nothing unless the table lists exactly five"},
+            {"itemCount", "five numbers: the suit's item counts; nothing unless the table lists exactly five"},
+            {"desc", "two texts: the suit's two descriptions"},
+        });
+    std::vector<lua::Key> arenaRewardKeys = KeysOf(kArenaRewards);
+    arenaRewardKeys.insert(arenaRewardKeys.begin(), kArenaRewardCount);
+    global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value").takesKeys(arenaRewardKeys);
 }
 
 }  // namespace tavimor

@@ -92,7 +92,11 @@ void RegisterGetters(ScriptClass& global) {
     global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5");
     global.def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
                [] { return GetTeamBaseInfo(kPvPTeam); });
-    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...");
+    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...")
+        .takesKeys({
+            {"TableId", "the member's template id"},
+            {"ServerId", "two numbers: the member's card id, unsigned, and its server id"},
+        });
     global.def("GetTeamMemberCardId", "position, team -> cardId, serverId",
                [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
     global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId");

@@ -109,8 +109,13 @@ void RegisterUserDataFunctions(ScriptClass& global) {
 
     global.def<GetUserBaseInfo>("GetUserBaseInfo",
                                 "-> name, level, exp, userId, vipLevel, ten, evaluated, cardSoul, baseInfoValue");
-    global.def<SetUserBaseInfo>("SetUserBaseInfo", "value, key");
-    global.def<GetUserValue>("GetUserInfo", "key -> value");
+    global.def<SetUserBaseInfo>("SetUserBaseInfo", "value, key")
+        .takesKeys({{"cardsoul", "sets the player's card souls to the value"}});
+    global.def<GetUserValue>("GetUserInfo", "key -> value")
+        .takesKeys({
+            {"card_count_limit", "how many cards the bag holds"},
+            {"war_credit", "the player's war credit"},
+        });
     global.def<SetUserValues>("SetUserInfo",
                               "level, exp, golds, diamonds, stamina, maxStamina, warCredit, postId, starCount");
     global.def<GetUserGoldInfo>("GetUserGoldInfo", "-> diamonds, golds, goldInfo3, goldInfo4, goldInfo5");

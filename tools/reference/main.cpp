@@ -2,7 +2,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <map>
+#include <optional>
 
 #include "base/files.h"
 #include "core/events.h"
@@ -24,8 +26,13 @@ so every text that reaches a function, and every text that one returns, is GBK.
 
 Every function is called with a colon: `Global:GetRemainder(7, 3)` on a class, `widget:SetEnable(true)` on a value.
 An argument of the wrong kind raises an error. One in `[brackets]` may be left out, and a name that ends in `...`
-stands for a varying number. Results are listed by name, with their kind where it is always the same. A getter with
-nothing to get returns no values.
+stands for a varying number. Results are listed by name, with their kind where it is always the same. A function that
+takes a `key` lists under its line the keys that it knows, each with what it gives; a key that is not listed gives
+nothing and does nothing.
+
+A getter returns no values where there is nothing to get: an index outside its list, a row that the tables lack, a key
+that it does not know. The player's own data is there from the start and empty until the server sends it, so before a
+login its getters return "" and 0.
 )";
 
 struct Names {
@@ -76,16 +83,86 @@ std::string Results(const lua::Binding& function, const std::vector<std::string>
     return fmt::format("{}{}", fmt::join(results, ", "), mayBeNone ? ", or nothing" : "");
 }
 
+// The parameters as scripts see them: a method's object is not among them.
+std::span<const lua::ParamInfo> ScriptParameters(const lua::Binding& function) {
+    return function.params().subspan(function.isStatic ? 0 : 1);
+}
+
 std::string Signature(const lua::Binding& function) {
     const Names names = NamesOf(function.signature);
     std::vector<std::string> params;
-    for (size_t index = 0; const lua::ParamInfo& param : function.params().subspan(function.isStatic ? 0 : 1)) {
+    for (size_t index = 0; const lua::ParamInfo& param : ScriptParameters(function)) {
         params.push_back(Parameter(param, index < names.parameters.size() ? names.parameters[index] : ""));
         ++index;
     }
     const std::string results = Results(function, names.results);
     return fmt::format("{}:{}({}){}{}", function.isStatic ? function.className : "value", function.name,
                        fmt::join(params, ", "), results.empty() ? "" : " -> ", results);
+}
+
+constexpr std::string_view kKeyParameter = "key";
+
+// The kind of the parameter `key`; nothing for a function without one.
+std::optional<std::string> KeyKind(const lua::Binding& function) {
+    const std::vector<std::string> names = NamesOf(function.signature).parameters;
+    const auto key = std::find(names.begin(), names.end(), kKeyParameter);
+    const std::span<const lua::ParamInfo> params = ScriptParameters(function);
+    const auto index = static_cast<size_t>(key - names.begin());
+    if (index >= params.size()) return std::nullopt;
+    return params[index].kind();
+}
+
+constexpr size_t kLineWidth = 120;
+constexpr std::string_view kKeyIndent = "    ";
+constexpr std::string_view kKeyGap = "  ";
+
+// The text in lines of at most kLineWidth, where words allow: the first after the head, the others after the indent.
+std::string Wrapped(std::string_view text, const std::string& head, const std::string& indent) {
+    std::string lines = head;
+    size_t lineStart = 0;
+    bool lineHasWord = false;
+    while (!text.empty()) {
+        const size_t space = std::min(text.find(' '), text.size());
+        const std::string_view word = text.substr(0, space);
+        text.remove_prefix(std::min(space + 1, text.size()));
+        if (lineHasWord && lines.size() - lineStart + 1 + word.size() > kLineWidth) {
+            lines += "\n";
+            lineStart = lines.size();
+            lines += indent;
+            lineHasWord = false;
+        }
+        lines += (lineHasWord ? " " : "") + std::string(word);
+        lineHasWord = true;
+    }
+    return lines + "\n";
+}
+
+// A line for each key, under the signature: its name as a script writes it, and what it gives.
+std::string KeyLines(const lua::Binding& function) {
+    const bool quoted = KeyKind(function) == "String";
+    std::vector<std::string> names;
+    for (const lua::Key& key : function.keys) {
+        names.push_back(key.name.empty() ? "any" : quoted ? fmt::format("\"{}\"", key.name) : std::string(key.name));
+    }
+    size_t width = 0;
+    for (const std::string& name : names) width = std::max(width, name.size());
+    const std::string indent(kKeyIndent.size() + width + kKeyGap.size(), ' ');
+    std::string lines;
+    for (size_t index = 0; index < names.size(); ++index) {
+        const std::string head = fmt::format("{}{:<{}}{}", kKeyIndent, names[index], width, kKeyGap);
+        lines += Wrapped(function.keys[index].gives, head, indent);
+    }
+    return lines;
+}
+
+// The functions that take a key and do not say which.
+std::vector<std::string> UnlistedKeys() {
+    std::vector<std::string> unlisted;
+    for (const lua::Binding* function : ScriptClass::bindings()) {
+        if (KeyKind(*function) && function->keys.empty())
+            unlisted.push_back(fmt::format("{}:{}", function->className, function->name));
+    }
+    return unlisted;
 }
 
 struct HostFunction {
@@ -149,12 +226,14 @@ library raises each event with, in order; a text in 'quotes' is given as it stan
     return text;
 }
 
-std::string Reference() {
+void RegisterEverything() {
     engine::openEngineTypes();
     OpenActionBindings();
     ToLua_UI_Open();
     GameScriptRegister::ScriptRegister();
+}
 
+std::string Reference() {
     std::map<std::string, std::map<std::string, const lua::Binding*>> classes;
     for (const lua::Binding* function : ScriptClass::bindings())
         classes[function->className][function->name] = function;
@@ -164,7 +243,7 @@ std::string Reference() {
         const std::string& base = functions.begin()->second->baseClassName;
         text +=
             fmt::format("\n## {}\n\n{}```\n", name, base.empty() ? "" : "Also has the methods of `" + base + "`.\n\n");
-        for (const auto& entry : functions) text += Signature(*entry.second) + "\n";
+        for (const auto& entry : functions) text += Signature(*entry.second) + "\n" + KeyLines(*entry.second);
         text += "```\n";
     }
     return text + EventTable() + HostTable();
@@ -172,6 +251,13 @@ std::string Reference() {
 
 // The file is replaced only once the whole reference is written, so that a failure leaves it as it was.
 int Write(const char* tool, const std::string& path, bool check) {
+    RegisterEverything();
+    if (const std::vector<std::string> unlisted = UnlistedKeys(); !unlisted.empty()) {
+        for (const std::string& function : unlisted)
+            fmt::print(stderr, "tavimor-reference: {} takes a key; its binding names the keys with takesKeys\n",
+                       function);
+        return 1;
+    }
     const std::string reference = Reference();
     if (path.empty()) {
         fmt::print("{}", reference);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/lua/params.h"
 #include "engine/lua/results.h"
@@ -84,10 +87,24 @@ private:
     const char* text_;
 };
 
+// A key that a function's parameter `key` takes, and what the function gives for it or does with it, for the Lua
+// reference. An empty name stands for any key: a function that looks its key up elsewhere says where.
+struct Key {
+    std::string_view name;
+    std::string_view gives;
+};
+
 // One function as Lua sees it. It lives as long as the Lua state.
 class Binding {
 public:
     virtual ~Binding() = default;
+
+    // For a function that takes a key: the keys that it knows, in the order that the reference lists them.
+    Binding& takesKeys(std::span<const Key> list) {
+        keys.assign(list.begin(), list.end());
+        return *this;
+    }
+    Binding& takesKeys(std::initializer_list<Key> list) { return takesKeys(std::span(list.begin(), list.end())); }
 
     // For a function whose argument errors carry another name than the one scripts call.
     void reportAs(std::string_view otherName) { reportedName = otherName; }
@@ -108,6 +125,7 @@ public:
     std::string holder;
     std::string reportedName;
     const char* signature = "";
+    std::vector<Key> keys;
     bool isStatic = true;
     bool testsSelf = true;
     // For a method: runs on its object between the argument tests and the call.
