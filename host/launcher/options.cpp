@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "engine/system/zip_archive.h"
 
@@ -11,6 +12,8 @@ namespace tavimor::launcher {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// A zip file begins with the local header of its first entry.
+constexpr std::string_view kZipStart = "PK\x03\x04";
 
 std::string DefaultHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/tavimor";
@@ -20,9 +23,7 @@ std::string DefaultHome() {
 
 std::string CheckReadable(const std::string& path) { return std::ifstream(path) ? "" : "cannot read " + path; }
 
-std::string CheckArchive(const std::string& path) {
-    return engine::ZipArchive(path) ? "" : path + " is not a zip file";
-}
+std::string CheckArchive(const std::string& path) { return engine::ZipArchive(path) ? "" : UnopenedArchive(path); }
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {
     char rest = 0;
@@ -77,6 +78,13 @@ Options ParseOptions(int argc, char** argv) {
         std::exit(app.exit(error));
     }
     return options;
+}
+
+std::string UnopenedArchive(const std::string& path) {
+    std::string start(kZipStart.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    const bool beginsAsZip = file.read(start.data(), std::ssize(start)) && start == kZipStart;
+    return path + (beginsAsZip ? " is damaged or cut short; copy it or pack it again" : " is not a zip file");
 }
 
 }  // namespace tavimor::launcher

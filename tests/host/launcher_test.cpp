@@ -63,6 +63,9 @@ protected:
         folder_.Write("game/files/note.txt", "note");
         pack::PackGame(folder_.Path("game"), folder_.Path("app.zip"));
         folder_.Write("damaged.zip", DamageMainPackage(folder_.Read("app.zip")));
+        const std::string whole = folder_.Read("app.zip");
+        folder_.Write("half.zip", whole.substr(0, whole.size() / 2));
+        folder_.Write("junk.zip", "junk");
         test::WriteZip(folder_.Path("other.zip"), {{"assets/logo.jpg", "logo"}});
     }
 
@@ -91,6 +94,8 @@ TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
     } kCases[] = {
         {"--app app.zip --keys wrong.txt", "", "wrong.txt does not open app.zip"},
         {"--app damaged.zip --keys keys.txt", "", "damaged.zip is damaged"},
+        {"--app half.zip --keys keys.txt", "", "half.zip is damaged or cut short; copy it or pack it again"},
+        {"--app junk.zip --keys keys.txt", "", "junk.zip is not a zip file"},
         {"--app app.zip", "", "--keys"},
         {"--app other.zip --keys keys.txt", "", "other.zip holds no assets/data.dat"},
         {"", "", "--app"},
