@@ -15,6 +15,11 @@ constexpr int kMaxSide = 8192;
 // A zip file begins with the local header of its first entry.
 constexpr std::string_view kZipStart = "PK\x03\x04";
 
+constexpr const char* kExitCodes = R"(Exit status:
+  0     the game was left, or the scenario returned
+  1     the scenario raised an error, or the game could not be played
+  100+  the command line is wrong, as with 105 for a refused value and 109 for an unknown option)";
+
 std::string DefaultHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/tavimor";
     const char* home = std::getenv("HOME");
@@ -54,6 +59,7 @@ Options ParseOptions(int argc, char** argv) {
         "tavimor");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
+    app.footer(kExitCodes);
     app.option_defaults()->take_last();
     const auto addFile = [&](const char* name, std::string& path, const char* help) {
         return app.add_option(name, path, help)

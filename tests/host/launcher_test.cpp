@@ -114,6 +114,30 @@ TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
     EXPECT_EQ(Play("", "--app app.zip --keys keys.txt"), 0) << folder_.Read("err");
 }
 
+TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
+    ASSERT_EQ(Launch("--help"), 0);
+    const std::string help = folder_.Read("out");
+    folder_.Write("returns.lua", "return");
+    folder_.Write("raises.lua", "error('why')");
+    const struct {
+        const char* options;
+        int status;
+        const char* stated;
+    } kCases[] = {
+        {"--headless --script returns.lua", 0, "0     the game was left, or the scenario returned"},
+        {"--headless --script raises.lua", 1, "1     the scenario raised an error"},
+        {"--app app.zip --keys wrong.txt", 1, "or the game could not be played"},
+        {"--size 0x5", 105, "105 for a refused value"},
+        {"--colour", 109, "109 for an unknown option"},
+        {"--script", 114, "100+  the command line is wrong"},
+    };
+    for (const auto& [options, status, stated] : kCases) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(Launch(options), status);
+        EXPECT_THAT(help, HasSubstr(stated));
+    }
+}
+
 TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
     EXPECT_EQ(Play("print('before')\nerror('why')"), 1);
     EXPECT_EQ(folder_.Read("out"), "before\n");
