@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "base/files.h"
+#include "base/script_names.h"
 #include "crypto/key_file.h"
 #include "crypto/key_generator.h"
 #include "engine/backend/image_codec.h"
 #include "pack/packer.h"
+#include "resources/encrypt_config.h"
 #include "support/engine/zip_files.h"
 #include "support/files.h"
 
@@ -16,6 +19,7 @@ namespace tavimor {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Launcher : public testing::Test {
 protected:
@@ -142,6 +146,50 @@ TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
     EXPECT_EQ(Play("print('before')\nerror('why')"), 1);
     EXPECT_EQ(folder_.Read("out"), "before\n");
     EXPECT_THAT(folder_.Read("err"), HasSubstr("scenario.lua:2: why\nstack traceback:"));
+}
+
+// A game whose one window has a script that fails as it loads, once it has defined a function that fails when the
+// scenario calls it.
+TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
+    EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
+    folder_.Write("game/tables/ui.tsv",
+                  "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\tBroken.xml\tBroken.xml\tBroken\n");
+    folder_.Write("game/files/Broken.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n");
+    folder_.Write("game/scripts/Broken.lua",
+                  "function Broken_Init() end\n"
+                  "function Broken_OnShow() end\n"
+                  "function Broken_OnClose() end\n"
+                  "function Broken_OnEvent() end\n"
+                  "function Broken_Explode()\n"
+                  "    local missing = nil\n"
+                  "    return missing.field\n"
+                  "end\n"
+                  "error('broken on loading')\n");
+    const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    // The names list as the packer writes it, with the digest that the script is packed under.
+    const std::optional<std::string> names =
+        FormatScriptNames({{EncipheredFileName("Broken", EncryptConfigId::Script), "scripts/Broken.lua"}});
+    ASSERT_TRUE(names && ReplaceFile(ScriptNamesPath(folder_.Path("app.zip")), *names));
+    constexpr std::string_view kScenario =
+        "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n"
+        "Broken_Explode()\n";
+
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
+    // The box itself says what the library says.
+    EXPECT_THAT(folder_.Read("out"), HasSubstr("Lua Error\t[string \""));
+    EXPECT_THAT(folder_.Read("out"), HasSubstr("\"]:9: broken on loading\n"));
+    const std::string error = folder_.Read("err");
+    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: scripts/Broken.lua:9: broken on loading\n"));
+    EXPECT_THAT(error, HasSubstr("scripts/Broken.lua:7: attempt to index local 'missing' (a nil value)\n"
+                                 "stack traceback:\n"));
+    EXPECT_THAT(error, HasSubstr("\tscripts/Broken.lua:7: in function 'Broken_Explode'\n"
+                                 "\tscenario.lua:2: in main chunk\n"));
+
+    ASSERT_TRUE(RemoveFile(ScriptNamesPath(folder_.Path("app.zip"))));
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
+    EXPECT_THAT(folder_.Read("err"), HasSubstr("tavimor: Lua Error: [string \""));
+    EXPECT_THAT(folder_.Read("err"), Not(HasSubstr("scripts/Broken.lua")));
 }
 
 // The game's own writes to standard output, here by way of Lua's io library, join the log.
