@@ -1,6 +1,7 @@
 #include "launcher/device.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -55,14 +56,24 @@ std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options)
     return window;
 }
 
+// The game's log shows each box, but names a packed script only by its digest; this line names its file.
+void ReportLuaErrors(const ChunkNames& chunks) {
+    embedding::ObserveMessageBoxes([chunks](const std::string& title, const std::string& text) {
+        if (title == "Lua Error") std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(text).c_str());
+    });
+}
+
 bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
 
 }  // namespace
 
 Device::Device(const Options& options)
-    : window_(OpenWindow(options.window)), java_(StartJava(LibraryFile("tavimor.jar"))) {
+    : chunks_(ChunkNames::Beside(options.app)),
+      window_(OpenWindow(options.window)),
+      java_(StartJava(LibraryFile("tavimor.jar"))) {
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
+    ReportLuaErrors(chunks_);
     const Deployment deployment = ReadDeployment(options.config);
     embedding::SetDeployment(deployment);
     const std::string app = options.app.empty() ? "" : fs::absolute(options.app);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/backend/window.h"
+#include "launcher/chunk_names.h"
 #include "launcher/options.h"
 
 namespace tavimor::launcher {
@@ -26,12 +27,15 @@ public:
 
     bool SaveScreenshot(const std::string& path);
     JNIEnv* Java() const { return java_; }
+    // The files that the app's packed scripts came from.
+    const ChunkNames& Chunks() const { return chunks_; }
 
 private:
     void SetInBackground(bool inBackground);
     void DeliverInput();
     void Show();
 
+    ChunkNames chunks_;
     std::unique_ptr<engine::Window> window_;
     JNIEnv* java_;
     bool closed_ = false;

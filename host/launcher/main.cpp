@@ -19,7 +19,7 @@ std::string AppRefusal(const Options& options) {
     const std::string& app = options.app;
     switch (embedding::CheckApp(app)) {
         case AppFault::None: return "";
-        case AppFault::NotAZip: return app + " is not a zip file";
+        case AppFault::NotAZip: return UnopenedArchive(app);
         case AppFault::NoMainPackage:
             return app + " holds no assets/data.dat; is it an archive that tavimor-pack made?";
         case AppFault::Damaged: return app + " is damaged; copy it or pack it again";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 
 #include "engine/system/zip_archive.h"
 
@@ -11,6 +12,13 @@ namespace tavimor::launcher {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// A zip file begins with the local header of its first entry.
+constexpr std::string_view kZipStart = "PK\x03\x04";
+
+constexpr const char* kExitCodes = R"(Exit status:
+  0     the game was left, or the scenario returned
+  1     the scenario raised an error, or the game could not be played
+  100+  the command line is wrong, as with 105 for a refused value and 109 for an unknown option)";
 
 std::string DefaultHome() {
     if (const char* data = std::getenv("XDG_DATA_HOME")) return std::string(data) + "/tavimor";
@@ -20,9 +28,7 @@ std::string DefaultHome() {
 
 std::string CheckReadable(const std::string& path) { return std::ifstream(path) ? "" : "cannot read " + path; }
 
-std::string CheckArchive(const std::string& path) {
-    return engine::ZipArchive(path) ? "" : path + " is not a zip file";
-}
+std::string CheckArchive(const std::string& path) { return engine::ZipArchive(path) ? "" : UnopenedArchive(path); }
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {
     char rest = 0;
@@ -53,6 +59,7 @@ Options ParseOptions(int argc, char** argv) {
         "tavimor");
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return std::string("tavimor: ") + error.what() + "\n"; });
+    app.footer(kExitCodes);
     app.option_defaults()->take_last();
     const auto addFile = [&](const char* name, std::string& path, const char* help) {
         return app.add_option(name, path, help)
@@ -77,6 +84,13 @@ Options ParseOptions(int argc, char** argv) {
         std::exit(app.exit(error));
     }
     return options;
+}
+
+std::string UnopenedArchive(const std::string& path) {
+    std::string start(kZipStart.size(), '\0');
+    std::ifstream file(path, std::ios::binary);
+    const bool beginsAsZip = file.read(start.data(), std::ssize(start)) && start == kZipStart;
+    return path + (beginsAsZip ? " is damaged or cut short; copy it or pack it again" : " is not a zip file");
 }
 
 }  // namespace tavimor::launcher

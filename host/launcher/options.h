@@ -20,4 +20,8 @@ struct Options {
 // nothing to play or nothing to see: without --script, --app is needed and --headless refused.
 Options ParseOptions(int argc, char** argv);
 
+// The line about an archive that does not open as a zip file: one that begins as a zip file does is taken to be cut
+// short or damaged.
+std::string UnopenedArchive(const std::string& path);
+
 }  // namespace tavimor::launcher

@@ -155,7 +155,9 @@ bool RunScenario(Device& onDevice, const std::string& path, FILE* output) {
     lua_getfield(state, -1, "traceback");
     const int traceback = lua_gettop(state);
     if (luaL_loadfile(state, path.c_str()) == 0 && lua_pcall(state, 0, 0, traceback) == 0) return true;
-    std::fprintf(stderr, "%s\n", lua_isstring(state, -1) ? lua_tostring(state, -1) : "the scenario raised an error");
+    // The traceback may pass through packed scripts, which it names by their digests.
+    const char* error = lua_isstring(state, -1) ? lua_tostring(state, -1) : "the scenario raised an error";
+    std::fprintf(stderr, "%s\n", onDevice.Chunks().Restore(error).c_str());
     return false;
 }
 

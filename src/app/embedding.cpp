@@ -24,6 +24,11 @@ std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
     return boxes;
 }
 
+void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&)> observer) {
+    engine::MessageBoxes::shared().setObserver(
+        [observer](const engine::MessageBox& box) { observer(box.title, box.text); });
+}
+
 void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {
     CGameEventSystem::SharedManager()->SetObserver(
         [observer](const sCommand& event) { observer(event.name, event.arguments); });

@@ -71,6 +71,18 @@ TEST(MessageBoxes, EqualBoxesMergeOnScreenButNotInTheHistory) {
     EXPECT_EQ(boxes.front(), nullptr);
 }
 
+TEST(MessageBoxes, AnObserverSeesEveryBoxAndTheHistoryStillHasThem) {
+    test::LogCapture log;
+    MessageBoxes& boxes = MessageBoxes::shared();
+    std::vector<MessageBox> seen;
+    boxes.setObserver([&](const MessageBox& box) { seen.push_back(box); });
+    for (const char* text : {"one", "one"}) showMessageBox(text, "Title");
+    boxes.setObserver(nullptr);
+    const std::vector<MessageBox> shown(2, {"Title", "one"});
+    EXPECT_EQ(seen, shown);
+    EXPECT_EQ(boxes.takeHistory(), shown);
+}
+
 TEST(SoundEngine, PlaysPausesAndSurvivesBadFiles) {
     test::TempDir folder;
     test::LogCapture log;

@@ -5,10 +5,13 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "base/files.h"
+#include "base/script_names.h"
 #include "crypto/key_file.h"
 #include "crypto/key_generator.h"
 #include "engine/backend/image_codec.h"
 #include "pack/packer.h"
+#include "resources/encrypt_config.h"
 #include "support/engine/zip_files.h"
 #include "support/files.h"
 
@@ -16,6 +19,7 @@ namespace tavimor {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Launcher : public testing::Test {
 protected:
@@ -63,6 +67,9 @@ protected:
         folder_.Write("game/files/note.txt", "note");
         pack::PackGame(folder_.Path("game"), folder_.Path("app.zip"));
         folder_.Write("damaged.zip", DamageMainPackage(folder_.Read("app.zip")));
+        const std::string whole = folder_.Read("app.zip");
+        folder_.Write("half.zip", whole.substr(0, whole.size() / 2));
+        folder_.Write("junk.zip", "junk");
         test::WriteZip(folder_.Path("other.zip"), {{"assets/logo.jpg", "logo"}});
     }
 
@@ -91,6 +98,8 @@ TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
     } kCases[] = {
         {"--app app.zip --keys wrong.txt", "", "wrong.txt does not open app.zip"},
         {"--app damaged.zip --keys keys.txt", "", "damaged.zip is damaged"},
+        {"--app half.zip --keys keys.txt", "", "half.zip is damaged or cut short; copy it or pack it again"},
+        {"--app junk.zip --keys keys.txt", "", "junk.zip is not a zip file"},
         {"--app app.zip", "", "--keys"},
         {"--app other.zip --keys keys.txt", "", "other.zip holds no assets/data.dat"},
         {"", "", "--app"},
@@ -109,10 +118,78 @@ TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
     EXPECT_EQ(Play("", "--app app.zip --keys keys.txt"), 0) << folder_.Read("err");
 }
 
+TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
+    ASSERT_EQ(Launch("--help"), 0);
+    const std::string help = folder_.Read("out");
+    folder_.Write("returns.lua", "return");
+    folder_.Write("raises.lua", "error('why')");
+    const struct {
+        const char* options;
+        int status;
+        const char* stated;
+    } kCases[] = {
+        {"--headless --script returns.lua", 0, "0     the game was left, or the scenario returned"},
+        {"--headless --script raises.lua", 1, "1     the scenario raised an error"},
+        {"--app app.zip --keys wrong.txt", 1, "or the game could not be played"},
+        {"--size 0x5", 105, "105 for a refused value"},
+        {"--colour", 109, "109 for an unknown option"},
+        {"--script", 114, "100+  the command line is wrong"},
+    };
+    for (const auto& [options, status, stated] : kCases) {
+        SCOPED_TRACE(options);
+        EXPECT_EQ(Launch(options), status);
+        EXPECT_THAT(help, HasSubstr(stated));
+    }
+}
+
 TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
     EXPECT_EQ(Play("print('before')\nerror('why')"), 1);
     EXPECT_EQ(folder_.Read("out"), "before\n");
     EXPECT_THAT(folder_.Read("err"), HasSubstr("scenario.lua:2: why\nstack traceback:"));
+}
+
+// A game whose one window has a script that fails as it loads, once it has defined a function that fails when the
+// scenario calls it.
+TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
+    EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
+    folder_.Write("game/tables/ui.tsv",
+                  "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\tBroken.xml\tBroken.xml\tBroken\n");
+    folder_.Write("game/files/Broken.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n");
+    folder_.Write("game/scripts/Broken.lua",
+                  "function Broken_Init() end\n"
+                  "function Broken_OnShow() end\n"
+                  "function Broken_OnClose() end\n"
+                  "function Broken_OnEvent() end\n"
+                  "function Broken_Explode()\n"
+                  "    local missing = nil\n"
+                  "    return missing.field\n"
+                  "end\n"
+                  "error('broken on loading')\n");
+    const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    // The names list as the packer writes it, with the digest that the script is packed under.
+    const std::optional<std::string> names =
+        FormatScriptNames({{EncipheredFileName("Broken", EncryptConfigId::Script), "scripts/Broken.lua"}});
+    ASSERT_TRUE(names && ReplaceFile(ScriptNamesPath(folder_.Path("app.zip")), *names));
+    constexpr std::string_view kScenario =
+        "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n"
+        "Broken_Explode()\n";
+
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
+    // The box itself says what the library says.
+    EXPECT_THAT(folder_.Read("out"), HasSubstr("Lua Error\t[string \""));
+    EXPECT_THAT(folder_.Read("out"), HasSubstr("\"]:9: broken on loading\n"));
+    const std::string error = folder_.Read("err");
+    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: scripts/Broken.lua:9: broken on loading\n"));
+    EXPECT_THAT(error, HasSubstr("scripts/Broken.lua:7: attempt to index local 'missing' (a nil value)\n"
+                                 "stack traceback:\n"));
+    EXPECT_THAT(error, HasSubstr("\tscripts/Broken.lua:7: in function 'Broken_Explode'\n"
+                                 "\tscenario.lua:2: in main chunk\n"));
+
+    ASSERT_TRUE(RemoveFile(ScriptNamesPath(folder_.Path("app.zip"))));
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
+    EXPECT_THAT(folder_.Read("err"), HasSubstr("tavimor: Lua Error: [string \""));
+    EXPECT_THAT(folder_.Read("err"), Not(HasSubstr("scripts/Broken.lua")));
 }
 
 // The game's own writes to standard output, here by way of Lua's io library, join the log.

@@ -35,6 +35,11 @@ that it does not know. The player's own data is there from the start and empty u
 login its getters return "" and 0.
 )";
 
+constexpr const char* kExitCodes = R"(Exit status:
+  0     the reference was written, or with --check, the file is up to date
+  1     the file could not be written, or with --check, it is out of date
+  100+  the command line is wrong, as with 109 for an unexpected argument)";
+
 struct Names {
     std::vector<std::string> parameters;
     std::vector<std::string> results;
@@ -282,6 +287,7 @@ int main(int argc, char** argv) {
     bool check = false;
     app.add_option("file", path, "The file to write, such as docs/lua_reference.md; without it, standard output");
     app.add_flag("--check", check, "Only say whether the file is up to date");
+    app.footer(tavimor::kExitCodes);
     app.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("tavimor-reference: {}\n", error.what()); });
     CLI11_PARSE(app, argc, argv);

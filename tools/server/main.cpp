@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kStopCheckMilliseconds = 100;
 
+constexpr const char* kExitCodes = R"(Exit status:
+  0     stopped by SIGINT or SIGTERM
+  1     it could not listen, or could not write the file for --write-config
+  100+  the command line is wrong, as with 104 for a value of the wrong kind and 109 for an unknown option)";
+
 volatile std::sig_atomic_t stopRequested = 0;
 
 struct Options {
@@ -45,12 +50,13 @@ int main(int argc, char** argv) {
     app.add_option("--web-port", options.webPort, "Port of the web services; a free one by default");
     app.add_option("--write-config", options.configPath, "File to write, once listening, for the launcher's --config")
         ->type_name("FILE");
+    app.footer(kExitCodes);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("tavimor-server: {}\n", error.what()); });
+    CLI11_PARSE(app, argc, argv);
     try {
-        app.parse(argc, argv);
         Serve(options);
         return 0;
-    } catch (const CLI::Success& help) {
-        return app.exit(help);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tavimor-server: {}\n", error.what());
         return 1;

@@ -24,6 +24,7 @@ MessageBoxes& MessageBoxes::shared() {
 }
 
 void MessageBoxes::add(MessageBox box) {
+    if (observer_) observer_(box);
     if (waiting_.size() < kMaxWaiting && std::ranges::find(waiting_, box) == waiting_.end()) waiting_.push_back(box);
     if (history_.size() == kMaxHistory) history_.pop_front();
     history_.push_back(std::move(box));

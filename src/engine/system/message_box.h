@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavimor::engine {
@@ -34,10 +36,13 @@ public:
 
     // The boxes added since the last call, oldest first, merged or not.
     std::vector<MessageBox> takeHistory();
+    // Sees each box as it is added, merged or not; the history keeps it all the same.
+    void setObserver(std::function<void(const MessageBox&)> observer) { observer_ = std::move(observer); }
 
 private:
     std::deque<MessageBox> waiting_;
     std::deque<MessageBox> history_;
+    std::function<void(const MessageBox&)> observer_;
     bool modal_ = true;
 };
 

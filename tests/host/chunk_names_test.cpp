@@ -1,0 +1,64 @@
+#include "launcher/chunk_names.h"
+
+#include <gtest/gtest.h>
+
+#include "support/files.h"
+
+namespace tavimor::launcher {
+namespace {
+
+constexpr char kLogin[] = "C2941D2BAE15672B6651CD9FD926156E";
+constexpr char kHome[] = "0123456789ABCDEF0123456789ABCDEF";
+
+std::string Chunk(std::string_view digest) { return "[string \"" + std::string(digest) + "\"]"; }
+
+TEST(ChunkNames, NameEveryListedChunkByItsFileAndLeaveTheRest) {
+    const ChunkNames names(std::string(kLogin) + "\tscripts/Login.lua\n" + kHome + "\tscripts/首页.lua\n");
+    const std::pair<std::string, std::string> kCases[] = {
+        {Chunk(kLogin) + ":68: attempt to call a nil value", "scripts/Login.lua:68: attempt to call a nil value"},
+        {Chunk(kHome) + ":3: " + Chunk(kLogin) + ":9: nested", "scripts/首页.lua:3: scripts/Login.lua:9: nested"},
+        {"boom\nstack traceback:\n\t[C]: in function 'error'\n\t" + Chunk(kLogin) + ":2: in function <" +
+             Chunk(kLogin) + ":1>\n\tscenario.lua:4: in main chunk",
+         "boom\nstack traceback:\n\t[C]: in function 'error'\n\tscripts/Login.lua:2: in function "
+         "<scripts/Login.lua:1>\n\tscenario.lua:4: in main chunk"},
+        // Unlisted digests, lower case, chunks made from source text and a chunk name cut off stay as they are.
+        {Chunk("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF") + ":1: x", Chunk("FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF") + ":1: x"},
+        {Chunk("c2941d2bae15672b6651cd9fd926156e") + ":1: x", Chunk("c2941d2bae15672b6651cd9fd926156e") + ":1: x"},
+        {"[string \"error('x')\"]:1: x", "[string \"error('x')\"]:1: x"},
+        {"[string \"" + std::string(kLogin), "[string \"" + std::string(kLogin)},
+        {"", ""},
+    };
+    for (const auto& [text, restored] : kCases) EXPECT_EQ(names.Restore(text), restored) << text;
+}
+
+TEST(ChunkNames, SkipMalformedLinesOfTheListAndKeepTheRest) {
+    const std::string home = std::string(kHome) + "\tscripts/Home.lua\n";
+    const std::string kMalformed[] = {
+        "c2941d2bae15672b6651cd9fd926156e\tscripts/Login.lua\n",
+        "C2941D2BAE15672B6651CD9FD92615\tscripts/Login.lua\n",
+        "C2941D2BAE15672B6651CD9FD926156E scripts/Login.lua\n",
+        "C2941D2BAE15672B6651CD9FD926156E\t\n",
+        "C2941D2BAE15672B6651CD9FD926156E\tscripts/Lo\tgin.lua\n",
+        "C2941D2BAE15672B6651CD9FD926156E\tscripts/Login.lua\r\n",
+        "\n",
+    };
+    for (const std::string& malformed : kMalformed) {
+        const ChunkNames names(home + malformed + home);
+        EXPECT_EQ(names.Restore(Chunk(kLogin) + " " + Chunk(kHome)), Chunk(kLogin) + " scripts/Home.lua") << malformed;
+    }
+    // Its last line may have been cut short.
+    EXPECT_EQ(ChunkNames(home + kLogin + "\tscripts/Login.lua").Restore(Chunk(kLogin)), Chunk(kLogin));
+}
+
+TEST(ChunkNames, AreReadFromBesideTheArchiveIfTheListCanBeRead) {
+    const test::TempDir folder;
+    folder.Write("app.zip.names", std::string(kLogin) + "\tscripts/Login.lua\n");
+    folder.Write("unreadable.zip.names/inside", "a folder in the list's place");
+    const std::string text = Chunk(kLogin) + ":1: x";
+    EXPECT_EQ(ChunkNames::Beside(folder.Path("app.zip")).Restore(text), "scripts/Login.lua:1: x");
+    for (const std::string& archive : {folder.Path("other.zip"), folder.Path("unreadable.zip"), std::string()})
+        EXPECT_EQ(ChunkNames::Beside(archive).Restore(text), text) << archive;
+}
+
+}  // namespace
+}  // namespace tavimor::launcher
