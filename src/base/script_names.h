@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The list that the packer writes beside an app archive, so that a Lua error, which names a packed script only by
+// the digest that it is stored and run under, can be traced to the script's file.
+//
+// It is UTF-8 text with a line per packed script, sorted by path:
+//
+//     DIGEST<TAB>scripts/NAME.lua<LF>
+//
+// DIGEST is written as the chunk name shows it, 32 upper-case hex digits; the path is relative to the game folder.
+namespace tavimor {
+
+struct ScriptName {
+    std::string digest;
+    std::string path;
+
+    bool operator==(const ScriptName&) const = default;
+};
+
+// The list's path beside an archive: the archive's path with ".names" appended.
+std::string ScriptNamesPath(std::string_view archivePath);
+
+// Whether a path can stand in a line of the list: not empty, and without a tab or a line break.
+bool FitsScriptNames(std::string_view path);
+
+// Sorts by path and writes aside and renames. False, and the file as it was, when it cannot be written or an entry
+// has a digest of another form or a path that does not fit.
+[[nodiscard]] bool SaveScriptNames(const std::string& path, std::vector<ScriptName> names);
+
+// The entries in the order of the file. On failure `error` is one line that names the file, and the line where one
+// is not of the form above.
+std::optional<std::vector<ScriptName>> LoadScriptNames(const std::string& path, std::string& error);
+
+}  // namespace tavimor
