@@ -30,14 +30,14 @@ std::string ScriptNamesPath(std::string_view archivePath) { return std::string(a
 
 bool FitsScriptNames(std::string_view path) { return !path.empty() && path.find_first_of("\t\n\r") == path.npos; }
 
-bool SaveScriptNames(const std::string& path, std::vector<ScriptName> names) {
+std::optional<std::string> FormatScriptNames(std::vector<ScriptName> names) {
     std::ranges::sort(names, {}, &ScriptName::path);
     std::string text;
     for (const ScriptName& name : names) {
-        if (!IsDigest(name.digest) || !FitsScriptNames(name.path)) return false;
+        if (!IsDigest(name.digest) || !FitsScriptNames(name.path)) return std::nullopt;
         text += fmt::format("{}\t{}\n", name.digest, name.path);
     }
-    return ReplaceFile(path, text);
+    return text;
 }
 
 std::optional<std::vector<ScriptName>> LoadScriptNames(const std::string& path, std::string& error) {

@@ -28,9 +28,9 @@ std::string ScriptNamesPath(std::string_view archivePath);
 // Whether a path can stand in a line of the list: not empty, and without a tab or a line break.
 bool FitsScriptNames(std::string_view path);
 
-// Sorts by path and writes aside and renames. False, and the file as it was, when it cannot be written or an entry
-// has a digest of another form or a path that does not fit.
-[[nodiscard]] bool SaveScriptNames(const std::string& path, std::vector<ScriptName> names);
+// The list's text, its lines sorted by path. Nothing when an entry has a digest of another form or a path that does
+// not fit. Write it aside and rename it over the list, as FileReplacement does.
+std::optional<std::string> FormatScriptNames(std::vector<ScriptName> names);
 
 // The entries in the order of the file. On failure `error` is one line that names the file, and the line where one
 // is not of the form above.

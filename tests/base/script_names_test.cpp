@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "support/files.h"
 
 namespace tavimor {
@@ -15,29 +16,28 @@ TEST(ScriptNames, AreWrittenSortedByPathAndReadBack) {
     const std::string path = ScriptNamesPath(dir.Path("app.zip"));
     EXPECT_EQ(path, dir.Path("app.zip.names"));
 
-    ASSERT_TRUE(SaveScriptNames(path, {{kHome, "scripts/Home.lua"}, {kAlpha, "scripts/Alpha/首页.lua"}}));
-
-    EXPECT_EQ(dir.Read("app.zip.names"),
+    const std::optional<std::string> text =
+        FormatScriptNames({{kHome, "scripts/Home.lua"}, {kAlpha, "scripts/Alpha/首页.lua"}});
+    EXPECT_EQ(text,
               "0123456789ABCDEF0123456789ABCDEF\tscripts/Alpha/首页.lua\n"
               "C2941D2BAE15672B6651CD9FD926156E\tscripts/Home.lua\n");
+    ASSERT_TRUE(text && ReplaceFile(path, *text));
     std::string error;
     const std::vector<ScriptName> expected{{kAlpha, "scripts/Alpha/首页.lua"}, {kHome, "scripts/Home.lua"}};
     EXPECT_EQ(LoadScriptNames(path, error), expected);
-    ASSERT_TRUE(SaveScriptNames(path, {}));
-    EXPECT_EQ(dir.Read("app.zip.names"), "");
+
+    EXPECT_EQ(FormatScriptNames({}), "");
+    ASSERT_TRUE(ReplaceFile(path, ""));
     EXPECT_EQ(LoadScriptNames(path, error), std::vector<ScriptName>());
 }
 
-TEST(ScriptNames, AnEntryThatWouldNotReadBackKeepsTheOldList) {
-    const test::TempDir dir;
-    const std::string path = dir.Write("app.zip.names", "old");
+TEST(ScriptNames, AnEntryThatWouldNotReadBackGivesNoText) {
     for (const ScriptName& odd : std::vector<ScriptName>{{"c2941d2bae15672b6651cd9fd926156e", "scripts/Home.lua"},
                                                          {"C2941D2BAE15672B6651CD9FD92615", "scripts/Home.lua"},
                                                          {kHome, "scripts/a\tb.lua"},
                                                          {kHome, "scripts/a\nb.lua"},
                                                          {kHome, ""}}) {
-        EXPECT_FALSE(SaveScriptNames(path, {{kAlpha, "scripts/Alpha.lua"}, odd})) << odd.digest << " " << odd.path;
-        EXPECT_EQ(dir.Read("app.zip.names"), "old");
+        EXPECT_FALSE(FormatScriptNames({{kAlpha, "scripts/Alpha.lua"}, odd})) << odd.digest << " " << odd.path;
     }
 }
 
