@@ -9,6 +9,7 @@
 #include "crypto/key_generator.h"
 #include "engine/backend/image_codec.h"
 #include "pack/packer.h"
+#include "resources/packed_game.h"
 #include "support/engine/zip_files.h"
 #include "support/files.h"
 
@@ -60,6 +61,7 @@ protected:
         InstallKeys(keys);
         EXPECT_TRUE(SaveKeyFile(keys, folder_.Path("keys.txt")));
         EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("wrong.txt")));
+        test::WriteSmallestGame(folder_, "game/");
         folder_.Write("game/files/note.txt", "note");
         pack::PackGame(folder_.Path("game"), folder_.Path("app.zip"));
         folder_.Write("damaged.zip", DamageMainPackage(folder_.Read("app.zip")));
