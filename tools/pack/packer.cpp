@@ -201,7 +201,7 @@ private:
     AppContents contents_;
     Staging& staging_;
     Faults& faults_;
-    std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // the path and text of each read well
+    std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read without a fault, with its path
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
 };
