@@ -8,25 +8,11 @@ namespace {
 
 constexpr std::string_view kChunkStart = "[string \"";
 constexpr std::string_view kChunkEnd = "\"]";
-constexpr size_t kDigestLength = 32;
-
-bool IsDigest(std::string_view digest) {
-    return digest.size() == kDigestLength && digest.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
-}
 
 }  // namespace
 
 ChunkNames::ChunkNames(std::string_view list) {
-    // A last line without its line feed may have been cut short, so it is skipped too.
-    for (size_t end = list.find('\n'); end != std::string_view::npos; end = list.find('\n')) {
-        const std::string_view line = list.substr(0, end);
-        list.remove_prefix(end + 1);
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos) continue;
-        const std::string_view digest = line.substr(0, tab);
-        const std::string_view path = line.substr(tab + 1);
-        if (IsDigest(digest) && FitsScriptNames(path)) paths_.emplace(digest, path);
-    }
+    for (ScriptName& name : ParseScriptNames(list)) paths_.emplace(std::move(name.digest), std::move(name.path));
 }
 
 ChunkNames ChunkNames::Beside(const std::string& archive) {

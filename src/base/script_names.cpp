@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "base/files.h"
-
 namespace tavimor {
 namespace {
 
@@ -40,23 +38,11 @@ std::optional<std::string> FormatScriptNames(std::vector<ScriptName> names) {
     return text;
 }
 
-std::optional<std::vector<ScriptName>> LoadScriptNames(const std::string& path, std::string& error) {
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) {
-        error = path + ": cannot be read";
-        return std::nullopt;
-    }
+std::vector<ScriptName> ParseScriptNames(std::string_view text) {
     std::vector<ScriptName> names;
-    std::string_view rest = *text;
-    for (int number = 1; !rest.empty(); ++number) {
-        const size_t end = rest.find('\n');
-        std::optional<ScriptName> name = ParseLine(rest.substr(0, end));
-        if (!name || end == std::string_view::npos) {
-            error = fmt::format("{}:{}: not a digest, a tab and a script's path, ended by a line feed", path, number);
-            return std::nullopt;
-        }
-        names.push_back(std::move(*name));
-        rest.remove_prefix(end + 1);
+    for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+        if (std::optional<ScriptName> name = ParseLine(text.substr(0, end))) names.push_back(std::move(*name));
+        text.remove_prefix(end + 1);
     }
     return names;
 }

@@ -32,8 +32,8 @@ bool FitsScriptNames(std::string_view path);
 // not fit. Write it aside and rename it over the list, as FileReplacement does.
 std::optional<std::string> FormatScriptNames(std::vector<ScriptName> names);
 
-// The entries in the order of the file. On failure `error` is one line that names the file, and the line where one
-// is not of the form above.
-std::optional<std::vector<ScriptName>> LoadScriptNames(const std::string& path, std::string& error);
+// The entries in the order of the text. A line of another form is skipped, so that the rest still serves, and so is a
+// last line without its line feed, which may have been cut short.
+std::vector<ScriptName> ParseScriptNames(std::string_view text);
 
 }  // namespace tavimor

@@ -11,6 +11,7 @@
 #include "core/event_system.h"
 #include "core/game_tables.h"
 #include "core/script_system.h"
+#include "core/tables/windows.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -21,20 +22,6 @@
 
 namespace tavimor {
 namespace {
-
-enum class WindowColumn {
-    Id,
-    Layout,
-    Layout16X9,
-    Script,
-    ZOrder,
-    Group,
-    ExclusiveLevel,
-    Music,
-    FreeOnShow,
-    FreeOnHide
-};
-enum class LogicScriptColumn { Script = 1 };
 
 // In seconds: unused resources go this often, but never right after a window has come up.
 constexpr float kCollectionInterval = 60;

@@ -11,7 +11,7 @@
 #include "crypto/key_generator.h"
 #include "engine/backend/image_codec.h"
 #include "pack/packer.h"
-#include "resources/encrypt_config.h"
+#include "resources/packed_game.h"
 #include "support/engine/zip_files.h"
 #include "support/files.h"
 
@@ -64,6 +64,7 @@ protected:
         InstallKeys(keys);
         EXPECT_TRUE(SaveKeyFile(keys, folder_.Path("keys.txt")));
         EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("wrong.txt")));
+        test::WriteSmallestGame(folder_, "game/");
         folder_.Write("game/files/note.txt", "note");
         pack::PackGame(folder_.Path("game"), folder_.Path("app.zip"));
         folder_.Write("damaged.zip", DamageMainPackage(folder_.Read("app.zip")));
@@ -167,10 +168,6 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
                   "error('broken on loading')\n");
     const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
     ASSERT_EQ(std::system(pack.c_str()), 0);
-    // The names list as the packer writes it, with the digest that the script is packed under.
-    const std::optional<std::string> names =
-        FormatScriptNames({{EncipheredFileName("Broken", EncryptConfigId::Script), "scripts/Broken.lua"}});
-    ASSERT_TRUE(names && ReplaceFile(ScriptNamesPath(folder_.Path("app.zip")), *names));
     constexpr std::string_view kScenario =
         "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n"
         "Broken_Explode()\n";

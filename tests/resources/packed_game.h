@@ -15,10 +15,25 @@
 
 namespace tavimor::test {
 
-// A game folder to fill, and the read path pointed at the archive that is packed from it.
+// The least that the packer takes for a game, below `folder` in the directory: a window with its layout and script.
+inline void WriteSmallestGame(const TempDir& directory, const std::string& folder = "") {
+    directory.Write(folder + "tables/ui.tsv",
+                    "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n"
+                    "1\tWindow.xml\tWindow.xml\tWindow\n");
+    directory.Write(folder + "files/Window.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n");
+    directory.Write(folder + "scripts/Window.lua",
+                    "function Window_Init() end\nfunction Window_OnShow() end\n"
+                    "function Window_OnClose() end\nfunction Window_OnEvent() end\n");
+}
+
+// A game folder to fill, which holds the smallest game at first, and the read path pointed at the archive that is
+// packed from it.
 class PackedGame : public testing::Test {
 protected:
-    PackedGame() { InstallKeys(GenerateKeys(4)); }
+    PackedGame() {
+        InstallKeys(GenerateKeys(4));
+        WriteSmallestGame(source);
+    }
 
     void Launch() {
         pack::PackGame(source.Path(), archive);

@@ -1,6 +1,13 @@
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <map>
+
+#include "base/script_names.h"
 #include "base/text.h"
 #include "core/game_tables.h"
 #include "core/script_system.h"
+#include "crypto/key_file.h"
 #include "packed_game.h"
 #include "resources/encrypt_config.h"
 
@@ -104,6 +111,7 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
     };
     for (const char* table : tables) {
         const TempDir game;
+        WriteSmallestGame(game);
         game.Write("tables/cards.tsv", table);
         EXPECT_NO_THROW(pack::PackGame(game.Path(), game.Path("app.zip"))) << testing::PrintToString(table);
     }
@@ -126,10 +134,225 @@ TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
     };
     for (const auto& [name, content, complaint] : cases) {
         const TempDir game;
+        WriteSmallestGame(game);
         game.Write(name, content);
         const auto pack = [&] { pack::PackGame(game.Path(), home.Write("app.zip", "old")); };
         EXPECT_THAT(pack, testing::ThrowsMessage<pack::PackError>(HasSubstr(complaint)));
         EXPECT_EQ(home.Read("app.zip"), "old");
+    }
+}
+
+constexpr char kWindowColumns[] = "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n";
+
+// The faults of a pack, each without the folder's path; none when it packs.
+std::vector<std::string> FaultsOfPack(const TempDir& game, const std::string& archive) {
+    try {
+        pack::PackGame(game.Path(), archive);
+    } catch (const pack::PackError& error) {
+        std::vector<std::string> faults = error.faults;
+        for (std::string& fault : faults) {
+            if (fault.starts_with(game.Path())) fault.erase(0, game.Path().size());
+        }
+        return faults;
+    }
+    return {};
+}
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+// Each case is written over the smallest game, or into an empty folder without it.
+TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
+    const std::string window = kWindowColumns;
+    const struct {
+        bool onSmallestGame;
+        Files files;
+        std::vector<std::string> faults;
+    } kCases[] = {
+        {false, {}, {"tables/ui.tsv: missing; it lists the game's windows, and without it the game has none"}},
+        {false,
+         {{"scripts/Window.lua", "x = 1\n"}, {"files/Window.xml", "<UIWindow/>"}, {"tables/cards.tsv", "##id\nINT\n"}},
+         {"tables/ui.tsv: missing; it lists the game's windows, and without it the game has none"}},
+        {true,
+         {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n\n14\tWindow.xml\tWindow.xml\tWell\n"}},
+         {"tables/ui.tsv:5: window 14 names the script Well, but there is no scripts/Well.lua"}},
+        {true,
+         {{"tables/ui.tsv", window + "7\tWindow.xml\tWide.xml\tWindow\n8\tGone.xml\tGone.xml\tWindow\n"}},
+         {"tables/ui.tsv:3: window 7 names the layout Wide.xml, which files/ lacks",
+          "tables/ui.tsv:4: window 8 names the layout Gone.xml, which files/ lacks"}},
+        {true,
+         {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\t\n"}},
+         {"tables/ui.tsv:3: window 1 names no script; the game runs one for each window with a layout"}},
+        {true,
+         {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n2\tGreeting\n3\t\n"}},
+         {"tables/logicScript.tsv:4: row 2 names the script Greeting, but there is no scripts/Greeting.lua",
+          "tables/logicScript.tsv:5: row 3 names no script; the game runs one for every row"}},
+        {true,
+         {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
+         {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+        {true,
+         {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
+         {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
+        {true,
+         {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
+         {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
+          "require finds a module in files/"}},
+        {true,
+         {{"tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
+         {"tables/item.tsv:3: column 2 (price) is \"nan\", not a number",
+          "tables/item.tsv:4: column 2 (price) is \"-INF\", not a number",
+          "tables/item.tsv:5: column 2 (price) is \"Infinity\", not a number",
+          "tables/item.tsv:6: column 2 (price) is \"1e999\", not a number"}},
+        {true,
+         {{"scripts/two\twords.lua", "x = 1\n"}},
+         {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
+        {true,
+         {{"tables/item.tsv", "##id\tname\tprice\t\t\nINT\tSTRING\n1\tx\n"}},
+         {"tables/item.tsv:2: line 1 names 3 columns, but this line gives 2 types"}},
+        {true,
+         {{"tables/item.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
+         {"tables/item.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
+    };
+    for (const auto& [onSmallestGame, files, faults] : kCases) {
+        const TempDir game;
+        if (onSmallestGame) WriteSmallestGame(game);
+        for (const auto& [name, content] : files) game.Write(name, content);
+        SCOPED_TRACE(files.empty() ? "an empty folder" : files.back().first);
+        home.Write("app.zip.names", "old names");
+        EXPECT_EQ(FaultsOfPack(game, home.Write("app.zip", "old")), faults);
+        EXPECT_EQ(home.Read("app.zip"), "old");
+        EXPECT_EQ(home.Read("app.zip.names"), "old names");
+    }
+}
+
+// What the game finds: a layout in another case or among the assets, a module in files/ or a library that Lua has
+// loaded, and nothing for a row without layouts, a computed name, or a name in a comment, string or field.
+TEST_F(Packer, WhatTheGameFindsPacks) {
+    const std::string window = kWindowColumns;
+    const Files kCases[] = {
+        {{"tables/ui.tsv", window + "1\tWINDOW.XML\tui/Wide.xml\tWindow\n2\t\t\t\n3\tLate.xml\tLate.xml\tWindow\n"},
+         {"files/ui/Wide.xml", "<UIWindow/>"},
+         {"assets/Late.xml", "<UIWindow/>"}},
+        {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tsub/Deep\n"}, {"scripts/sub/Deep.lua", "x = 1\n"}},
+        {{"scripts/Home.lua",
+          "local a, b = require 'string', require('window')\n"
+          "local c = require \"sub.mod\" .. require [[computed]]\n"
+          "local d = require('a' .. c) or require(c) or M.require 'x' or M:require 'y'\n"
+          "local e = c..require \"extra\"\n"
+          "--[==[ require 'x' ]==] -- dofile 'y'\n"
+          "local f = \"require 'x'\" .. 'dofile(\"y\")' .. [=[\nrequire 'z']=]\n"
+          "local function g(dofile) return dofile end\n"},
+         {"files/window.lua", "return {}\n"},
+         {"files/sub.mod.lua", "return {}\n"},
+         {"assets/extra.lua", "return {}\n"}},
+    };
+    for (const Files& files : kCases) {
+        const TempDir game;
+        WriteSmallestGame(game);
+        for (const auto& [name, content] : files) game.Write(name, content);
+        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>()) << files.front().first;
+    }
+}
+
+TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
+    source.Write("tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tinf\n");
+    source.Write("tables/ui.tsv", std::string(kWindowColumns) +
+                                      "1\tWindow.xml\tWindow.xml\tWindow\n"
+                                      "2\tGone.xml\tGone.xml\tWindow\n"
+                                      "3\tWindow.xml\tWindow.xml\tBroken\n");
+    source.Write("scripts/Broken.lua", "x = = 1\n");
+    source.Write("scripts/Uses.lua", "local gone = require 'gone'\n");
+    source.Write("files/empty.txt", "");
+    const std::vector<std::string> expected = {
+        "tables/item.tsv:3: column 2 (price) is \"inf\", not a number",
+        "scripts/Broken.lua:1: unexpected symbol near '='",
+        "files/empty.txt: a package cannot hold an empty file",
+        "tables/ui.tsv:4: window 2 names the layout Gone.xml, which files/ lacks",
+        "scripts/Uses.lua:1: require \"gone\" finds no files/gone.lua",
+    };
+    EXPECT_EQ(FaultsOfPack(source, archive), expected);
+    EXPECT_FALSE(FileExists(archive));
+    EXPECT_FALSE(FileExists(ScriptNamesPath(archive)));
+}
+
+// The names are those of the line of "##" above the types, in their places, whether or not the game reads them.
+TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"##level\tmerit\nINT\tINT\n1\t50\n2\t3000000000\n",
+         "tables/cardlevelup.tsv:4: column 2 (merit) is \"3000000000\", not an integer"},
+        {"##id\t\tb\nINT\tINT\tINT\n1\tx\ty\n",
+         "tables/cardlevelup.tsv:3: column 2 is \"x\", not an integer\n"
+         "tables/cardlevelup.tsv:3: column 3 (b) is \"y\", not an integer"},
+        {"##id\ta\nINT\tINT\n1\t2\n# more\nINT\n2\t3\tz\n",
+         "tables/cardlevelup.tsv:6: column 3 is \"z\", not an integer"},
+        {"##id\ta\nINT\tINT\n1\t2\n##more\nINT\n2\t3\tz\n",
+         "tables/cardlevelup.tsv:6: column 3 (more) is \"z\", not an integer"},
+    };
+    for (const auto& [table, fault] : kCases) {
+        source.Write("tables/cardlevelup.tsv", table);
+        std::vector<std::string> faults;
+        CMethod::splitString(fault, faults, '\n');
+        EXPECT_EQ(FaultsOfPack(source, archive), faults);
+    }
+}
+
+std::string DigestIn(const std::string& luaError) {
+    const size_t start = luaError.find("[string \"") + std::string_view("[string \"").size();
+    return luaError.substr(start, luaError.find('"', start) - start);
+}
+
+TEST_F(Packer, TheNamesListGivesTheScriptThatTheGameRunsUnderADigest) {
+    source.Write("scripts/half.lua", "defined = 1\nerror('stop')\n");
+    source.Write("scripts/界/面.lua", "error('deep')\n");
+    Launch();
+    CScriptSystem& scripts = *CScriptSystem::SharedManager();
+    scripts.Init();
+    EXPECT_FALSE(scripts.DoFile("half"));
+    EXPECT_FALSE(scripts.DoFile(CMethod::utf8_to_mbcs("界/面")));
+    std::vector<std::string> digests;
+    for (const engine::MessageBox& box : TakeBoxes()) digests.push_back(DigestIn(box.text));
+
+    // The digests are from md5sum, of the names in GBK with ".enc".
+    EXPECT_EQ(ReadTextFile(archive + ".names"),
+              "D3FE88C155D070511BD0AB1CDF6AD639\tscripts/Window.lua\n"
+              "EE9A6F0301D2D94B62A8D2CFCF711893\tscripts/half.lua\n"
+              "5C72DA8CBF3A68A99959A2834F780E23\tscripts/界/面.lua\n");
+    std::map<std::string, std::string> pathsByDigest;
+    for (const ScriptName& name : ParseScriptNames(ReadTextFile(ScriptNamesPath(archive)).value_or("")))
+        pathsByDigest[name.digest] = name.path;
+    ASSERT_EQ(digests.size(), 2u);
+    EXPECT_EQ(pathsByDigest[digests[0]], "scripts/half.lua");
+    EXPECT_EQ(pathsByDigest[digests[1]], "scripts/界/面.lua");
+}
+
+TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
+    const TempDir game;
+    game.Write("tables/ui.tsv", kWindowColumns);
+    const std::string list = game.Write("app.zip.names", "old names");
+    pack::PackGame(game.Path(), game.Path("app.zip"));
+    EXPECT_EQ(ReadTextFile(list), "");
+}
+
+// Scripts that call the packer tell by its status whether it packed.
+TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
+    ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
+    const TempDir empty;
+    const struct {
+        std::string arguments;
+        int status;
+        const char* said;
+    } kCases[] = {
+        {source.Path() + " app.zip --keys keys.txt", 0, ""},
+        {"--help", 0, "Exit status: 0"},
+        {empty.Path() + " app.zip --keys keys.txt", 1, "ui.tsv: missing"},
+        {"--colour", 1, "--colour"},
+        {source.Path() + " app.zip", 1, "--keys FILE"},
+        {source.Path() + " app.zip --keys absent.txt", 1, "absent.txt"},
+    };
+    for (const auto& [arguments, status, said] : kCases) {
+        const std::string command = "cd '" + home.Path() + "' && '" TAVIMOR_PACK "' " + arguments + " >out 2>&1";
+        const int result = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, status) << arguments;
+        EXPECT_THAT(home.Read("out"), HasSubstr(said)) << arguments;
     }
 }
 

@@ -27,6 +27,11 @@ void UseKeys(const std::string& path) {
 void Run(int argc, char** argv) {
     std::string folder, archive, keys, newKeys;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
+    app.footer(
+        "Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the\n"
+        "script by, a tab, and the script's path in DIR.\n\n"
+        "Exit status: 0 when the archive or the key file is written; 1 for any fault, a wrong option included,\n"
+        "after a line for each on standard error, and then nothing has been written.");
     auto* newKeysOption = app.add_option("--new-keys", newKeys, "Write a new key file and stop")->type_name("FILE");
     app.add_option("DIR", folder, "Holds tables/, scripts/, files/ and assets/")->excludes(newKeysOption);
     app.add_option("OUT", archive, "The zip archive to write");
@@ -48,6 +53,7 @@ void Run(int argc, char** argv) {
 }  // namespace
 }  // namespace tavimor::pack
 
+// CLI11's parse errors are runtime errors too, so a wrong option ends like any other fault.
 int main(int argc, char** argv) {
     try {
         tavimor::pack::Run(argc, argv);

@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
+#include "base/check.h"
+#include "base/file_replacement.h"
+#include "base/script_names.h"
 #include "base/text.h"
 #include "core/game_tables.h"
 #include "crypto/digest.h"
+#include "pack/game_check.h"
 #include "pack/sources.h"
 #include "package/slots.h"
 #include "package/transfer.h"
@@ -20,6 +25,9 @@ namespace tavimor::pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kTableExtension = ".tsv";
+constexpr std::string_view kScriptExtension = ".lua";
 
 // The files below a folder, by their names in it. Hidden files are not the game's.
 std::map<std::string, std::string> ListFiles(const fs::path& folder) {
@@ -39,6 +47,21 @@ std::map<std::string, std::string> ListSources(const fs::path& folder, std::stri
         if (name.ends_with(extension)) sources[name.substr(0, name.size() - extension.size())] = path;
     }
     return sources;
+}
+
+std::string TableFileName(Table table) {
+    const auto file = std::ranges::find(TableFiles(), table, &TableFile::table);
+    TAVIMOR_CHECK(file != TableFiles().end());
+    return std::string(file->name);
+}
+
+// Keeps a PackError's lines among the faults, so that one fault does not hide the next.
+void Collect(Faults& faults, auto step) {
+    try {
+        step();
+    } catch (const PackError& error) {
+        faults.insert(faults.end(), error.faults.begin(), error.faults.end());
+    }
 }
 
 // Holds the files that the package and the archive are made from, until both are written.
@@ -68,39 +91,81 @@ private:
     int count_ = 0;
 };
 
+// A Lua source whose loads are checked once all that the app holds is known.
+struct LoadingSource {
+    std::string path;
+    std::string text;
+    SourceText kind;
+};
+
+// Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
-    PackageBuilder(const PackageKey& key, Staging& staging) : package_(key), staging_(staging) {}
+    PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults)
+        : folder_(folder), package_(key), contents_(key), staging_(staging), faults_(faults) {}
 
-    void AddTables(const fs::path& folder) {
+    void AddTables() {
         std::map<std::string, std::string> texts;
         for (const TableFile& table : TableFiles()) texts[std::string(table.name)] = kEmptyTable;
-        std::vector<std::string> faults;
-        for (const auto& [name, path] : ListSources(folder, ".tsv")) {
+        for (const auto& [name, path] : ListSources(folder_ / "tables", kTableExtension)) {
             if (!texts.contains(name)) {
-                faults.push_back(path + ": the game has no table of this name");
+                faults_.push_back(path + ": the game has no table of this name");
                 continue;
             }
-            try {
-                texts[name] = ConvertTable(path);
-            } catch (const PackError& fault) {
-                faults.emplace_back(fault.what());
-            }
+            Collect(faults_, [&] {
+                ConvertedTable table = ConvertTable(path);
+                texts[name] = table.text;
+                tables_.emplace(name, std::pair(path, std::move(table)));
+            });
         }
-        if (!faults.empty()) throw PackError(faults);
         for (const auto& [name, text] : texts) AddEnciphered(name, text, EncryptConfigId::Table);
     }
 
-    void AddScripts(const fs::path& folder) {
-        for (const auto& [name, path] : ListSources(folder, ".lua")) {
-            AddEnciphered(name, ConvertScript(path), EncryptConfigId::Script);
+    void AddScripts() {
+        for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension)) {
+            const std::string entry = EncipheredFileName(GameName(name), EncryptConfigId::Script);
+            const std::string listed = fs::path(path).lexically_relative(folder_);
+            if (!FitsScriptNames(listed))
+                faults_.push_back(path + ": a script's name may not hold a tab or line break");
+            scriptNames_.push_back({entry, listed});
+            // A script with a fault still counts as there, so that what names it is not faulted too.
+            contents_.AddEntry(entry);
+            Collect(faults_, [&] {
+                std::string source = ConvertScript(path);
+                Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()));
+                sources_.push_back({path, std::move(source), SourceText::Gbk});
+            });
         }
     }
 
-    void AddFiles(const fs::path& folder) {
-        for (const auto& [name, path] : ListFiles(folder)) Add(name, path);
+    void AddFiles() {
+        for (const auto& [name, path] : ListFiles(folder_ / "files")) {
+            contents_.AddEntry(name);
+            Collect(faults_, [&] { Add(name, path); });
+            const std::optional<std::string> text =
+                name.ends_with(kScriptExtension) ? ReadTextFile(path) : std::nullopt;
+            if (text) sources_.push_back({path, *text, SourceText::AsPacked});
+        }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName)) Add(kVersionFileName, staging_.Write(AsBytes("0")));
+    }
+
+    void AddAssets(const std::map<std::string, std::string>& assets) {
+        for (const auto& [name, path] : assets) contents_.AddAsset(name);
+    }
+
+    void CheckWhatIsNamed() {
+        const std::string windows = TableFileName(Table::Windows);
+        const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
+        if (!fs::is_regular_file(windowsPath))
+            faults_.push_back(windowsPath.string() +
+                              ": missing; it lists the game's windows, and without it the game has none");
+        if (const auto found = tables_.find(windows); found != tables_.end())
+            CheckWindows(found->second.first, found->second.second, contents_, faults_);
+        if (const auto found = tables_.find(TableFileName(Table::LogicScripts)); found != tables_.end())
+            CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
+        for (const LoadingSource& source : sources_)
+            CheckLoads(source.text, source.kind, source.path, contents_, faults_);
     }
 
     std::string Save() {
@@ -108,6 +173,8 @@ public:
         if (!pkg_package_save(&package_, path, false)) Fail(kMainPackageName);
         return path;
     }
+
+    const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
     [[noreturn]] static void Fail(std::string_view file) {
@@ -129,8 +196,14 @@ private:
         entity->newFlags = EntityFlags(true, true);
     }
 
+    fs::path folder_;
     PackageHandle package_;
+    AppContents contents_;
     Staging& staging_;
+    Faults& faults_;
+    std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read without a fault, with its path
+    std::vector<ScriptName> scriptNames_;
+    std::vector<LoadingSource> sources_;
 };
 
 // libzip writes beside the target and renames when the archive is closed.
@@ -154,22 +227,32 @@ void Pack(const fs::path& folder, const std::string& archivePath) {
     if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
     if (!InstalledKeys()) throw PackError("no keys are installed");
     Staging staging;
-    PackageBuilder builder(*getPackagekey(InstalledKeys()->packageKeyNumber), staging);
-    builder.AddTables(folder / "tables");
-    builder.AddScripts(folder / "scripts");
-    builder.AddFiles(folder / "files");
-    const std::string package = builder.Save();
+    Faults faults;
+    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults);
+    builder.AddTables();
+    builder.AddScripts();
+    builder.AddFiles();
+    const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
+    builder.AddAssets(assetFiles);
+    builder.CheckWhatIsNamed();
+    if (!faults.empty()) throw PackError(faults);
 
-    std::multimap<std::string, std::string> assets;
-    assets.merge(ListFiles(folder / "assets"));
+    const std::string package = builder.Save();
+    std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension), staging.Write(AsBytes(FileDigest(package))));
+    const std::string namesPath = ScriptNamesPath(archivePath);
+    FileReplacement names(namesPath);
+    const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
+    if (!namesText || !names.Write(AsBytes(*namesText))) throw PackError(namesPath + ": cannot be written");
     WriteArchive(archivePath, assets);
+    if (!names.Commit()) throw PackError(namesPath + ": cannot be written");
 }
 
 }  // namespace
 
-PackError::PackError(const std::vector<std::string>& faults) : PackError(fmt::to_string(fmt::join(faults, "\n"))) {}
+PackError::PackError(std::vector<std::string> lines)
+    : std::runtime_error(fmt::to_string(fmt::join(lines, "\n"))), faults(std::move(lines)) {}
 
 void PackGame(const std::string& folder, const std::string& archivePath) {
     try {

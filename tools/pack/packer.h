@@ -8,18 +8,27 @@ namespace tavimor::pack {
 
 // A line for each fault, naming the file and, where there is one, the line in it.
 struct PackError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-    explicit PackError(const std::vector<std::string>& faults);
+    explicit PackError(const std::string& fault) : PackError(std::vector{fault}) {}
+    explicit PackError(std::vector<std::string> faults);
+
+    std::vector<std::string> faults;
 };
 
 // Makes the app archive from a game folder, under the installed keys:
 //
-//     tables/NAME.tsv    converted to GBK and enciphered; a table left out is packed empty
+//     tables/NAME.tsv    converted to GBK and enciphered; a table left out is packed empty, but ui.tsv must be there
 //     scripts/NAME.lua   likewise
 //     files/             into the main package as they are
 //     assets/            into the archive, beside the package
 //
-// Throws PackError, with the faults of all tables at once, and then leaves the archive as it was.
+// and beside the archive, at ScriptNamesPath(archivePath), the list of the digests that the scripts are packed and
+// run under (base/script_names.h). The list is renamed into place once the archive is.
+//
+// First it checks the folder as the game will read it: each table's cells and columns, each script's encoding and
+// syntax, that no file is empty, that the window table names windows whose layouts and scripts are there, that the
+// logic-script table's scripts are there, and that every `require` with a literal name finds its module in files/
+// (and that no script uses `dofile` with one, which reads the device's disk). Any fault throws PackError with a line
+// for every fault found, and then neither the archive nor the list has changed.
 void PackGame(const std::string& folder, const std::string& archivePath);
 
 }  // namespace tavimor::pack

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/text_encoding.h"
+#include "pack/lua_source.h"
 #include "pack/packer.h"
 #include "pack/table_check.h"
 
@@ -24,17 +25,6 @@ std::string ReadAsGbk(const std::string& path) {
     if (gbk.complete) return std::move(gbk.text);
     const auto line = std::count(gbk.text.begin(), gbk.text.end(), '\n') + 1;
     throw PackError(fmt::format("{}:{}: not UTF-8, or a character that GBK lacks", path, line));
-}
-
-// The length of the long string or comment that the text begins with; 0 when it begins with neither.
-size_t VerbatimLength(std::string_view text) {
-    const size_t start = text.starts_with("--") ? 2 : 0;
-    const size_t second = text.substr(start).starts_with('[') ? text.find_first_not_of('=', start + 1) : text.size();
-    const bool isLong = second < text.size() && text[second] == '[';
-    if (!isLong && start == 0) return 0;
-    const std::string end = isLong ? ']' + std::string(second - start - 1, '=') + ']' : "\n";
-    const size_t found = text.find(end, start);
-    return found == std::string_view::npos ? text.size() : found + end.size();
 }
 
 // The second byte of some GBK characters is a backslash, which in a quoted string would begin an escape.
@@ -63,11 +53,11 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 
 }  // namespace
 
-std::string ConvertTable(const std::string& path) {
+ConvertedTable ConvertTable(const std::string& path) {
     const std::string text = ReadAsGbk(path);
-    const std::vector<std::string> faults = CheckTable(text, path);
-    if (!faults.empty()) throw PackError(faults);
-    return text.empty() ? kEmptyTable : text;
+    TableCheckResult check = CheckTable(text, path);
+    if (!check.faults.empty()) throw PackError(check.faults);
+    return {text.empty() ? kEmptyTable : text, std::move(check.rowLines)};
 }
 
 std::string ConvertScript(const std::string& path) {

@@ -6,10 +6,20 @@
 
 namespace tavimor::pack {
 
-// Finds what the game would read otherwise than a table shows it: a cell that is no number of its column's type, a
-// row with fields past the last column or with fewer fields than columns, and an id that an earlier row has. An empty
-// cell is fine. Gives a line "PATH:LINE: ..." for each, in the order of the text; a line of types with a word that is
-// no type ends the check, as the columns after it are unknown.
-std::vector<std::string> CheckTable(std::string_view gbk, const std::string& path);
+struct TableCheckResult {
+    // "PATH:LINE: ..." for each fault, in the order of the text.
+    std::vector<std::string> faults;
+    // The line of each row that the game stores, in the order of its rows.
+    std::vector<int> rowLines;
+};
+
+// Finds what the game would read otherwise than a table shows it: a cell that is no finite number of its column's
+// type, a row with fields past the last column or with fewer fields than columns, an id that an earlier row has, and
+// a line of names with more or fewer columns than the line of types below it. An empty cell is fine. A line of types
+// with a word that is no type ends the check, as the columns after it are unknown.
+//
+// The names of a line of types are those of the line just above it when that begins with "##", in position: an empty
+// name keeps its place. The game itself reads names only from a line that begins with "##id".
+TableCheckResult CheckTable(std::string_view gbk, const std::string& path);
 
 }  // namespace tavimor::pack

@@ -1,0 +1,123 @@
+#include "pack/game_check.h"
+
+#include <fmt/core.h>
+#include <tolua++.h>
+
+#include <lua.hpp>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "base/check.h"
+#include "base/file_names.h"
+#include "base/text_encoding.h"
+#include "core/tables/windows.h"
+#include "pack/lua_source.h"
+#include "resources/encrypt_config.h"
+#include "resources/table.h"
+
+namespace tavimor::pack {
+namespace {
+
+constexpr std::string_view kModuleExtension = ".lua";
+
+std::string Utf8(std::string_view gbk) { return ConvertText(gbk, Encoding::Gbk, Encoding::Utf8).text; }
+
+// The rows as the game reads them, each with its line.
+void ForEachRow(const ConvertedTable& table, auto visit) {
+    LoadTable rows;
+    rows.ReadText(table.text);
+    TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
+    for (int index = 0; index < rows.GetRecordsNum(); ++index)
+        visit(rows.GetFieldDataByLine(index), table.rowLines[static_cast<size_t>(index)]);
+}
+
+// Why the game would not find the script that a row names; nothing when it would.
+std::optional<std::string> ScriptFault(std::string_view name, const AppContents& contents, std::string_view runsFor) {
+    if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
+    if (contents.FindsScript(name)) return std::nullopt;
+    const std::string shown = Utf8(name);
+    return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
+}
+
+// What `require` finds before it looks for a file: the libraries of the game's Lua state.
+bool IsLoadedLibrary(const std::string& name) {
+    static const std::set<std::string> kLoaded = [] {
+        const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+        luaL_openlibs(lua.get());
+        tolua_open(lua.get());
+        std::set<std::string> names;
+        lua_getglobal(lua.get(), "package");
+        lua_getfield(lua.get(), -1, "loaded");
+        for (lua_pushnil(lua.get()); lua_next(lua.get(), -2) != 0; lua_pop(lua.get(), 1)) {
+            if (lua_type(lua.get(), -2) == LUA_TSTRING) names.emplace(lua_tostring(lua.get(), -2));
+        }
+        return names;
+    }();
+    return kLoaded.contains(name);
+}
+
+}  // namespace
+
+void AppContents::AddEntry(const std::string& name) {
+    PackageEntity entity;
+    entity.name = name;
+    TAVIMOR_CHECK(pkg_package_add_entity(&entries_, std::move(entity), DuplicateNames::Allowed));
+}
+
+// As the read path takes it: a name that begins with a slash is on the device's disk, and one that leaves its folder
+// is refused.
+bool AppContents::Finds(const std::string& name) const {
+    if (name.empty() || name.starts_with('/') || !StaysInsideFolder(name)) return false;
+    return pkg_package_get_entity(&entries_, name) || assets_.contains(name);
+}
+
+bool AppContents::FindsScript(std::string_view name) const {
+    return Finds(EncipheredFileName(name, EncryptConfigId::Script));
+}
+
+void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Faults& faults) {
+    ForEachRow(table, [&](const TableRow& row, int line) {
+        const auto fault = [&](const std::string& what) {
+            faults.push_back(fmt::format("{}:{}: window {} {}", path, line, row.Int(WindowColumn::Id), what));
+        };
+        bool hasLayout = false;
+        std::string missing;  // so that a layout for both shapes of screen is faulted once
+        for (const WindowColumn column : {WindowColumn::Layout, WindowColumn::Layout16X9}) {
+            const std::string layout(row.Text(column));
+            // The window manager takes a layout without a base name for none.
+            if (StripFolderAndExtension(layout).empty()) continue;
+            hasLayout = true;
+            if (contents.Finds(layout) || std::exchange(missing, layout) == layout) continue;
+            fault(fmt::format("names the layout {}, which files/ lacks", Utf8(layout)));
+        }
+        if (!hasLayout) return;
+        if (const auto script = ScriptFault(row.Text(WindowColumn::Script), contents, "each window with a layout"))
+            fault(*script);
+    });
+}
+
+void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
+                       Faults& faults) {
+    ForEachRow(table, [&](const TableRow& row, int line) {
+        if (const auto script = ScriptFault(row.Text(LogicScriptColumn::Script), contents, "every row"))
+            faults.push_back(fmt::format("{}:{}: row {} {}", path, line, row.Id(), *script));
+    });
+}
+
+void CheckLoads(std::string_view source, SourceText kind, const std::string& path, const AppContents& contents,
+                Faults& faults) {
+    for (const LiteralCall& call : FindLiteralCalls(source, {"require", "dofile"})) {
+        const std::string name = kind == SourceText::Gbk ? Utf8(call.argument) : call.argument;
+        const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
+        if (call.function == "dofile") {
+            faults.push_back(at +
+                             " reads the device's own disk, where no file of the app lies; require finds a "
+                             "module in files/");
+        } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(call.argument + std::string(kModuleExtension))) {
+            faults.push_back(fmt::format("{} finds no files/{}{}", at, name, kModuleExtension));
+        }
+    }
+}
+
+}  // namespace tavimor::pack

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/sources.h"
+#include "package/package.h"
+
+// Checks that what the tables and scripts name is in the app, as the game looks for it.
+namespace tavimor::pack {
+
+// What the packed app holds, found by name as the game's read path finds a relative name at its first start, before
+// any patch: among the package's entries, where ASCII case does not count, or else among the archive's assets.
+class AppContents {
+public:
+    explicit AppContents(const PackageKey& key) : entries_(key) {}
+
+    void AddEntry(const std::string& name);
+    void AddAsset(const std::string& name) { assets_.insert(name); }
+
+    bool Finds(const std::string& name) const;
+    // A packed script, by its name in GBK as a table or the code gives it.
+    bool FindsScript(std::string_view name) const;
+
+private:
+    PackageHandle entries_;  // names without content
+    std::set<std::string> assets_;
+};
+
+using Faults = std::vector<std::string>;
+
+// What the rows of the window table name and the app lacks: the layout of either shape of screen, and the script of
+// each window that has a layout. A row without any layout the game leaves out, and then it needs no script.
+void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Faults& faults);
+// The script of every row of the logic-script table.
+void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
+                       Faults& faults);
+
+// The calls of `require` and `dofile` with a literal name that the app cannot satisfy. `require "x"` takes a library
+// that Lua has loaded, or x.lua from the package or the assets; `dofile` reads the device's disk, where nothing of the
+// app lies. The source is the game's GBK text, or a module's bytes as they are packed.
+enum class SourceText { Gbk, AsPacked };
+void CheckLoads(std::string_view source, SourceText kind, const std::string& path, const AppContents& contents,
+                Faults& faults);
+
+}  // namespace tavimor::pack

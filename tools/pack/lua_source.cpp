@@ -1,0 +1,165 @@
+#include "pack/lua_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+
+namespace tavimor::pack {
+namespace {
+
+bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
+bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+enum class TokenKind { Name, String, Other };
+
+struct Token {
+    TokenKind kind;
+    std::string text;  // the name, the string's value, or the punctuation
+    int line;
+};
+
+// Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
+class Scanner {
+public:
+    explicit Scanner(std::string_view source) : rest_(source) {}
+
+    std::optional<Token> Next() {
+        SkipSpaceAndComments();
+        if (rest_.empty()) return std::nullopt;
+        const char first = rest_.front();
+        const int line = line_;
+        if (const size_t verbatim = VerbatimLength(rest_)) return Token{TokenKind::Other, Take(verbatim), line};
+        if (first == '"' || first == '\'') return Token{TokenKind::String, QuotedString(first), line};
+        const auto length = [&](auto isPart) {
+            return static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
+        };
+        if (IsNameStart(first)) return Token{TokenKind::Name, Take(length(IsNamePart)), line};
+        // A number, or "..", is one token, so that a name after a concatenation is no field.
+        if (IsDigit(first))
+            return Token{TokenKind::Other, Take(length([](char c) { return IsNamePart(c) || c == '.'; })), line};
+        if (first == '.') return Token{TokenKind::Other, Take(length([](char c) { return c == '.'; })), line};
+        return Token{TokenKind::Other, Take(1), line};
+    }
+
+private:
+    void SkipSpaceAndComments() {
+        while (!rest_.empty()) {
+            if (IsLineBreak(rest_.front())) {
+                SkipLineBreak();
+            } else if (std::isspace(static_cast<unsigned char>(rest_.front()))) {
+                rest_.remove_prefix(1);
+            } else if (rest_.starts_with("--")) {
+                Take(VerbatimLength(rest_));
+            } else {
+                return;
+            }
+        }
+    }
+
+    // CR LF and LF CR are one break, as are LF and CR alone.
+    void SkipLineBreak() {
+        const char first = rest_.front();
+        rest_.remove_prefix(1);
+        if (!rest_.empty() && IsLineBreak(rest_.front()) && rest_.front() != first) rest_.remove_prefix(1);
+        ++line_;
+    }
+
+    std::string Take(size_t length) {
+        std::string taken;
+        const std::string_view end = rest_.substr(length);
+        while (rest_.size() > end.size()) {
+            if (IsLineBreak(rest_.front())) {
+                const size_t before = rest_.size();
+                SkipLineBreak();
+                taken.append(before - rest_.size(), '\n');
+            } else {
+                taken += rest_.front();
+                rest_.remove_prefix(1);
+            }
+        }
+        return taken;
+    }
+
+    // The value of the string that begins here; one left open ends with its line.
+    std::string QuotedString(char quote) {
+        rest_.remove_prefix(1);
+        std::string value;
+        while (!rest_.empty() && rest_.front() != quote && !IsLineBreak(rest_.front())) {
+            if (rest_.front() == '\\') {
+                rest_.remove_prefix(1);
+                value += Escaped();
+            } else {
+                value += rest_.front();
+                rest_.remove_prefix(1);
+            }
+        }
+        if (!rest_.empty() && rest_.front() == quote) rest_.remove_prefix(1);
+        return value;
+    }
+
+    // The character that the escape after a backslash stands for.
+    char Escaped() {
+        constexpr std::string_view kLetters = "abfnrtv";
+        constexpr std::string_view kCharacters = "\a\b\f\n\r\t\v";
+        constexpr size_t kLongestDecimal = 3;
+        if (rest_.empty()) return '\\';
+        const char first = rest_.front();
+        if (IsLineBreak(first)) {
+            SkipLineBreak();
+            return '\n';
+        }
+        if (IsDigit(first)) {
+            int code = 0;
+            for (size_t digits = 0; digits < kLongestDecimal && !rest_.empty() && IsDigit(rest_.front()); ++digits) {
+                code = code * 10 + (rest_.front() - '0');
+                rest_.remove_prefix(1);
+            }
+            return static_cast<char>(code);
+        }
+        rest_.remove_prefix(1);
+        const size_t letter = kLetters.find(first);
+        return letter == std::string_view::npos ? first : kCharacters[letter];
+    }
+
+    std::string_view rest_;
+    int line_ = 1;
+};
+
+bool IsPunctuation(const Token* token, std::string_view text) {
+    return token && token->kind == TokenKind::Other && token->text == text;
+}
+
+}  // namespace
+
+size_t VerbatimLength(std::string_view text) {
+    const size_t start = text.starts_with("--") ? 2 : 0;
+    const size_t second = text.substr(start).starts_with('[') ? text.find_first_not_of('=', start + 1) : text.size();
+    const bool isLong = second < text.size() && text[second] == '[';
+    if (!isLong && start == 0) return 0;
+    const std::string end = isLong ? ']' + std::string(second - start - 1, '=') + ']' : "\n";
+    const size_t found = text.find(end, start);
+    return found == std::string_view::npos ? text.size() : found + end.size();
+}
+
+std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
+    std::vector<Token> tokens;
+    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
+
+    std::vector<LiteralCall> calls;
+    const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
+    for (size_t index = 0; index < tokens.size(); ++index) {
+        const Token& name = tokens[index];
+        if (name.kind != TokenKind::Name || std::ranges::find(functions, name.text) == functions.end()) continue;
+        if (index > 0 && (IsPunctuation(at(index - 1), ".") || IsPunctuation(at(index - 1), ":"))) continue;
+        const bool inParentheses = IsPunctuation(at(index + 1), "(");
+        const Token* argument = at(index + (inParentheses ? 2 : 1));
+        if (!argument || argument->kind != TokenKind::String) continue;
+        if (inParentheses && !IsPunctuation(at(index + 3), ")")) continue;
+        calls.push_back({name.text, argument->text, name.line});
+    }
+    return calls;
+}
+
+}  // namespace tavimor::pack
