@@ -332,7 +332,7 @@ TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     EXPECT_EQ(ReadTextFile(list), "");
 }
 
-// Scripts that call the packer tell by its status whether it packed.
+// Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.
 TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
     const TempDir empty;
@@ -342,10 +342,10 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
         const char* said;
     } kCases[] = {
         {source.Path() + " app.zip --keys keys.txt", 0, ""},
-        {"--help", 0, "Exit status: 0"},
+        {"--help", 0, "Exit status:\n  0     the archive or the key file was written\n  1     a fault of the folder"},
         {empty.Path() + " app.zip --keys keys.txt", 1, "ui.tsv: missing"},
-        {"--colour", 1, "--colour"},
-        {source.Path() + " app.zip", 1, "--keys FILE"},
+        {"--colour", 109, "--colour"},
+        {source.Path() + " app.zip", 105, "--keys FILE"},
         {source.Path() + " app.zip --keys absent.txt", 1, "absent.txt"},
     };
     for (const auto& [arguments, status, said] : kCases) {

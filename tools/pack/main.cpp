@@ -24,14 +24,21 @@ void UseKeys(const std::string& path) {
     InstallKeys(std::move(*keys));
 }
 
-void Run(int argc, char** argv) {
+constexpr const char* kFooter =
+    R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the
+script by, a tab, and the script's path in DIR.
+
+Exit status:
+  0     the archive or the key file was written
+  1     a fault of the folder, the keys or the files, after a line for each; then nothing has been written
+  100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option)";
+
+int Run(int argc, char** argv) {
     std::string folder, archive, keys, newKeys;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
-    app.footer(
-        "Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the\n"
-        "script by, a tab, and the script's path in DIR.\n\n"
-        "Exit status: 0 when the archive or the key file is written; 1 for any fault, a wrong option included,\n"
-        "after a line for each on standard error, and then nothing has been written.");
+    app.footer(kFooter);
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("tavimor-pack: {}\n", error.what()); });
     auto* newKeysOption = app.add_option("--new-keys", newKeys, "Write a new key file and stop")->type_name("FILE");
     app.add_option("DIR", folder, "Holds tables/, scripts/, files/ and assets/")->excludes(newKeysOption);
     app.add_option("OUT", archive, "The zip archive to write");
@@ -40,24 +47,27 @@ void Run(int argc, char** argv) {
         ->excludes(newKeysOption);
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        return fmt::print("{}", app.help());
+        if (newKeys.empty() && (archive.empty() || keys.empty()))
+            throw CLI::ValidationError("needs DIR OUT.zip --keys FILE, or --new-keys FILE");
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
     }
 
-    if (!newKeys.empty()) return WriteNewKeys(newKeys);
-    if (archive.empty() || keys.empty()) throw PackError("needs DIR OUT.zip --keys FILE, or --new-keys FILE");
-    UseKeys(keys);
-    PackGame(folder, archive);
+    if (!newKeys.empty()) {
+        WriteNewKeys(newKeys);
+    } else {
+        UseKeys(keys);
+        PackGame(folder, archive);
+    }
+    return 0;
 }
 
 }  // namespace
 }  // namespace tavimor::pack
 
-// CLI11's parse errors are runtime errors too, so a wrong option ends like any other fault.
 int main(int argc, char** argv) {
     try {
-        tavimor::pack::Run(argc, argv);
-        return 0;
+        return tavimor::pack::Run(argc, argv);
     } catch (const std::runtime_error& error) {
         for (const auto line : std::views::split(std::string_view(error.what()), '\n'))
             fmt::print(stderr, "tavimor-pack: {}\n", std::string_view(line.begin(), line.end()));
