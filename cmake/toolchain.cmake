@@ -36,5 +36,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without whole pages per segment, this mold may start the read-only part of the data inside a page that nothing
+    # maps, where a small thread-local variable lies, and the loader then fails to protect it ("cannot apply
+    # additional memory protection after relocation").
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
