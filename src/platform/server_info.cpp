@@ -122,6 +122,8 @@ std::string CZVPlatformServerInfo::GetGameUrlByKey(std::string_view key) const {
     return found != kUrlKeys.end() && url ? *url : "";
 }
 
+std::span<const std::string_view> CZVPlatformServerInfo::GameUrlKeys() { return kUrlKeys; }
+
 int32_t CZVPlatformServerInfo::GetEverLoginedServerID() {
     return engine::StoredSettings::shared().getInt(kLastServerKey);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ public:
 
     // Empty for an unknown key.
     std::string GetGameUrlByKey(std::string_view key) const;
+    // The keys of the addresses, in the order in which the feed gives them.
+    static std::span<const std::string_view> GameUrlKeys();
     const std::string& GetGameId() const { return gameId_; }
 
     // Forgets the servers and the addresses, so that the next feed brings its own addresses.

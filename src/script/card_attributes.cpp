@@ -60,6 +60,14 @@ Results GetHeroAttrByAllotPoint(int32_t index, std::string_view key, std::string
     return ReadEquipped(index, key, Total::CriticalRate, {.options = options, .rateDivisor = 1});
 }
 
+std::vector<lua::Key> AllotPointKeys() {
+    const std::span<const lua::Key> totals = TotalKeys(Total::CriticalRate);
+    std::vector<lua::Key> keys(totals.begin(), totals.end());
+    for (size_t rate = static_cast<size_t>(Total::HitRate); rate < keys.size(); ++rate)
+        keys[rate].note = "with its equipment's part not divided by 100";
+    return keys;
+}
+
 Results GetHeroAttrByUpgrade(int32_t index, std::string_view key, int32_t levels) {
     AttributeOptions options = kFullDepth;
     options.levelAdd = levels;
@@ -106,7 +114,7 @@ void RegisterCardAttributeFunctions(ScriptClass& global) {
     global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo", "index, key -> value")
         .takesKeys(TotalKeys(Total::MagicDefense));
     global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint", "index, key, points -> value")
-        .takesKeys(TotalKeys(Total::CriticalRate));
+        .takesKeys(AllotPointKeys());
     global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade", "index, key, levels -> value")
         .takesKeys(TotalKeys(Total::MagicDefense));
     global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value").takesKeys(TotalKeys(Total::Attack));

@@ -27,7 +27,8 @@ lua::Results GetStorageCardByIndex(int32_t index, std::string_view key) {
 std::vector<lua::Key> StorageCardKeys() {
     std::vector<lua::Key> keys = CardFieldKeys();
     for (int total = 0; const lua::Key& key : TotalKeys(kLastTotal)) {
-        if (Shows(static_cast<Total>(total++))) keys.push_back(key);
+        if (Shows(static_cast<Total>(total++)))
+            keys.push_back({key.name, key.gives, "0 unless the bag holds the card too"});
     }
     return keys;
 }

@@ -56,8 +56,9 @@ void RegisterDictionaryFunctions(ScriptClass& global) {
     global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text")
         .takesKeys({{"",
                      "the text under the key in the string table, as GetStrByDic gives it with marks, with the "
-                     "arguments in place of its %s marks in turn and cut to 255 bytes; \"\" for a key that it "
-                     "lacks, and with no arguments or more than five"}});
+                     "arguments up to the first that is neither a text nor a number in place of its %s marks in "
+                     "turn, cut to 255 bytes; \"\" for a key that it lacks, and with no such argument or more "
+                     "than five"}});
 }
 
 }  // namespace tavimor

@@ -66,8 +66,7 @@ constexpr Keyed<sEquipmentInfo> kPieceInfo[] = {
 
 // The piece's own keys, then those of its template.
 std::vector<lua::Key> PieceKeys() {
-    std::vector<lua::Key> keys;
-    for (const Keyed<sEquipmentInfo>& entry : kPieceInfo) keys.push_back({entry.key, entry.gives});
+    std::vector<lua::Key> keys = KeysOf(kPieceInfo);
     const std::vector<lua::Key> templateKeys = KeysOf(kTemplateInfo);
     keys.insert(keys.end(), templateKeys.begin(), templateKeys.end());
     return keys;

@@ -57,17 +57,17 @@ void RegisterLoginFunctions(ScriptClass& global) {
     global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value")
         .takesKeys({
             {"uuid", "the account's UUID, a text"},
-            {"passWord", "the account's password"},
+            {"passWord", "the account's password, a text"},
             {"macAddr", "the quick-login account: a random UUID, stored at its first use"},
-            {"userName", "the player's name"},
+            {"userName", "the name that a new player registers with, a text"},
             {"vocation", "the chosen vocation, a number"},
         });
     global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value")
         .takesKeys({
-            {"uuid", "sets the account's UUID to the text"},
-            {"passWord", "sets the account's password to the text"},
-            {"userName", "sets the player's name to the text"},
-            {"vocation", "sets the vocation to the number; nothing is saved until SaveUserData"},
+            {"uuid", "sets the account's UUID to the text, for this run: SaveUserData does not store it"},
+            {"passWord", "sets the account's password to the text, for this run"},
+            {"userName", "sets the name that a new player registers with, for this run"},
+            {"vocation", "sets the vocation to the number, for this run"},
         });
     global.def<CheckUserName>("CheckUserName", "name -> isValid");
     global.def<GetRandomUserName>("GetRandomUserName", "-> name");

@@ -17,6 +17,14 @@ void SaveEverLoginedServerID(int32_t id) {
     ServerList().setLoginServerID(id);
 }
 
+std::vector<lua::Key> UrlKeys() {
+    std::vector<lua::Key> keys;
+    for (const std::string_view key : CZVPlatformServerInfo::GameUrlKeys())
+        keys.push_back({key, "its web address in the first server list feed that had any; \"\" without one"});
+    keys.push_back({"", "\"\": the feed's addresses have no other names"});
+    return keys;
+}
+
 }  // namespace
 
 void RegisterServerListFunctions(ScriptClass& global) {
@@ -29,10 +37,7 @@ void RegisterServerListFunctions(ScriptClass& global) {
     global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID", "id");
     global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID", "-> id");
     global.def("GetGameUrlByKey", "key -> url", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); })
-        .takesKeys(
-            {{"",
-              "the web address of that name, such as \"GetAccount\" or \"UpdateResServer\", from the first server "
-              "list feed that brought addresses; \"\" for a name that it lacks"}});
+        .takesKeys(UrlKeys());
     global.def("SetGameUrlByKey", "key, url", [](std::string_view, std::string_view) {})
         .takesKeys({{"", "changes nothing: the addresses come from the server list feed alone"}});
 }

@@ -113,7 +113,7 @@ void RegisterUserDataFunctions(ScriptClass& global) {
         .takesKeys({{"cardsoul", "sets the player's card souls to the value"}});
     global.def<GetUserValue>("GetUserInfo", "key -> value")
         .takesKeys({
-            {"card_count_limit", "how many cards the bag holds"},
+            {"card_count_limit", "how many cards the bag can hold"},
             {"war_credit", "the player's war credit"},
         });
     global.def<SetUserValues>("SetUserInfo",

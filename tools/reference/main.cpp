@@ -31,8 +31,10 @@ takes a `key` lists under its line the keys that it knows, each with what it giv
 nothing and does nothing.
 
 A getter returns no values where there is nothing to get: an index outside its list, a row that the tables lack, a key
-that it does not know. The player's own data is there from the start and empty until the server sends it, so before a
-login its getters return "" and 0.
+that it does not know; a key's line says where a function gives something else, such as "" or 0. The player's own record
+and the settings that the server sends are there from the start with their first values, so before a login their getters
+return mostly "" and 0 (1 for the player's level and VIP level), not nothing. The player's lists, such as the cards, the
+bag and the teams, are empty until the server fills them, so getters into them return nothing.
 )";
 
 constexpr const char* kExitCodes = R"(Exit status:
@@ -155,7 +157,9 @@ std::string KeyLines(const lua::Binding& function) {
     std::string lines;
     for (size_t index = 0; index < names.size(); ++index) {
         const std::string head = fmt::format("{}{:<{}}{}", kKeyIndent, names[index], width, kKeyGap);
-        lines += Wrapped(function.keys[index].gives, head, indent);
+        const lua::Key& key = function.keys[index];
+        lines += Wrapped(key.note.empty() ? std::string(key.gives) : fmt::format("{}; {}", key.gives, key.note), head,
+                         indent);
     }
     return lines;
 }

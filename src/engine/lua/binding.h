@@ -88,10 +88,12 @@ private:
 };
 
 // A key that a function's parameter `key` takes, and what the function gives for it or does with it, for the Lua
-// reference. An empty name stands for any key: a function that looks its key up elsewhere says where.
+// reference. An empty name stands for any key: a function that looks its key up elsewhere says where. A function that
+// shares a key and its text with others says in `note` what it gives otherwise.
 struct Key {
     std::string_view name;
     std::string_view gives;
+    std::string_view note = {};
 };
 
 // One function as Lua sees it. It lives as long as the Lua state.
