@@ -56,10 +56,12 @@ std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options)
     return window;
 }
 
-// The game's log shows each box, but names a packed script only by its digest; this line names its file.
+// The game's log shows each box, but names a packed script only by its digest; this line names its file, and gives
+// the text in UTF-8, as the box shows it.
 void ReportLuaErrors(const ChunkNames& chunks) {
     embedding::ObserveMessageBoxes([chunks](const std::string& title, const std::string& text) {
-        if (title == "Lua Error") std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(text).c_str());
+        if (title != "Lua Error") return;
+        std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(text).c_str());
     });
 }
 

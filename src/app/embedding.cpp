@@ -26,7 +26,7 @@ std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
 
 void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&)> observer) {
     engine::MessageBoxes::shared().setObserver(
-        [observer](const engine::MessageBox& box) { observer(box.title, box.text); });
+        [observer](const engine::MessageBox& box) { observer(box.title, engine::shownAsUtf8(box.text)); });
 }
 
 void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {

@@ -31,7 +31,7 @@ void SetDeployment(const Deployment& deployment);
 void SetMessageBoxesModal(bool modal);
 // The title and text of each box since the last call.
 std::vector<std::pair<std::string, std::string>> TakeMessageBoxes();
-// Sees each box as it is shown; TakeMessageBoxes returns it all the same.
+// Sees each box as it is shown, with its text in UTF-8 as the screen has it; TakeMessageBoxes returns it all the same.
 void ObserveMessageBoxes(std::function<void(const std::string& title, const std::string& text)> observer);
 
 // Sees every event that is dispatched, listened to or not.

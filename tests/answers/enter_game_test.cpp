@@ -69,7 +69,7 @@ TEST_F(EnteringTheGame, EveryAnswerAndNoRequestIsRegistered) {
     }
     // Also an answer that drops out of the catalog together with its handler.
     EXPECT_EQ(registered, std::ranges::count_if(kListedMessages, &ListedMessage::IsAnswer))
-        << "protocol/message_list.inc lists another number of answers";
+        << "tests/protocol/message_list.inc lists another number of answers";
 }
 
 TEST_F(EnteringTheGame, TheRequestsGoOutInTheirOrderAndANewPushTokenOnlyOnce) {

@@ -150,7 +150,7 @@ TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
 }
 
 // A game whose one window has a script that fails as it loads, once it has defined a function that fails when the
-// scenario calls it.
+// scenario calls it. The script is GBK in the package, and the launcher's line is UTF-8, as the box shows it.
 TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
     folder_.Write("game/tables/ui.tsv",
@@ -165,7 +165,7 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
                   "    local missing = nil\n"
                   "    return missing.field\n"
                   "end\n"
-                  "error('broken on loading')\n");
+                  "error('broken on loading: 载入')\n");
     const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
     ASSERT_EQ(std::system(pack.c_str()), 0);
     constexpr std::string_view kScenario =
@@ -175,9 +175,9 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
     // The box itself says what the library says.
     EXPECT_THAT(folder_.Read("out"), HasSubstr("Lua Error\t[string \""));
-    EXPECT_THAT(folder_.Read("out"), HasSubstr("\"]:9: broken on loading\n"));
+    EXPECT_THAT(folder_.Read("out"), HasSubstr("\"]:9: broken on loading: "));
     const std::string error = folder_.Read("err");
-    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: scripts/Broken.lua:9: broken on loading\n"));
+    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: scripts/Broken.lua:9: broken on loading: 载入\n"));
     EXPECT_THAT(error, HasSubstr("scripts/Broken.lua:7: attempt to index local 'missing' (a nil value)\n"
                                  "stack traceback:\n"));
     EXPECT_THAT(error, HasSubstr("\tscripts/Broken.lua:7: in function 'Broken_Explode'\n"

@@ -225,7 +225,8 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
 }
 
 // What the game finds: a layout in another case or among the assets, a module in files/ or a library that Lua has
-// loaded, and nothing for a row without layouts, a computed name, or a name in a comment, string or field.
+// loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a path on
+// the device's disk.
 TEST_F(Packer, WhatTheGameFindsPacks) {
     const std::string window = kWindowColumns;
     const Files kCases[] = {
@@ -240,7 +241,8 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
           "local e = c..require \"extra\"\n"
           "--[==[ require 'x' ]==] -- dofile 'y'\n"
           "local f = \"require 'x'\" .. 'dofile(\"y\")' .. [=[\nrequire 'z']=]\n"
-          "local function g(dofile) return dofile end\n"},
+          "local function g(dofile) return dofile end\n"
+          "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"},
          {"files/window.lua", "return {}\n"},
          {"files/sub.mod.lua", "return {}\n"},
          {"assets/extra.lua", "return {}\n"}},

@@ -10,7 +10,7 @@
 
 #include "base/check.h"
 #include "base/file_names.h"
-#include "base/text_encoding.h"
+#include "base/text.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
 #include "resources/encrypt_config.h"
@@ -20,8 +20,6 @@ namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kModuleExtension = ".lua";
-
-std::string Utf8(std::string_view gbk) { return ConvertText(gbk, Encoding::Gbk, Encoding::Utf8).text; }
 
 // The rows as the game reads them, each with its line.
 void ForEachRow(const ConvertedTable& table, auto visit) {
@@ -36,7 +34,7 @@ void ForEachRow(const ConvertedTable& table, auto visit) {
 std::optional<std::string> ScriptFault(std::string_view name, const AppContents& contents, std::string_view runsFor) {
     if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
     if (contents.FindsScript(name)) return std::nullopt;
-    const std::string shown = Utf8(name);
+    const std::string shown = CMethod::mbcs_to_utf8(name);
     return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
 }
 
@@ -89,7 +87,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             if (StripFolderAndExtension(layout).empty()) continue;
             hasLayout = true;
             if (contents.Finds(layout) || std::exchange(missing, layout) == layout) continue;
-            fault(fmt::format("names the layout {}, which files/ lacks", Utf8(layout)));
+            fault(fmt::format("names the layout {}, which files/ lacks", CMethod::mbcs_to_utf8(layout)));
         }
         if (!hasLayout) return;
         if (const auto script = ScriptFault(row.Text(WindowColumn::Script), contents, "each window with a layout"))
@@ -108,7 +106,9 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
 void CheckLoads(std::string_view source, SourceText kind, const std::string& path, const AppContents& contents,
                 Faults& faults) {
     for (const LiteralCall& call : FindLiteralCalls(source, {"require", "dofile"})) {
-        const std::string name = kind == SourceText::Gbk ? Utf8(call.argument) : call.argument;
+        // Both read a path from the root on the device itself, which the packer cannot see.
+        if (call.argument.starts_with('/')) continue;
+        const std::string name = kind == SourceText::Gbk ? CMethod::mbcs_to_utf8(call.argument) : call.argument;
         const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
         if (call.function == "dofile") {
             faults.push_back(at +

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text_encoding.h"
 
 namespace tavimor::engine {
 namespace {
@@ -16,6 +17,11 @@ constexpr size_t kMaxHistory = 1024;
 void showMessageBox(std::string text, std::string title) {
     LogWarning("[{}] {}", title, text);
     MessageBoxes::shared().add({std::move(title), std::move(text)});
+}
+
+std::string shownAsUtf8(const std::string& text) {
+    if (ConvertText(text, Encoding::Utf8, Encoding::Utf8).complete) return text;
+    return ConvertText(text, Encoding::Gbk, Encoding::Utf8).text;
 }
 
 MessageBoxes& MessageBoxes::shared() {

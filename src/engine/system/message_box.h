@@ -18,6 +18,10 @@ struct MessageBox {
 // Logs the message and queues it for the screen; never blocks. Main thread only.
 void showMessageBox(std::string text, std::string title);
 
+// A box's text or title as the screen shows it, in UTF-8: boxes quote scripts, which are GBK, as well as paths, which
+// are UTF-8.
+std::string shownAsUtf8(const std::string& text);
+
 // The boxes that wait to be tapped away, and a record of the latest ones for whoever watches the game.
 class MessageBoxes {
 public:

@@ -1,7 +1,7 @@
 #include "engine/system/message_box_view.h"
 
-#include "base/text_encoding.h"
 #include "engine/render/renderer.h"
+#include "engine/system/message_box.h"
 
 namespace tavimor::engine {
 namespace {
@@ -13,15 +13,9 @@ constexpr size_t kMaxShownBytes = 600;
 constexpr uint8_t kVeilOpacity = 150;
 constexpr Color3 kPanelColor{44, 48, 60};
 
-// Boxes quote scripts, which are GBK, as well as paths, which are UTF-8.
-std::string asUtf8(const std::string& text) {
-    if (ConvertText(text, Encoding::Utf8, Encoding::Utf8).complete) return text;
-    return ConvertText(text, Encoding::Gbk, Encoding::Utf8).text;
-}
-
 Ref<Label> makeLabel(const std::string& text, float size, float width) {
     auto label =
-        makeRef<Label>(asUtf8(text).substr(0, kMaxShownBytes), TextStyle{"", size, {width, 0}, TextAlign::Left});
+        makeRef<Label>(shownAsUtf8(text).substr(0, kMaxShownBytes), TextStyle{"", size, {width, 0}, TextAlign::Left});
     label->setAnchorPoint({0, 0});
     return label;
 }
