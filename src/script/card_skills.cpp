@@ -1,3 +1,5 @@
+#include <array>
+
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "core/tables/skills.h"
@@ -5,6 +7,7 @@
 #include "player/cards.h"
 #include "player/team_skills.h"
 #include "player/teams.h"
+#include "script/getters.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -26,45 +29,76 @@ Results GetHeroSkillCount(int32_t templateId, std::string_view kind) {
     return ReadAttribute(card, kIds, kind);
 }
 
-// A skill that its table lacks has empty texts.
+// The rows that GetHeroSkillInfo reads: the skill's, and the asking card's for the partners of a combo.
+struct SkillRows {
+    TableRow skill;
+    TableRow card;
+};
+
+using Skill = const SkillRows&;
+
+// Every kind of skill has these two, each in the columns of its own table.
 template <class SkillColumn>
-Results ReadSkillText(Table table, std::string_view skillList, std::string_view key) {
+constexpr Keyed<SkillRows> kNameOf{
+    "name", [](Skill s) -> Results { return {s.skill.Text(SkillColumn::Name)}; },
+    "the skill's name, a text (\"\" for a profession or general skill that its table lacks)"};
+template <class SkillColumn>
+constexpr Keyed<SkillRows> kDescriptionOf{
+    "desc", [](Skill s) -> Results { return {s.skill.Text(SkillColumn::Description)}; }, "its description, a text"};
+
+constexpr Keyed<SkillRows> kProfessionSkillKeys[] = {kNameOf<ActiveSkillColumn>, kDescriptionOf<ActiveSkillColumn>};
+
+constexpr Keyed<SkillRows> kGeneralSkillKeys[] = {kNameOf<GeneralSkillColumn>, kDescriptionOf<GeneralSkillColumn>};
+
+constexpr Keyed<SkillRows> kCaptainSkillKeys[] = {
+    kNameOf<CaptainSkillColumn>,
+    kDescriptionOf<CaptainSkillColumn>,
+    {"prof_skill_level", [](Skill s) -> Results { return {s.skill.Int(CaptainSkillColumn::Grade)}; },
+     "with \"leader_skill\": its grade, a number"},
+    {"AttributeFactor0", [](Skill s) { return ReadCells(s.skill, std::array{FirstAt(CaptainSkillColumn::Factors)}); },
+     "with \"leader_skill\": its bonus when no other team member has the skill, a number"},
+};
+
+constexpr Keyed<SkillRows> kComboSkillKeys[] = {
+    kNameOf<ComboSkillColumn>,
+    {"shortname", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::ShortName)}; },
+     "with \"combo_skill\": the short name of the card's combo at comboIndex, a text"},
+    kDescriptionOf<ComboSkillColumn>,
+    {"condition", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::Condition)}; },
+     "with \"combo_skill\": the combo's condition, a text"},
+    {"combo_skill_Image", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::Image)}; },
+     "with \"combo_skill\": the combo's image, a text"},
+    {"ids", [](Skill s) { return Results().addEach(ComboPartners(s.skill, s.card)); },
+     "with \"combo_skill\": several values: templateId, then the template id of a partner card for each other member "
+     "of the combo that has one"},
+};
+
+// The first skill of the card's list; none for an empty list.
+std::optional<SkillRows> FirstSkill(Table table, std::string_view skillList) {
     const std::vector<int32_t> skills = string_split(skillList);
-    if (skills.empty() || (key != "name" && key != "desc")) return {};
-    return {FindRow(table, skills[0]).Text(key == "name" ? SkillColumn::Name : SkillColumn::Description)};
+    return skills.empty() ? std::nullopt : std::optional(SkillRows{FindRow(table, skills[0])});
 }
 
-Results ReadCaptainSkill(std::string_view skillList, std::string_view key) {
-    using enum CaptainSkillColumn;
-    static const Attribute kAttributes[] = {{"name", {TextAt(Name)}},
-                                            {"desc", {TextAt(Description)}},
-                                            {"prof_skill_level", {IntAt(Grade)}},
-                                            {"AttributeFactor0", {FirstAt(Factors)}}};
-    const std::vector<int32_t> skills = string_split(skillList);
-    return skills.empty() ? Results() : ReadAttribute(FindRow(Table::CaptainSkillBonuses, skills[0]), kAttributes, key);
-}
-
-Results ReadCombo(TableRow card, int32_t comboIndex, std::string_view key) {
-    using enum ComboSkillColumn;
-    static const Attribute kAttributes[] = {{"name", {TextAt(Name)}},
-                                            {"shortname", {TextAt(ShortName)}},
-                                            {"desc", {TextAt(Description)}},
-                                            {"condition", {TextAt(Condition)}},
-                                            {"combo_skill_Image", {TextAt(Image)}}};
-    const TableRow combo = ValueAt(CombosOf(card), comboIndex);
-    if (string_split(combo.Text(Candidates)).empty()) return {};
-    return key == "ids" ? Results().addEach(ComboPartners(combo, card)) : ReadAttribute(combo, kAttributes, key);
-}
-
+// A profession or general skill that its table lacks has empty texts; a captain skill gives nothing then.
 Results GetHeroSkillInfo(int32_t templateId, std::string_view kind, int32_t comboIndex, std::string_view key) {
     using enum CardColumn;
     const TableRow card = FindRow(Table::Cards, templateId);
+    const auto read = [key](const auto& keys, const std::optional<SkillRows>& skill) {
+        return ReadByKey(keys, key, skill ? &*skill : nullptr);
+    };
     if (kind == "prof_skill")
-        return ReadSkillText<ActiveSkillColumn>(Table::ActiveSkills, card.Text(ProfessionSkills), key);
+        return read(kProfessionSkillKeys, FirstSkill(Table::ActiveSkills, card.Text(ProfessionSkills)));
     if (kind == "hero_skill")
-        return ReadSkillText<GeneralSkillColumn>(Table::GeneralSkills, card.Text(GeneralSkills), key);
-    if (kind == "leader_skill") return ReadCaptainSkill(card.Text(CaptainSkills), key);
-    return kind == "combo_skill" ? ReadCombo(card, comboIndex, key) : Results();
+        return read(kGeneralSkillKeys, FirstSkill(Table::GeneralSkills, card.Text(GeneralSkills)));
+    if (kind == "leader_skill") {
+        std::optional<SkillRows> skill = FirstSkill(Table::CaptainSkillBonuses, card.Text(CaptainSkills));
+        if (skill && !skill->skill) skill.reset();
+        return read(kCaptainSkillKeys, skill);
+    }
+    if (kind != "combo_skill") return {};
+    const SkillRows combo{ValueAt(CombosOf(card), comboIndex), card};
+    const bool hasCandidates = !string_split(combo.skill.Text(ComboSkillColumn::Candidates)).empty();
+    return ReadByKey(kComboSkillKeys, key, hasCandidates ? &combo : nullptr);
 }
 
 // Here the teams count from 1.
@@ -125,18 +159,7 @@ void RegisterCardSkillFunctions(ScriptClass& global) {
     global.def<GetHeroSkillCount>("GetHeroSkillCount", "templateId, kind -> countOrId");
     // The kind chooses the skill, and the keys that it has.
     global.def<GetHeroSkillInfo>("GetHeroSkillInfo", "templateId, kind, comboIndex, key -> values...")
-        .takesKeys({
-            {"name", "the skill's name, a text (\"\" for a profession or general skill that its table lacks)"},
-            {"desc", "its description, a text"},
-            {"prof_skill_level", "with \"leader_skill\": its grade, a number"},
-            {"AttributeFactor0", "with \"leader_skill\": its bonus when no other team member has the skill, a number"},
-            {"shortname", "with \"combo_skill\": the short name of the card's combo at comboIndex, a text"},
-            {"condition", "with \"combo_skill\": the combo's condition, a text"},
-            {"combo_skill_Image", "with \"combo_skill\": the combo's image, a text"},
-            {"ids",
-             "with \"combo_skill\": several values: templateId, then the template id of a partner card for each "
-             "other member of the combo that has one"},
-        });
+        .takesKeys(KeysOf(kProfessionSkillKeys, kGeneralSkillKeys, kCaptainSkillKeys, kComboSkillKeys));
     global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
                                               "templateId, comboIndex, teamKind -> isLit");
     global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam", "comboSkillId, kind, skipCaptain -> isMatch");

@@ -94,14 +94,19 @@ constexpr Keyed<Dungeons> kPlayerInfo[] = {
 
 lua::Results GetPlayerInfo(std::string_view key) { return ReadByKey(kPlayerInfo, key, &Model()); }
 
-void SetPlayerInfo(int32_t value, std::string_view key) {
-    DungeonSelection& selection = Model().selection;
-    if (key == "FbId") selection.FbIndex = value;
-    if (key == "NodeId") selection.FbNodeIndex = value;
-    if (key == "NodeType") selection.FbNodeType = static_cast<eFbType>(value);
-    if (key == "IsLastFbNode") selection.IsLastFbNode = value;
-    if (key == "ActivityFbType") Model().ActivityFbType = value;
-}
+constexpr KeyedSetter<Dungeons, int32_t> kSelectionSetters[] = {
+    {"FbId", [](Dungeons& model, int32_t value) { model.selection.FbIndex = value; }, "selects the dungeon"},
+    {"NodeId", [](Dungeons& model, int32_t value) { model.selection.FbNodeIndex = value; },
+     "selects the node by its position in the dungeon"},
+    {"NodeType", [](Dungeons& model, int32_t value) { model.selection.FbNodeType = static_cast<eFbType>(value); },
+     "sets the selected kind of dungeon, numbered as GetPlayerInfo gives it"},
+    {"IsLastFbNode", [](Dungeons& model, int32_t value) { model.selection.IsLastFbNode = value; },
+     "stores the number for GetPlayerInfo"},
+    {"ActivityFbType", [](Dungeons& model, int32_t value) { model.ActivityFbType = value; },
+     "sets the chosen kind of activity dungeon"},
+};
+
+void SetPlayerInfo(int32_t value, std::string_view key) { WriteByKey(kSelectionSetters, key, Model(), value); }
 
 void SaveInstanceDramaData(int32_t first, int32_t second) {
     GetUserInfo().dramaValue1 = first;
@@ -128,14 +133,7 @@ void RegisterDungeonFunctions(ScriptClass& global) {
     global.def<AddFbInfo>("AddFbInfo", "id, name, nodeCount, param, nodeValues...");
 
     global.def<GetPlayerInfo>("GetPlayerInfo", "key -> value").takesKeys(KeysOf(kPlayerInfo));
-    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key")
-        .takesKeys({
-            {"FbId", "selects the dungeon"},
-            {"NodeId", "selects the node by its position in the dungeon"},
-            {"NodeType", "sets the selected kind of dungeon, numbered as GetPlayerInfo gives it"},
-            {"IsLastFbNode", "stores the number for GetPlayerInfo"},
-            {"ActivityFbType", "sets the chosen kind of activity dungeon"},
-        });
+    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key").takesKeys(KeysOf(kSelectionSetters));
     global.def("GetInstanceDramaData", "-> value1, value2",
                [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
     global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2");

@@ -87,10 +87,17 @@ auto GetEquipCountByType(int32_t bodyPart) {
     return std::ranges::count(Bag().Pieces(), bodyPart, &sEquipmentInfo::equip_type);
 }
 
+constexpr Keyed<int32_t, std::optional<int32_t>> kLevelupOdds[] = {
+    {"equip_success_odds",
+     [](const int32_t& level) -> std::optional<int32_t> {
+         constexpr int32_t kHopelessLevel = 46;
+         return WrappingMul(WrappingSub(kHopelessLevel, level), 2);
+     },
+     "the odds that strengthening succeeds at the level, a number: (46 - level) x 2"},
+};
+
 std::optional<int32_t> GetEquipLevelupOdd(int32_t level, std::string_view key) {
-    constexpr int32_t kHopelessLevel = 46;
-    if (key != "equip_success_odds") return std::nullopt;
-    return WrappingMul(WrappingSub(kHopelessLevel, level), 2);
+    return ReadByKey(kLevelupOdds, key, &level);
 }
 
 Results GetEquipSaleOrderInfo(int32_t position) {
@@ -139,9 +146,7 @@ void RegisterReaders(ScriptClass& global) {
     global.def("GetEquipBagPrice", [] {});
     global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); });
     global.def<GetEquipCountByType>("GetEquipCountByType", "kind -> count");
-    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds")
-        .takesKeys(
-            {{"equip_success_odds", "the odds that strengthening succeeds at the level, a number: (46 - level) x 2"}});
+    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds").takesKeys(KeysOf(kLevelupOdds));
     const std::vector<lua::Key> pieceKeys = PieceKeys();
     global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...").takesKeys(pieceKeys);
     global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...").takesKeys(pieceKeys);

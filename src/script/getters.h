@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/game_tables.h"
@@ -32,29 +35,58 @@ inline auto RowCountGetter(Table table) {
     return [=] { return IsLoaded(table) ? std::optional(RowCount(table)) : std::nullopt; };
 }
 
-// One line of a getter that scripts ask by key, with what it gives for the reference.
-template <class Subject>
-struct Keyed {
+// One line of a function that scripts call by key: the key, what the function does for it, and what that gives or
+// does, for the reference. The code looks the key up in the same lines that the reference lists.
+template <class Action>
+struct KeyLine {
     std::string_view key;
-    lua::Results (*read)(const Subject& subject);
+    Action* action;
     std::string_view gives;
 };
 
-// The keys of such a getter in their order, for takesKeys.
-template <class Subject, size_t Count>
-std::vector<lua::Key> KeysOf(const Keyed<Subject> (&keys)[Count]) {
-    std::vector<lua::Key> list;
-    for (const Keyed<Subject>& entry : keys) list.push_back({entry.key, entry.gives});
-    return list;
+// A getter's line. A getter of one value or none reads it as such, so that its signature says so.
+template <class Subject, class Value = lua::Results>
+using Keyed = KeyLine<Value(const Subject& subject)>;
+
+// A setter's line, which stores the value in the subject.
+template <class Subject, class Value>
+using KeyedSetter = KeyLine<void(Subject& subject, Value value)>;
+
+// The keys of such a function in their order, for takesKeys. Where its other parameters choose one of several lists,
+// it lists each key once, with the text of its first line.
+template <class Action, size_t... Count>
+std::vector<lua::Key> KeysOf(const KeyLine<Action> (&... lists)[Count]) {
+    std::vector<lua::Key> keys;
+    const auto add = [&](std::span<const KeyLine<Action>> lines) {
+        for (const KeyLine<Action>& line : lines) {
+            if (std::ranges::find(keys, line.key, &lua::Key::name) == keys.end())
+                keys.push_back({line.key, line.gives});
+        }
+    };
+    (add(lists), ...);
+    return keys;
+}
+
+// Null for an unknown key.
+template <class Action, size_t Count>
+const KeyLine<Action>* LineOf(const KeyLine<Action> (&lines)[Count], std::string_view key) {
+    for (const KeyLine<Action>& line : lines) {
+        if (line.key == key) return &line;
+    }
+    return nullptr;
 }
 
 // No results for an unknown key or a missing subject.
-template <class Subject, size_t Count>
-lua::Results ReadByKey(const Keyed<Subject> (&keys)[Count], std::string_view key, const Subject* subject) {
-    for (const Keyed<Subject>& entry : keys) {
-        if (subject && entry.key == key) return entry.read(*subject);
-    }
-    return {};
+template <class Subject, class Value, size_t Count>
+Value ReadByKey(const Keyed<Subject, Value> (&keys)[Count], std::string_view key, const Subject* subject) {
+    const auto* line = LineOf(keys, key);
+    return line && subject ? line->action(*subject) : Value();
+}
+
+// An unknown key changes nothing.
+template <class Subject, class Value, size_t Count>
+void WriteByKey(const KeyedSetter<Subject, Value> (&keys)[Count], std::string_view key, Subject& subject, Value value) {
+    if (const auto* line = LineOf(keys, key)) line->action(subject, std::move(value));
 }
 
 // A 64-bit id is too wide for a Lua number, so scripts get its unsigned decimal text, and "-1" for none.

@@ -7,6 +7,7 @@
 #include "player/names.h"
 #include "player/play_clock.h"
 #include "player/session.h"
+#include "script/getters.h"
 
 namespace tavimor {
 namespace {
@@ -17,25 +18,35 @@ void SetLoginInfo(std::string_view address, std::string_view port, std::string_v
     Session().uin = platformUserId;
 }
 
-std::string* AccountText(std::string_view key) {
-    if (key == "uuid") return &Session().uuid;
-    if (key == "passWord") return &Session().password;
-    if (key == "userName") return &Session().userName;
-    return nullptr;
-}
+constexpr Keyed<CUserData> kAccountValues[] = {
+    {"uuid", [](auto& session) -> lua::Results { return {session.uuid}; }, "the account's UUID, a text"},
+    {"passWord", [](auto& session) -> lua::Results { return {session.password}; }, "the account's password, a text"},
+    {"macAddr", [](auto&) -> lua::Results { return {GetDefaultAccount()}; },
+     "the quick-login account: a random UUID, stored at its first use"},
+    {"userName", [](auto& session) -> lua::Results { return {session.userName}; },
+     "the name that a new player registers with, a text"},
+    {"vocation", [](auto& session) -> lua::Results { return {session.vocation}; }, "the chosen vocation, a number"},
+};
 
-lua::Results GetUserAccountInfo(std::string_view key) {
-    if (const std::string* text = AccountText(key)) return {*text};
-    if (key == "macAddr") return {GetDefaultAccount()};
-    if (key == "vocation") return {Session().vocation};
-    return {};
-}
+lua::Results GetUserAccountInfo(std::string_view key) { return ReadByKey(kAccountValues, key, &Session()); }
 
 // A value of the wrong kind changes nothing.
-void SetUserAccountInfo(std::string_view key, lua::Rest value) {
-    if (std::string* text = AccountText(key)) *text = value.find<std::string>(0).value_or(*text);
-    if (key == "vocation") Session().vocation = value.find<int32_t>(0).value_or(Session().vocation);
+template <std::string CUserData::*kText>
+void SetAccountText(CUserData& session, lua::Rest value) {
+    session.*kText = value.find<std::string>(0).value_or(session.*kText);
 }
+
+constexpr KeyedSetter<CUserData, lua::Rest> kAccountSetters[] = {
+    {"uuid", SetAccountText<&CUserData::uuid>,
+     "sets the account's UUID to the text, for this run: SaveUserData does not store it"},
+    {"passWord", SetAccountText<&CUserData::password>, "sets the account's password to the text, for this run"},
+    {"userName", SetAccountText<&CUserData::userName>, "sets the name that a new player registers with, for this run"},
+    {"vocation",
+     [](CUserData& session, lua::Rest value) { session.vocation = value.find<int32_t>(0).value_or(session.vocation); },
+     "sets the vocation to the number, for this run"},
+};
+
+void SetUserAccountInfo(std::string_view key, lua::Rest value) { WriteByKey(kAccountSetters, key, Session(), value); }
 
 }  // namespace
 
@@ -54,21 +65,8 @@ void RegisterLoginFunctions(ScriptClass& global) {
     global.def("GetUserData", [] { Session().GetUserData(); });
     global.def("SaveUserData", [] { Session().SaveUserData(); });
     global.def("InitAccountInfo", [] { Session().InitAccountInfo(); });
-    global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value")
-        .takesKeys({
-            {"uuid", "the account's UUID, a text"},
-            {"passWord", "the account's password, a text"},
-            {"macAddr", "the quick-login account: a random UUID, stored at its first use"},
-            {"userName", "the name that a new player registers with, a text"},
-            {"vocation", "the chosen vocation, a number"},
-        });
-    global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value")
-        .takesKeys({
-            {"uuid", "sets the account's UUID to the text, for this run: SaveUserData does not store it"},
-            {"passWord", "sets the account's password to the text, for this run"},
-            {"userName", "sets the name that a new player registers with, for this run"},
-            {"vocation", "sets the vocation to the number, for this run"},
-        });
+    global.def<GetUserAccountInfo>("GetUserAccountInfo", "key -> value").takesKeys(KeysOf(kAccountValues));
+    global.def<SetUserAccountInfo>("SetUserAccountInfo", "key, value").takesKeys(KeysOf(kAccountSetters));
     global.def<CheckUserName>("CheckUserName", "name -> isValid");
     global.def<GetRandomUserName>("GetRandomUserName", "-> name");
 

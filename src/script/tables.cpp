@@ -3,20 +3,35 @@
 #include "core/tables/cards.h"
 #include "core/tables/online_rewards.h"
 #include "engine/lua/script_class.h"
+#include "script/getters.h"
 #include "script/table_cells.h"
 
 // Tables whose content only the scripts use.
 namespace tavimor {
 namespace {
 
-lua::Results GetSuit(int32_t id, std::string_view key) {
-    using enum SuitColumn;
+// Nothing unless the list has exactly five numbers.
+lua::Results SuitItems(TableRow suit, SuitColumn column) {
     constexpr size_t kItemsPerSuit = 5;
-    const TableRow row = FindRow(Table::Suits, id);
-    if (row && key == "desc") return {row.Text(FirstDescription), row.Text(SecondDescription)};
-    if (key != "itemId" && key != "itemCount") return {};
-    const std::vector<int32_t> list = string_split(row.Text(key == "itemId" ? ItemIds : ItemCounts));
+    const std::vector<int32_t> list = string_split(suit.Text(column));
     return list.size() == kItemsPerSuit ? lua::Results().addEach(list) : lua::Results();
+}
+
+constexpr Keyed<TableRow> kSuit[] = {
+    {"itemId", [](auto& suit) { return SuitItems(suit, SuitColumn::ItemIds); },
+     "five numbers: the ids of the suit's items; nothing unless the table lists exactly five"},
+    {"itemCount", [](auto& suit) { return SuitItems(suit, SuitColumn::ItemCounts); },
+     "five numbers: the suit's item counts; nothing unless the table lists exactly five"},
+    {"desc",
+     [](auto& suit) -> lua::Results {
+         return {suit.Text(SuitColumn::FirstDescription), suit.Text(SuitColumn::SecondDescription)};
+     },
+     "two texts: the suit's two descriptions"},
+};
+
+lua::Results GetSuit(int32_t id, std::string_view key) {
+    const TableRow suit = FindRow(Table::Suits, id);
+    return ReadByKey(kSuit, key, suit ? &suit : nullptr);
 }
 
 std::optional<int32_t> GetOnlineCardId(int32_t id, lua::IntAsText position) {
@@ -113,12 +128,7 @@ void RegisterTableFunctions(ScriptClass& global) {
                [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), WholeRow("i")); });
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
     global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
-    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...")
-        .takesKeys({
-            {"itemId", "five numbers: the ids of the suit's items; nothing unless the table lists exactly five"},
-            {"itemCount", "five numbers: the suit's item counts; nothing unless the table lists exactly five"},
-            {"desc", "two texts: the suit's two descriptions"},
-        });
+    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...").takesKeys(KeysOf(kSuit));
     std::vector<lua::Key> arenaRewardKeys = KeysOf(kArenaRewards);
     arenaRewardKeys.insert(arenaRewardKeys.begin(), kArenaRewardCount);
     global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value").takesKeys(arenaRewardKeys);

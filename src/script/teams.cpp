@@ -8,6 +8,7 @@
 #include "player/card_orders.h"
 #include "player/lineups.h"
 #include "script/card_values.h"
+#include "script/getters.h"
 
 namespace tavimor {
 namespace {
@@ -32,10 +33,14 @@ std::vector<int32_t> SortTeamMember(int32_t first, int32_t second, int32_t third
     return IndexesOf(members, indexes.size());
 }
 
+constexpr Keyed<sCardData> kMemberCard[] = {
+    {"TableId", [](auto& card) -> Results { return {card.templateId}; }, "the member's template id"},
+    {"ServerId", [](auto& card) { return IdResults(card.id); },
+     "two numbers: the member's card id, unsigned, and its server id"},
+};
+
 Results GetMemberCardId(int32_t position, std::string_view key, int32_t team) {
-    const sCardData* card = FindCard(OwnTeams().GetTeamMemberId(position, team));
-    if (card && key == "TableId") return {card->templateId};
-    return card && key == "ServerId" ? IdResults(card->id) : Results();
+    return ReadByKey(kMemberCard, key, FindCard(OwnTeams().GetTeamMemberId(position, team)));
 }
 
 Results GetPvPTeamMemberCardId(int32_t position) {
@@ -92,11 +97,7 @@ void RegisterGetters(ScriptClass& global) {
     global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5");
     global.def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
                [] { return GetTeamBaseInfo(kPvPTeam); });
-    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...")
-        .takesKeys({
-            {"TableId", "the member's template id"},
-            {"ServerId", "two numbers: the member's card id, unsigned, and its server id"},
-        });
+    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...").takesKeys(KeysOf(kMemberCard));
     global.def("GetTeamMemberCardId", "position, team -> cardId, serverId",
                [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
     global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId");

@@ -6,6 +6,7 @@
 #include "engine/lua/script_class.h"
 #include "player/enter_game.h"
 #include "player/login_values.h"
+#include "script/getters.h"
 
 namespace tavimor {
 namespace {
@@ -20,15 +21,20 @@ Results GetUserBaseInfo() {
             10,        info.evaluated, info.cardSoul, info.baseInfoValue};
 }
 
-void SetUserBaseInfo(int32_t value, std::string_view key) {
-    if (key == "cardsoul") GetUserInfo().cardSoul = value;
-}
+constexpr KeyedSetter<UserInfo, int32_t> kBaseInfoSetters[] = {
+    {"cardsoul", [](UserInfo& info, int32_t value) { info.cardSoul = value; },
+     "sets the player's card souls to the value"},
+};
 
-std::optional<uint32_t> GetUserValue(std::string_view key) {
-    if (key == "card_count_limit") return GetUserInfo().cardCountLimit;
-    if (key == "war_credit") return GetUserInfo().warCredit;
-    return std::nullopt;
-}
+void SetUserBaseInfo(int32_t value, std::string_view key) { WriteByKey(kBaseInfoSetters, key, GetUserInfo(), value); }
+
+constexpr Keyed<UserInfo, std::optional<uint32_t>> kUserValues[] = {
+    {"card_count_limit", [](auto& info) -> std::optional<uint32_t> { return info.cardCountLimit; },
+     "how many cards the bag can hold"},
+    {"war_credit", [](auto& info) -> std::optional<uint32_t> { return info.warCredit; }, "the player's war credit"},
+};
+
+std::optional<uint32_t> GetUserValue(std::string_view key) { return ReadByKey(kUserValues, key, &GetUserInfo()); }
 
 void SetUserValues(int32_t level, int32_t exp, int32_t golds, int32_t diamonds, int32_t stamina, int32_t maxStamina,
                    int32_t warCredit, int32_t postId, int32_t starCount) {
@@ -109,13 +115,8 @@ void RegisterUserDataFunctions(ScriptClass& global) {
 
     global.def<GetUserBaseInfo>("GetUserBaseInfo",
                                 "-> name, level, exp, userId, vipLevel, ten, evaluated, cardSoul, baseInfoValue");
-    global.def<SetUserBaseInfo>("SetUserBaseInfo", "value, key")
-        .takesKeys({{"cardsoul", "sets the player's card souls to the value"}});
-    global.def<GetUserValue>("GetUserInfo", "key -> value")
-        .takesKeys({
-            {"card_count_limit", "how many cards the bag can hold"},
-            {"war_credit", "the player's war credit"},
-        });
+    global.def<SetUserBaseInfo>("SetUserBaseInfo", "value, key").takesKeys(KeysOf(kBaseInfoSetters));
+    global.def<GetUserValue>("GetUserInfo", "key -> value").takesKeys(KeysOf(kUserValues));
     global.def<SetUserValues>("SetUserInfo",
                               "level, exp, golds, diamonds, stamina, maxStamina, warCredit, postId, starCount");
     global.def<GetUserGoldInfo>("GetUserGoldInfo", "-> diamonds, golds, goldInfo3, goldInfo4, goldInfo5");

@@ -87,6 +87,9 @@ TEST_F(EquipmentAnswers, TheBagIsSortedForDisplayAndForSale) {
         {"Global:GetEquipSaleOrderInfo(3)", "14 1"},
         {"Global:GetEquipSaleOrderInfo(4)", ""},
         {"Global:GetEquipLevelupOdd(50, 'equip_success_odds')", "-8"},
+        {"Global:GetEquipLevelupOdd(10, 'equip_success_odds'), Global:GetEquipLevelupOdd(46, 'equip_success_odds')",
+         "72 0"},
+        {"Global:GetEquipLevelupOdd(10, 'equip_success_Odds')", ""},
     });
     RunChunk("Global:SetEquipLevel(12, 9) Global:SortEquipData()");
     EXPECT_EQ(BagOrder(), "11 14 12 13 15 ");

@@ -79,6 +79,49 @@ TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
     EXPECT_EQ(Call("Global:GetHeroSkillInfo(1, 'combo_skill', 0, 'ids')"), "1 6 4");
 }
 
+// The kind chooses the table, and a key of another kind gives nothing.
+TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
+    SetTable(Table::Cards, {{1, {{ProfessionSkills, "8"}, {GeneralSkills, "5"}, {CaptainSkills, "12"}, {ComboId, 7}}},
+                            {2, {{ProfessionSkills, "9"}, {CaptainSkills, "13"}}}});
+    SetTable(Table::ActiveSkills, {{8, {{ActiveSkillColumn::Name, "Cut"}, {ActiveSkillColumn::Description, "Slash"}}}});
+    SetTable(Table::GeneralSkills,
+             {{5, {{GeneralSkillColumn::Name, "Roar"}, {GeneralSkillColumn::Description, "Loud"}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12,
+                                           {{CaptainSkillColumn::Name, "Lead"},
+                                            {CaptainSkillColumn::Description, "Front"},
+                                            {CaptainSkillColumn::Factors, "30|40"},
+                                            {CaptainSkillColumn::Grade, 3}}}});
+    SetTable(Table::ComboSkills, {{0,
+                                   {{ComboSkillColumn::Name, "Pair"},
+                                    {ComboSkillColumn::Description, "Two"},
+                                    {ComboSkillColumn::Condition, "both"},
+                                    {ComboSkillColumn::Members, "7"},
+                                    {ComboSkillColumn::ShortName, "P"},
+                                    {ComboSkillColumn::Candidates, "1"},
+                                    {ComboSkillColumn::Image, "pair.png"}}}});
+    RunChunk(R"(function skill(kind, key, templateId)
+        return Global:GetHeroSkillInfo(templateId or 1, kind, 0, key)
+    end)");
+    ExpectCalls({
+        {"skill('prof_skill', 'name'), skill('prof_skill', 'desc')", "Cut Slash"},
+        {"skill('hero_skill', 'name'), skill('hero_skill', 'desc')", "Roar Loud"},
+        {"skill('leader_skill', 'name'), skill('leader_skill', 'desc')", "Lead Front"},
+        {"skill('leader_skill', 'prof_skill_level'), skill('leader_skill', 'AttributeFactor0')", "3 30"},
+        {"skill('combo_skill', 'name'), skill('combo_skill', 'shortname'), skill('combo_skill', 'desc')", "Pair P Two"},
+        {"skill('combo_skill', 'condition'), skill('combo_skill', 'combo_skill_Image')", "both pair.png"},
+        {"skill('combo_skill', 'ids')", "1"},
+        {"skill('prof_skill', 'prof_skill_level')", ""},
+        {"skill('hero_skill', 'shortname')", ""},
+        {"skill('leader_skill', 'ids')", ""},
+        {"skill('combo_skill', 'AttributeFactor0')", ""},
+        {"skill('other', 'name')", ""},
+        {"skill('leader_skill', 'Name')", ""},
+        // A profession skill that its table lacks has an empty name; a captain skill that it lacks has none.
+        {"skill('prof_skill', 'name', 2) == ''", "true"},
+        {"skill('leader_skill', 'name', 2)", ""},
+    });
+}
+
 TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
     const auto card = [](int id, const char* name, int force) {
         return Record{id, {{Name, name}, {ShortName, name}, {HeadIcon, "head.png"}, {Force, force}, {Quality, 4}}};

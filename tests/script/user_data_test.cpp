@@ -115,6 +115,27 @@ TEST_F(PlayerScripts, KeepTheSessionsTexts) {
     });
 }
 
+// Each setter's key reaches the value that the getter of that key reads; other keys reach nothing.
+TEST_F(PlayerScripts, KeysReachTheirOwnValues) {
+    GetUserInfo().cardCountLimit = 65535;
+    GetUserInfo().warCredit = 4000000000;
+    RunChunk(R"(
+        Global:SetUserAccountInfo("uuid", "u-1") Global:SetUserAccountInfo("passWord", "secret")
+        Global:SetUserAccountInfo("userName", "Bo") Global:SetUserAccountInfo("UserName", "Cy")
+        Global:SetUserAccountInfo("macAddr", "Di")
+        Global:SetPlayerInfo(3, "NodeId") Global:SetPlayerInfo(1, "IsLastFbNode")
+        Global:SetPlayerInfo(6, "ActivityFbType") Global:SetPlayerInfo(9, "FbCount") Global:SetPlayerInfo(9, "fbId"))");
+    ExpectCalls({
+        {"Global:GetUserInfo('card_count_limit'), Global:GetUserInfo('war_credit')", "65535 4000000000"},
+        {"Global:GetUserInfo('cardCountLimit')", ""},
+        {"Global:GetUserAccountInfo('uuid'), Global:GetUserAccountInfo('passWord')", "u-1 secret"},
+        {"Global:GetUserAccountInfo('userName'), Global:GetUserAccountInfo('macAddr') ~= 'Di'", "Bo true"},
+        {"Global:GetPlayerInfo('NodeId'), Global:GetPlayerInfo('IsLastFbNode')", "3 1"},
+        {"Global:GetPlayerInfo('ActivityFbType'), Global:GetPlayerInfo('FbCount'), Global:GetPlayerInfo('FbId')",
+         "6 0 -1"},
+    });
+}
+
 // Only the opening of the game and the first click are kept, once for each day of the month.
 TEST_F(PlayerScripts, RecordACollectItemOnceADay) {
     setenv("TZ", "UTC0", 1);
