@@ -23,7 +23,6 @@ namespace {
 constexpr int kLogoTag = 199999;
 constexpr int kChannelLogoTag = 199998;
 constexpr float kChannelLogoSeconds = 1;
-constexpr std::string_view kLogoFile = "logo.jpg";
 
 engine::Layer& RootLayer() { return *CUIWindowManager::SharedManager()->GetUIRootLayer(); }
 
@@ -46,7 +45,7 @@ bool ShowLogo(std::string_view file, int tag) {
 }  // namespace
 
 void Boot::CreateGameLogo() {
-    logoUndrawn_ = ShowLogo(CGameDeviceConfig::IsRatio16X9() ? "Default-568h@2x.png" : kLogoFile, kLogoTag);
+    logoUndrawn_ = ShowLogo(CGameDeviceConfig::IsRatio16X9() ? kLogo16X9File : kLogoFile, kLogoTag);
 }
 
 void Boot::Step(float dt) {

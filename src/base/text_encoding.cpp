@@ -22,7 +22,7 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to) {
-    if (IsAscii(text)) return {std::string(text), true};
+    if (IsAscii(text)) return {std::string(text), true, text.size()};
 
     iconv_t converter = iconv_open(NameOf(to), NameOf(from));
     TAVIMOR_CHECK(reinterpret_cast<intptr_t>(converter) != -1);
@@ -34,7 +34,7 @@ ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to) {
     iconv(converter, &input, &inputLeft, &output, &outputLeft);
     iconv_close(converter);
     result.resize(result.size() - outputLeft);
-    return {std::move(result), inputLeft == 0};
+    return {std::move(result), inputLeft == 0, text.size() - inputLeft};
 }
 
 }  // namespace tavimor

@@ -12,6 +12,7 @@ struct ConvertedText {
     // Everything before the first character that is malformed or that the target encoding lacks.
     std::string text;
     bool complete = false;
+    size_t read = 0;  // the bytes of the input before that character
 };
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to);

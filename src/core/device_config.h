@@ -8,6 +8,11 @@
 
 namespace tavimor {
 
+// The start logos, which the game reads from the app's assets before anything else: the first on a 16:9 screen and
+// the second on any other. Their names are exact, as the app's archive takes them.
+inline constexpr std::string_view kLogo16X9File = "Default-568h@2x.png";
+inline constexpr std::string_view kLogoFile = "logo.jpg";
+
 enum class GameDeviceType : int32_t { iPad1, iPad2, iPad3, iPhone3, iPhone4, iPhone5 };
 
 // The interface's design area, scaled uniformly and centred in the window.

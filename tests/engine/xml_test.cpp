@@ -37,6 +37,22 @@ TEST(SaxParser, NamesFileAndLineOfAFault) {
     EXPECT_THAT(seen.text, testing::StartsWith("(a(b)"));
     EXPECT_THAT(log.Text(), HasSubstr("bad.xml:3: "));
     EXPECT_FALSE(parseXml("", "empty", seen));
+
+    // Handed to the caller instead, with the line of each start tag, where it ends.
+    struct Lines : SaxDelegate {
+        void startElement(std::string_view, const XmlAttributes& attributes) override {
+            seen.push_back(attributes.line());
+        }
+        std::vector<int> seen;
+    } lines;
+    const test::LogCapture quiet;
+    const std::optional<XmlFault> fault = parseXmlQuietly("<a>\n<b\n z='1'/><c/>\n\n<c></a>", lines);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->line, 5);
+    EXPECT_THAT(fault->why, HasSubstr("mismatch"));
+    EXPECT_THAT(lines.seen, testing::ElementsAre(1, 3, 3, 5));
+    EXPECT_EQ(quiet.Text(), "");
+    EXPECT_FALSE(parseXmlQuietly("<a/>", lines));
 }
 
 TEST(SaxParser, ForgivesARepeatedAttributeAndNothingAfterIt) {

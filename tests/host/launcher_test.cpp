@@ -156,6 +156,7 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     folder_.Write("game/tables/ui.tsv",
                   "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\tBroken.xml\tBroken.xml\tBroken\n");
     folder_.Write("game/files/Broken.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n");
+    test::WriteLogos(folder_, "game/");
     folder_.Write("game/scripts/Broken.lua",
                   "function Broken_Init() end\n"
                   "function Broken_OnShow() end\n"

@@ -11,12 +11,21 @@
 #include "resources/file_data.h"
 #include "resources/file_reader.h"
 #include "resources/res_path_manager.h"
+#include "support/engine/canvas.h"
 #include "support/files.h"
 
 namespace tavimor::test {
 
-// The least that the packer takes for a game, below `folder` in the directory: a window with its layout and script.
+// The start logos of both shapes of screen, below `folder` in the directory.
+inline void WriteLogos(const TempDir& directory, const std::string& folder = "") {
+    directory.Write(folder + "assets/logo.jpg", PngOf({"B"}));
+    directory.Write(folder + "assets/Default-568h@2x.png", PngOf({"G"}));
+}
+
+// The least that the packer takes for a game, below `folder` in the directory: a window with its layout and script,
+// and the logos.
 inline void WriteSmallestGame(const TempDir& directory, const std::string& folder = "") {
+    WriteLogos(directory, folder);
     directory.Write(folder + "tables/ui.tsv",
                     "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n"
                     "1\tWindow.xml\tWindow.xml\tWindow\n");

@@ -122,11 +122,13 @@ TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
         {"tables/cards.tsv", "##id\nINT\n1\n# note\n2\n", "tables/cards.tsv:5: \"2\" is not INT"},
         {"tables/cards.tsv", "##id\tn\nINT\tINT\n1\t12abc\n", "tables/cards.tsv:3: column 2 (n) is \"12abc\", not an"},
         {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 1 (id) is \"1.0\", not an integer"},
-        {"tables/cards.tsv", "##id\nINT\n3000000000\n", "tables/cards.tsv:3: column 1 (id) is \"3000000000\", not an"},
+        {"tables/cards.tsv", "##id\nINT\n3000000000\n",
+         "tables/cards.tsv:3: column 1 (id) is \"3000000000\", out of the range of an integer"},
         {"tables/cards.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
          "tables/cards.tsv:3: column 2 (f) is \"1.5x\", not a number"},
         {"tables/cards.tsv", "##id\nINT\n7\n007\n", "tables/cards.tsv:4: id 7 is also on line 3"},
-        {"tables/cards.tsv", "##id\nSTRING\n😀\n", "tables/cards.tsv:3: not UTF-8, or a character that GBK lacks"},
+        {"tables/cards.tsv", "##id\nSTRING\n😀\n",
+         "tables/cards.tsv:3: column 1 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
         {"tables/crads.tsv", "", "tables/crads.tsv: the game has no table"},
         {"scripts/main.lua", "x = 1\ny = = 2\n", "scripts/main.lua:2: unexpected symbol"},
         {"files/empty.txt", "", "files/empty.txt: a package cannot hold an empty file"},
@@ -143,6 +145,17 @@ TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
 }
 
 constexpr char kWindowColumns[] = "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n";
+constexpr char kNoWindows[] = "tables/ui.tsv: missing; it lists the game's windows, and without it the game has none";
+constexpr char kNoLogo[] =
+    "assets/logo.jpg: missing; the game shows it at every start on any screen but a 16:9 one, and without it a box "
+    "that covers the first window";
+constexpr char kNoTallLogo[] =
+    "assets/Default-568h@2x.png: missing; the game shows it at every start on a 16:9 screen, and without it a box "
+    "that covers the first window";
+// What follows the type's name in the fault of a node of a type that no widget has.
+constexpr char kNoWidgetType[] =
+    "\" is no type of widget, so the game leaves out this node and all in it; the types are UICustom, UITexture, "
+    "UISpriteButton, UIText, UIList, UISkeleton, UIEffect, UIActionBtn, UINotePad, UIFloatPad, UISliderBar";
 
 // The faults of a pack, each without the folder's path; none when it packs.
 std::vector<std::string> FaultsOfPack(const TempDir& game, const std::string& archive) {
@@ -168,10 +181,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         Files files;
         std::vector<std::string> faults;
     } kCases[] = {
-        {false, {}, {"tables/ui.tsv: missing; it lists the game's windows, and without it the game has none"}},
+        {false, {}, {kNoLogo, kNoTallLogo, kNoWindows}},
         {false,
          {{"scripts/Window.lua", "x = 1\n"}, {"files/Window.xml", "<UIWindow/>"}, {"tables/cards.tsv", "##id\nINT\n"}},
-         {"tables/ui.tsv: missing; it lists the game's windows, and without it the game has none"}},
+         {kNoLogo, kNoTallLogo, kNoWindows}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n\n14\tWindow.xml\tWindow.xml\tWell\n"}},
          {"tables/ui.tsv:5: window 14 names the script Well, but there is no scripts/Well.lua"}},
@@ -201,7 +214,8 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"tables/item.tsv:3: column 2 (price) is \"nan\", not a number",
           "tables/item.tsv:4: column 2 (price) is \"-INF\", not a number",
           "tables/item.tsv:5: column 2 (price) is \"Infinity\", not a number",
-          "tables/item.tsv:6: column 2 (price) is \"1e999\", not a number"}},
+          "tables/item.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "or 0)"}},
         {true,
          {{"scripts/two\twords.lua", "x = 1\n"}},
          {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
@@ -211,6 +225,61 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/item.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
          {"tables/item.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
+        {true,
+         {{"tables/item.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
+         {"tables/item.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
+          "2147483647)",
+          "tables/item.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, or "
+          "0)",
+          "tables/item.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
+          "2147483647)",
+          "tables/item.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "or "
+          "0)"}},
+        // Every fault in the text, each in its column; a character that GBK lacks is named.
+        {true,
+         {{"tables/item.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
+         {"tables/item.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/item.tsv:3: column 3 (n) is not UTF-8", "tables/item.tsv:4: column 4 is not UTF-8",
+          "tables/item.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+        {true,
+         {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
+         {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+        {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // A duplicate id leaves the rest of its row checked; a broken line of types leaves the rows unknown.
+        {true,
+         {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
+         {"tables/ui.tsv:4: id 1 is also on line 3",
+          "tables/ui.tsv:4: window 1 names the layout Gone.xml, which files/ lacks",
+          "tables/ui.tsv:4: window 1 names the script Gone, but there is no scripts/Gone.lua"}},
+        {true,
+         {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n1\tGreeting\n"}},
+         {"tables/logicScript.tsv:4: id 1 is also on line 3",
+          "tables/logicScript.tsv:4: row 1 names the script Greeting, but there is no scripts/Greeting.lua"}},
+        {true,
+         {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
+         {"tables/ui.tsv:2: \"STRNG\" is not INT, FLOAT or STRING (types follow every line that begins with #)"}},
+        // The game's reader ends at the parser's fault, and leaves out a node of an unknown type, named or not.
+        {true,
+         {{"files/Window.xml", "<UIWindow PlatformSize=\"w:640 h:960\">\n  <UINode Type=\"UIText\" Name=\"title\">\n"}},
+         {"files/Window.xml:3: Premature end of data in tag UINode line 2"}},
+        {true,
+         {{"files/Window.xml",
+           "<UIWindow>\n<UINode Type=\"UITxt\" Name=\"title\">\n<UINode Type=\"UIText\" Name=\"in\"/>\n</UINode>\n"
+           "<UINode Type=\"UIText\" Name=\"next\"/>\n<UINode\n  Type=\"uitext\" Name=\"last\"/>\n</UIWindow>\n"},
+          {"files/item/Row.xml", "<UIWindow><UINode Type=\"\"/></UIWindow>"}},
+         {"files/Window.xml:2: \"UITxt" + std::string(kNoWidgetType),
+          "files/Window.xml:7: \"uitext" + std::string(kNoWidgetType),
+          "files/item/Row.xml:1: \"" + std::string(kNoWidgetType)}},
+        // A window's layout must be one; an item's file is one by its root.
+        {true,
+         {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.plist\tWindow\n2\tbutton.png\tbutton.png\tWindow\n"},
+          {"files/Window.plist", "<plist><dict/></plist>"},
+          {"files/button.png", "\x89PNG\r\n"}},
+         {"tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
+          "UIWindow",
+          "tables/ui.tsv:4: window 2 names the layout button.png, which is none: it is no XML",
+          "files/button.png:1: Start tag expected, '<' not found"}},
     };
     for (const auto& [onSmallestGame, files, faults] : kCases) {
         const TempDir game;
@@ -226,10 +295,17 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
 
 // What the game finds: a layout in another case or among the assets, a module in files/ or a library that Lua has
 // loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a path on
-// the device's disk.
+// the device's disk. What it reads as written: a layout with properties that no widget has and a repeated attribute,
+// of which the first counts, and other files, whatever they hold, that no window names.
 TEST_F(Packer, WhatTheGameFindsPacks) {
     const std::string window = kWindowColumns;
     const Files kCases[] = {
+        {{"files/Window.xml",
+          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<UIWindow PlatformSize=\"w:640 h:960\" Editor=\"2\">\n"
+          "<UINode Type=\"UIText\" Name=\"a\" Name=\"b\"><Property Name=\"Colour\" Value=\"x\"/></UINode></UIWindow>"},
+         {"files/sparks.plist", "<plist><dict><key>UITxt</key>"},
+         {"files/set.xml", "<TextureSet><UINode Type=\"UITxt\"/></TextureSet>"},
+         {"files/button.png", PngOf({"R"})}},
         {{"tables/ui.tsv", window + "1\tWINDOW.XML\tui/Wide.xml\tWindow\n2\t\t\t\n3\tLate.xml\tLate.xml\tWindow\n"},
          {"files/ui/Wide.xml", "<UIWindow/>"},
          {"assets/Late.xml", "<UIWindow/>"}},
@@ -264,10 +340,14 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("scripts/Broken.lua", "x = = 1\n");
     source.Write("scripts/Uses.lua", "local gone = require 'gone'\n");
     source.Write("files/empty.txt", "");
+    source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
+    ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
         "tables/item.tsv:3: column 2 (price) is \"inf\", not a number",
         "scripts/Broken.lua:1: unexpected symbol near '='",
+        "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
+        kNoLogo,
         "tables/ui.tsv:4: window 2 names the layout Gone.xml, which files/ lacks",
         "scripts/Uses.lua:1: require \"gone\" finds no files/gone.lua",
     };
@@ -280,7 +360,8 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
 TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
     const std::pair<const char*, const char*> kCases[] = {
         {"##level\tmerit\nINT\tINT\n1\t50\n2\t3000000000\n",
-         "tables/cardlevelup.tsv:4: column 2 (merit) is \"3000000000\", not an integer"},
+         "tables/cardlevelup.tsv:4: column 2 (merit) is \"3000000000\", out of the range of an integer (-2147483648 to "
+         "2147483647)"},
         {"##id\t\tb\nINT\tINT\tINT\n1\tx\ty\n",
          "tables/cardlevelup.tsv:3: column 2 is \"x\", not an integer\n"
          "tables/cardlevelup.tsv:3: column 3 (b) is \"y\", not an integer"},
@@ -294,6 +375,29 @@ TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
         std::vector<std::string> faults;
         CMethod::splitString(fault, faults, '\n');
         EXPECT_EQ(FaultsOfPack(source, archive), faults);
+    }
+}
+
+// The game reads its start logo by its exact name from the archive, before the package is open.
+TEST_F(Packer, EachShapeOfScreenHasItsLogo) {
+    const struct {
+        const char* removed;
+        const char* added;
+        std::vector<std::string> faults;
+    } kCases[] = {
+        {"assets/logo.jpg", "files/logo.jpg", {kNoLogo}},
+        {"assets/logo.jpg", "assets/Logo.jpg", {kNoLogo}},
+        {"assets/Default-568h@2x.png", "assets/Default-568h@2x.jpg", {kNoTallLogo}},
+        {"assets/Default-568h@2x.png", "assets/logos/Default-568h@2x.png", {kNoTallLogo}},
+    };
+    for (const auto& [removed, added, faults] : kCases) {
+        SCOPED_TRACE(added);
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(added, game.Read(removed));
+        ASSERT_TRUE(RemoveFile(game.Path(removed)));
+        EXPECT_EQ(FaultsOfPack(game, home.Write("app.zip", "old")), faults);
+        EXPECT_EQ(home.Read("app.zip"), "old");
     }
 }
 
@@ -328,10 +432,45 @@ TEST_F(Packer, TheNamesListGivesTheScriptThatTheGameRunsUnderADigest) {
 
 TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     const TempDir game;
+    WriteLogos(game);
     game.Write("tables/ui.tsv", kWindowColumns);
     const std::string list = game.Write("app.zip.names", "old names");
     pack::PackGame(game.Path(), game.Path("app.zip"));
     EXPECT_EQ(ReadTextFile(list), "");
+}
+
+// What a team meets first, refused by the packer itself in a line that names the file.
+TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
+    ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
+    const struct {
+        const char* name;
+        const char* content;  // nothing to remove the file
+        std::string said;
+    } kCases[] = {
+        {"files/Window.xml", "<UIWindow PlatformSize=\"w:640 h:960\">\n\n",
+         "game/files/Window.xml:3: Premature end of data in tag UIWindow line 1"},
+        {"files/Window.xml", "<UIWindow>\n  <UINode Type=\"UITxt\" Name=\"title\"/>\n</UIWindow>\n",
+         "game/files/Window.xml:2: \"UITxt" + std::string(kNoWidgetType)},
+        {"assets/logo.jpg", nullptr, "game/" + std::string(kNoLogo)},
+    };
+    for (const auto& [name, content, said] : kCases) {
+        SCOPED_TRACE(said);
+        const TempDir work;
+        WriteSmallestGame(work, "game/");
+        const std::string path = work.Path("game/" + std::string(name));
+        if (content) {
+            work.Write("game/" + std::string(name), content);
+        } else {
+            ASSERT_TRUE(RemoveFile(path));
+        }
+        work.Write("app.zip", "old");
+        const std::string command =
+            "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + home.Path("keys.txt") + "' 2>err";
+        const int result = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 1);
+        EXPECT_EQ(work.Read("err"), "tavimor-pack: " + said + "\n");
+        EXPECT_EQ(work.Read("app.zip"), "old");
+    }
 }
 
 // Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.

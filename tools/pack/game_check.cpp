@@ -70,24 +70,61 @@ bool AppContents::Finds(const std::string& name) const {
     return pkg_package_get_entity(&entries_, name) || assets_.contains(name);
 }
 
+std::optional<std::string> AppContents::PackedName(const std::string& name) const {
+    const PackageEntity* entity = Finds(name) ? pkg_package_get_entity(&entries_, name) : nullptr;
+    return entity ? std::optional(entity->name) : std::nullopt;
+}
+
 bool AppContents::FindsScript(std::string_view name) const {
     return Finds(EncipheredFileName(name, EncryptConfigId::Script));
 }
 
-void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Faults& faults) {
+void Layouts::Add(const std::string& entry, const std::string& path, std::string_view content, Faults& faults) {
+    File& file = files_[entry] = {path, CheckLayout(content)};
+    if (file.check.root == kLayoutRoot) Fault(file, faults);
+}
+
+std::optional<std::string> Layouts::Named(const std::string& entry, Faults& faults) {
+    const auto found = files_.find(entry);
+    if (found == files_.end()) return std::nullopt;
+    Fault(found->second, faults);
+    return found->second.check.root;
+}
+
+void Layouts::Fault(File& file, Faults& faults) {
+    if (std::exchange(file.faulted, true)) return;
+    for (const engine::XmlFault& fault : file.check.faults)
+        faults.push_back(fmt::format("{}:{}: {}", file.path, fault.line, fault.why));
+}
+
+void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
+                  Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line) {
         const auto fault = [&](const std::string& what) {
             faults.push_back(fmt::format("{}:{}: window {} {}", path, line, row.Int(WindowColumn::Id), what));
         };
         bool hasLayout = false;
-        std::string missing;  // so that a layout for both shapes of screen is faulted once
+        std::string previous;  // so that a layout for both shapes of screen is faulted once
         for (const WindowColumn column : {WindowColumn::Layout, WindowColumn::Layout16X9}) {
             const std::string layout(row.Text(column));
             // The window manager takes a layout without a base name for none.
             if (StripFolderAndExtension(layout).empty()) continue;
             hasLayout = true;
-            if (contents.Finds(layout) || std::exchange(missing, layout) == layout) continue;
-            fault(fmt::format("names the layout {}, which files/ lacks", CMethod::mbcs_to_utf8(layout)));
+            if (std::exchange(previous, layout) == layout) continue;
+            const std::string shown = CMethod::mbcs_to_utf8(layout);
+            if (!contents.Finds(layout)) {
+                fault(fmt::format("names the layout {}, which files/ lacks", shown));
+                continue;
+            }
+            const std::optional<std::string> packed = contents.PackedName(layout);
+            Faults ofFile;  // after the row's own
+            const std::optional<std::string> root = packed ? layouts.Named(*packed, ofFile) : std::nullopt;
+            if (root && *root != kLayoutRoot) {
+                fault(fmt::format("names the layout {}, which is none: {}", shown,
+                                  root->empty() ? "it is no XML"
+                                                : fmt::format("its root element is {}, not {}", *root, kLayoutRoot)));
+            }
+            faults.insert(faults.end(), ofFile.begin(), ofFile.end());
         }
         if (!hasLayout) return;
         if (const auto script = ScriptFault(row.Text(WindowColumn::Script), contents, "each window with a layout"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -7,6 +9,7 @@
 
 #include "pack/sources.h"
 #include "package/package.h"
+#include "ui/layout/layout_file.h"
 
 // Checks that what the tables and scripts name is in the app, as the game looks for it.
 namespace tavimor::pack {
@@ -21,6 +24,8 @@ public:
     void AddAsset(const std::string& name) { assets_.insert(name); }
 
     bool Finds(const std::string& name) const;
+    // The name under which the package holds what the game finds by this name; nothing when the package lacks it.
+    std::optional<std::string> PackedName(const std::string& name) const;
     // A packed script, by its name in GBK as a table or the code gives it.
     bool FindsScript(std::string_view name) const;
 
@@ -31,9 +36,32 @@ private:
 
 using Faults = std::vector<std::string>;
 
+// The files of files/ as the game reads them as layouts: a file is one when its root element is UIWindow, as the
+// files of list items are, or when a window names it. Each is faulted once, with the reasons of the game's own reader.
+class Layouts {
+public:
+    // Faults the file at once when its root element makes it a layout.
+    void Add(const std::string& entry, const std::string& path, std::string_view content, Faults& faults);
+    // Faults a file that a window names, when it was not faulted as it was added; gives its root element, which is
+    // empty when it has none. Nothing for a file that was not added.
+    std::optional<std::string> Named(const std::string& entry, Faults& faults);
+
+private:
+    struct File {
+        std::string path;
+        LayoutCheck check;
+        bool faulted = false;
+    };
+    static void Fault(File& file, Faults& faults);
+
+    std::map<std::string, File> files_;  // by their names in the package
+};
+
 // What the rows of the window table name and the app lacks: the layout of either shape of screen, and the script of
-// each window that has a layout. A row without any layout the game leaves out, and then it needs no script.
-void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Faults& faults);
+// each window that has a layout. A row without any layout the game leaves out, and then it needs no script. A layout
+// that the package holds must be one that the game reads as written.
+void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
+                  Faults& faults);
 // The script of every row of the logic-script table.
 void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
                        Faults& faults);

@@ -11,6 +11,7 @@
 #include "base/file_replacement.h"
 #include "base/script_names.h"
 #include "base/text.h"
+#include "core/device_config.h"
 #include "core/game_tables.h"
 #include "crypto/digest.h"
 #include "pack/game_check.h"
@@ -28,6 +29,12 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTableExtension = ".tsv";
 constexpr std::string_view kScriptExtension = ".lua";
+
+struct Logo {
+    std::string_view file;
+    std::string_view screen;  // on which the game shows it
+};
+constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9File, "a 16:9 screen"}};
 
 // The files below a folder, by their names in it. Hidden files are not the game's.
 std::map<std::string, std::string> ListFiles(const fs::path& folder) {
@@ -114,8 +121,10 @@ public:
             }
             Collect(faults_, [&] {
                 ConvertedTable table = ConvertTable(path);
-                texts[name] = table.text;
-                tables_.emplace(name, std::pair(path, std::move(table)));
+                faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
+                if (table.faults.empty()) texts[name] = table.text;
+                // The other faults of its rows are named all the same.
+                if (table.complete) tables_.emplace(name, std::pair(path, std::move(table)));
             });
         }
         for (const auto& [name, text] : texts) AddEnciphered(name, text, EncryptConfigId::Table);
@@ -142,9 +151,10 @@ public:
         for (const auto& [name, path] : ListFiles(folder_ / "files")) {
             contents_.AddEntry(name);
             Collect(faults_, [&] { Add(name, path); });
-            const std::optional<std::string> text =
-                name.ends_with(kScriptExtension) ? ReadTextFile(path) : std::nullopt;
-            if (text) sources_.push_back({path, *text, SourceText::AsPacked});
+            const std::optional<std::string> text = ReadTextFile(path);
+            if (!text) continue;
+            layouts_.Add(name, path, *text, faults_);
+            if (name.ends_with(kScriptExtension)) sources_.push_back({path, *text, SourceText::AsPacked});
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName)) Add(kVersionFileName, staging_.Write(AsBytes("0")));
@@ -152,6 +162,14 @@ public:
 
     void AddAssets(const std::map<std::string, std::string>& assets) {
         for (const auto& [name, path] : assets) contents_.AddAsset(name);
+        // Read from the archive by its exact name, where case counts.
+        for (const auto& [logo, screen] : kLogos) {
+            if (assets.contains(std::string(logo))) continue;
+            faults_.push_back(
+                fmt::format("{}: missing; the game shows it at every start on {}, and without it a box "
+                            "that covers the first window",
+                            (folder_ / "assets" / logo).string(), screen));
+        }
     }
 
     void CheckWhatIsNamed() {
@@ -161,7 +179,7 @@ public:
             faults_.push_back(windowsPath.string() +
                               ": missing; it lists the game's windows, and without it the game has none");
         if (const auto found = tables_.find(windows); found != tables_.end())
-            CheckWindows(found->second.first, found->second.second, contents_, faults_);
+            CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
         if (const auto found = tables_.find(TableFileName(Table::LogicScripts)); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
         for (const LoadingSource& source : sources_)
@@ -199,9 +217,10 @@ private:
     fs::path folder_;
     PackageHandle package_;
     AppContents contents_;
+    Layouts layouts_;
     Staging& staging_;
     Faults& faults_;
-    std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read without a fault, with its path
+    std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read whole, with its path
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
 };

@@ -24,11 +24,12 @@ struct PackError : std::runtime_error {
 // and beside the archive, at ScriptNamesPath(archivePath), the list of the digests that the scripts are packed and
 // run under (base/script_names.h). The list is renamed into place once the archive is.
 //
-// First it checks the folder as the game will read it: each table's cells and columns, each script's encoding and
-// syntax, that no file is empty, that the window table names windows whose layouts and scripts are there, that the
-// logic-script table's scripts are there, and that every `require` with a literal relative name finds its module in
-// files/ (and that no script uses `dofile` with one, which reads the device's disk). Any fault throws PackError with a
-// line for every fault found, and then neither the archive nor the list has changed.
+// First it checks the folder as the game will read it: each table's cells, columns and encoding, each script's
+// encoding and syntax, that no file is empty, that the window table names windows whose layouts and scripts are there,
+// that the game's own reader reads every layout as it is written, that both start logos are among the assets, that
+// the logic-script table's scripts are there, and that every `require` with a literal relative name finds its module
+// in files/ (and that no script uses `dofile` with one, which reads the device's disk). Any fault throws PackError with
+// a line for every fault found, and then neither the archive nor the list has changed.
 void PackGame(const std::string& folder, const std::string& archivePath);
 
 }  // namespace tavimor::pack

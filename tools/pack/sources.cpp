@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/text_encoding.h"
+#include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 #include "pack/packer.h"
 #include "pack/table_check.h"
@@ -15,17 +16,15 @@
 namespace tavimor::pack {
 namespace {
 
-std::string ReadAsGbk(const std::string& path) {
+std::string ReadSource(const std::string& path) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) throw PackError(path + ": cannot be read");
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
-
-    ConvertedText gbk = ConvertText(*source, Encoding::Utf8, Encoding::Gbk);
-    if (gbk.complete) return std::move(gbk.text);
-    const auto line = std::count(gbk.text.begin(), gbk.text.end(), '\n') + 1;
-    throw PackError(fmt::format("{}:{}: not UTF-8, or a character that GBK lacks", path, line));
+    return std::move(*source);
 }
+
+std::string ToGbk(std::string_view utf8) { return ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text; }
 
 // The second byte of some GBK characters is a backslash, which in a quoted string would begin an escape.
 std::string EscapeTrailBytes(std::string_view source) {
@@ -54,14 +53,20 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 }  // namespace
 
 ConvertedTable ConvertTable(const std::string& path) {
-    const std::string text = ReadAsGbk(path);
-    TableCheckResult check = CheckTable(text, path);
-    if (!check.faults.empty()) throw PackError(check.faults);
-    return {text.empty() ? kEmptyTable : text, std::move(check.rowLines)};
+    const std::string source = ReadSource(path);
+    TableCheckResult check = CheckTable(source, path);
+    ConvertedText gbk = ConvertText(source, Encoding::Utf8, Encoding::Gbk);
+    return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable, std::move(check.rowLines),
+            std::move(check.faults), gbk.complete && check.columnsKnown};
 }
 
 std::string ConvertScript(const std::string& path) {
-    const std::string source = EscapeTrailBytes(ReadAsGbk(path));
+    const std::string utf8 = ReadSource(path);
+    if (const auto fault = FindGbkFault(utf8)) {
+        const auto line = std::count(utf8.begin(), utf8.begin() + static_cast<ptrdiff_t>(fault->offset), '\n') + 1;
+        throw PackError(fmt::format("{}:{}: the line {}", path, line, DescribeGbkFault(*fault)));
+    }
+    const std::string source = EscapeTrailBytes(ToGbk(utf8));
     CheckSyntax(source, path);
     return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
 }

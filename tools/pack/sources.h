@@ -12,9 +12,12 @@ inline constexpr char kEmptyTable[] = "##id\nINT\n";
 struct ConvertedTable {
     std::string text;
     std::vector<int> rowLines;  // the line of each row that the game stores
+    // A line for each way in which the game would read the table otherwise than it is written.
+    std::vector<std::string> faults;
+    // Whether the text holds every row, so that what the rows name can be checked, faults or not.
+    bool complete = false;
 };
 
-// A table that the game would read otherwise than it is written throws a PackError with a line for each fault.
 ConvertedTable ConvertTable(const std::string& path);
 std::string ConvertScript(const std::string& path);
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
-#include "base/numbers.h"
-#include "base/text_encoding.h"
 #include "base/value_cast.h"
+#include "pack/gbk_text.h"
 #include "resources/table_lines.h"
 
 namespace tavimor::pack {
@@ -18,23 +18,41 @@ namespace {
 
 constexpr std::string_view kNamesMark = "##";
 
+enum class Reading { Holds, Not, OutOfRange };
+
 template <class Number>
-bool Holds(std::string_view field) {
-    if (field.empty()) return true;
+Reading Read(std::string_view field) {
+    if (field.empty()) return Reading::Holds;
     Number number{};
     const auto read = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (read.ec != std::errc() || read.ptr != field.data() + field.size()) return false;
-    if constexpr (std::is_floating_point_v<Number>) return std::isfinite(number);
-    return true;
+    if (read.ptr != field.data() + field.size()) return Reading::Not;
+    if (read.ec == std::errc::result_out_of_range) return Reading::OutOfRange;
+    if (read.ec != std::errc()) return Reading::Not;
+    if constexpr (std::is_floating_point_v<Number>) return std::isfinite(number) ? Reading::Holds : Reading::Not;
+    return Reading::Holds;
 }
 
-std::string Utf8(std::string_view gbk) { return ConvertText(gbk, Encoding::Gbk, Encoding::Utf8).text; }
+template <class Number>
+bool Holds(std::string_view field) {
+    return Read<Number>(field) == Reading::Holds;
+}
+
+// What a column of the type holds, as a fault says it.
+std::string Kind(EnumTabEleType type, Reading reading) {
+    const bool isInt = type == EnumTabEleType::Int;
+    if (reading == Reading::Not) return isInt ? "not an integer" : "not a number";
+    using Int = std::numeric_limits<int32_t>;
+    using Float = std::numeric_limits<float>;
+    return isInt ? fmt::format("out of the range of an integer ({} to {})", Int::min(), Int::max())
+                 : fmt::format("out of the range of a number ({:.2g} to {:.2g} in size, or 0)", Float::denorm_min(),
+                               Float::max());
+}
 
 // The fields of a line of names, without the mark and without empty fields at the end.
 std::vector<std::string> NamesIn(std::string_view line) {
     line.remove_prefix(kNamesMark.size());
     std::vector<std::string> names;
-    while (!line.empty()) names.push_back(Utf8(TakeTableField(line)));
+    while (!line.empty()) names.emplace_back(TakeTableField(line));
     while (!names.empty() && names.back().empty()) names.pop_back();
     return names;
 }
@@ -46,6 +64,7 @@ public:
     // False once the columns are unknown.
     bool Check(const TableLines& lines) {
         line_ = lines.Number();
+        CheckEncoding(lines.Kind(), lines.Line());
         const bool isTypes = lines.Kind() == TableLineKind::Types;
         if (isTypes && !AddTypes(lines.Line())) return false;
         if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
@@ -61,6 +80,24 @@ private:
             fmt::format("{}:{}: {}", path_, line_, fmt::format(format, std::forward<Args>(args)...)));
     }
 
+    // A row's fault names its field's column.
+    void CheckEncoding(TableLineKind kind, std::string_view line) {
+        if (kind != TableLineKind::Data) {
+            if (const auto fault = FindGbkFault(line)) Fault("the line {}", DescribeGbkFault(*fault));
+            return;
+        }
+        for (size_t column = 0; !line.empty(); ++column) {
+            if (const auto fault = FindGbkFault(TakeTableField(line)))
+                Fault("{} {}", ColumnNamed(column), DescribeGbkFault(*fault));
+        }
+    }
+
+    // "column N (NAME)", or without the name where the header gives none.
+    std::string ColumnNamed(size_t column) const {
+        const std::string* name = column < columnNames_.size() ? &columnNames_[column] : nullptr;
+        return fmt::format("column {}{}", column + 1, name && !name->empty() ? " (" + *name + ")" : "");
+    }
+
     // The game adds the columns of every line of types to those before.
     bool AddTypes(std::string_view line) {
         const size_t first = types_.size();
@@ -69,7 +106,7 @@ private:
             if (word.empty()) continue;
             const auto type = ColumnTypeNamed(word);
             if (!type) {
-                Fault("\"{}\" is not INT, FLOAT or STRING (types follow every line that begins with #)", Utf8(word));
+                Fault("\"{}\" is not INT, FLOAT or STRING (types follow every line that begins with #)", word);
                 return false;
             }
             types_.push_back(*type);
@@ -93,8 +130,8 @@ private:
         if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());
         for (size_t field = types_.size() + 1; !line.empty(); ++field) {
             const std::string_view extra = TakeTableField(line);
-            if (extra.empty()) continue;
-            Fault("field {} (\"{}\") has no column; the table has {}", field, Utf8(extra), types_.size());
+            if (extra.empty() || FindGbkFault(extra)) continue;
+            Fault("field {} (\"{}\") has no column; the table has {}", field, extra, types_.size());
             break;
         }
         if (!types_.empty() && types_[0] == EnumTabEleType::Int && Holds<int32_t>(id))
@@ -103,11 +140,10 @@ private:
 
     void CheckCell(size_t column, std::string_view field) {
         const EnumTabEleType type = types_[column];
-        const bool isInt = type == EnumTabEleType::Int;
-        if (type == EnumTabEleType::String || (isInt ? Holds<int32_t>(field) : Holds<float>(field))) return;
-        const std::string& name = columnNames_[column];
-        Fault("column {}{} is \"{}\", not {}", column + 1, name.empty() ? "" : " (" + name + ")", Utf8(field),
-              isInt ? "an integer" : "a number");
+        // A field without a GBK form has its fault already.
+        if (type == EnumTabEleType::String || FindGbkFault(field)) return;
+        const Reading reading = type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
+        if (reading != Reading::Holds) Fault("{} is \"{}\", {}", ColumnNamed(column), field, Kind(type, reading));
     }
 
     // Of two rows with one id, the game finds only the later by its id.
@@ -127,11 +163,14 @@ private:
 
 }  // namespace
 
-TableCheckResult CheckTable(std::string_view gbk, const std::string& path) {
+TableCheckResult CheckTable(std::string_view utf8, const std::string& path) {
     TableCheckResult result;
     TableCheck check(path, result);
-    for (TableLines lines(gbk); lines.Next();) {
-        if (!check.Check(lines)) break;
+    for (TableLines lines(utf8); lines.Next();) {
+        if (!check.Check(lines)) {
+            result.columnsKnown = false;
+            break;
+        }
     }
     return result;
 }

@@ -11,15 +11,21 @@ struct TableCheckResult {
     std::vector<std::string> faults;
     // The line of each row that the game stores, in the order of its rows.
     std::vector<int> rowLines;
+    // False when a line of types is broken, and the check ended there.
+    bool columnsKnown = true;
 };
 
 // Finds what the game would read otherwise than a table shows it: a cell that is no finite number of its column's
-// type, a row with fields past the last column or with fewer fields than columns, an id that an earlier row has, and
-// a line of names with more or fewer columns than the line of types below it. An empty cell is fine. A line of types
-// with a word that is no type ends the check, as the columns after it are unknown.
+// type or out of its range, a row with fields past the last column or with fewer fields than columns, an id that an
+// earlier row has, a line of names with more or fewer columns than the line of types below it, and text that has no
+// GBK form. An empty cell is fine. A line of types with a word that is no type ends the check, as the columns after
+// it are unknown.
 //
 // The names of a line of types are those of the line just above it when that begins with "##", in position: an empty
 // name keeps its place. The game itself reads names only from a line that begins with "##id".
-TableCheckResult CheckTable(std::string_view gbk, const std::string& path);
+//
+// The text is UTF-8, and it has the lines and fields of its GBK form, as neither has a tab, a line break or "#" inside
+// a character.
+TableCheckResult CheckTable(std::string_view utf8, const std::string& path);
 
 }  // namespace tavimor::pack

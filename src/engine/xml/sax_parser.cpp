@@ -14,32 +14,32 @@ namespace {
 
 const char* chars(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
-XmlAttributes attributesOf(int count, const xmlChar** fields) {
+XmlAttributes attributesOf(int count, const xmlChar** fields, int line) {
     enum Field { kName, kPrefix, kNamespace, kValue, kValueEnd, kFieldCount };
     std::vector<XmlAttribute> attributes;
     for (; count > 0; --count, fields += kFieldCount) {
         attributes.push_back({chars(fields[kName]), {chars(fields[kValue]), chars(fields[kValueEnd])}});
     }
-    return XmlAttributes(std::move(attributes));
+    return XmlAttributes(std::move(attributes), line);
 }
 
 // One run of libxml2 over one document.
 class Parse {
 public:
-    Parse(std::string_view document, std::string_view source, SaxDelegate& delegate)
+    Parse(std::string_view document, SaxDelegate& delegate)
         : context_(xmlCreateMemoryParserCtxt(document.data(), static_cast<int>(document.size())), xmlFreeParserCtxt),
-          source_(source),
           delegate_(delegate) {}
 
-    bool run() {
-        if (!context_) return false;
+    std::optional<XmlFault> run() {
+        if (!context_) return XmlFault{1, "cannot be parsed"};
         // Substitution only concerns the predefined entities and character references: no handler supplies others.
         xmlCtxtUseOptions(context_.get(), XML_PARSE_NONET | XML_PARSE_NOENT);
         *context_->sax = handlers();
         context_->userData = this;
         xmlParseDocument(context_.get());
         xmlFreeDoc(context_->myDoc);
-        return context_->wellFormed && !failed_;
+        if (!context_->wellFormed && !fault_) fail(context_->input->line, "not well-formed");
+        return fault_;
     }
 
 private:
@@ -51,8 +51,9 @@ private:
         sax.startElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*, int, const xmlChar**,
                                 int count, int, const xmlChar** fields) {
             // A repeated attribute has been forgiven by now.
-            self(data).context_->wellFormed = !self(data).failed_;
-            self(data).flushText().startElement(chars(name), attributesOf(count, fields));
+            self(data).context_->wellFormed = !self(data).fault_;
+            const int line = self(data).context_->input->line;
+            self(data).flushText().startElement(chars(name), attributesOf(count, fields, line));
         };
         sax.endElementNs = [](void* data, const xmlChar* name, const xmlChar*, const xmlChar*) {
             self(data).flushText().endElement(chars(name));
@@ -78,20 +79,18 @@ private:
 
     // Exported files may repeat an attribute, of which the first counts; any other fault ends the delivery.
     void onFatalError(const xmlError& error) {
-        context_->recovery = !failed_ && error.code == XML_ERR_ATTRIBUTE_REDEFINED;
+        context_->recovery = !fault_ && error.code == XML_ERR_ATTRIBUTE_REDEFINED;
         if (!context_->recovery) fail(error.line, error.message ? error.message : "");
     }
 
     void fail(int line, std::string_view why) {
-        if (!failed_) LogError("{}:{}: {}", source_, line, why.substr(0, why.find('\n')));
-        failed_ = true;
+        if (!fault_) fault_ = XmlFault{line, std::string(why.substr(0, why.find('\n')))};
     }
 
     std::unique_ptr<xmlParserCtxt, decltype(&xmlFreeParserCtxt)> context_;
-    std::string_view source_;
     SaxDelegate& delegate_;
     std::string text_;
-    bool failed_ = false;
+    std::optional<XmlFault> fault_;  // the first
 };
 
 }  // namespace
@@ -103,12 +102,16 @@ std::optional<std::string_view> XmlAttributes::find(std::string_view name) const
     return std::nullopt;
 }
 
+std::optional<XmlFault> parseXmlQuietly(std::string_view document, SaxDelegate& delegate) {
+    if (document.empty()) return XmlFault{1, "the document is empty"};
+    if (document.size() > INT_MAX) return XmlFault{1, "the document is too large"};
+    return Parse(document, delegate).run();
+}
+
 bool parseXml(std::string_view document, std::string_view source, SaxDelegate& delegate) {
-    if (document.empty() || document.size() > INT_MAX) {
-        LogError("{}:1: the document is {}", source, document.empty() ? "empty" : "too large");
-        return false;
-    }
-    return Parse(document, source, delegate).run();
+    const std::optional<XmlFault> fault = parseXmlQuietly(document, delegate);
+    if (fault) LogError("{}:{}: {}", source, fault->line, fault->why);
+    return !fault;
 }
 
 bool parseXmlFile(const std::string& name, SaxDelegate& delegate) {

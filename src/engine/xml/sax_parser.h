@@ -17,7 +17,10 @@ struct XmlAttribute {
 // An element's attributes in document order, valid during the call that receives them.
 class XmlAttributes {
 public:
-    explicit XmlAttributes(std::vector<XmlAttribute> attributes) : attributes_(std::move(attributes)) {}
+    XmlAttributes(std::vector<XmlAttribute> attributes, int line) : attributes_(std::move(attributes)), line_(line) {}
+
+    // Where the element's start tag ends, from 1.
+    int line() const { return line_; }
 
     std::optional<std::string_view> find(std::string_view name) const;
     // Empty for a missing attribute.
@@ -28,6 +31,7 @@ public:
 
 private:
     std::vector<XmlAttribute> attributes_;
+    int line_;
 };
 
 class SaxDelegate {
@@ -40,9 +44,16 @@ public:
     virtual void textHandler(std::string_view /*text*/) {}
 };
 
+struct XmlFault {
+    int line = 0;  // from 1
+    std::string why;
+};
+
 // False for a malformed document, which is logged as "source:line: why". The delegate has then seen everything before
 // the fault.
 bool parseXml(std::string_view document, std::string_view source, SaxDelegate& delegate);
+// The same for a caller that reports the fault itself: nothing for a well-formed document, and nothing is logged.
+std::optional<XmlFault> parseXmlQuietly(std::string_view document, SaxDelegate& delegate);
 
 // Reads the file through Files; false too when it is missing.
 bool parseXmlFile(const std::string& name, SaxDelegate& delegate);

@@ -1,5 +1,9 @@
 #include "ui/layout/layout_file.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "base/log.h"
 #include "engine/scene/node.h"
 #include "engine/xml/sax_parser.h"
@@ -10,10 +14,17 @@ namespace {
 
 class CUIDataSerializerImpl : public engine::SaxDelegate {
 public:
-    CUIDataSerializerImpl(CUIInterfaceData& target, std::string_view path) : target_(target), path_(path) {}
+    // Told the line and the type of each node that is left out for its type.
+    using UnknownType = std::function<void(int line, std::string_view type)>;
+
+    CUIDataSerializerImpl(CUIInterfaceData& target, UnknownType unknownType)
+        : target_(target), unknownType_(std::move(unknownType)) {}
+
+    const std::string& root() const { return root_; }
 
     void startElement(std::string_view name, const engine::XmlAttributes& attributes) override {
-        if (name == "UIWindow") ParseSize(attributes.text("PlatformSize"), target_.platformSize);
+        if (root_.empty()) root_ = name;
+        if (name == kLayoutRoot) ParseSize(attributes.text("PlatformSize"), target_.platformSize);
         if (name == "UINode") open_.push_back(AddRecord(attributes));
         if (name == "Property" && Innermost()) {
             Innermost()->InputData({attributes.text("Name"), attributes.text("Value")});
@@ -33,7 +44,7 @@ private:
         const std::string type = attributes.text("Type");
         const std::shared_ptr<CUIBaseData> record = CreateUIDataByType(EnumByName<UINodeType>(type));
         if (!record) {
-            LogWarning("{}: skipped a node of the unknown type '{}'", path_, type);
+            unknownType_(attributes.line(), type);
             return nullptr;
         }
         record->name = attributes.text("Name");
@@ -43,7 +54,8 @@ private:
     }
 
     CUIInterfaceData& target_;
-    std::string_view path_;
+    UnknownType unknownType_;
+    std::string root_;
     // The nodes whose end tag is still to come, innermost last; null for those that are skipped.
     std::vector<CUIBaseData*> open_;
 };
@@ -64,12 +76,28 @@ void WriteUIData(engine::XmlElement parent, const std::vector<int32_t>& tags, co
 }  // namespace
 
 bool ReadData(CUIInterfaceData& data, const std::string& path) {
-    CUIDataSerializerImpl reader(data, path);
+    CUIDataSerializerImpl reader(data, [&path](int, std::string_view type) {
+        LogWarning("{}: skipped a node of the unknown type '{}'", path, type);
+    });
     return engine::parseXmlFile(path, reader);
 }
 
+LayoutCheck CheckLayout(std::string_view document) {
+    LayoutCheck check;
+    CUIInterfaceData scratch;
+    CUIDataSerializerImpl reader(scratch, [&check](int line, std::string_view type) {
+        check.faults.push_back(
+            {line, fmt::format("\"{}\" is no type of widget, so the game leaves out this node and all in "
+                               "it; the types are {}",
+                               type, fmt::join(EnumNames<UINodeType>::kNames, ", "))});
+    });
+    if (auto fault = engine::parseXmlQuietly(document, reader)) check.faults.push_back(std::move(*fault));
+    check.root = reader.root();
+    return check;
+}
+
 bool WriteData(const CUIInterfaceData& data, const std::string& path) {
-    const engine::XmlDocument document("UIWindow");
+    const engine::XmlDocument document{std::string(kLayoutRoot)};
     document.root().set("PlatformSize", FormatSize(data.platformSize));
     WriteUIData(document.root(), data.topLevelTags, data);
     return document.save(path);

@@ -1,0 +1,25 @@
+#include "pack/gbk_text.h"
+
+#include <fmt/core.h>
+
+#include "base/text_encoding.h"
+#include "base/utf8.h"
+
+namespace tavimor::pack {
+
+std::optional<GbkFault> FindGbkFault(std::string_view utf8) {
+    const ConvertedText gbk = ConvertText(utf8, Encoding::Utf8, Encoding::Gbk);
+    if (gbk.complete) return std::nullopt;
+    const std::string_view bytes = FirstUtf8Character(utf8.substr(gbk.read)).bytes;
+    // The decoder is lenient where the converter is not, as with a surrogate.
+    const bool isUtf8 = !bytes.empty() && ConvertText(bytes, Encoding::Utf8, Encoding::Utf8).complete;
+    return GbkFault{gbk.read, isUtf8 ? std::string(bytes) : ""};
+}
+
+std::string DescribeGbkFault(const GbkFault& fault) {
+    if (fault.character.empty()) return "is not UTF-8";
+    return fmt::format("holds \"{}\" (U+{:04X}), a character that GBK lacks", fault.character,
+                       static_cast<uint32_t>(FirstUtf8Character(fault.character).code));
+}
+
+}  // namespace tavimor::pack
