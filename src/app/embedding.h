@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "resources/app_check.h"
+#include "core/app_check.h"
 
 struct lua_State;
 
