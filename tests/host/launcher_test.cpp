@@ -155,6 +155,36 @@ TEST_F(LauncherWithApp, RefusesKeysThatDifferInTheTablesOrScriptsSeedInOneLine) 
     EXPECT_EQ(Play("", "--app app.zip --keys same.txt"), 0) << folder_.Read("err");
 }
 
+// Without --config the server list has no address, and the game gives up on it without a word of its own.
+TEST_F(LauncherWithApp, SaysOnceWhenTheGameAsksForServersWithoutAConfig) {
+    constexpr std::string_view kScenario =
+        "Host.frames(2)\n"
+        "Global:RequestPlatformServerInfo(true)\n"
+        "Host.frames(2)\n"
+        "Global:RequestPlatformServerInfo(false)\n";
+    constexpr std::string_view kLine = "tavimor: no --config was given, so the game finds no server;";
+    const auto said = [&] {
+        const std::string error = folder_.Read("err");
+        size_t count = 0;
+        for (size_t at = error.find(kLine); at != std::string::npos; at = error.find(kLine, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(Play("Host.frames(2)", "--app app.zip --keys keys.txt"), 0);
+    EXPECT_EQ(said(), 0U) << "before the game asks";
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 0);
+    EXPECT_EQ(said(), 1U) << folder_.Read("err");
+
+    // The stand-in server writes its settings once it listens, and serves until it is stopped.
+    const std::string serve = "cd '" + folder_.Path() +
+                              "' && { '" TAVIMOR_SERVER
+                              "' --write-config config.json >server.out & server=$!; }; for i in $(seq 100); do "
+                              "[ -s server.out ] && break; sleep 0.1; done; kill $server";
+    ASSERT_EQ(std::system(serve.c_str()), 0);
+    ASSERT_TRUE(FileExists(folder_.Path("config.json")));
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt --config config.json"), 0);
+    EXPECT_EQ(said(), 0U) << folder_.Read("err");
+}
+
 TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
     ASSERT_EQ(Launch("--help"), 0);
     const std::string help = folder_.Read("out");
