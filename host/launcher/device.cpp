@@ -65,6 +65,18 @@ void ReportLuaErrors(const ChunkNames& chunks) {
     });
 }
 
+// Without the deployment's settings the server list has no address: the game asks for it in vain for seconds, and gives
+// up without a word.
+void ReportMissingSettings() {
+    embedding::ObserveServerListRequests([said = false]() mutable {
+        if (std::exchange(said, true)) return;
+        std::fputs(
+            "tavimor: no --config was given, so the game finds no server; --config FILE.json gives the "
+            "deployment's addresses, as tavimor-server --write-config FILE.json writes them\n",
+            stderr);
+    });
+}
+
 bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
 
 }  // namespace
@@ -76,6 +88,7 @@ Device::Device(const Options& options)
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
     ReportLuaErrors(chunks_);
+    if (options.config.empty()) ReportMissingSettings();
     const Deployment deployment = ReadDeployment(options.config);
     embedding::SetDeployment(deployment);
     const std::string app = options.app.empty() ? "" : fs::absolute(options.app);

@@ -17,6 +17,9 @@ namespace {
 // The one line that says why the game cannot be played from the archive, if it cannot.
 std::string AppRefusal(const Options& options) {
     const std::string& app = options.app;
+    const auto notTheKeys = [&](const std::string& fails) {
+        return options.keys + " does not " + fails + app + "; is it the key file that the archive was packed with?";
+    };
     switch (embedding::CheckApp(app)) {
         case AppFault::None: return "";
         case AppFault::NotAZip: return UnopenedArchive(app);
@@ -24,8 +27,9 @@ std::string AppRefusal(const Options& options) {
             return app + " holds no assets/data.dat; is it an archive that tavimor-pack made?";
         case AppFault::Damaged: return app + " is damaged; copy it or pack it again";
         case AppFault::NoKeys: return app + " is enciphered; --keys FILE names the key file that it was packed with";
-        case AppFault::WrongKeys:
-            return options.keys + " does not open " + app + "; is it the key file that the archive was packed with?";
+        case AppFault::WrongKeys: return notTheKeys("open ");
+        case AppFault::WrongTableKeys: return notTheKeys("read the tables of ");
+        case AppFault::WrongScriptKeys: return notTheKeys("read the scripts of ");
     }
     return "";
 }

@@ -6,6 +6,7 @@
 #include "engine/lua/lua_engine.h"
 #include "engine/scene/director.h"
 #include "engine/system/message_box.h"
+#include "platform/server_info.h"
 
 namespace tavimor::embedding {
 
@@ -28,6 +29,8 @@ void ObserveMessageBoxes(std::function<void(const std::string&, const std::strin
     engine::MessageBoxes::shared().setObserver(
         [observer](const engine::MessageBox& box) { observer(box.title, engine::shownAsUtf8(box.text)); });
 }
+
+void ObserveServerListRequests(std::function<void()> observer) { ServerList().SetRequestObserver(std::move(observer)); }
 
 void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {
     CGameEventSystem::SharedManager()->SetObserver(

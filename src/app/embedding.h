@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "resources/app_check.h"
+#include "core/app_check.h"
 
 struct lua_State;
 
@@ -33,6 +33,9 @@ void SetMessageBoxesModal(bool modal);
 std::vector<std::pair<std::string, std::string>> TakeMessageBoxes();
 // Sees each box as it is shown, with its text in UTF-8 as the screen has it; TakeMessageBoxes returns it all the same.
 void ObserveMessageBoxes(std::function<void(const std::string& title, const std::string& text)> observer);
+
+// Sees each time that the game asks for the server list.
+void ObserveServerListRequests(std::function<void()> observer);
 
 // Sees every event that is dispatched, listened to or not.
 void ObserveEvents(std::function<void(std::string_view name, std::span<const std::string> arguments)> observer);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/dictionary.h"
 #include "engine/system/message_box.h"
 #include "resources/encrypt_config.h"
@@ -20,6 +22,11 @@ const CGameTableManager& Tables() { return *CGameTableManager::SharedManager(); 
 }  // namespace
 
 std::span<const TableFile> TableFiles() { return kTableFiles; }
+
+std::string_view TableFileName(Table table) {
+    const auto file = std::ranges::find(kTableFiles, table, &TableFile::table);
+    return file == std::end(kTableFiles) ? "" : file->name;
+}
 
 CGameTableManager* CGameTableManager::SharedManager() {
     static auto* const instance = new CGameTableManager;

@@ -42,6 +42,8 @@ struct TableFile {
 
 // In load order.
 std::span<const TableFile> TableFiles();
+// Empty for a table that is never loaded.
+std::string_view TableFileName(Table table);
 
 class CGameTableManager {
 public:

@@ -63,6 +63,11 @@ CZVPlatformServerInfo* CZVPlatformServerInfo::sharedInfo() {
     return info;
 }
 
+void CZVPlatformServerInfo::RequestPlatformServerInfo(bool fromGameStart) {
+    if (requestObserver_) requestObserver_();
+    Request(fromGameStart, 1);
+}
+
 void CZVPlatformServerInfo::Request(bool fromGameStart, int attempt) {
     const auto take = [=, this](const std::string& document) {
         if (!InitPlatformServerInfoWithData(document)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ public:
     static CZVPlatformServerInfo* sharedInfo();
 
     // Tries six times. Only a request made at the game's start reports that it has given up.
-    void RequestPlatformServerInfo(bool fromGameStart) { Request(fromGameStart, 1); }
+    void RequestPlatformServerInfo(bool fromGameStart);
+    // Sees each such request as it is made, and not the attempts that follow a failure.
+    void SetRequestObserver(std::function<void()> observer) { requestObserver_ = std::move(observer); }
 
     int32_t GetGameServerNum() const { return static_cast<int32_t>(servers_.size()); }
     sGameServerInfo GetGameServerInfoByIndex(int32_t index) const;
@@ -62,6 +65,7 @@ private:
     std::vector<std::string> urls_;
     std::string gameId_;
     int32_t loginServerId_ = -1;
+    std::function<void()> requestObserver_;
 };
 
 inline CZVPlatformServerInfo& ServerList() { return *CZVPlatformServerInfo::sharedInfo(); }

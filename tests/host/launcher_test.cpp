@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/files.h"
 #include "base/script_names.h"
@@ -60,7 +61,6 @@ TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
 class LauncherWithApp : public Launcher {
 protected:
     LauncherWithApp() {
-        const KeySet keys = GenerateKeys(4);
         InstallKeys(keys);
         EXPECT_TRUE(SaveKeyFile(keys, folder_.Path("keys.txt")));
         EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("wrong.txt")));
@@ -89,6 +89,8 @@ protected:
         for (size_t i = 0; i < 4; ++i) archive[middle + i] ^= '\xFF';
         return archive;
     }
+
+    const KeySet keys = GenerateKeys(4);
 };
 
 TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
@@ -117,6 +119,70 @@ TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
         EXPECT_LE(std::ranges::count(said, '\n'), 3) << said;
     }
     EXPECT_EQ(Play("", "--app app.zip --keys keys.txt"), 0) << folder_.Read("err");
+}
+
+// Keys that open the package, but whose tables' or scripts' seed selects another AES row than the packer's.
+TEST_F(LauncherWithApp, RefusesKeysThatDifferInTheTablesOrScriptsSeedInOneLine) {
+    const int rows = static_cast<int>(keys.aes.rows.size());
+    const struct {
+        int32_t KeySet::*seed;
+        const char* file;
+        const char* line;
+    } kCases[] = {
+        {&KeySet::tableSeed, "tables.txt",
+         "tavimor: tables.txt does not read the tables of app.zip; is it the key file that the archive was packed "
+         "with?\n"},
+        {&KeySet::scriptSeed, "scripts.txt",
+         "tavimor: scripts.txt does not read the scripts of app.zip; is it the key file that the archive was packed "
+         "with?\n"},
+    };
+    for (const auto& [seed, file, line] : kCases) {
+        SCOPED_TRACE(file);
+        KeySet changed = keys;
+        changed.*seed = (keys.aes.IndexOf(keys.*seed) + 1) % rows;
+        ASSERT_NE(keys.aes.IndexOf(changed.*seed), keys.aes.IndexOf(keys.*seed));
+        ASSERT_TRUE(SaveKeyFile(changed, folder_.Path(file)));
+        EXPECT_EQ(Play("", std::string("--app app.zip --keys ") + file), 1);
+        EXPECT_EQ(folder_.Read("err"), line);
+        EXPECT_EQ(folder_.Read("out"), "");
+        EXPECT_FALSE(std::filesystem::exists(folder_.Path("home")));
+    }
+    // A seed that selects the same rows by other numbers still plays.
+    KeySet same = keys;
+    same.tableSeed = keys.aes.IndexOf(keys.tableSeed) + rows;
+    same.scriptSeed = keys.aes.IndexOf(keys.scriptSeed) + rows;
+    ASSERT_TRUE(SaveKeyFile(same, folder_.Path("same.txt")));
+    EXPECT_EQ(Play("", "--app app.zip --keys same.txt"), 0) << folder_.Read("err");
+}
+
+// Without --config the server list has no address, and the game gives up on it without a word of its own.
+TEST_F(LauncherWithApp, SaysOnceWhenTheGameAsksForServersWithoutAConfig) {
+    constexpr std::string_view kScenario =
+        "Host.frames(2)\n"
+        "Global:RequestPlatformServerInfo(true)\n"
+        "Host.frames(2)\n"
+        "Global:RequestPlatformServerInfo(false)\n";
+    constexpr std::string_view kLine = "tavimor: no --config was given, so the game finds no server;";
+    const auto said = [&] {
+        const std::string error = folder_.Read("err");
+        size_t count = 0;
+        for (size_t at = error.find(kLine); at != std::string::npos; at = error.find(kLine, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(Play("Host.frames(2)", "--app app.zip --keys keys.txt"), 0);
+    EXPECT_EQ(said(), 0U) << "before the game asks";
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 0);
+    EXPECT_EQ(said(), 1U) << folder_.Read("err");
+
+    // The stand-in server writes its settings once it listens, and serves until it is stopped.
+    const std::string serve = "cd '" + folder_.Path() +
+                              "' && { '" TAVIMOR_SERVER
+                              "' --write-config config.json >server.out & server=$!; }; for i in $(seq 100); do "
+                              "[ -s server.out ] && break; sleep 0.1; done; kill $server";
+    ASSERT_EQ(std::system(serve.c_str()), 0);
+    ASSERT_TRUE(FileExists(folder_.Path("config.json")));
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt --config config.json"), 0);
+    EXPECT_EQ(said(), 0U) << folder_.Read("err");
 }
 
 TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {

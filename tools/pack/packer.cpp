@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 
-#include "base/check.h"
 #include "base/file_replacement.h"
 #include "base/script_names.h"
 #include "base/text.h"
@@ -54,12 +53,6 @@ std::map<std::string, std::string> ListSources(const fs::path& folder, std::stri
         if (name.ends_with(extension)) sources[name.substr(0, name.size() - extension.size())] = path;
     }
     return sources;
-}
-
-std::string TableFileName(Table table) {
-    const auto file = std::ranges::find(TableFiles(), table, &TableFile::table);
-    TAVIMOR_CHECK(file != TableFiles().end());
-    return std::string(file->name);
 }
 
 // Keeps a PackError's lines among the faults, so that one fault does not hide the next.
@@ -173,14 +166,14 @@ public:
     }
 
     void CheckWhatIsNamed() {
-        const std::string windows = TableFileName(Table::Windows);
+        const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
         if (!fs::is_regular_file(windowsPath))
             faults_.push_back(windowsPath.string() +
                               ": missing; it lists the game's windows, and without it the game has none");
         if (const auto found = tables_.find(windows); found != tables_.end())
             CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
-        if (const auto found = tables_.find(TableFileName(Table::LogicScripts)); found != tables_.end())
+        if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
         for (const LoadingSource& source : sources_)
             CheckLoads(source.text, source.kind, source.path, contents_, faults_);

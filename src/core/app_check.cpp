@@ -1,0 +1,117 @@
+#include "core/app_check.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <lua.hpp>
+#include <memory>
+#include <vector>
+
+#include "base/text_encoding.h"
+#include "core/game_tables.h"
+#include "core/tables/windows.h"
+#include "crypto/key_set.h"
+#include "engine/system/zip_archive.h"
+#include "package/package.h"
+#include "package/slots.h"
+#include "resources/encrypt_config.h"
+#include "resources/file_reader.h"
+#include "resources/table_lines.h"
+
+namespace tavimor {
+namespace {
+
+// The package reader takes a file, so the package goes into one that vanishes when closed.
+class OpenedPackage {
+public:
+    OpenedPackage(ByteView package, const PackageKey& key) {
+        if (!file_ || std::fwrite(package.data(), 1, package.size(), file_.get()) != package.size()) return;
+        if (std::fflush(file_.get()) == 0)
+            package_ = pkg_package_open_with_fd(kMainPackageName, fileno(file_.get()), 0, 0, key);
+    }
+
+    explicit operator bool() const { return package_ != nullptr; }
+
+    // What a file that the package holds deciphers to, found by name as the game finds it: nothing when the package
+    // lacks it, and an empty text, which the game refuses too, when it cannot be read or deciphered.
+    std::optional<std::string> Deciphered(const std::string& name, EncryptConfigId config) const {
+        const PackageEntity* entity = pkg_package_get_entity(package_.get(), EncipheredFileName(name, config));
+        if (!entity) return std::nullopt;
+        const std::optional<Bytes> enciphered = pkg_entity_read(entity);
+        return std::string(enciphered ? GetDecryptedFileData(*enciphered, config).text() : "");
+    }
+
+    // Whether each of these files that the package holds deciphers to a text that `fits`.
+    bool AllFit(const std::vector<std::string>& names, EncryptConfigId config, auto fits) const {
+        return std::ranges::all_of(names, [&](const std::string& name) {
+            const std::optional<std::string> text = Deciphered(name, config);
+            return !text || (!text->empty() && fits(*text));
+        });
+    }
+
+private:
+    std::unique_ptr<FILE, decltype(&std::fclose)> file_{std::tmpfile(), std::fclose};  // outlives the package
+    PackagePtr package_;
+};
+
+// As the table reader takes it without a box, and as the packer writes it: GBK throughout, and types alone on each
+// line of types.
+bool ReadsAsTable(std::string_view text) {
+    if (!ConvertText(text, Encoding::Gbk, Encoding::Utf8).complete) return false;
+    for (TableLines lines(text); lines.Next();) {
+        if (lines.Kind() != TableLineKind::Types) continue;
+        for (std::string_view line = lines.Line(); !line.empty();) {
+            const std::string_view word = TakeTableField(line);
+            if (!word.empty() && !ColumnTypeNamed(word)) return false;
+        }
+    }
+    return true;
+}
+
+bool Compiles(std::string_view source) {
+    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    return lua && luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0;
+}
+
+// The scripts that the game runs at its start: each window's and each logic script.
+std::vector<std::string> ScriptsRunAtStart(const OpenedPackage& package) {
+    std::vector<std::string> scripts;
+    const auto collect = [&](Table table, Column column) {
+        LoadTable rows;
+        rows.ReadText(package.Deciphered(std::string(TableFileName(table)), EncryptConfigId::Table).value_or(""));
+        for (int line = 0; line < rows.GetRecordsNum(); ++line)
+            scripts.emplace_back(rows.GetFieldDataByLine(line).Text(column));
+    };
+    collect(Table::Windows, WindowColumn::Script);
+    collect(Table::LogicScripts, LogicScriptColumn::Script);
+    std::erase(scripts, "");
+    return scripts;
+}
+
+AppFault CheckTablesAndScripts(const OpenedPackage& package) {
+    std::vector<std::string> tables;
+    for (const TableFile& table : TableFiles()) tables.emplace_back(table.name);
+    if (!package.AllFit(tables, EncryptConfigId::Table, ReadsAsTable)) return AppFault::WrongTableKeys;
+    if (!package.AllFit(ScriptsRunAtStart(package), EncryptConfigId::Script, Compiles))
+        return AppFault::WrongScriptKeys;
+    return AppFault::None;
+}
+
+}  // namespace
+
+AppFault CheckAppArchive(const std::string& path) {
+    const engine::ZipArchive archive(path);
+    if (!archive) return AppFault::NotAZip;
+    const std::string entry = std::string(kAssetsFolder).append(kMainPackageName);
+    const std::vector<std::string> entries = archive.entries();
+    if (std::ranges::find(entries, entry) == entries.end()) return AppFault::NoMainPackage;
+    const std::optional<Bytes> bytes = archive.read(entry);
+    if (!bytes) return AppFault::Damaged;
+    const KeySet* keys = InstalledKeys();
+    if (!keys) return AppFault::NoKeys;
+    const std::optional<PackageKey> key = getPackagekey(keys->packageKeyNumber);
+    if (!key) return AppFault::WrongKeys;
+    const OpenedPackage package(*bytes, *key);
+    return package ? CheckTablesAndScripts(package) : AppFault::WrongKeys;
+}
+
+}  // namespace tavimor

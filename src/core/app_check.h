@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tavimor {
+
+// What keeps an app archive from being played. The last three are keys that differ from those it was packed with: in
+// the package key, or in the seed of the tables' or the scripts' cipher.
+enum class AppFault { None, NotAZip, NoMainPackage, Damaged, NoKeys, WrongKeys, WrongTableKeys, WrongScriptKeys };
+
+// Reads the main package out of the archive whole, which finds any damage, and opens it with the installed keys, as
+// the game will. Then it deciphers with them every table and every script that the game runs at its start, and judges
+// the plain text, since a wrong key deciphers without an error: each table must be GBK with lines of types that name
+// types only, as the table reader takes it without a box, and each script must compile. Whatever the packer packs
+// passes. For a launcher, before the game starts: it shows no box, runs nothing and writes nothing.
+AppFault CheckAppArchive(const std::string& path);
+
+}  // namespace tavimor
