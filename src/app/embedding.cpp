@@ -24,9 +24,10 @@ std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
     return boxes;
 }
 
-void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&)> observer) {
-    engine::MessageBoxes::shared().setObserver(
-        [observer](const engine::MessageBox& box) { observer(box.title, engine::shownAsUtf8(box.text)); });
+void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&, const std::string&)> observer) {
+    engine::MessageBoxes::shared().setObserver([observer](const engine::MessageBox& box) {
+        observer(box.title, engine::shownAsUtf8(box.text), engine::shownAsUtf8(box.position));
+    });
 }
 
 void ObserveEvents(std::function<void(std::string_view, std::span<const std::string>)> observer) {
