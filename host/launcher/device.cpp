@@ -57,12 +57,15 @@ std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options)
 }
 
 // The game's log shows each box, but names a packed script only by its digest; this line names its file, and gives
-// the text in UTF-8, as the box shows it.
+// the text in UTF-8, as the box shows it. An error that a library function raised says nowhere where the script
+// called it, so the line puts that position first, as Lua's own errors have it.
 void ReportLuaErrors(const ChunkNames& chunks) {
-    embedding::ObserveMessageBoxes([chunks](const std::string& title, const std::string& text) {
-        if (title != "Lua Error") return;
-        std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(text).c_str());
-    });
+    embedding::ObserveMessageBoxes(
+        [chunks](const std::string& title, const std::string& text, const std::string& position) {
+            if (title != "Lua Error") return;
+            const std::string line = position.empty() ? text : position + " " + text;
+            std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(line).c_str());
+        });
 }
 
 // Without the deployment's settings the server list has no address: the game asks for it in vain for seconds, and gives

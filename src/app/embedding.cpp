@@ -25,9 +25,10 @@ std::vector<std::pair<std::string, std::string>> TakeMessageBoxes() {
     return boxes;
 }
 
-void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&)> observer) {
-    engine::MessageBoxes::shared().setObserver(
-        [observer](const engine::MessageBox& box) { observer(box.title, engine::shownAsUtf8(box.text)); });
+void ObserveMessageBoxes(std::function<void(const std::string&, const std::string&, const std::string&)> observer) {
+    engine::MessageBoxes::shared().setObserver([observer](const engine::MessageBox& box) {
+        observer(box.title, engine::shownAsUtf8(box.text), engine::shownAsUtf8(box.position));
+    });
 }
 
 void ObserveServerListRequests(std::function<void()> observer) { ServerList().SetRequestObserver(std::move(observer)); }

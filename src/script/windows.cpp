@@ -43,7 +43,7 @@ std::pair<engine::Point, engine::Size> GetUINodeScreenRect(CUINode& widget) {
 }  // namespace
 
 void RegisterWindowFunctions(ScriptClass& global) {
-    global.def<GetUIInterface>("GetUIInterface", "name -> window");
+    global.def<GetUIInterface>("GetUIInterface", "name -> window").raiseWhenMissing();
     global.def("GetUIRootLayer", "-> layer", [] { return Windows().GetUIRootLayer(); });
     global.def("UIShow", "window", [](CUIInterface& window) { Windows().UIShow(window); });
     global.def<UIHide>("UIHide", "window, isDelayed, delay");

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/lua/lua_engine.h"
+#include "engine/system/message_box.h"
 #include "support/game/game_test.h"
 
 namespace tavimor::test {
@@ -57,6 +58,37 @@ TEST_F(Scripts, AFaultyTextShowsOneErrorAndKeepsWhatRanBeforeIt) {
 
     EXPECT_TRUE(scripts.DoString("after = 2"));
     EXPECT_EQ(Call("after"), "2");
+}
+
+// The box keeps the error's text. Where that names no position, as when a library function raises, the box notes
+// where the innermost Lua code stood, as SOURCE:LINE:, for whoever watches the game.
+TEST_F(Scripts, AnErrorThatNamesNoPositionNotesTheLineOfTheLuaCodeThatRaisedIt) {
+    const struct {
+        const char* chunk;
+        const char* text;
+        const char* position;
+    } kCases[] = {
+        {"Global:GetUserInfo({})", "ToLua Error 'CGlobalScriptFuntion::GetUserInfo' Param 2 is not String.",
+         "[string \"Global:GetUserInfo({})\"]:1:"},
+        {"local t = {}\n\nerror(t)", "(error object is not a string)", "[string \"local t = {}...\"]:3:"},
+        {"error('stop', 0)", "stop", "[string \"error('stop', 0)\"]:1:"},
+        {"error('a: 1: said', 0)", "a: 1: said", "[string \"error('a: 1: said', 0)\"]:1:"},
+        {"error('Main.lua:7: said', 0)", "Main.lua:7: said", ""},
+        {"t = {a = {}} t[\"a\"]:f()",
+         "[string \"t = {a = {}} t[\"a\"]:f()\"]:1: attempt to call method 'f' (a nil value)", ""},
+        {"compiled = true )", "[string \"compiled = true )\"]:1: unexpected symbol near ')'", ""},
+    };
+    const int height = StackHeight();
+    for (const auto& [chunk, text, position] : kCases) {
+        SCOPED_TRACE(chunk);
+        EXPECT_FALSE(scripts.DoString(chunk));
+        const std::vector<engine::MessageBox> boxes = engine::MessageBoxes::shared().takeHistory();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, "Lua Error");
+        EXPECT_EQ(boxes[0].text, text);
+        EXPECT_EQ(boxes[0].position, position);
+    }
+    EXPECT_EQ(StackHeight(), height);
 }
 
 TEST_F(Scripts, GarbageIsCollectedEveryTenSecondsFromTheLastCollection) {

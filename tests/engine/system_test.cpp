@@ -60,9 +60,11 @@ TEST(StoredSettings, KeepsWhatWasFlushed) {
     EXPECT_EQ(StoredSettings(folder.Write("damaged", std::string(5000, '['))).getInt("int", 4), 4);
 }
 
+// The position of a Lua error is not shown, so it keeps no box apart.
 TEST(MessageBoxes, EqualBoxesMergeOnScreenButNotInTheHistory) {
     test::LogCapture log;
-    for (const char* text : {"one", "two", "one"}) showMessageBox(text, "Title");
+    const std::pair<const char*, const char*> kBoxes[] = {{"one", "a:1:"}, {"two", ""}, {"one", "a:2:"}};
+    for (const auto& [text, position] : kBoxes) showMessageBox(text, "Title", position);
     MessageBoxes& boxes = MessageBoxes::shared();
     EXPECT_EQ(boxes.takeHistory().size(), 3u);
     boxes.dismissFront();

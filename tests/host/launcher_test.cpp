@@ -1,4 +1,5 @@
 // The launcher as a shell sees it.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -35,6 +36,18 @@ protected:
     int Play(std::string_view scenario, const std::string& options = "") const {
         folder_.Write("scenario.lua", scenario);
         return Launch("--headless --script scenario.lua " + options);
+    }
+
+    // Packs a game of one window, with its layout and script, into app.zip with the keys in keys.txt.
+    void PackOneWindow(const std::string& name, std::string_view layout, std::string_view script) const {
+        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
+        folder_.Write("game/tables/ui.tsv", "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\t" +
+                                                name + ".xml\t" + name + ".xml\t" + name + "\n");
+        folder_.Write("game/files/" + name + ".xml", layout);
+        folder_.Write("game/scripts/" + name + ".lua", script);
+        test::WriteLogos(folder_, "game/");
+        const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
+        ASSERT_EQ(std::system(pack.c_str()), 0);
     }
 
     test::TempDir folder_;
@@ -218,12 +231,7 @@ TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
 // A game whose one window has a script that fails as it loads, once it has defined a function that fails when the
 // scenario calls it. The script is GBK in the package, and the launcher's line is UTF-8, as the box shows it.
 TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
-    EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
-    folder_.Write("game/tables/ui.tsv",
-                  "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\tBroken.xml\tBroken.xml\tBroken\n");
-    folder_.Write("game/files/Broken.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n");
-    test::WriteLogos(folder_, "game/");
-    folder_.Write("game/scripts/Broken.lua",
+    PackOneWindow("Broken", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n",
                   "function Broken_Init() end\n"
                   "function Broken_OnShow() end\n"
                   "function Broken_OnClose() end\n"
@@ -233,8 +241,6 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
                   "    return missing.field\n"
                   "end\n"
                   "error('broken on loading: 载入')\n");
-    const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
     constexpr std::string_view kScenario =
         "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n"
         "Broken_Explode()\n";
@@ -254,6 +260,67 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
     EXPECT_THAT(folder_.Read("err"), HasSubstr("tavimor: Lua Error: [string \""));
     EXPECT_THAT(folder_.Read("err"), Not(HasSubstr("scripts/Broken.lua")));
+}
+
+// A library function raises its error from C, so its text names no position; the launcher's line adds where the
+// window's script made the call, and the box keeps the library's text. An error that names its position keeps it alone.
+TEST_F(Launcher, NamesTheScriptLineThatCalledALibraryFunctionThatRaised) {
+    PackOneWindow("Main",
+                  "<UIWindow PlatformSize=\"w:640 h:960\">\n"
+                  "  <UINode Type=\"UIText\" Name=\"title\"/>\n"
+                  "</UIWindow>\n",
+                  "function Main_Init() end\n"
+                  "function Main_OnClose() end\n"
+                  "function Main_OnEvent() end\n"
+                  "local function FindTitles(layout)\n"
+                  "    return layout:GetUINodeByName('title'), layout:GetUINodeByName('titel')\n"
+                  "end\n"
+                  "function Main_OnShow()\n"
+                  "    local layout = Global:GetUIInterface('Main')\n"
+                  "    if Case == 'node' then FindTitles(layout) end\n"
+                  "    if Case == 'parameter' then Global:GetUserInfo({}) end\n"
+                  "    if Case == 'window' then Global:GetUIInterface('Mian') end\n"
+                  "    if Case == 'raised' then error('said where') end\n"
+                  "    Finished = Case\n"
+                  "end\n");
+    const std::vector<ScriptName> names = ParseScriptNames(folder_.Read("app.zip.names"));
+    ASSERT_EQ(names.size(), 1u);
+    const std::string chunk = "[string \"" + names[0].digest + "\"]";
+    const struct {
+        const char* name;
+        std::string box;
+        std::string line;
+    } kCases[] = {
+        {"node", "Not Found UI Node = titel", "scripts/Main.lua:5: Not Found UI Node = titel"},
+        {"parameter", "ToLua Error 'CGlobalScriptFuntion::GetUserInfo' Param 2 is not String.",
+         "scripts/Main.lua:10: ToLua Error 'CGlobalScriptFuntion::GetUserInfo' Param 2 is not String."},
+        {"window", "Not Found UIInterface = Mian", "scripts/Main.lua:11: Not Found UIInterface = Mian"},
+        {"raised", chunk + ":12: said where", "scripts/Main.lua:12: said where"},
+    };
+    std::string scenario = "local window = Global:GetUIInterface('Main')\n";
+    for (const auto& oneCase : kCases) {
+        scenario += fmt::format(
+            "Case = '{}' Global:UIShow(window) Global:UIHide(window)\n"
+            "for _, box in ipairs(Host.boxes()) do\n"
+            "    if box[1] == 'Lua Error' then print(box[1], box[2]) end\n"
+            "end\n"
+            "print('finished', Finished)\n",
+            oneCase.name);
+    }
+
+    ASSERT_EQ(Play(scenario, "--app app.zip --keys keys.txt"), 0) << folder_.Read("err");
+    std::string shown;
+    for (const auto& oneCase : kCases) shown += "Lua Error\t" + oneCase.box + "\nfinished\tnil\n";
+    EXPECT_EQ(folder_.Read("out"), shown);
+    const std::string error = folder_.Read("err");
+    for (const auto& oneCase : kCases) {
+        SCOPED_TRACE(oneCase.name);
+        EXPECT_THAT(error, HasSubstr("\ntavimor: Lua Error: " + oneCase.line + "\n"));
+    }
+
+    ASSERT_TRUE(RemoveFile(ScriptNamesPath(folder_.Path("app.zip"))));
+    ASSERT_EQ(Play(scenario, "--app app.zip --keys keys.txt"), 0);
+    EXPECT_THAT(folder_.Read("err"), HasSubstr("\ntavimor: Lua Error: " + chunk + ":5: Not Found UI Node = titel\n"));
 }
 
 // The game's own writes to standard output, here by way of Lua's io library, join the log.

@@ -92,7 +92,10 @@ local function attackOn(getSelf, name, kinds, onStage)
     eachArgumentList(kinds, function(arguments, value)
         local self = getSelf()
         local ok, result = pcall(self[name], self, unpack(arguments, 1, #kinds))
-        if not ok then return end
+        if not ok then
+            if not tostring(result):find("^ToLua Error ") then ownError = result end
+            return
+        end
         reached = reached + 1
         if not onStage then return end
         run(result or self)
@@ -112,8 +115,9 @@ local function spell(class, kinds)
     return kinds
 end
 
--- Returns how many calls raised no error.
+-- Returns how many calls raised no error, and leaves in ownError the last error that was not about an argument.
 function attack(class, name, isStatic, kinds)
+    ownError = nil
     spell(class, kinds)
     local onStage = not (class:find("^Global") or class == "Combat" or class == "GameState")
     for _, kind in ipairs(kinds) do

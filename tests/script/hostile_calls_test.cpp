@@ -1,5 +1,5 @@
-// Calls all that Lua can call with every kind of bad argument. An error is fine; the sanitizers and the time limit are
-// the judges.
+// Calls all that Lua can call with every kind of bad argument. An argument error is fine, and so is the error of a
+// getter that the reference marks as raising one; the sanitizers and the time limit are the judges.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -66,6 +66,9 @@ protected:
         for (const lua::Binding* function : ScriptClass::bindings()) {
             if (function->className == "Test" || !isWanted(*function)) continue;
             EXPECT_THAT(Attack(*function), testing::MatchesRegex("[1-9][0-9]*")) << function->name;
+            // Past its argument tests, only a getter that says so raises, when what it looks up is missing.
+            EXPECT_EQ(Call("ownError ~= nil"), function->raisesWhenMissing ? "true" : "false")
+                << function->name << ": " << Call("tostring(ownError)");
             RunFrames();
             CNetworkManager::SharedManager()->Disconnect();
             TakeEvents();

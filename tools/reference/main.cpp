@@ -25,16 +25,20 @@ Scripts are Lua 5.1: `unpack`, not `table.unpack`. They are written in UTF-8, an
 so every text that reaches a function, and every text that one returns, is GBK.
 
 Every function is called with a colon: `Global:GetRemainder(7, 3)` on a class, `widget:SetEnable(true)` on a value.
-An argument of the wrong kind raises an error. One in `[brackets]` may be left out, and a name that ends in `...`
-stands for a varying number. Results are listed by name, with their kind where it is always the same. A function that
-takes a `key` lists under its line the keys that it knows, each with what it gives; a key that is not listed gives
-nothing and does nothing.
+An argument of the wrong kind raises an error that names its place as "Param N", counting the class table or the value
+before the colon as parameter 1, so that the first argument in the brackets is Param 2: `Global:GetRemainder(7, {})`
+raises `ToLua Error 'CGlobalScriptFuntion::GetRemainder' Param 3 is not Number.` One in `[brackets]` may be left out,
+and a name that ends in `...` stands for a varying number. Results are listed by name, with their kind where it is
+always the same. A function that takes a `key` lists under its line the keys that it knows, each with what it gives; a
+key that is not listed gives nothing and does nothing.
 
 A getter returns no values where there is nothing to get: an index outside its list, a row that the tables lack, a key
 that it does not know; a key's line says where a function gives something else, such as "" or 0. The player's own record
 and the settings that the server sends are there from the start with their first values, so before a login their getters
 return mostly "" and 0 (1 for the player's level and VIP level), not nothing. The player's lists, such as the cards, the
-bag and the teams, are empty until the server fills them, so getters into them return nothing.
+bag and the teams, are empty until the server fills them, so getters into them return nothing. A getter whose results
+end in "or raises an error" raises one instead, when what it looks up is missing, such as a window or a widget of a name
+that is not there; like any error, it ends the chunk that runs.
 )";
 
 constexpr const char* kExitCodes = R"(Exit status:
@@ -102,7 +106,8 @@ std::string Signature(const lua::Binding& function) {
         params.push_back(Parameter(param, index < names.parameters.size() ? names.parameters[index] : ""));
         ++index;
     }
-    const std::string results = Results(function, names.results);
+    const std::string results =
+        Results(function, names.results) + (function.raisesWhenMissing ? ", or raises an error" : "");
     return fmt::format("{}:{}({}){}{}", function.isStatic ? function.className : "value", function.name,
                        fmt::join(params, ", "), results.empty() ? "" : " -> ", results);
 }

@@ -108,6 +108,11 @@ public:
     }
     Binding& takesKeys(std::initializer_list<Key> list) { return takesKeys(std::span(list.begin(), list.end())); }
 
+    // For a getter that raises an error, rather than returning nothing, when what it looks up is missing.
+    Binding& raiseWhenMissing() {
+        raisesWhenMissing = true;
+        return *this;
+    }
     // For a function whose argument errors carry another name than the one scripts call.
     void reportAs(std::string_view otherName) { reportedName = otherName; }
     // For a function that does not even look at parameter 1.
@@ -130,6 +135,7 @@ public:
     std::vector<Key> keys;
     bool isStatic = true;
     bool testsSelf = true;
+    bool raisesWhenMissing = false;
     // For a method: runs on its object between the argument tests and the call.
     void (*prepareSelf)(engine::Object&) = nullptr;
 

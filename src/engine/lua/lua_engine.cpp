@@ -1,5 +1,6 @@
 #include "engine/lua/lua_engine.h"
 
+#include <fmt/core.h>
 #include <tolua++.h>
 
 #include <lua.hpp>
@@ -35,11 +36,50 @@ void addModuleLoader(lua_State* state) {
     lua_call(state, 1, 0);
 }
 
+// Whether the text begins with SOURCE:LINE:, as Lua's own errors and those that scripts raise do. SOURCE is
+// [string "..."] for a chunk from memory, whose first line may hold colons and brackets of its own, or else a name
+// that holds no colon.
+bool beginsWithPosition(std::string_view text) {
+    constexpr std::string_view kChunkStart = "[string \"";
+    constexpr std::string_view kChunkEnd = "\"]:";
+    const auto followedByLine = [text](size_t colon) {
+        size_t end = colon + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        return end > colon + 1 && end < text.size() && text[end] == ':';
+    };
+    if (!text.starts_with(kChunkStart)) {
+        const size_t colon = text.find(':');
+        return colon != 0 && colon != std::string_view::npos && followedByLine(colon);
+    }
+    const size_t firstLineEnd = text.find('\n');
+    for (size_t end = text.find(kChunkEnd); end < firstLineEnd; end = text.find(kChunkEnd, end + 1))
+        if (followedByLine(end + kChunkEnd.size() - 1)) return true;
+    return false;
+}
+
+// The message handler of a chunk: it runs where the error was raised, before the stack unwinds, and notes where the
+// innermost Lua function stands, which is the Lua code that made the call when a C function raised the error. It
+// leaves the error as it is.
+int notePosition(lua_State* state) {
+    auto& position = *static_cast<std::string*>(lua_touserdata(state, lua_upvalueindex(1)));
+    position.clear();
+    if (const std::optional<std::string_view> text = lua::toText(state, 1); text && beginsWithPosition(*text)) return 1;
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(state, level, &frame) != 0; ++level) {
+        lua_getinfo(state, "Sl", &frame);
+        if (frame.currentline > 0) {
+            position = fmt::format("{}:{}:", frame.short_src, frame.currentline);
+            break;
+        }
+    }
+    return 1;
+}
+
 // Pops the error value.
-void showError(lua_State* state) {
+void showError(lua_State* state, std::string position = {}) {
     const std::string error(lua::toText(state, -1).value_or("(error object is not a string)"));
     lua_pop(state, 1);
-    showMessageBox(error, "Lua Error");
+    showMessageBox(error, "Lua Error", std::move(position));
 }
 
 }  // namespace
@@ -54,14 +94,22 @@ LuaEngine::LuaEngine() : state_(luaL_newstate()) {
     luaL_openlibs(state_);
     tolua_open(state_);
     addModuleLoader(state_);
+    lua_pushlightuserdata(state_, &errorPosition_);
+    lua_pushcclosure(state_, notePosition, 1);
+    errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);
 }
 
 bool LuaEngine::doString(const std::string& text) { return doBuffer(text, text); }
 
 bool LuaEngine::doBuffer(std::string_view chunk, const std::string& chunkName) {
-    const bool ran =
-        luaL_loadbuffer(state_, chunk.data(), chunk.size(), chunkName.c_str()) == 0 && lua_pcall(state_, 0, 0, 0) == 0;
-    if (!ran) showError(state_);
+    // The handler does not run for a chunk that does not compile, and no earlier chunk's position may stay for it.
+    errorPosition_.clear();
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, errorHandler_);
+    const int handler = lua_gettop(state_);
+    const bool ran = luaL_loadbuffer(state_, chunk.data(), chunk.size(), chunkName.c_str()) == 0 &&
+                     lua_pcall(state_, 0, 0, handler) == 0;
+    if (!ran) showError(state_, errorPosition_);
+    lua_remove(state_, handler);
     return ran;
 }
 

@@ -15,7 +15,8 @@ public:
 
     lua_State* state() const { return state_; }
 
-    // Both run one chunk. An error is shown in a message box titled "Lua Error"; the stack is left as it was.
+    // Both run one chunk. An error is shown in a message box titled "Lua Error", with the position of the Lua code that
+    // made the failing call where the error's text gives none; the stack is left as it was.
     bool doString(const std::string& text);
     bool doBuffer(std::string_view chunk, const std::string& chunkName);
 
@@ -25,6 +26,10 @@ private:
     LuaEngine();
 
     lua_State* state_;
+    // In the registry, so that running a chunk allocates nothing for it.
+    int errorHandler_;
+    // Written by the handler while the failing stack is still whole.
+    std::string errorPosition_;
 };
 
 }  // namespace tavimor::engine

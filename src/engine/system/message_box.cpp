@@ -14,9 +14,9 @@ constexpr size_t kMaxHistory = 1024;
 
 }  // namespace
 
-void showMessageBox(std::string text, std::string title) {
+void showMessageBox(std::string text, std::string title, std::string position) {
     LogWarning("[{}] {}", title, text);
-    MessageBoxes::shared().add({std::move(title), std::move(text)});
+    MessageBoxes::shared().add({std::move(title), std::move(text), std::move(position)});
 }
 
 std::string shownAsUtf8(const std::string& text) {

@@ -11,12 +11,15 @@ namespace tavimor::engine {
 struct MessageBox {
     std::string title;
     std::string text;
+    // For a Lua error whose text names no position: where the Lua code stood that made the failing call, as
+    // SOURCE:LINE:. The screen does not show it, so boxes that differ only here are equal and merge.
+    std::string position;
 
-    bool operator==(const MessageBox&) const = default;
+    bool operator==(const MessageBox& other) const { return title == other.title && text == other.text; }
 };
 
 // Logs the message and queues it for the screen; never blocks. Main thread only.
-void showMessageBox(std::string text, std::string title);
+void showMessageBox(std::string text, std::string title, std::string position = {});
 
 // A box's text or title as the screen shows it, in UTF-8: boxes quote scripts, which are GBK, as well as paths, which
 // are UTF-8.

@@ -16,7 +16,7 @@ CUINode* GetUINodeByName(CUIInterface& window, std::string_view name) {
 void OpenWindowClass() {
     lua::ObjectClass<CUIInterface> window("CUIInterface", "CLuaUI_Interface", "Layer");
     window.method<&CUIInterface::GetName>("GetName", "-> name");
-    window.method<GetUINodeByName>("GetUINodeByName", "name -> widget");
+    window.method<GetUINodeByName>("GetUINodeByName", "name -> widget").raiseWhenMissing();
     window.method<&CUIInterface::getOpacity>("GetOpacity", "-> opacity");
     window.method("SetOpacity", "opacity", [](CUIInterface& self, lua::Byte opacity) { self.setOpacity(opacity); });
 }

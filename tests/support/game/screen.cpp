@@ -101,7 +101,8 @@ std::string Screen::Notes() {
 
 std::vector<std::string> Screen::Boxes() {
     std::vector<std::string> boxes;
-    for (const auto& [title, text] : engine::MessageBoxes::shared().takeHistory()) boxes.push_back(title + ": " + text);
+    for (const engine::MessageBox& box : engine::MessageBoxes::shared().takeHistory())
+        boxes.push_back(box.title + ": " + box.text);
     return boxes;
 }
 
