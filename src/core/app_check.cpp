@@ -72,7 +72,8 @@ bool Compiles(std::string_view source) {
     return lua && luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0;
 }
 
-// The scripts that the game runs at its start: each window's and each logic script.
+// The scripts that the window and logic-script tables name, as the game names them. It runs them all at its start
+// but that of a window that it skips for want of a layout, which the packer compiled all the same.
 std::vector<std::string> ScriptsRunAtStart(const OpenedPackage& package) {
     std::vector<std::string> scripts;
     const auto collect = [&](Table table, Column column) {

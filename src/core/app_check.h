@@ -9,10 +9,11 @@ namespace tavimor {
 enum class AppFault { None, NotAZip, NoMainPackage, Damaged, NoKeys, WrongKeys, WrongTableKeys, WrongScriptKeys };
 
 // Reads the main package out of the archive whole, which finds any damage, and opens it with the installed keys, as
-// the game will. Then it deciphers with them every table and every script that the game runs at its start, and judges
-// the plain text, since a wrong key deciphers without an error: each table must be GBK with lines of types that name
-// types only, as the table reader takes it without a box, and each script must compile. Whatever the packer packs
-// passes. For a launcher, before the game starts: it shows no box, runs nothing and writes nothing.
+// the game will. Then it deciphers with them every table, and every script that the window and logic-script tables
+// name (the game skips the script of a window whose layout it lacks), and judges the plain text, since a wrong key
+// deciphers without an error: each table must be GBK with lines of types that name types only, as the table reader
+// takes it without a box, and each script must compile. Whatever the packer packs passes. For a launcher, before the
+// game starts: it shows no box, runs nothing and writes nothing.
 AppFault CheckAppArchive(const std::string& path);
 
 }  // namespace tavimor

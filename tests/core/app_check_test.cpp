@@ -52,5 +52,59 @@ TEST_F(AppCheck, RefusesKeysWhoseTableOrScriptSeedSelectsAnotherRow) {
     }
 }
 
+// Games that the packer takes, in the shapes that the game reads: the keys that packed each pass, and a tables' or
+// scripts' seed that selects another row is refused wherever the game would meet it. A game whose tables name no
+// script has nothing that the scripts' seed can be checked against.
+TEST_F(AppCheck, JudgesEveryShapeOfGameThatThePackerTakes) {
+    constexpr std::string_view kWindows = "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n";
+    const std::string noWindow = std::string(kWindows) + "1\t\t\t\n";
+    const struct {
+        const char* game;
+        std::vector<std::pair<std::string, std::string>> files;
+        AppFault wrongScripts;
+    } kCases[] = {
+        {"CR and CR LF line ends, and GBK text",
+         {{"tables/ui.tsv", "##id\tlayout\twideLayout\tscript\rINT\tSTRING\tSTRING\tSTRING\r1\tW.xml\tW.xml\tW\r"},
+          {"files/W.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n"},
+          {"scripts/W.lua",
+           "function W_Init() end\nfunction W_OnShow() end\n"
+           "function W_OnClose() end\nfunction W_OnEvent() end\n"},
+          {"tables/cards.tsv", "##id\tname\r\nINT\tSTRING\r\n7\t中文名字\r\n"}},
+         AppFault::WrongScriptKeys},
+        {"comments, and a second line of types among the data",
+         {{"tables/ui.tsv", noWindow},
+          {"tables/cards.tsv", "# 卡牌\n##id\tname\nINT\tSTRING\n7\t中文\n# 另一段\nINT\n8\tx\t3\n"}},
+         AppFault::None},
+        {"a logic script whose name is not ASCII",
+         {{"tables/ui.tsv", noWindow},
+          {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\t规则\n"},
+          {"scripts/规则.lua", "Rules = '规则'\n"}},
+         AppFault::WrongScriptKeys},
+        {"a window without a layout, whose script is there",
+         {{"tables/ui.tsv", std::string(kWindows) + "1\t\t\tLone\n"}, {"scripts/Lone.lua", "Lone = 1\n"}},
+         AppFault::WrongScriptKeys},
+        {"no script at all", {{"tables/ui.tsv", noWindow}}, AppFault::None},
+    };
+    for (const auto& [game, files, wrongScripts] : kCases) {
+        SCOPED_TRACE(game);
+        const TempDir folder;
+        WriteLogos(folder);
+        for (const auto& [name, content] : files) folder.Write(name, content);
+        InstallKeys(packed);
+        const std::string app = folder.Path("app.zip");
+        ASSERT_NO_THROW(pack::PackGame(folder.Path(), app));
+        EXPECT_EQ(CheckAppArchive(app), AppFault::None);
+        KeySet keys = packed;
+        keys.tableSeed = Shifted(packed.tableSeed, 1);
+        InstallKeys(keys);
+        EXPECT_EQ(CheckAppArchive(app), AppFault::WrongTableKeys);
+        keys = packed;
+        keys.scriptSeed = Shifted(packed.scriptSeed, 1);
+        InstallKeys(keys);
+        EXPECT_EQ(CheckAppArchive(app), wrongScripts);
+        EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+    }
+}
+
 }  // namespace
 }  // namespace tavimor::test
