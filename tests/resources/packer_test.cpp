@@ -279,8 +279,13 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"files/button.png", "\x89PNG\r\n"}},
          {"tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:4: window 2 names the layout button.png, which is none: it is no XML",
+          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element",
           "files/button.png:1: Start tag expected, '<' not found"}},
+        // A fault before the root element, such as a declaration that the game refuses, leaves the reader without one.
+        {true,
+         {{"files/Window.xml", "<!DOCTYPE UIWindow [\n<!ENTITY e \"x\">\n]>\n<UIWindow/>\n"}},
+         {"tables/ui.tsv:3: window 1 names the layout Window.xml, in which the game's reader finds no root element",
+          "files/Window.xml:2: entity declarations are not allowed"}},
         // A field past the last column is named as such, also when it is no text.
         {true,
          {{"tables/item.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
