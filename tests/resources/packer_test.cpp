@@ -241,6 +241,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/item.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
          {"tables/item.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
           "tables/item.tsv:3: column 3 (n) is not UTF-8", "tables/item.tsv:4: column 4 is not UTF-8",
+          "tables/item.tsv:4: field 4 has no column; the table has 3",
           "tables/item.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
@@ -278,8 +279,19 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"files/button.png", "\x89PNG\r\n"}},
          {"tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:4: window 2 names the layout button.png, which is none: it is no XML",
+          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element",
           "files/button.png:1: Start tag expected, '<' not found"}},
+        // A fault before the root element, such as a declaration that the game refuses, leaves the reader without one.
+        {true,
+         {{"files/Window.xml", "<!DOCTYPE UIWindow [\n<!ENTITY e \"x\">\n]>\n<UIWindow/>\n"}},
+         {"tables/ui.tsv:3: window 1 names the layout Window.xml, in which the game's reader finds no root element",
+          "files/Window.xml:2: entity declarations are not allowed"}},
+        // A field past the last column is named as such, also when it is no text.
+        {true,
+         {{"tables/item.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
+         {"tables/item.tsv:3: column 3 is not UTF-8", "tables/item.tsv:3: field 3 has no column; the table has 2",
+          "tables/item.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/item.tsv:4: field 4 has no column; the table has 2"}},
     };
     for (const auto& [onSmallestGame, files, faults] : kCases) {
         const TempDir game;

@@ -119,10 +119,12 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             const std::optional<std::string> packed = contents.PackedName(layout);
             Faults ofFile;  // after the row's own
             const std::optional<std::string> root = packed ? layouts.Named(*packed, ofFile) : std::nullopt;
-            if (root && *root != kLayoutRoot) {
-                fault(fmt::format("names the layout {}, which is none: {}", shown,
-                                  root->empty() ? "it is no XML"
-                                                : fmt::format("its root element is {}, not {}", *root, kLayoutRoot)));
+            // The reader finds no root element when it stops before one, at a fault of the file.
+            if (root && root->empty())
+                fault(fmt::format("names the layout {}, in which the game's reader finds no root element", shown));
+            if (root && !root->empty() && *root != kLayoutRoot) {
+                fault(fmt::format("names the layout {}, which is none: its root element is {}, not {}", shown, *root,
+                                  kLayoutRoot));
             }
             faults.insert(faults.end(), ofFile.begin(), ofFile.end());
         }

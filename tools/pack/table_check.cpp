@@ -130,8 +130,10 @@ private:
         if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());
         for (size_t field = types_.size() + 1; !line.empty(); ++field) {
             const std::string_view extra = TakeTableField(line);
-            if (extra.empty() || FindGbkFault(extra)) continue;
-            Fault("field {} (\"{}\") has no column; the table has {}", field, extra, types_.size());
+            if (extra.empty()) continue;
+            // A field without a GBK form has been shown in its encoding fault.
+            const std::string shown = FindGbkFault(extra) ? "" : fmt::format(" (\"{}\")", extra);
+            Fault("field {}{} has no column; the table has {}", field, shown, types_.size());
             break;
         }
         if (!types_.empty() && types_[0] == EnumTabEleType::Int && Holds<int32_t>(id))
