@@ -32,8 +32,8 @@ void SetMessageBoxesModal(bool modal);
 // The title and text of each box since the last call.
 std::vector<std::pair<std::string, std::string>> TakeMessageBoxes();
 // Sees each box as it is shown, with its text in UTF-8 as the screen has it; TakeMessageBoxes returns it all the same.
-// The position, which the screen does not show, is where the Lua code stood that made the failing call, for a
-// "Lua Error" box whose text names none, as SOURCE:LINE:; it is empty for every other box.
+// The position, which the screen does not show, is where the Lua code stood that made the failing call, for the error
+// of a running Lua chunk whose text names none, as SOURCE:LINE:; it is empty for every other box.
 void ObserveMessageBoxes(
     std::function<void(const std::string& title, const std::string& text, const std::string& position)> observer);
 

@@ -15,8 +15,9 @@ public:
 
     lua_State* state() const { return state_; }
 
-    // Both run one chunk. An error is shown in a message box titled "Lua Error", with the position of the Lua code that
-    // made the failing call where the error's text gives none; the stack is left as it was.
+    // Both run one chunk. An error is shown in a message box titled "Lua Error"; where the error's text gives no
+    // position, the box notes beside it, unshown, the position of the Lua code that made the failing call. The stack is
+    // left as it was.
     bool doString(const std::string& text);
     bool doBuffer(std::string_view chunk, const std::string& chunkName);
 
