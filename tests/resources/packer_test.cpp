@@ -257,6 +257,17 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n1\tGreeting\n"}},
          {"tables/logicScript.tsv:4: id 1 is also on line 3",
           "tables/logicScript.tsv:4: row 1 names the script Greeting, but there is no scripts/Greeting.lua"}},
+        // A row whose id is out of range is named by the id that it writes, not by the one that the game reads.
+        {true,
+         {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
+          {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
+         {"tables/logicScript.tsv:3: column 1 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
+          "to 2147483647)",
+          "tables/ui.tsv:4: column 1 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
+          "2147483647)",
+          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks",
+          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
+          "scripts/Greeting.lua"}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:2: \"STRNG\" is not INT, FLOAT or STRING (types follow every line that begins with #)"}},

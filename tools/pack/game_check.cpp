@@ -6,6 +6,7 @@
 #include <lua.hpp>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "base/check.h"
@@ -22,12 +23,17 @@ namespace {
 constexpr std::string_view kModuleExtension = ".lua";
 
 // The rows as the game reads them, each with its line.
+// Visits each row with its line and its id as written, which an id out of range is not as the game reads it.
 void ForEachRow(const ConvertedTable& table, auto visit) {
     LoadTable rows;
     rows.ReadText(table.text);
     TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
-    for (int index = 0; index < rows.GetRecordsNum(); ++index)
-        visit(rows.GetFieldDataByLine(index), table.rowLines[static_cast<size_t>(index)]);
+    TAVIMOR_CHECK(table.rowIds.size() == table.rowLines.size());
+    for (int index = 0; index < rows.GetRecordsNum(); ++index) {
+        const TableRow row = rows.GetFieldDataByLine(index);
+        const std::string& written = table.rowIds[static_cast<size_t>(index)];
+        visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);
+    }
 }
 
 // Why the game would not find the script that a row names; nothing when it would.
@@ -99,9 +105,9 @@ void Layouts::Fault(File& file, Faults& faults) {
 
 void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
                   Faults& faults) {
-    ForEachRow(table, [&](const TableRow& row, int line) {
+    ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         const auto fault = [&](const std::string& what) {
-            faults.push_back(fmt::format("{}:{}: window {} {}", path, line, row.Int(WindowColumn::Id), what));
+            faults.push_back(fmt::format("{}:{}: window {} {}", path, line, id, what));
         };
         bool hasLayout = false;
         std::string previous;  // so that a layout for both shapes of screen is faulted once
@@ -136,9 +142,9 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
 
 void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
                        Faults& faults) {
-    ForEachRow(table, [&](const TableRow& row, int line) {
+    ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         if (const auto script = ScriptFault(row.Text(LogicScriptColumn::Script), contents, "every row"))
-            faults.push_back(fmt::format("{}:{}: row {} {}", path, line, row.Id(), *script));
+            faults.push_back(fmt::format("{}:{}: row {} {}", path, line, id, *script));
     });
 }
 

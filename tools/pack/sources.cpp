@@ -57,7 +57,7 @@ ConvertedTable ConvertTable(const std::string& path) {
     TableCheckResult check = CheckTable(source, path);
     ConvertedText gbk = ConvertText(source, Encoding::Utf8, Encoding::Gbk);
     return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable, std::move(check.rowLines),
-            std::move(check.faults), gbk.complete && check.columnsKnown};
+            std::move(check.rowIds), std::move(check.faults), gbk.complete && check.columnsKnown};
 }
 
 std::string ConvertScript(const std::string& path) {

@@ -11,7 +11,8 @@ inline constexpr char kEmptyTable[] = "##id\nINT\n";
 
 struct ConvertedTable {
     std::string text;
-    std::vector<int> rowLines;  // the line of each row that the game stores
+    std::vector<int> rowLines;        // the line of each row that the game stores
+    std::vector<std::string> rowIds;  // the id of each row as written, in UTF-8
     // A line for each way in which the game would read the table otherwise than it is written.
     std::vector<std::string> faults;
     // Whether the text holds every row, so that what the rows name can be checked, faults or not.

@@ -123,8 +123,11 @@ private:
     // The reader stores no row for a line of empty fields, and drops empty fields past the last column.
     void CheckRecord(std::string_view line) {
         if (line.find_first_not_of('\t') == std::string_view::npos) return;
-        if (!types_.empty()) result_.rowLines.push_back(line_);
         const std::string_view id = line.substr(0, line.find('\t'));
+        if (!types_.empty()) {
+            result_.rowLines.push_back(line_);
+            result_.rowIds.emplace_back(id);
+        }
         const auto fields = static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
         for (size_t column = 0; column < types_.size(); ++column) CheckCell(column, TakeTableField(line));
         if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());

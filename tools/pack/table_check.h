@@ -11,6 +11,8 @@ struct TableCheckResult {
     std::vector<std::string> faults;
     // The line of each row that the game stores, in the order of its rows.
     std::vector<int> rowLines;
+    // The id of each row as the text writes it, which a fault names the row by; the game may read another.
+    std::vector<std::string> rowIds;
     // False when a line of types is broken, and the check ended there.
     bool columnsKnown = true;
 };
