@@ -26,11 +26,6 @@ so every text that reaches a function, and every text that one returns, is GBK. 
 is, not converted: a text in it that is not ASCII reaches a function as UTF-8 and shows garbled, unless the function
 takes an `isUtf8` flag, as `SetText(text, false, true)` does. Keep such texts in a script of `scripts/` or in a table.
 
-`value:SetEvent(event, script)` keeps a line of Lua, such as `Main_Tapped()`, that the widget runs on that event; a
-`CUISpriteButton` has "Activate" (let go over it), "Select" and "Unselect"; a `CUIActionBtn` "DragBegin", "DragMove",
-"DragEnd" and "Activate"; a `CUIList` "OnLeft", "OnRight" and "OnMoveEnd"; a `CUIFloatPad` "OnLeft" and "OnRight"; a
-`CUIHome` "onBoundLeft", "onBoundRight" and "onMove"; a `CUISliderBar` "OnProgress". Any other name does nothing.
-
 Every function is called with a colon: `Global:GetRemainder(7, 3)` on a class, `widget:SetEnable(true)` on a value.
 An argument of the wrong kind raises an error that names its place as "Param N", counting the class table or the value
 before the colon as parameter 1, so that the first argument in the brackets is Param 2: `Global:GetRemainder(7, {})`
