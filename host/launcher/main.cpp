@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         FILE* output = options.script.empty() ? stdout : SetStandardOutputAside();
-        if (!options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys)) Leave(false);
+        if (std::string error; !options.keys.empty() && !tavimor::embedding::LoadKeys(options.keys, error))
+            throw std::runtime_error(error);
         if (!options.app.empty()) {
             if (const std::string refusal = AppRefusal(options); !refusal.empty()) throw std::runtime_error(refusal);
         }

@@ -10,7 +10,11 @@
 
 namespace tavimor::embedding {
 
-bool LoadKeys(const std::string& path) { return InstallKeyFile(path); }
+bool LoadKeys(const std::string& path, std::string& error) {
+    std::optional<KeySet> keys = LoadKeyFile(path, error);
+    if (keys) InstallKeys(std::move(*keys));
+    return keys.has_value();
+}
 
 AppFault CheckApp(const std::string& archivePath) { return CheckAppArchive(archivePath); }
 

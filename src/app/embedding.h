@@ -20,8 +20,8 @@ struct Deployment;
 #pragma GCC visibility push(default)
 namespace tavimor::embedding {
 
-// Before the game starts. False, after a line in the log, for a file that cannot be used.
-bool LoadKeys(const std::string& path);
+// Before the game starts. False for a file that cannot be used, with `error` one line that names it and says why.
+bool LoadKeys(const std::string& path, std::string& error);
 // After LoadKeys, whether the game could be played from this app archive.
 AppFault CheckApp(const std::string& archivePath);
 // Before the Java side names the channel.

@@ -7,7 +7,6 @@
 #include <set>
 
 #include "base/files.h"
-#include "base/log.h"
 
 namespace tavimor {
 namespace {
@@ -144,17 +143,6 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
     }
     if (const std::string shortcoming = reader.Shortcoming(); !shortcoming.empty()) return fail(shortcoming);
     return std::move(reader.keys);
-}
-
-bool InstallKeyFile(const std::string& path) {
-    std::string error;
-    std::optional<KeySet> keys = LoadKeyFile(path, error);
-    if (!keys) {
-        LogError("{}", error);
-        return false;
-    }
-    InstallKeys(std::move(*keys));
-    return true;
 }
 
 bool SaveKeyFile(const KeySet& keys, const std::string& path) {

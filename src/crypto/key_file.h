@@ -12,8 +12,6 @@ namespace tavimor {
 
 // On failure `error` is one line that names the file and the fault, and never a key.
 std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error);
-// Loads the file and installs its keys; logs why when it cannot.
-bool InstallKeyFile(const std::string& path);
 // Only the owner may read the file.
 [[nodiscard]] bool SaveKeyFile(const KeySet& keys, const std::string& path);
 

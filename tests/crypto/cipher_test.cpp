@@ -160,7 +160,10 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
 
     std::string text = folder.Read("keys");
     text.insert(text.find("\n[rsaKeyN]"), folder.Read("rc4Key.txt"));
-    ASSERT_TRUE(InstallKeyFile(folder.Write("keys", text)));
+    std::string error;
+    std::optional<KeySet> read = LoadKeyFile(folder.Write("keys", text), error);
+    ASSERT_TRUE(read) << error;
+    InstallKeys(std::move(*read));
     EXPECT_EQ(InstalledKeys()->rc4.rows.size(), 4u + 512);
     EXPECT_EQ(InstalledKeys()->aes.rows, keys.aes.rows);
     EXPECT_EQ(InstalledKeys()->tableSeed, keys.tableSeed);
@@ -178,7 +181,6 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
         {text.substr(0, text.find("[desKey1]")), "the table desKey1 is missing"},
         {"", "plainScriptSeed is missing"}};
     for (const auto& [content, why] : faults) {
-        std::string error;
         EXPECT_FALSE(LoadKeyFile(folder.Write("keys", content), error));
         EXPECT_EQ(error, "key file " + path + ": " + why);
     }

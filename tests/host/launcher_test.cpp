@@ -65,6 +65,7 @@ TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
         SCOPED_TRACE(options);
         EXPECT_GT(Play("", options), 0);
         const std::string error = folder_.Read("err");
+        EXPECT_THAT(error, testing::StartsWith("tavimor: "));
         EXPECT_THAT(error, HasSubstr(named));
         EXPECT_EQ(error.find('\n'), error.size() - 1);
     }
