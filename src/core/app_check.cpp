@@ -82,8 +82,8 @@ std::vector<std::string> ScriptsRunAtStart(const OpenedPackage& package) {
         for (int line = 0; line < rows.GetRecordsNum(); ++line)
             scripts.emplace_back(rows.GetFieldDataByLine(line).Text(column));
     };
-    collect(Table::Windows, WindowColumn::Script);
-    collect(Table::LogicScripts, LogicScriptColumn::Script);
+    collect(Table::Windows, kWindows["script"]);
+    collect(Table::LogicScripts, kLogicScripts["script"]);
     std::erase(scripts, "");
     return scripts;
 }

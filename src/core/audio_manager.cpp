@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "core/game_tables.h"
+#include "core/tables/audio.h"
 #include "engine/audio/sound_engine.h"
 
 namespace tavimor {
 namespace {
-
-enum class AudioColumn { Key = 1, File = 2 };
 
 engine::SoundEngine& Sound() { return engine::SoundEngine::shared(); }
 
@@ -23,7 +22,7 @@ CGameAudioManager* CGameAudioManager::SharedManager() {
 
 void CGameAudioManager::Init() {
     for (const TableRow& row : Rows(Table::Audio))
-        effectFiles_.emplace(row.Text(AudioColumn::Key), row.Text(AudioColumn::File));
+        effectFiles_.emplace(row.Text(kAudio["key"]), row.Text(kAudio["file"]));
 }
 
 void CGameAudioManager::update(float dt) {

@@ -3,15 +3,9 @@
 #include <set>
 
 #include "core/game_tables.h"
-#include "core/tables/message_boxes.h"
+#include "core/tables/dictionary.h"
 
 namespace tavimor {
-namespace {
-
-enum class StringColumn { Key = 1, Text = 2 };
-
-}  // namespace
-
 CGameTableDataPool* CGameTableDataPool::SharedPool() {
     static auto* const instance = new CGameTableDataPool;
     return instance;
@@ -25,15 +19,15 @@ void CGameTableDataPool::Init() {
 void CGameTableDataPool::InitStrDic() {
     strings_.clear();
     for (const TableRow& row : Rows(Table::Strings))
-        strings_.emplace(row.Text(StringColumn::Key), row.Text(StringColumn::Text));
+        strings_.emplace(row.Text(kStrings["key"]), row.Text(kStrings["text"]));
 }
 
 void CGameTableDataPool::InitMassageBoxDic() {
     messageBoxes_.clear();
     std::set<std::string_view> tips;
     for (const TableRow& row : Rows(Table::MessageBoxes)) {
-        messageBoxes_.emplace(row.Text(MessageBoxColumn::Key), row);
-        tips.emplace(row.Text(MessageBoxColumn::Text));
+        messageBoxes_.emplace(row.Text(kMessageBoxes["key"]), row);
+        tips.emplace(row.Text(kMessageBoxes["text"]));
     }
     tips_.assign(tips.begin(), tips.end());
 }

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "core/game_tables.h"
+#include "core/tables/filter_words.h"
 
 namespace tavimor {
 namespace {
-
-enum class FilterWordColumn { Word = 1 };
 
 constexpr int kWordsAssumedForEmptyTable = 100;
 
@@ -41,9 +40,10 @@ CWordFilterManager* CWordFilterManager::sharedWordFilterManager() {
 CWordFilterManager::CWordFilterManager() : filter_(SizedFor(RowCount(Table::FilterWords))) {
     for (int id = 1; id < RowCount(Table::FilterWords); ++id) {
         if (const TableRow row = FindRow(Table::FilterWords, id)) {
-            filter_.insert(row.Text(FilterWordColumn::Word));
-            words_.emplace(row.Text(FilterWordColumn::Word));
-            longestCandidate_ = std::max(longestCandidate_, row.Text(FilterWordColumn::Word).size());
+            const std::string_view word = row.Text(kFilterWords["word"]);
+            filter_.insert(word);
+            words_.emplace(word);
+            longestCandidate_ = std::max(longestCandidate_, word.size());
         }
     }
 }

@@ -5,13 +5,15 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "engine/java/java.h"
-#include "resources/table.h"
+#include "resources/table_columns.h"
 #include "resources/texture_sets.h"
 
 namespace tavimor {
 namespace {
 
-enum class LanguageColumn { Number, Name };
+// The language list: the first row names the default language, and every later one a language that the game knows.
+constexpr TableColumns kLanguages{"in file order",
+                                  {{1, "name", kString, "the language's name, as the folder list names it"}}};
 
 std::string NormalisedFolder(std::string_view folder) {
     for (const std::string_view prefix : {"/", "./", "../"}) {
@@ -83,9 +85,9 @@ bool ResFolders::LoadMultilingualConfig(const std::string& path) {
     knownLanguages_.clear();
     LoadTable table;
     if (!table.ReadFile(path)) return false;
-    if (const TableRow first = table.GetFieldDataByLine(0)) defaultLanguage_ = first.Text(LanguageColumn::Name);
+    if (const TableRow first = table.GetFieldDataByLine(0)) defaultLanguage_ = first.Text(kLanguages["name"]);
     for (int line = 1; line < table.GetRecordsNum(); ++line) {
-        knownLanguages_.emplace(table.GetFieldDataByLine(line).Text(LanguageColumn::Name));
+        knownLanguages_.emplace(table.GetFieldDataByLine(line).Text(kLanguages["name"]));
     }
     return true;
 }

@@ -6,13 +6,16 @@
 #include "engine/system/message_box.h"
 #include "resources/file_data.h"
 #include "resources/file_reader.h"
+#include "resources/table_columns.h"
 #include "resources/texture_sets.h"
 
 namespace tavimor {
 namespace {
 
 constexpr char kResConfigName[] = "ResConfig.tab";
-enum class ResConfigColumn { Id, Name };
+// The resource list of a patch, whose rows are found by name.
+constexpr TableColumns kResConfig{"by the file's name in column 1, of which the first row counts",
+                                  {{1, "name", kString, "the name that the row is found by"}}};
 
 }  // namespace
 
@@ -97,7 +100,7 @@ bool CCResPathManager::ResConfig::Load(std::string_view text) {
     const bool read = table.ReadText(text);
     for (int line = 0; line < table.GetRecordsNum(); ++line) {
         const TableRow row = table.GetFieldDataByLine(line);
-        rows.try_emplace(row.Text(ResConfigColumn::Name), row);
+        rows.try_emplace(row.Text(kResConfig["name"]), row);
     }
     return read;
 }

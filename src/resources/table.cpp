@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 
 #include "base/numbers.h"
 #include "base/value_cast.h"
@@ -26,18 +27,31 @@ std::vector<TabEleData> TableRow::Cells() const {
     return cells;
 }
 
+namespace {
+
+// A declared column is read as its declaration types it, since the packer checks tables against that type. Any other
+// read is a slip of ours, which the debug build stops at; a release build reads 0 or "" as for a mistyped column.
+constexpr bool ReadsAsDeclared(Column column, bool asText) {
+    return !column.declared || (*column.declared == EnumTabEleType::String) == asText;
+}
+
+}  // namespace
+
 int32_t TableRow::Int(Column column) const {
+    assert(ReadsAsDeclared(column, false));
     const TabEleData cell = Cell(column).value_or(0);
     if (const auto* number = std::get_if<float>(&cell)) return SaturateTo<int32_t>(*number);
     return std::holds_alternative<int32_t>(cell) ? std::get<int32_t>(cell) : 0;
 }
 
 float TableRow::Float(Column column) const {
+    assert(ReadsAsDeclared(column, false));
     const TabEleData cell = Cell(column).value_or(0);
     return std::holds_alternative<float>(cell) ? std::get<float>(cell) : static_cast<float>(Int(column));
 }
 
 std::string_view TableRow::Text(Column column) const {
+    assert(ReadsAsDeclared(column, true));
     const TabEleData cell = Cell(column).value_or(0);
     return std::holds_alternative<std::string_view>(cell) ? std::get<std::string_view>(cell) : "";
 }

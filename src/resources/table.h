@@ -16,13 +16,16 @@ enum class EnumTabEleType { Int, Float, String };
 // One cell; the alternatives are in the order of EnumTabEleType.
 using TabEleData = std::variant<int32_t, float, std::string_view>;
 
-// A column's position, given by any table's column enum.
+// A column's position: a table's declared column (resources/table_columns.h), or a number that a script or file gives.
 struct Column {
     template <class T>
         requires std::is_enum_v<T> || std::is_integral_v<T>
     constexpr Column(T column) : index(static_cast<size_t>(column)) {}
+    constexpr Column(size_t position, EnumTabEleType type) : index(position), declared(type) {}
 
     size_t index;
+    // The type that the declaration gives the column, which the library reads it as; none for a bare position.
+    std::optional<EnumTabEleType> declared;
 };
 
 // A view of one row, valid while its table is unchanged. A missing row tests false; a missing cell reads as 0 or "".

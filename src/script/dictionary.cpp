@@ -1,5 +1,6 @@
 #include "core/dictionary.h"
 
+#include "core/tables/dictionary.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
@@ -16,9 +17,11 @@ lua::Value GetStrByDic(std::string_view key, std::optional<bool> withMarks) {
 }
 
 lua::Results GetMassageBoxDataByDic(std::string_view key) {
-    static constexpr CellRef kCells[] = {TextAt(2),  IntAt(3),   TextAt(4),  TextAt(5),  TextAt(6),
-                                         TextAt(7),  TextAt(8),  TextAt(9),  TextAt(11), TextAt(13),
-                                         TextAt(10), TextAt(12), TextAt(14), IntAt(15)};
+    static constexpr auto cell = [](std::string_view name) consteval { return CellAt(kMessageBoxes[name]); };
+    static constexpr CellRef kCells[] = {cell("text"),   cell("number3"), cell("text4"),  cell("text5"),
+                                         cell("text6"),  cell("text7"),   cell("text8"),  cell("text9"),
+                                         cell("text11"), cell("text13"),  cell("text10"), cell("text12"),
+                                         cell("text14"), cell("number15")};
     return ReadCells(Pool().GetMassageBoxDataByDic(key), kCells);
 }
 

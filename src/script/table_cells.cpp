@@ -1,5 +1,7 @@
 #include "script/table_cells.h"
 
+#include <algorithm>
+
 #include "base/lists.h"
 #include "core/number_list.h"
 
@@ -10,6 +12,15 @@ std::vector<CellRef> WholeRow(std::string_view types) {
     for (size_t column = 1; const char type : types) {
         if (type != '-') cells.push_back(type == 't' ? TextAt(column) : type == 'i' ? IntAt(column) : FloatAt(column));
         ++column;
+    }
+    return cells;
+}
+
+std::vector<CellRef> DeclaredCells(TableColumnsView table, std::initializer_list<std::string_view> leftOut) {
+    std::vector<CellRef> cells;
+    for (const ColumnSpec& column : table.columns) {
+        if (column.position > 0 && std::ranges::find(leftOut, column.name) == leftOut.end())
+            cells.push_back(CellAt({column.position, column.type}));
     }
     return cells;
 }

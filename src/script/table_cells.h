@@ -7,6 +7,7 @@
 #include "core/game_tables.h"
 #include "engine/lua/binding.h"
 #include "engine/lua/results.h"
+#include "resources/table_columns.h"
 
 // For getters that only hand cells of a row on to the scripts: they list the cells, and the key or the function's name
 // says what those mean.
@@ -19,6 +20,11 @@ struct CellRef {
     CellKind type;
 };
 
+// A declared column, read as its declaration types it.
+constexpr CellRef CellAt(Column column) {
+    if (column.declared == kString) return {column, CellKind::Text};
+    return {column, column.declared == kFloat ? CellKind::Float : CellKind::Int};
+}
 constexpr CellRef IntAt(Column column) { return {column, CellKind::Int}; }
 constexpr CellRef FloatAt(Column column) { return {column, CellKind::Float}; }
 constexpr CellRef TextAt(Column column) { return {column, CellKind::Text}; }
@@ -27,6 +33,8 @@ constexpr CellRef FirstAt(Column column) { return {column, CellKind::FirstOfList
 
 // The cells from column 1 on, given by a letter each: text, integer, float, or '-' for one that is left out.
 std::vector<CellRef> WholeRow(std::string_view types);
+// Every declared column from column 1 on, in their order, but those named in `leftOut`.
+std::vector<CellRef> DeclaredCells(TableColumnsView table, std::initializer_list<std::string_view> leftOut = {});
 
 // No results for a missing row.
 lua::Results ReadCells(TableRow row, std::span<const CellRef> cells);

@@ -63,7 +63,7 @@ void CUIWindowManager::Init(const std::function<void()>& registerScriptFunctions
     CreateUIRootLayer(nullptr);
     std::vector<std::string> modules;
     for (const TableRow& row : Rows(Table::Windows)) {
-        if (LoadUIWindow(row)) modules.emplace_back(row.Text(WindowColumn::Script));
+        if (LoadUIWindow(row)) modules.emplace_back(row.Text(kWindows["script"]));
     }
     registerScriptFunctions();
 
@@ -72,12 +72,12 @@ void CUIWindowManager::Init(const std::function<void()>& registerScriptFunctions
         scripts->DoFile(module);
         scripts->DoString(module + "_Init()");
     }
-    for (const TableRow& row : Rows(Table::LogicScripts)) scripts->DoFile(row.Text(LogicScriptColumn::Script));
+    for (const TableRow& row : Rows(Table::LogicScripts)) scripts->DoFile(row.Text(kLogicScripts["script"]));
 }
 
 bool CUIWindowManager::LoadUIWindow(const TableRow& row) {
-    const int id = row.Int(WindowColumn::Id);
-    const auto layout = CGameDeviceConfig::IsRatio16X9() ? WindowColumn::Layout16X9 : WindowColumn::Layout;
+    const int id = row.Int(kWindows["id"]);
+    const auto layout = CGameDeviceConfig::IsRatio16X9() ? kWindows["wideLayout"] : kWindows["layout"];
     CUIInterface* window = CUIInterfaceManager::sharedManager()->LoadUIInterface(row.Text(layout));
     if (!window) {
         LogWarning("Window {} names no layout and is skipped", id);
@@ -85,14 +85,14 @@ bool CUIWindowManager::LoadUIWindow(const TableRow& row) {
     }
     const sUIWindowState& state = states_[id] = {
         .window = window,
-        .zOrder = row.Int(WindowColumn::ZOrder),
-        .group = row.Int(WindowColumn::Group),
-        .exclusiveLevel = row.Int(WindowColumn::ExclusiveLevel),
-        .freeOnShow = row.Int(WindowColumn::FreeOnShow) != 0,
-        .freeOnHide = row.Int(WindowColumn::FreeOnHide) != 0,
-        .scriptName = std::string(row.Text(WindowColumn::Script)),
-        .music = std::string(row.Text(WindowColumn::Music)),
-        .baseName = StripFolderAndExtension(row.Text(WindowColumn::Layout)),
+        .zOrder = row.Int(kWindows["zOrder"]),
+        .group = row.Int(kWindows["group"]),
+        .exclusiveLevel = row.Int(kWindows["exclusiveLevel"]),
+        .freeOnShow = row.Int(kWindows["freeOnShow"]) != 0,
+        .freeOnHide = row.Int(kWindows["freeOnHide"]) != 0,
+        .scriptName = std::string(row.Text(kWindows["script"])),
+        .music = std::string(row.Text(kWindows["music"])),
+        .baseName = StripFolderAndExtension(row.Text(kWindows["layout"])),
     };
     window->setTag(id);
     window->SetPriority(WrappingSub(0, state.zOrder));

@@ -111,7 +111,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
         };
         bool hasLayout = false;
         std::string previous;  // so that a layout for both shapes of screen is faulted once
-        for (const WindowColumn column : {WindowColumn::Layout, WindowColumn::Layout16X9}) {
+        for (const Column column : {kWindows["layout"], kWindows["wideLayout"]}) {
             const std::string layout(row.Text(column));
             // The window manager takes a layout without a base name for none.
             if (StripFolderAndExtension(layout).empty()) continue;
@@ -135,7 +135,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             faults.insert(faults.end(), ofFile.begin(), ofFile.end());
         }
         if (!hasLayout) return;
-        if (const auto script = ScriptFault(row.Text(WindowColumn::Script), contents, "each window with a layout"))
+        if (const auto script = ScriptFault(row.Text(kWindows["script"]), contents, "each window with a layout"))
             fault(*script);
     });
 }
@@ -143,7 +143,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
 void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
                        Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
-        if (const auto script = ScriptFault(row.Text(LogicScriptColumn::Script), contents, "every row"))
+        if (const auto script = ScriptFault(row.Text(kLogicScripts["script"]), contents, "every row"))
             faults.push_back(fmt::format("{}:{}: row {} {}", path, line, id, *script));
     });
 }

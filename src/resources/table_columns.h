@@ -1,0 +1,64 @@
+// What the library reads from a table, declared once per table: how it finds rows, and each column that it reads, with
+// the column's position, its name for the "##" line, its type and what it means. The code reads a column by its name,
+// which the compiler looks up, so that a position is written only here:
+//
+//     inline constexpr TableColumns kStrings{"by the key in column 1", {
+//         {1, "key", kString, "the key that scripts ask for"},
+//         {2, "text", kString, "the text under the key"},
+//     }};
+//
+//     row.Text(kStrings["text"])  // a name that is not declared does not compile
+//
+// The packer checks a table's line of types against these types, and the reference lists them.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "resources/table.h"
+
+namespace tavimor {
+
+// A column's type as a declaration gives it, in the words of a table's line of types.
+inline constexpr EnumTabEleType kInt = EnumTabEleType::Int;
+inline constexpr EnumTabEleType kFloat = EnumTabEleType::Float;
+inline constexpr EnumTabEleType kString = EnumTabEleType::String;
+
+struct ColumnSpec {
+    size_t position;
+    std::string_view name;
+    EnumTabEleType type;
+    std::string_view meaning;
+    // The script functions that hand the column to scripts or act on it for them, as "Function" or "Function(key)",
+    // separated by ", ". The reference checks that each exists and knows the key.
+    std::string_view scripts = {};
+};
+
+// A table's declaration as the packer and the reference see it, whatever its number of columns.
+struct TableColumnsView {
+    std::string_view rows;
+    std::span<const ColumnSpec> columns;
+};
+
+// Reached only when a column that the code names is not declared, which then does not compile.
+void NoColumnOfThatNameIsDeclared();
+
+template <size_t Count>
+struct TableColumns {
+    // How the library finds the rows that it reads: "by id", "in file order", "by the key in column 1".
+    std::string_view rows;
+    ColumnSpec columns[Count];
+
+    consteval Column operator[](std::string_view name) const {
+        for (const ColumnSpec& column : columns) {
+            if (column.name == name) return {column.position, column.type};
+        }
+        NoColumnOfThatNameIsDeclared();
+        return 0;
+    }
+
+    constexpr operator TableColumnsView() const { return {rows, columns}; }
+};
+
+}  // namespace tavimor
