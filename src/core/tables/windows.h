@@ -8,17 +8,19 @@ namespace tavimor {
 inline constexpr TableColumns kWindows{
     "in file order, at start-up",
     {
-        {0, "id", kInt, "the window's id: its tag, and the id that scripts show and hide it by"},
-        {1, "layout", kString, "the layout file in files/; a row without one has no window"},
-        {2, "wideLayout", kString, "the layout file used instead on a 16:9 screen"},
+        {0, "id", kInt, "the window's id, by which scripts show and hide it; its tag"},
+        {1, "layout", kString, "its layout in files/; a row whose layout is not there has no window"},
+        {2, "wideLayout", kString, "the layout used in its place on a 16:9 screen"},
         {3, "script", kString,
-         "the window's script in scripts/, without \".lua\", and the prefix of its functions, such as Main_Init"},
-        {4, "zOrder", kInt, "its order among the windows, front last; it takes touches before those below"},
-        {5, "group", kInt, "its group, of which one window is shown at a time; -1 for none"},
-        {6, "exclusiveLevel", kInt, "its exclusive touch level: windows below a higher one take no touches"},
-        {7, "music", kString, "the music played while it is shown; empty for none"},
-        {8, "freeOnShow", kInt, "not 0: unused pictures are freed when it is shown"},
-        {9, "freeOnHide", kInt, "not 0: unused pictures are freed when it is hidden, and it is freed itself"},
+         "its script in scripts/, without \".lua\", and the prefix of the script's functions, such as Main_Init"},
+        {4, "zOrder", kInt, "its depth: a window of a higher one stands in front and takes touches first"},
+        {5, "group", kInt, "its group: showing a window closes the shown windows of its group; -1 for none"},
+        {6, "exclusiveLevel", kInt, "its exclusive level: above 0, it keeps touches from the windows of lower levels"},
+        {7, "music", kString, "a sound file of files/ that starts when it shows; empty keeps what is playing"},
+        {8, "freeOnShow", kInt,
+         "not 0: its showing frees what the hidden windows hold and the images that nothing uses"},
+        {9, "freeOnHide", kInt,
+         "not 0: its hiding does the same, and it lets go of all its own images whenever it leaves the screen"},
     }};
 
 // Table::LogicScripts: the scripts that run once the windows are up.
