@@ -12,7 +12,8 @@ inline constexpr TableColumns kQuests{
     {
         {0, "id", kInt, "the quest's id, 0 to 1499"},
         {1, "taskType", kInt,
-         "the task type, 0 to 3; any other number is none (-1), and a quest of type -1 is never counted as claimable",
+         "the task type, 0 to 3, as the task screen gets it (-1 for any other number); a quest whose type is -1 is "
+         "never counted as claimable",
          "GetTaskInfo, GetTaskUnRewardedNum"},
         {2, "name", kString, "the quest's name", "GetTaskInfo"},
         {3, "description", kString,

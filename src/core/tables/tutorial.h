@@ -28,7 +28,7 @@ inline constexpr TableColumns kNewcomer{"by id, on each call; GetNewComerNum cou
 inline constexpr TableColumns kNewHandSteps{
     "by id, on each call",
     {
-        {0, "id", kInt, "the step's id"},
+        {0, "id", kInt, "the step's id, the first result of a step that points somewhere", "GetTableData_NewHandSteps"},
         {1, "text", kString, "the step's short text", "GetTableData_NewHandSteps"},
         {2, "firstPlace", kString, "the first place", "GetTableData_NewHandSteps"},
         {3, "firstPlaceWide", kString,
