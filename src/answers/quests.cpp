@@ -43,12 +43,12 @@ void OnLists(const PktSC_AckQuestInfo& answer) {
 void Credit(auto& balance, int32_t amount) { balance = WrappingAdd(balance, amount); }
 
 void CreditCurrencies(TableRow quest) {
-    const auto amount = [quest](QuestColumn column) { return std::max(quest.Int(column), 0); };
+    const auto amount = [quest](Column column) { return std::max(quest.Int(column), 0); };
     UserInfo& info = GetUserInfo();
-    Credit(info.diamonds, amount(QuestColumn::Diamonds));
-    Credit(info.golds, amount(QuestColumn::Gold));
-    Credit(info.warCredit, amount(QuestColumn::WarCredit));
-    Credit(info.peerageValue, amount(QuestColumn::PeerageValue));
+    Credit(info.diamonds, amount(kQuests["diamonds"]));
+    Credit(info.golds, amount(kQuests["gold"]));
+    Credit(info.warCredit, amount(kQuests["warCredit"]));
+    Credit(info.peerageValue, amount(kQuests["peerageValue"]));
 }
 
 // False, with nothing added, unless there is room for all of them.
@@ -70,7 +70,7 @@ void UpdateUserInfoForQuestReward(int32_t id, const PktSC_AckObtainQuestPrize& a
     CreditCurrencies(quest);
     if (!StoreEquipment(answer.equipment)) return;
     if (answer.cardCount > 0) RequestCardInfo(0);
-    if (quest && quest.Text(QuestColumn::RewardItems) != "-1") RequestExpendInfo();
+    if (quest && quest.Text(kQuests["rewardItems"]) != "-1") RequestExpendInfo();
     RaiseEvent<GED_USER_DATA_CHANGED_USER_INFO>();
 }
 

@@ -2,7 +2,12 @@
 
 #include "core/tables/audio.h"
 #include "core/tables/dictionary.h"
+#include "core/tables/dungeons.h"
 #include "core/tables/filter_words.h"
+#include "core/tables/invite_tasks.h"
+#include "core/tables/online_rewards.h"
+#include "core/tables/quests.h"
+#include "core/tables/tutorial.h"
 #include "core/tables/windows.h"
 
 namespace tavimor {
@@ -12,9 +17,29 @@ constexpr TableDeclaration kDeclarations[] = {
     {Table::Windows, "ui", kWindows},
     {Table::Strings, "str", kStrings},
     {Table::Audio, "audio", kAudio},
+    {Table::Quests, "quest", kQuests},
     {Table::FilterWords, "filterWord", kFilterWords},
+    {Table::DungeonNodes, "trench", kDungeonNodes},
+    {Table::HiddenDungeons, "hideduplicate", kHiddenDungeons},
     {Table::LogicScripts, "logicScript", kLogicScripts},
+    {Table::Dungeons, "duplicate", kDungeons},
+    {Table::Newcomer, "newcomer", kNewcomer},
+    {Table::OnlineRewards, "onlinecards", kOnlineRewards},
+    {Table::StudyTips, "study", kStudyTips},
+    {Table::OnlineRewardTips, "onlinecards_new", kOnlineRewardTips},
+    {Table::StormNodes, "forceattack", kStormNodes},
     {Table::MessageBoxes, "MassageBox", kMessageBoxes},
+    {Table::InstanceScenes, "Instance_scene", kInstanceScenes},
+    {Table::InstanceNodes, "Instance_trench", kInstanceNodes},
+    {Table::InstanceParts, "Instance_part", kInstanceParts},
+    {Table::NewHandSteps, "newhandsteps", kNewHandSteps},
+    {Table::NewHandParts, "NewHandPart", kNewHandParts},
+    {Table::NewHandEvents, "NewHandEvent", kNewHandEvents},
+    {Table::Dramas, "drama", kDramas},
+    {Table::ActiveTasks, "ActiveTask", kActiveTasks},
+    {Table::ActivityDungeonNotes, "", kActivityDungeonNotes},
+    {Table::InviteTasks, "", kInviteTasks},
+    {Table::InstanceNotes, "", kInstanceNotes},
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ std::string Place(std::string_view region, std::string_view node) {
 std::string StoryPlace(int32_t dungeonId, int32_t nodeId) {
     const TableRow dungeon = FindRow(Table::Dungeons, dungeonId);
     const TableRow node = FindRow(Table::DungeonNodes, nodeId);
-    return dungeon && node ? Place(dungeon.Text(DungeonColumn::Name), node.Text(DungeonNodeColumn::Name)) : "";
+    return dungeon && node ? Place(dungeon.Text(kDungeons["name"]), node.Text(kDungeonNodes["name"])) : "";
 }
 
 std::string GeneralPlace(int32_t faction, int32_t nodeId) {
@@ -43,13 +43,13 @@ std::string GeneralPlace(int32_t faction, int32_t nodeId) {
     const TableRow node = FindRow(Table::DungeonNodes, nodeId);
     if (faction < 0 || !node) return {};
     const std::string_view* key = ElementAt(kFactionKeys, faction);
-    const std::string_view name = node.Text(DungeonNodeColumn::Name);
+    const std::string_view name = node.Text(kDungeonNodes["name"]);
     return Place(key ? CGameTableDataPool::SharedPool()->GetStrByDic(*key).value_or("") : "", name == "-1" ? "" : name);
 }
 
 }  // namespace
 
-bool Quests::IsPrerequisiteDone(TableRow quest) const { return IsDone(quest.Int(QuestColumn::Prerequisite)); }
+bool Quests::IsPrerequisiteDone(TableRow quest) const { return IsDone(quest.Int(kQuests["prerequisite"])); }
 
 bool Quests::IsAvailable(TableRow quest) const {
     const bool tooEarly =
@@ -59,7 +59,7 @@ bool Quests::IsAvailable(TableRow quest) const {
 
 int32_t Quests::GetQuestDoneUnGetRewardCount() const {
     return static_cast<int32_t>(std::ranges::count_if(UnfinishedQuests(*this), [this](TableRow quest) {
-        return IsAvailable(quest) && quest.Int(QuestColumn::TaskType) != -1 && QuestProgress(quest).IsReached();
+        return IsAvailable(quest) && quest.Int(kQuests["taskType"]) != -1 && QuestProgress(quest).IsReached();
     }));
 }
 
@@ -77,11 +77,11 @@ bool Quests::IsOutsideItsWindow(int32_t id) const {
 }
 
 EnumTaskConditionType ConditionOf(TableRow quest) {
-    return static_cast<EnumTaskConditionType>(quest.Int(QuestColumn::Condition));
+    return static_cast<EnumTaskConditionType>(quest.Int(kQuests["condition"]));
 }
 
 TaskProgress QuestProgress(TableRow quest) {
-    return QuestProgress(ConditionOf(quest), quest.Text(QuestColumn::Parameters));
+    return QuestProgress(ConditionOf(quest), quest.Text(kQuests["parameters"]));
 }
 
 std::string GetQuestEveryDayDescription(std::string_view parameters) {
@@ -97,16 +97,16 @@ std::string GetQuestEveryDayDescription(std::string_view parameters) {
 
 QuestRewardType RewardTypeOf(TableRow quest) {
     if (!quest) return QuestRewardType::None;
-    if (quest.Text(QuestColumn::RewardList6) != "-1") return QuestRewardType::List6;
-    if (quest.Text(QuestColumn::RewardItems) != "-1") return QuestRewardType::Items;
-    if (quest.Text(QuestColumn::RewardCards) != "-1") return QuestRewardType::Cards;
-    if (quest.Text(QuestColumn::RewardList2) != "-1") return QuestRewardType::List2;
-    if (quest.Int(QuestColumn::Gold) > 0) return QuestRewardType::Gold;
-    return quest.Int(QuestColumn::Diamonds) > 0 ? QuestRewardType::Diamonds : QuestRewardType::None;
+    if (quest.Text(kQuests["rewardList6"]) != "-1") return QuestRewardType::List6;
+    if (quest.Text(kQuests["rewardItems"]) != "-1") return QuestRewardType::Items;
+    if (quest.Text(kQuests["rewardCards"]) != "-1") return QuestRewardType::Cards;
+    if (quest.Text(kQuests["rewardList2"]) != "-1") return QuestRewardType::List2;
+    if (quest.Int(kQuests["gold"]) > 0) return QuestRewardType::Gold;
+    return quest.Int(kQuests["diamonds"]) > 0 ? QuestRewardType::Diamonds : QuestRewardType::None;
 }
 
 int32_t TaskTypeOf(TableRow quest) {
-    const int32_t type = quest.Int(QuestColumn::TaskType);
+    const int32_t type = quest.Int(kQuests["taskType"]);
     return quest && type >= 0 && type < kTaskTypeCount ? type : -1;
 }
 

@@ -9,22 +9,16 @@
 namespace tavimor {
 namespace {
 
-enum class StormNodeColumn { Value = 1, FirstFactor, SecondFactor, ThirdFactor, FourthFactor };
-enum class NoteColumn { Title = 1, Text };
-enum class SceneColumn { NodeIds = 1, FirstText, SecondText, PartIds };
-enum class ScenePartColumn { Value = 1, Position };
-enum class SceneNodeColumn { Position = 1, FirstText, SecondText, FirstValue, SecondValue, ThirdText };
-
 std::vector<int32_t> NodeIdsOf(TableRow dungeon, bool elite) {
-    return string_split(dungeon.Text(elite ? DungeonColumn::EliteNodeIds : DungeonColumn::NodeIds));
+    return string_split(dungeon.Text(elite ? kDungeons["eliteNodeIds"] : kDungeons["nodeIds"]));
 }
 
 lua::Results GetDungeonMap(int32_t id, int32_t elite) {
     const TableRow dungeon = FindRow(Table::Dungeons, id);
     const std::vector<int32_t> nodes = NodeIdsOf(dungeon, elite != 0);
     if (nodes.empty()) return {};
-    return {dungeon.Text(DungeonColumn::MapImage), nodes[0], nodes.size() > 1 ? nodes[1] : -1,
-            dungeon.Text(DungeonColumn::MapExtra)};
+    return {dungeon.Text(kDungeons["mapImage"]), nodes[0], nodes.size() > 1 ? nodes[1] : -1,
+            dungeon.Text(kDungeons["mapExtra"])};
 }
 
 // The lines of the dungeons that hold a node counted back from the last one. Elite ids follow the normal ones.
@@ -45,25 +39,28 @@ std::optional<std::string> GetInstanceDramaIDsByFbNodeId(int32_t kind, int32_t n
     const TableRow node = FindRow(Table::DungeonNodes, nodeId);
     if (!node) return std::nullopt;
     std::string ids;
-    for (const int32_t id : string_split(node.Text(DungeonNodeColumn::DramaIds))) {
+    for (const int32_t id : string_split(node.Text(kDungeonNodes["dramaIds"]))) {
         const TableRow drama = FindRow(Table::Dramas, id);
-        if (drama && drama.Int(DramaColumn::Kind) == kind) ids += std::to_string(id) + '|';
+        if (drama && drama.Int(kDramas["kind"]) == kind) ids += std::to_string(id) + '|';
     }
     return ids;
 }
 
 lua::Results DescribeDrama(TableRow row) {
-    return {row.Int(DramaColumn::FirstValue), row.Int(DramaColumn::SecondValue), row.Text(DramaColumn::Text)};
+    return {row.Int(kDramas["firstValue"]), row.Int(kDramas["secondValue"]), row.Text(kDramas["text"])};
 }
 
 // Scripts take the second factor first.
 lua::Results DescribeStormNode(TableRow row) {
-    using enum StormNodeColumn;
-    return {row.Int(Value), row.Float(SecondFactor), row.Float(FirstFactor), row.Float(ThirdFactor),
-            row.Float(FourthFactor)};
+    return {row.Int(kStormNodes["value"]), row.Float(kStormNodes["secondFactor"]),
+            row.Float(kStormNodes["firstFactor"]), row.Float(kStormNodes["thirdFactor"]),
+            row.Float(kStormNodes["fourthFactor"])};
 }
 
-lua::Results DescribeNote(TableRow row) { return {row.Text(NoteColumn::Title), row.Text(NoteColumn::Text)}; }
+template <const auto& kNotes>
+lua::Results DescribeNote(TableRow row) {
+    return {row.Text(kNotes["title"]), row.Text(kNotes["text"])};
+}
 
 lua::Results DescribeAnimal(TableRow row) {
     constexpr int kTextColumns = 5;
@@ -73,35 +70,41 @@ lua::Results DescribeAnimal(TableRow row) {
 }
 
 lua::Results DescribeScene(TableRow row) {
-    using enum SceneColumn;
-    return {row.Text(FirstText), row.Text(SecondText), string_split(row.Text(NodeIds)).size(),
-            string_split(row.Text(PartIds)).size()};
+    return {row.Text(kInstanceScenes["firstText"]), row.Text(kInstanceScenes["secondText"]),
+            string_split(row.Text(kInstanceScenes["nodeIds"])).size(),
+            string_split(row.Text(kInstanceScenes["partIds"])).size()};
 }
 
-template <SceneColumn List>
-std::optional<int32_t> GetSceneEntry(int32_t scene, int32_t index) {
-    const std::vector<int32_t> ids = string_split(FindRow(Table::InstanceScenes, scene).Text(List));
-    return ElementAt(ids, index) ? std::optional(ids[index]) : std::nullopt;
+// A script function of a scene id and a position in one of the scene's lists.
+auto SceneEntryGetter(Column list) {
+    return [list](int32_t scene, int32_t index) -> std::optional<int32_t> {
+        const std::vector<int32_t> ids = string_split(FindRow(Table::InstanceScenes, scene).Text(list));
+        return ElementAt(ids, index) ? std::optional(ids[index]) : std::nullopt;
+    };
 }
 
 lua::Results DescribeScenePart(TableRow row) {
-    const std::vector<int32_t> position = string_split(row.Text(ScenePartColumn::Position));
+    const std::vector<int32_t> position = string_split(row.Text(kInstanceParts["position"]));
     if (position.size() < 2) return {};
-    return {row.Int(ScenePartColumn::Value), position[0], position[1]};
+    return {row.Int(kInstanceParts["value"]), position[0], position[1]};
 }
 
 lua::Results DescribeSceneNode(TableRow row) {
-    using enum SceneNodeColumn;
-    const std::vector<int32_t> position = string_split(row.Text(Position));
+    const std::vector<int32_t> position = string_split(row.Text(kInstanceNodes["position"]));
     if (position.size() < 2) return {};
-    return {position[0],         position[1],          row.Int(FirstValue), row.Int(SecondValue),
-            row.Text(FirstText), row.Text(SecondText), row.Text(ThirdText)};
+    return {position[0],
+            position[1],
+            row.Int(kInstanceNodes["firstValue"]),
+            row.Int(kInstanceNodes["secondValue"]),
+            row.Text(kInstanceNodes["firstText"]),
+            row.Text(kInstanceNodes["secondText"]),
+            row.Text(kInstanceNodes["thirdText"])};
 }
 
 // How much higher on the map the next node lies.
 std::optional<int32_t> GetInstanceTrenchByID(int32_t id) {
     const auto position = [](int32_t node) {
-        return string_split(FindRow(Table::InstanceNodes, node).Text(SceneNodeColumn::Position));
+        return string_split(FindRow(Table::InstanceNodes, node).Text(kInstanceNodes["position"]));
     };
     const std::vector<int32_t> here = position(id);
     const std::vector<int32_t> next = position(WrappingAdd(id, 1));
@@ -113,27 +116,28 @@ std::optional<int32_t> GetInstanceTrenchByID(int32_t id) {
 
 void RegisterDungeonTableFunctions(ScriptClass& global) {
     global.def("GetTableData_Instance_Count", "-> count", [] { return RowCount(Table::Dungeons); });
-    global.def("GetFBIntroduce", "dungeonId -> text", TextGetter(Table::Dungeons, DungeonColumn::Introduction));
+    global.def("GetFBIntroduce", "dungeonId -> text", TextGetter(Table::Dungeons, kDungeons["introduction"]));
     global.def<GetDungeonMap>("GetTableData_FB_Map",
                               "dungeonId, elite -> mapImage, firstNodeId, secondNodeId, mapExtra");
     global.def<GetFBIDByIndex>("GetFBIDByIndex", "nodeIndex, elite -> positions...");
     global.def("GetHiddenFBName", "hiddenDungeonId -> name",
-               TextGetter(Table::HiddenDungeons, HiddenDungeonColumn::Name));
-    global.def("GetTableData_KorvelLevel", "nodeId -> level",
-               TextGetter(Table::DungeonNodes, DungeonNodeColumn::Level));
-    global.def("GetTrenchTableInfo", "nodeId -> info", TextGetter(Table::DungeonNodes, DungeonNodeColumn::Info));
+               TextGetter(Table::HiddenDungeons, kHiddenDungeons["name"]));
+    global.def("GetTableData_KorvelLevel", "nodeId -> level", TextGetter(Table::DungeonNodes, kDungeonNodes["level"]));
+    global.def("GetTrenchTableInfo", "nodeId -> info", TextGetter(Table::DungeonNodes, kDungeonNodes["info"]));
     global.def("GetStormNodeCount", "-> count", RowCountGetter(Table::StormNodes));
     global.def("GetStormNodeInfo", "id -> value, secondFactor, firstFactor, thirdFactor, fourthFactor",
                RowGetter(Table::StormNodes, DescribeStormNode));
-    global.def("GetTableData_InstanceExplain", "id -> title, text", RowGetter(Table::InstanceNotes, DescribeNote));
+    global.def("GetTableData_InstanceExplain", "id -> title, text",
+               RowGetter(Table::InstanceNotes, DescribeNote<kInstanceNotes>));
     global.def("GetTableData_ActivityFbExplain", "id -> title, text",
-               RowGetter(Table::ActivityDungeonNotes, DescribeNote));
+               RowGetter(Table::ActivityDungeonNotes, DescribeNote<kActivityDungeonNotes>));
 
     global.def("GetTableData_Instance_Scene", "sceneId -> firstText, secondText, nodeCount, partCount",
                RowGetter(Table::InstanceScenes, DescribeScene));
-    global.def<GetSceneEntry<SceneColumn::NodeIds>>("GetTableData_Instance_Scene_Trench_id",
-                                                    "sceneId, index -> nodeId");
-    global.def<GetSceneEntry<SceneColumn::PartIds>>("GetTableData_Instance_Scene_Part_id", "sceneId, index -> partId");
+    global.def("GetTableData_Instance_Scene_Trench_id", "sceneId, index -> nodeId",
+               SceneEntryGetter(kInstanceScenes["nodeIds"]));
+    global.def("GetTableData_Instance_Scene_Part_id", "sceneId, index -> partId",
+               SceneEntryGetter(kInstanceScenes["partIds"]));
     global.def("GetTableData_Instance_Part", "partId -> value, x, y",
                RowGetter(Table::InstanceParts, DescribeScenePart));
     global.def("GetTableData_Instance_Trench", "id -> x, y, firstValue, secondValue, firstText, secondText, thirdText",
@@ -141,7 +145,7 @@ void RegisterDungeonTableFunctions(ScriptClass& global) {
     global.def<GetInstanceTrenchByID>("GetInstanceTrenchByID", "id -> rise");
 
     global.def("GetInstanceDramaIDsByFbId", "dungeonId -> sceneIds",
-               TextGetter(Table::Dungeons, DungeonColumn::DramaIds));
+               TextGetter(Table::Dungeons, kDungeons["dramaIds"]));
     global.def<GetInstanceDramaIDsByFbNodeId>("GetInstanceDramaIDsByFbNodeId", "kind, nodeId -> sceneIds");
     global.def("GetDramaInfoById", "sceneId -> firstValue, secondValue, text", RowGetter(Table::Dramas, DescribeDrama));
     global.def("GetAnnimalInfoById", "id -> id, text1, text2, text3, text4, text5",

@@ -34,9 +34,9 @@ lua::Results Describe(const FbNodeInfo* node, int32_t dungeonNumber, int32_t nod
                          node->nodeId, node->nodeParam4, node->nodeParam6};
     if (Model().selection.FbNodeType != eFbType::Hidden) return results;
     const std::vector<int32_t> values =
-        string_split(FindRow(Table::HiddenDungeons, dungeonNumber).Text(HiddenDungeonColumn::NodeValues));
+        string_split(FindRow(Table::HiddenDungeons, dungeonNumber).Text(kHiddenDungeons["nodeValues"]));
     return results.add(
-        {FindRow(Table::DungeonNodes, kFirstHiddenNodeRow + nodeNumber).Int(DungeonNodeColumn::HiddenValue),
+        {FindRow(Table::DungeonNodes, kFirstHiddenNodeRow + nodeNumber).Int(kDungeonNodes["hiddenValue"]),
          node->nodeParam5 != 0, ValueAt(values, nodeNumber)});
 }
 

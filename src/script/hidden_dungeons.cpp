@@ -14,7 +14,7 @@ const HideFbInfo* DungeonAt(int32_t position) { return ElementAt(Player<Dungeons
 
 TableRow TreasureOf(int32_t dungeonId) {
     const TableRow dungeon = FindRow(Table::HiddenDungeons, dungeonId);
-    return dungeon ? FindRow(Table::Treasures, dungeon.Int(HiddenDungeonColumn::TreasureId)) : TableRow();
+    return dungeon ? FindRow(Table::Treasures, dungeon.Int(kHiddenDungeons["treasureId"])) : TableRow();
 }
 
 // 0 for a level that the list does not reach.
@@ -26,7 +26,7 @@ lua::Results GetHiddenFBInfo(int32_t position) {
     const HideFbInfo* dungeon = DungeonAt(position);
     const TableRow row = dungeon ? FindRow(Table::HiddenDungeons, dungeon->fbId) : TableRow();
     if (!row) return {};
-    const int32_t treasureId = row.Int(HiddenDungeonColumn::TreasureId);
+    const int32_t treasureId = row.Int(kHiddenDungeons["treasureId"]);
     int32_t pointsNeeded = 0;
     int32_t points = 0;
     for (const CimeliaInfo& owned : Player<Treasures>().cimeliaList) {
@@ -36,7 +36,7 @@ lua::Results GetHiddenFBInfo(int32_t position) {
         pointsNeeded = AtLevel(treasure, TreasureColumn::PointsNeeded, owned.cimeliaLevel);
         points = static_cast<int32_t>(owned.cimeliaValue);
     }
-    return {dungeon->name,         row.Int(HiddenDungeonColumn::Value),
+    return {dungeon->name,         row.Int(kHiddenDungeons["value"]),
             dungeon->nodes.size(), treasureId,
             pointsNeeded,          points,
             dungeon->fbParam2 != 0};

@@ -24,20 +24,22 @@ Results GetInviteFriendInfo() {
 }
 
 Results TaskInfo(TableRow task) {
-    using enum InviteTaskColumn;
-    return Results{task.Int(InviteType), task.Int(Value9), task.Int(FriendsNeeded)}
-        .add({task.Text(Text3), task.Text(Text4), task.Text(Text5), task.Text(Text6)})
-        .add({task.Int(Value7), task.Int(Value8), Programme().GetInvitePrizeStatusWithID(task.Id())});
+    return Results{task.Int(kInviteTasks["inviteType"]), task.Int(kInviteTasks["number9"]),
+                   task.Int(kInviteTasks["friendsNeeded"])}
+        .add({task.Text(kInviteTasks["text3"]), task.Text(kInviteTasks["text4"]), task.Text(kInviteTasks["text5"]),
+              task.Text(kInviteTasks["text6"])})
+        .add({task.Int(kInviteTasks["number7"]), task.Int(kInviteTasks["number8"]),
+              Programme().GetInvitePrizeStatusWithID(task.Id())});
 }
 
 // Here a task's prize goes by its line, not its id.
 std::optional<bool> GetIsAnyInvitePrizeObtainable() {
-    using enum InviteTaskColumn;
     if (!IsLoaded(Table::InviteTasks)) return std::nullopt;
     for (int32_t line = 0; line < RowCount(Table::InviteTasks); ++line) {
         const TableRow task = RowAt(Table::InviteTasks, line);
         if (Programme().GetInvitePrizeStatusWithID(line) == InvitePrizeState::NotDrawn &&
-            Programme().GetInviteFriendNum(task.Int(InviteType)) >= task.Int(FriendsNeeded))
+            Programme().GetInviteFriendNum(task.Int(kInviteTasks["inviteType"])) >=
+                task.Int(kInviteTasks["friendsNeeded"]))
             return true;
     }
     return false;
@@ -47,7 +49,7 @@ Results GetInviteFriendPrizeImage() {
     constexpr int32_t kInviteQuest = 155;
     const TableRow quest = FindRow(Table::Quests, kInviteQuest);
     if (!quest) return {};
-    const TableRow card = FindRow(Table::Cards, CValueCast::strToInt(quest.Text(QuestColumn::RewardCards)));
+    const TableRow card = FindRow(Table::Cards, CValueCast::strToInt(quest.Text(kQuests["rewardCards"])));
     if (!card) return {};
     return {kInviteQuest, card.Text(CardColumn::HeadIcon), card.Text(CardColumn::Text5), card.Int(CardColumn::Quality)};
 }

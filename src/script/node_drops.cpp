@@ -83,7 +83,7 @@ void AddRows(std::vector<TableRow>& rows, Table table, std::string_view ids) {
 
 std::vector<TableRow> DropGroupsOf(TableRow node) {
     std::vector<TableRow> battles, monsters, groups;
-    AddRows(battles, Table::Battlefields, node.Text(DungeonNodeColumn::BattleIds));
+    AddRows(battles, Table::Battlefields, node.Text(kDungeonNodes["battleIds"]));
     for (const TableRow battle : battles) {
         for (const int column : kMonsterColumns) AddRows(monsters, Table::Monsters, battle.Text(column));
     }

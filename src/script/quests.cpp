@@ -13,11 +13,10 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum QuestColumn;
 
 int32_t RewardValue(TableRow quest) {
-    if (RewardTypeOf(quest) != QuestRewardType::List6) return CValueCast::strToInt(quest.Text(RewardCards));
-    const std::vector<int32_t> rewards = string_split(quest.Text(RewardList6));
+    if (RewardTypeOf(quest) != QuestRewardType::List6) return CValueCast::strToInt(quest.Text(kQuests["rewardCards"]));
+    const std::vector<int32_t> rewards = string_split(quest.Text(kQuests["rewardList6"]));
     return rewards.empty() ? -1 : rewards.front();
 }
 
@@ -27,16 +26,28 @@ Results TaskInfo(TableRow quest) {
     const bool done = Player<Quests>().IsDone(quest.Id());
     bool available = Player<Quests>().IsAvailable(quest);
     const TaskProgress task = available && !done ? QuestProgress(quest) : TaskProgress();
-    std::string description(quest.Text(Description));
+    std::string description(quest.Text(kQuests["description"]));
     if (ConditionOf(quest) == EnumTaskConditionType::DailyDungeon) {
-        const std::string place = GetQuestEveryDayDescription(quest.Text(Parameters));
+        const std::string place = GetQuestEveryDayDescription(quest.Text(kQuests["parameters"]));
         description = std::string(CGameTableDataPool::SharedPool()->GetStrByDic("Clearance").value_or("")) + place;
         available = available && !place.empty();
     }
-    return {quest.Int(Value10),     TaskTypeOf(quest),   quest.Text(Name),        description,
-            quest.Text(Text4),      quest.Text(Text5),   quest.Int(Prerequisite), quest.Int(Value9),
-            quest.Text(Parameters), RewardTypeOf(quest), RewardValue(quest),      task.target,
-            task.progress,          int{done},           int{available},          ConditionOf(quest)};
+    return {quest.Int(kQuests["number10"]),
+            TaskTypeOf(quest),
+            quest.Text(kQuests["name"]),
+            description,
+            quest.Text(kQuests["text4"]),
+            quest.Text(kQuests["text5"]),
+            quest.Int(kQuests["prerequisite"]),
+            quest.Int(kQuests["number9"]),
+            quest.Text(kQuests["parameters"]),
+            RewardTypeOf(quest),
+            RewardValue(quest),
+            task.target,
+            task.progress,
+            int{done},
+            int{available},
+            ConditionOf(quest)};
 }
 
 std::optional<bool> IsAnyTaskObtainable() {
@@ -45,20 +56,19 @@ std::optional<bool> IsAnyTaskObtainable() {
 }
 
 Results GetActiveTaskInfo(int32_t index) {
-    using Field = ActiveTaskColumn;
     const auto tasks = Constants().g_active_degree_task_config.Sent();
     const ActiveDegreeTaskConfig* task = ElementAt(tasks, index);
     const TableRow row = task ? FindRow(Table::ActiveTasks, task->taskId) : TableRow();
     if (!row) return {};
     return {row.Id(),
-            row.Int(Field::Value1),
-            row.Text(Field::Text2),
-            row.Text(Field::Text3),
+            row.Int(kActiveTasks["number1"]),
+            row.Text(kActiveTasks["text2"]),
+            row.Text(kActiveTasks["text3"]),
             task->value1,
-            row.Text(Field::Text5),
+            row.Text(kActiveTasks["text5"]),
             task->value2,
-            row.Int(Field::Value7),
-            row.Int(Field::Value8)};
+            row.Int(kActiveTasks["number7"]),
+            row.Int(kActiveTasks["number8"])};
 }
 
 Results GetActiveTaskProgress(int32_t taskId) {
@@ -100,7 +110,7 @@ void RegisterQuestFunctions(ScriptClass& global) {
                "questId -> value10, taskType, name, description, text4, text5, prerequisite, value9, parameters, "
                "rewardType, rewardValue, target, progress, status, prerequisiteStatus, conditionType",
                RowGetter(Table::Quests, TaskInfo));
-    global.def("GetTaskCoin", "questId -> coin", CellGetter(Table::Quests, {IntAt(Gold)}));
+    global.def("GetTaskCoin", "questId -> coin", CellGetter(Table::Quests, {CellAt(kQuests["gold"])}));
     global.def("GetQuestStatusWithID", "questId -> status",
                [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
     global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });

@@ -18,19 +18,17 @@ namespace {
 
 using lua::Results;
 
-constexpr int kTipTextColumn = 1;
-
 // Whether the first reward of a line is due at once or only after an interval.
 constexpr int kDueAtOnce = 0;
 constexpr int kDueAfterInterval = 1;
 
-int64_t IntervalOf(TableRow line) { return WrappingMul(line.Int(OnlineRewardColumn::Minutes), 60); }
+int64_t IntervalOf(TableRow line) { return WrappingMul(line.Int(kOnlineRewards["CoolDown"]), 60); }
 
 int64_t OnlineTime() { return Session().GetSyncTime() - GetUserInfo().onlineSeconds; }
 
 // The seconds that no reward of the line's kind has paid for yet.
 int64_t UnrewardedTime(TableRow line) {
-    switch (line.Int(OnlineRewardColumn::Kind)) {
+    switch (line.Int(kOnlineRewards["Type"])) {
         case kDueAtOnce: return OnlineTime() - IntervalOf(line) * GetUserInfo().onlineRewardStep;
         case kDueAfterInterval: return OnlineTime() - IntervalOf(line) * GetUserInfo().onlineRewardStep1;
         default: return OnlineTime();
@@ -38,7 +36,7 @@ int64_t UnrewardedTime(TableRow line) {
 }
 
 Results IsOnlineRewardDue(TableRow line) {
-    switch (line.Int(OnlineRewardColumn::Kind)) {
+    switch (line.Int(kOnlineRewards["Type"])) {
         case kDueAtOnce: return {UnrewardedTime(line) > 0};
         case kDueAfterInterval: return {UnrewardedTime(line) > IntervalOf(line)};
         default: return {};
@@ -53,7 +51,7 @@ Results IntervalsOnline(TableRow line) {
 int32_t GetOnlineRewardMaxTimes() {
     int32_t count = 0;
     for (int32_t id = 0; const TableRow line = FindRow(Table::OnlineRewards, id); ++id)
-        count = WrappingAdd(count, line.Int(OnlineRewardColumn::Count));
+        count = WrappingAdd(count, line.Int(kOnlineRewards["Times"]));
     return count;
 }
 
@@ -114,9 +112,9 @@ void RegisterOnlineRewards(ScriptClass& global) {
     global.def("GetOnlineRewardRealMinute", "id -> seconds",
                RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }));
     global.def("GetOnlineRewardCoolDown", "id -> minutes",
-               CellGetter(Table::OnlineRewards, {IntAt(OnlineRewardColumn::Minutes)}));
+               CellGetter(Table::OnlineRewards, {CellAt(kOnlineRewards["CoolDown"])}));
     global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
-    global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kTipTextColumn));
+    global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]));
     global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
 }
 

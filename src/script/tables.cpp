@@ -37,7 +37,7 @@ lua::Results GetSuit(int32_t id, std::string_view key) {
 std::optional<int32_t> GetOnlineCardId(int32_t id, lua::IntAsText position) {
     const TableRow row = FindRow(Table::OnlineRewards, id);
     if (!row) return std::nullopt;
-    const std::vector<int32_t> ids = string_split(row.Text(OnlineRewardColumn::CardIds));
+    const std::vector<int32_t> ids = string_split(row.Text(kOnlineRewards["cardIds"]));
     return ElementAt(ids, position.value) ? ids[position] : -1;
 }
 
@@ -109,9 +109,9 @@ void RegisterTableFunctions(ScriptClass& global) {
              "the skill's name, a text (the game loads no passive-skill table, so this function gives nothing)"},
             {"Describe", {TextAt(2)}, "the skill's description, a text"}});
     define("GetTableData_OnlineCards", Table::OnlineRewards,
-           {{"CoolDown", {IntAt(OnlineRewardColumn::Minutes)}, "the interval of the reward line, in minutes"},
-            {"Type", {IntAt(OnlineRewardColumn::Kind)}, "the kind of the reward line, 0 or 1"},
-            {"Times", {IntAt(OnlineRewardColumn::Count)}, "how many rewards the line gives, a number"}});
+           {{"CoolDown", {CellAt(kOnlineRewards["CoolDown"])}, "the interval of the reward line, in minutes"},
+            {"Type", {CellAt(kOnlineRewards["Type"])}, "the kind of the reward line, 0 or 1"},
+            {"Times", {CellAt(kOnlineRewards["Times"])}, "how many rewards the line gives, a number"}});
     define("GetTableData_SkillEffect", Table::SkillEffects,
            SkillEffectAttributes({{"All", WholeRow("ttttittfitt--fiittftttttff"),
                                    "24 values: the row's columns 1 to 26 in order, without the heal effect and "

@@ -8,48 +8,12 @@
 #include "core/game_tables.h"
 #include "core/number_list.h"
 #include "core/tables/dungeons.h"
+#include "core/tables/tutorial.h"
 #include "player/session.h"
 #include "script/getters.h"
 
 namespace tavimor {
 namespace {
-
-// Only the scripts know what the columns mean. Three of the texts have a variant for 16:9 screens.
-enum class NewcomerColumn {
-    Id,
-    Value1,
-    Text1,
-    Text2 = 5,
-    Text3,
-    TallText3,
-    Text4,
-    TallText4,
-    Value2,
-    Text5,
-    Text6,
-    TallText6
-};
-
-// A place is two numbers separated by "|".
-enum class StepColumn {
-    Text = 1,
-    Place1,
-    TallPlace1,
-    Place2,
-    Place3,
-    TallPlace3,
-    NoticeValue1,
-    NoticeText1,
-    NoticeValue2,
-    NoticeValue3,
-    NoticeText2,
-    NoticeValue4,
-    NoticeText3
-};
-
-enum class PartColumn { Value = 1, Text1, Text2, StepIds };
-
-enum class StudyTipColumn { Text = 1, Group };
 
 int GetNewComerNum() {
     const int count = RowCount(Table::Newcomer);
@@ -58,39 +22,39 @@ int GetNewComerNum() {
 }
 
 lua::Results GetNewComerInfo(int32_t id) {
-    using enum NewcomerColumn;
     const TableRow step = FindRow(Table::Newcomer, id);
     if (!step) return {};
-    const bool tall = CGameDeviceConfig::IsRatio16X9();
-    return {step.Int(Id),
-            step.Int(Value1),
-            step.Text(Text1),
-            step.Text(Text2),
-            step.Text(tall ? TallText3 : Text3),
-            step.Text(tall ? TallText4 : Text4),
-            step.Int(Value2),
-            step.Text(Text5),
-            step.Text(tall ? TallText6 : Text6)};
+    const bool wide = CGameDeviceConfig::IsRatio16X9();
+    return {step.Int(kNewcomer["id"]),
+            step.Int(kNewcomer["number1"]),
+            step.Text(kNewcomer["text2"]),
+            step.Text(kNewcomer["text5"]),
+            step.Text(wide ? kNewcomer["text6Wide"] : kNewcomer["text6"]),
+            step.Text(wide ? kNewcomer["text8Wide"] : kNewcomer["text8"]),
+            step.Int(kNewcomer["number10"]),
+            step.Text(kNewcomer["text11"]),
+            step.Text(wide ? kNewcomer["text12Wide"] : kNewcomer["text12"])};
 }
 
-bool HasGuide(TableRow node) { return node.Int(DungeonNodeColumn::HasGuide) == 1; }
+bool HasGuide(TableRow node) { return node.Int(kDungeonNodes["hasGuide"]) == 1; }
 
-lua::Results GuideText(TableRow node) { return {HasGuide(node) ? node.Text(DungeonNodeColumn::GuideText) : ""}; }
+lua::Results GuideText(TableRow node) { return {HasGuide(node) ? node.Text(kDungeonNodes["guideText"]) : ""}; }
 
 lua::Results GuidePart(TableRow part) {
-    using enum PartColumn;
-    const std::vector<int32_t> steps = string_split(part.Text(StepIds));
+    const std::vector<int32_t> steps = string_split(part.Text(kNewHandParts["stepIds"]));
     if (steps.empty()) return {};
-    return {part.Int(Value), part.Text(Text1), part.Text(Text2), steps.size(), steps.front()};
+    return {part.Int(kNewHandParts["number1"]), part.Text(kNewHandParts["text2"]), part.Text(kNewHandParts["text3"]),
+            steps.size(), steps.front()};
 }
 
 // -1 for a step that points nowhere.
 lua::Results GuideStep(TableRow step) {
-    using enum StepColumn;
-    if (CValueCast::strToInt(step.Text(TallPlace1)) == -1) return {-1};
-    const bool tall = CGameDeviceConfig::IsRatio16X9();
-    lua::Results results{step.Id(), step.Text(Text)};
-    for (const StepColumn column : {tall ? TallPlace1 : Place1, Place2, tall ? TallPlace3 : Place3}) {
+    if (CValueCast::strToInt(step.Text(kNewHandSteps["firstPlaceWide"])) == -1) return {-1};
+    const bool wide = CGameDeviceConfig::IsRatio16X9();
+    lua::Results results{step.Id(), step.Text(kNewHandSteps["text"])};
+    for (const Column column :
+         {wide ? kNewHandSteps["firstPlaceWide"] : kNewHandSteps["firstPlace"], kNewHandSteps["secondPlace"],
+          wide ? kNewHandSteps["thirdPlaceWide"] : kNewHandSteps["thirdPlace"]}) {
         const std::vector<int32_t> place = string_split(step.Text(column));
         if (place.size() < 2) return {};
         results.add({place[0], place[1]});
@@ -99,9 +63,10 @@ lua::Results GuideStep(TableRow step) {
 }
 
 lua::Results GuideNotice(TableRow step) {
-    using enum StepColumn;
-    return {step.Int(NoticeValue1), step.Text(NoticeText1), step.Int(NoticeValue2), step.Int(NoticeValue3),
-            step.Text(NoticeText2), step.Int(NoticeValue4), step.Text(NoticeText3)};
+    return {step.Int(kNewHandSteps["number7"]), step.Text(kNewHandSteps["text8"]),
+            step.Int(kNewHandSteps["number9"]), step.Int(kNewHandSteps["number10"]),
+            step.Text(kNewHandSteps["text11"]), step.Int(kNewHandSteps["number12"]),
+            step.Text(kNewHandSteps["text13"])};
 }
 
 lua::Results GetNewhandInfo() {
@@ -115,9 +80,9 @@ long random_long() { return lrand48(); }
 // Any one tip of the group.
 std::optional<std::string_view> GetStudyInfo(int32_t group) {
     std::vector<TableRow> tips = Rows(Table::StudyTips);
-    std::erase_if(tips, [group](TableRow tip) { return tip.Int(StudyTipColumn::Group) != group; });
+    std::erase_if(tips, [group](TableRow tip) { return tip.Int(kStudyTips["group"]) != group; });
     if (tips.empty()) return std::nullopt;
-    return tips[static_cast<size_t>(random_long()) % tips.size()].Text(StudyTipColumn::Text);
+    return tips[static_cast<size_t>(random_long()) % tips.size()].Text(kStudyTips["text"]);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(DungeonAnswers, NodesAreFoundAsTheSelectedKindNamesThem) {
     Select(4, 8);
     EXPECT_EQ(Call("(Global:GetFbNodeInfo(8, 0)), Global:GetFbNodeInfo(0, 0)"), "Wall");
 
-    SetTable(Table::DungeonNodes, {{600, {{DungeonNodeColumn::HiddenValue, 44}}}});
+    SetTable(Table::DungeonNodes, {{600, {{kDungeonNodes["hiddenValue"], 44}}}});
     SetTable(Table::HiddenDungeons, {{0, {{9, "55|66"}}}, {3, {{3, 2}, {8, 12}}}});
     SetTable(Table::Treasures, {{2, {{2, "b"}, {3, "c"}, {4, "d"}, {6, 7}, {7, "5|6"}, {8, "10|20"}}}});
     Select(5, 0);

@@ -17,7 +17,7 @@ using InvitationAnswers = OnlineTest;
 
 TEST_F(InvitationAnswers, NamingTheInviterWinsACard) {
     SetTable(Table::Cards, {{7, {{CardColumn::Name, "Fox"}, {3, "head"}, {5, "body"}, {CardColumn::Quality, 4}}}});
-    SetTable(Table::Quests, {{155, {{QuestColumn::RewardCards, "7|8"}}}});
+    SetTable(Table::Quests, {{155, {{kQuests["rewardCards"], "7|8"}}}});
     EXPECT_EQ(Call("Global:GetInviteFriendPrizeImage()"), "155 head body 4");
 
     RunChunk("Global:RequestInviteFriendPrize('258')");
@@ -34,7 +34,7 @@ TEST_F(InvitationAnswers, NamingTheInviterWinsACard) {
 
 TEST_F(InvitationAnswers, TheCountsDecideWhetherAPrizeIsDue) {
     EXPECT_EQ(Call("Global:GetInviteTaskNum(), Global:GetIsAnyInvitePrizeObtainable()"), "0");
-    SetTable(Table::InviteTasks, {{1, {{InviteTaskColumn::InviteType, 15}, {InviteTaskColumn::FriendsNeeded, 3}}}});
+    SetTable(Table::InviteTasks, {{1, {{kInviteTasks["inviteType"], 15}, {kInviteTasks["friendsNeeded"], 3}}}});
     EXPECT_EQ(Call("Global:GetIsAnyInvitePrizeObtainable()"), "false");
 
     auto answer = WithResult<PktSC_AckInviteFriendInfo>(0);

@@ -13,21 +13,20 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using enum QuestColumn;
 
 Record Quest(int id, int prerequisite, int condition, const char* parameters, const char* items = "-1") {
     return {id,
-            {{Name, "Name"},
-             {Description, "About"},
-             {Text4, "d"},
-             {Text5, "e"},
-             {Prerequisite, prerequisite},
-             {Condition, condition},
-             {Parameters, parameters},
+            {{kQuests["name"], "Name"},
+             {kQuests["description"], "About"},
+             {kQuests["text4"], "d"},
+             {kQuests["text5"], "e"},
+             {kQuests["prerequisite"], prerequisite},
+             {kQuests["condition"], condition},
+             {kQuests["parameters"], parameters},
              {9, 9},
              {10, 10},
-             {Diamonds, 5},
-             {Gold, 100},
+             {kQuests["diamonds"], 5},
+             {kQuests["gold"], 100},
              {13, "-1"},
              {14, "-1"},
              {15, items},

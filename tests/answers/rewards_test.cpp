@@ -48,10 +48,12 @@ TEST_F(RewardAnswers, TheSignInCalendarIsReadWithinItsBounds) {
 }
 
 TEST_F(RewardAnswers, OnlineRewardsFallDueByTheirKind) {
-    using enum OnlineRewardColumn;
-    SetTable(
-        Table::OnlineRewards,
-        {{0, {{Minutes, 10}, {Count, 3}}}, {1, {{Minutes, 10}, {Kind, 1}, {Count, 2}}}, {5, {{Kind, 2}, {Count, 9}}}});
+    constexpr Column kCoolDown = kOnlineRewards["CoolDown"];
+    constexpr Column kType = kOnlineRewards["Type"];
+    constexpr Column kTimes = kOnlineRewards["Times"];
+    SetTable(Table::OnlineRewards, {{0, {{kCoolDown, 10}, {kTimes, 3}}},
+                                    {1, {{kCoolDown, 10}, {kType, 1}, {kTimes, 2}}},
+                                    {5, {{kType, 2}, {kTimes, 9}}}});
     GetUserInfo().onlineRewardStep = 2;
     GetUserInfo().onlineSeconds = kStartTime - 600;
     ExpectCalls({{"Global:GetOnlineRewardMaxTimes(), Global:GetOnlineRewardMinute()", "5 600"},
