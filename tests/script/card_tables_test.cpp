@@ -47,8 +47,7 @@ TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
     SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
     SetTable(Table::Monsters, {{40, {{kMonsters["cardId"], kOwl}}}, {41, {{kMonsters["cardId"], 99}}}});
-    SetTable(Table::CaptainSkillBonuses,
-             {{12, {{kCards["name"], "Lead"}, {AttributeTypes, "2|5"}, {Factors, ""}, {Grade, 3}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{Name, "Lead"}, {AttributeTypes, "2|5"}, {Factors, ""}, {Grade, 3}}}});
     SetTable(Table::ActiveSkills,
              {{8, {{1, 4}, {ActiveSkillColumn::Name, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
     ExpectCalls({
@@ -66,6 +65,22 @@ TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
         {"Global:GetTableData_ProfSkill(8, 'skill_DamageModify'), Global:GetTableData_ProfSkill(8, 'skill_DescBak')",
          "1.5 old"},
         {"Global:GetTableData_ProfSkill(8, 'skill_EnmityModify'), Global:GetTableData_ProfSkill(9, 'name')", "0.25"},
+    });
+}
+
+// Each hands its row's cells in column order, numbers and texts as the columns hold them.
+TEST_F(CardTables, WholeRowGettersGiveTheirCellsInColumnOrder) {
+    SetTable(Table::Animals, {{3, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}}}});
+    SetTable(Table::CardExchanges, {{2, {{1, 7}, {2, "swap"}, {3, 8}, {4, 9}, {5, 10}}}});
+    SetTable(Table::CardFightStands, {{4, {{1, 11}, {2, 12}}}});
+    SetTable(Table::Restrictions, {{1, {{1, 2}}}, {2, {{1, 3}}}, {3, {{1, 1}}}});
+    ExpectCalls({
+        {"Global:GetAnnimalInfoById(3)", "3 a b c d e"},
+        {"Global:GetAnnimalInfoById(4)", ""},
+        {"Global:GetCardExchangeInfo(2)", "7 swap 8 9"},
+        {"Global:GetTableData_CardFightStand(4), Global:GetTableData_CardFightStand(5)", "11"},
+        {"Global:GetRestriction(1, 2), Global:GetRestriction(1, 3), Global:GetRestriction(2, 2)", "1 2 0"},
+        {"Global:GetRestriction(1, 9)", ""},
     });
 }
 
