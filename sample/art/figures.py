@@ -5,7 +5,7 @@ from canvas import CORAL, CREAM, GOLD, INK, MIST, NIGHT, SKY, STEEL, TEAL, WOOD,
 
 FAIR, TAN, DARK = "#ffd9b8", "#e0a878", "#a86e48"
 
-# The names are those of the "figure" column in tables/cards.tsv: skin, clothes, headgear, weapon.
+# The names are those of the "fullbody_img" column in tables/cards.tsv: skin, clothes, headgear, weapon.
 LOOKS = {
     "knight": (FAIR, SKY, "helm", "sword"),
     "ranger": (TAN, "#6fbf5a", "cap", "spear"),

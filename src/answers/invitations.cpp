@@ -26,12 +26,12 @@ void TakePrize(const QuestCard& prize) {
     Player<Cards>().AddCard({.id = prize.card_id,
                              .templateId = prize.template_id,
                              .level = 1,
-                             .quality = row.Int(CardColumn::Quality),
+                             .quality = row.Int(kCards["quality"]),
                              .getTime = static_cast<uint32_t>(prize.value),
                              .breakPoint = 1,
                              .profLevel = 1});
     RaiseEvent<GED_SHOW_MENU>();
-    RaiseEvent<GED_UPDATE_INVITE_FRIEND_SUCCESS>(row.Text(CardColumn::Name));
+    RaiseEvent<GED_UPDATE_INVITE_FRIEND_SUCCESS>(row.Text(kCards["name"]));
 }
 
 void OnPrize(const PktSC_AckInvitePrize& answer) {

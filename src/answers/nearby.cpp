@@ -18,7 +18,7 @@ namespace {
 
 std::string HeadIconOf(const NearbyUserInfo& user) {
     if (user.cards.empty()) return {};
-    return std::string(FindRow(Table::Cards, user.cards.front().templateId).Text(CardColumn::HeadIcon));
+    return std::string(FindRow(Table::Cards, user.cards.front().templateId).Text(kCards["headicon_coord"]));
 }
 
 template <GameEvent kEvent>

@@ -1,7 +1,7 @@
 // The game's fixed data, read by table name, record id and column name:
 //
 //     if (const TableRow card = FindRow(Table::Cards, id))
-//         return card.Int(CardColumn::Quality);
+//         return card.Int(kCards["quality"]);
 //
 // Columns that several files read are declared in core/tables/, a header per table or family.
 // Tables are loaded once at start-up; rows and their texts then last until the process ends.

@@ -1,11 +1,15 @@
 #include "core/table_columns.h"
 
+#include "core/tables/animals.h"
 #include "core/tables/audio.h"
+#include "core/tables/cards.h"
 #include "core/tables/dictionary.h"
 #include "core/tables/dungeons.h"
 #include "core/tables/filter_words.h"
 #include "core/tables/invite_tasks.h"
+#include "core/tables/monsters.h"
 #include "core/tables/online_rewards.h"
+#include "core/tables/player_levels.h"
 #include "core/tables/quests.h"
 #include "core/tables/tutorial.h"
 #include "core/tables/windows.h"
@@ -40,6 +44,20 @@ constexpr TableDeclaration kDeclarations[] = {
     {Table::ActivityDungeonNotes, "", kActivityDungeonNotes},
     {Table::InviteTasks, "", kInviteTasks},
     {Table::InstanceNotes, "", kInstanceNotes},
+    {Table::PlayerLevels, "playerlevelup", kPlayerLevels},
+    {Table::Monsters, "monster", kMonsters},
+    {Table::Cards, "cards", kCards},
+    {Table::CardEvolution, "cardevolution", kCardEvolution},
+    {Table::CardLevels, "cardlevelup", kCardLevels},
+    {Table::Suits, "suit", kSuits},
+    {Table::CardFightStands, "cardfightstand", kCardFightStands},
+    {Table::Restrictions, "restriction", kRestrictions},
+    {Table::Professions, "profparam", kProfessions},
+    {Table::BaseAttributes, "baseattr", kBaseAttributes},
+    {Table::CardBook, "book", kCardBook},
+    {Table::CardExchanges, "cardsexchange", kCardExchanges},
+    {Table::Animals, "annimal", kAnimals},
+    {Table::CardCollection, "", kCardCollection},
 };
 
 }  // namespace

@@ -16,25 +16,26 @@ namespace {
 
 // Where an attribute's terms are found.
 struct Formula {
-    CardColumn base;
-    CardColumn growth;
+    Column base;
+    Column growth;
     PointType points = {};
-    std::optional<ProfessionColumn> perPoint = {};
+    std::optional<Column> perPoint = {};
     std::optional<PostColumn> postBonus = {};
 };
 
-using enum CardColumn;
-constexpr Formula kHp{HpBase, HpGrowth, PointType::Physical, ProfessionColumn::Hp, PostColumn::HpBonus};
-constexpr Formula kPhysicalAttack{AttackBase, AttackGrowth, PointType::Force, ProfessionColumn::PhysicalAttack,
-                                  PostColumn::PhysicalAttackBonus};
-constexpr Formula kMagicAttack{AttackBase, AttackGrowth, PointType::Intelligence, ProfessionColumn::MagicAttack,
-                               PostColumn::MagicAttackBonus};
-constexpr Formula kPlainAttack{AttackBase, AttackGrowth};
-constexpr Formula kDefense{DefenseBase, DefenseGrowth, PointType::Force, ProfessionColumn::Defense,
-                           PostColumn::DefenseBonus};
-constexpr Formula kMagicDefense{MagicDefenseBase, MagicDefenseGrowth, PointType::Intelligence,
-                                ProfessionColumn::MagicDefense, PostColumn::MagicDefenseBonus};
-constexpr Formula kCelerity{CelerityBase, CelerityGrowth, PointType::Celerity, ProfessionColumn::Celerity};
+constexpr Formula kHp{kCards["hpbase"], kCards["hpadd_levelup"], PointType::Physical, kProfessions["hpPerPoint"],
+                      PostColumn::HpBonus};
+constexpr Formula kPhysicalAttack{kCards["attackbase"], kCards["attackadd_levelup"], PointType::Force,
+                                  kProfessions["physicalAttackPerPoint"], PostColumn::PhysicalAttackBonus};
+constexpr Formula kMagicAttack{kCards["attackbase"], kCards["attackadd_levelup"], PointType::Intelligence,
+                               kProfessions["magicAttackPerPoint"], PostColumn::MagicAttackBonus};
+constexpr Formula kPlainAttack{kCards["attackbase"], kCards["attackadd_levelup"]};
+constexpr Formula kDefense{kCards["defendbase"], kCards["defenseGrowth"], PointType::Force,
+                           kProfessions["defensePerPoint"], PostColumn::DefenseBonus};
+constexpr Formula kMagicDefense{kCards["magic_defendbase"], kCards["magicDefenseGrowth"], PointType::Intelligence,
+                                kProfessions["magicDefensePerPoint"], PostColumn::MagicDefenseBonus};
+constexpr Formula kCelerity{kCards["celertiybase"], kCards["celerityGrowth"], PointType::Celerity,
+                            kProfessions["celerityPerPoint"]};
 
 const Formula& AttackFormula(const sCardData& card) {
     const AttackKind kind = AttackKindOf(card.Row());
@@ -43,7 +44,7 @@ const Formula& AttackFormula(const sCardData& card) {
 
 TableRow PostRow() { return FindRow(Table::Posts, static_cast<int32_t>(GetUserInfo().postId)); }
 
-TableRow ProfessionRow(const sCardData& card) { return FindRow(Table::Professions, card.Row().Int(Profession)); }
+TableRow ProfessionRow(const sCardData& card) { return FindRow(Table::Professions, card.Row().Int(kCards["prof_id"])); }
 
 // Treasures belong to the player, so every card gets the same.
 int32_t TreasurePoints(PointType type) {
@@ -76,7 +77,7 @@ float FromPoints(const sCardData& card, const Formula& formula, const AttributeO
 
 float Scaled(float value, const sCardData& card, std::optional<PostColumn> postBonus) {
     const float bonus = postBonus ? PostRow().Float(*postBonus) : 0;
-    return value * (bonus + 1) * card.Row().Float(AttributeFactor);
+    return value * (bonus + 1) * card.Row().Float(kCards["attributeFactor"]);
 }
 
 int32_t Calculate(const sCardData& card, const Formula& formula, const AttributeOptions& options) {
@@ -117,11 +118,11 @@ int32_t CalcCelerity(const sCardData& card, const AttributeOptions& options) {
     return RoundAttribute(sum * Constants().GetBreachModulusByBreachPoint(card.breakPoint));
 }
 
-int32_t CalcCriticalRate(const sCardData& card) { return card.Row().Int(CriticalRate); }
+int32_t CalcCriticalRate(const sCardData& card) { return card.Row().Int(kCards["criticalbase"]); }
 
-int32_t CalcHitRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(HitRate) : 0; }
+int32_t CalcHitRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(kCards["hitbase"]) : 0; }
 
-int32_t CalcDodgeRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(DodgeRate) : 0; }
+int32_t CalcDodgeRate(const sCardData& card) { return ProfessionRow(card) ? card.Row().Int(kCards["dodgebase"]) : 0; }
 
 int32_t GetTotalPoint(const sCardData& card, PointType type, const AttributePoints& extra) {
     return WrappingAdd(OwnPoints(card, type, extra), TreasurePoints(type));
@@ -137,7 +138,7 @@ int32_t CalcAttachPower_Base(const sCardData& card) {
 
 int32_t CalcDefense_Base(const sCardData& card) {
     constexpr double kBaseDefense = 3.1;
-    return SaturateTo(static_cast<double>(card.Row().Float(DefenseFactor)) * kBaseDefense);
+    return SaturateTo(static_cast<double>(card.Row().Float(kCards["prof_modulus"])) * kBaseDefense);
 }
 
 int32_t CalcQualityUp_HpMax(int32_t templateId, int32_t hp) { return FindRow(Table::Cards, templateId) ? hp : 0; }
@@ -147,7 +148,7 @@ int32_t CalcQualityUp_AttackPower(int32_t templateId, int32_t attack) {
 }
 
 int32_t CalcQualityUp_Defend(int32_t templateId, int32_t defense) {
-    return SaturateTo(static_cast<float>(defense) * FindRow(Table::Cards, templateId).Float(DefenseFactor));
+    return SaturateTo(static_cast<float>(defense) * FindRow(Table::Cards, templateId).Float(kCards["prof_modulus"]));
 }
 
 std::optional<EvolvedAttributes> PreviewEvolution(const sCardData& card) {
@@ -163,13 +164,13 @@ std::optional<EvolvedAttributes> PreviewEvolution(const sCardData& card) {
 
 TableRow EvolvedRow(const sCardData& card) {
     const TableRow evolution = FindRow(Table::CardEvolution, card.templateId);
-    return evolution ? FindRow(Table::Cards, evolution.Int(CardEvolutionColumn::EvolvedId)) : TableRow();
+    return evolution ? FindRow(Table::Cards, evolution.Int(kCardEvolution["evolved_card_id"])) : TableRow();
 }
 
 AttackKind AttackKindOf(TableRow cardRow) {
     constexpr int32_t kFirstMagicProfession = 6;
     constexpr int32_t kLastMagicProfession = 9;
-    const int32_t profession = cardRow.Int(Profession);
+    const int32_t profession = cardRow.Int(kCards["prof_id"]);
     if (!cardRow || profession < 0 || profession > kLastMagicProfession) return AttackKind::None;
     return profession < kFirstMagicProfession ? AttackKind::Physical : AttackKind::Magic;
 }
@@ -181,7 +182,7 @@ std::optional<int32_t> ValueForStage(TableRow cardRow, Column column, int32_t st
 }
 
 int32_t GetMaxLevelByCardInfo(const sCardData& card) {
-    return ValueForStage(card.Row(), MaxLevelByStage, card.breakPoint).value_or(0);
+    return ValueForStage(card.Row(), kCards["max_level"], card.breakPoint).value_or(0);
 }
 
 bool IsCardReachedMaxLv(int32_t templateId) {

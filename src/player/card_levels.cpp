@@ -1,6 +1,7 @@
 #include "player/card_levels.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/numbers.h"
 #include "core/tables/cards.h"
@@ -10,12 +11,15 @@ namespace tavimor {
 
 // The level table has a column of credit for each experience type, then one of points for each.
 std::optional<LevelStep> StepFrom(const sCardData& card, int32_t level) {
-    constexpr int32_t kExperienceTypes = 4;
+    static constexpr Column kCredit[] = {kCardLevels["credit1"], kCardLevels["credit2"], kCardLevels["credit3"],
+                                         kCardLevels["credit4"]};
+    static constexpr Column kPoints[] = {kCardLevels["points1"], kCardLevels["points2"], kCardLevels["points3"],
+                                         kCardLevels["points4"]};
     constexpr int32_t kGoldPerLevel = 100;
-    const int32_t type = card.Row().Int(CardColumn::ExperienceType);
+    const int32_t type = card.Row().Int(kCards["exp_type"]);
     const TableRow row = FindRow(Table::CardLevels, level);
-    if (!row || type < 1 || type > kExperienceTypes) return std::nullopt;
-    return LevelStep{row.Int(type), WrappingMul(level, kGoldPerLevel), row.Int(kExperienceTypes + type)};
+    if (!row || type < 1 || type > std::ssize(kCredit)) return std::nullopt;
+    return LevelStep{row.Int(kCredit[type - 1]), WrappingMul(level, kGoldPerLevel), row.Int(kPoints[type - 1])};
 }
 
 std::optional<LevelPlan> PlanLevels(const sCardData& card, int32_t lastLevel) {

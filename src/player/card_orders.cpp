@@ -31,18 +31,18 @@ enum Readiness { kReady, kNotReady, kNoTableData };
 Readiness EvolveReadiness(const sCardData& card) {
     constexpr int32_t kFirstLimitedSkill = 7;
     const TableRow evolution = FindRow(Table::CardEvolution, card.templateId);
-    const std::optional<int32_t> maxLevel = ValueForStage(card.Row(), CardColumn::MaxLevelByStage, card.breakPoint);
-    const std::vector<int32_t> skills = string_split(card.Row().Text(CardColumn::ProfessionSkills));
+    const std::optional<int32_t> maxLevel = ValueForStage(card.Row(), kCards["max_level"], card.breakPoint);
+    const std::vector<int32_t> skills = string_split(card.Row().Text(kCards["prof_skill"]));
     if (!evolution || !maxLevel || skills.empty() || !FindRow(Table::ActiveSkills, skills[0])) return kNoTableData;
 
     const int32_t skillLimit = ValueAt(Constants().g_nInitSkill, WrappingSub(skills[0], kFirstLimitedSkill));
-    const bool finished = evolution.Int(CardEvolutionColumn::EvolvedId) == -1 && card.breakPoint == kLastBreachStage &&
-                          card.profLevel == skillLimit;
+    const bool finished = evolution.Int(kCardEvolution["evolved_card_id"]) == -1 &&
+                          card.breakPoint == kLastBreachStage && card.profLevel == skillLimit;
     return card.level < *maxLevel || finished ? kNotReady : kReady;
 }
 
 SortKey RefineKey(const sCardData& card) {
-    const std::optional<int32_t> soul = ValueForStage(card.Row(), CardColumn::SoulByStage, card.breakPoint);
+    const std::optional<int32_t> soul = ValueForStage(card.Row(), kCards["cardSoul"], card.breakPoint);
     return {!soul, soul.value_or(0)};
 }
 
@@ -181,7 +181,7 @@ bool compare_hero_lock(const sCardData& first, const sCardData& second) {
 bool card_compare_quality(int32_t firstTemplate, int32_t secondTemplate) {
     const TableRow first = FindRow(Table::Cards, firstTemplate);
     const TableRow second = FindRow(Table::Cards, secondTemplate);
-    return first && second && first.Int(CardColumn::Quality) > second.Int(CardColumn::Quality);
+    return first && second && first.Int(kCards["quality"]) > second.Int(kCards["quality"]);
 }
 
 }  // namespace tavimor

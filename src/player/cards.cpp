@@ -11,7 +11,7 @@ sCardData CardDataFromWire(const CardInfo& sent) {
     return {.id = sent.cardId,
             .templateId = sent.templateId,
             .level = sent.level,
-            .quality = FindRow(Table::Cards, sent.templateId).Int(CardColumn::Quality),
+            .quality = FindRow(Table::Cards, sent.templateId).Int(kCards["quality"]),
             .captainSkillId = sent.leaderSkill,
             .learnableSkillId = sent.resetLeaderSkill,
             .leftPoint = sent.freePoints,

@@ -24,7 +24,7 @@ int32_t FeaturedTemplate() {
     return kDefault;
 }
 
-int32_t QualityOf(const CHIP_INFO& chip) { return FindRow(Table::Cards, chip.templateId).Int(CardColumn::Quality); }
+int32_t QualityOf(const CHIP_INFO& chip) { return FindRow(Table::Cards, chip.templateId).Int(kCards["quality"]); }
 
 // Until the server has sent the divisors, no piece has to be lit.
 bool IsLitEnough(const CHIP_INFO& chip) {

@@ -150,7 +150,7 @@ TaskProgress PlunderChips(const Condition& condition) {
     if (!condition.Has(2)) return {};
     const auto matches = [&](const CHIP_INFO& chip) {
         const TableRow card = FindRow(Table::Cards, chip.templateId);
-        return condition.Accepts(0, chip.templateId) && condition.Accepts(1, card ? card.Int(CardColumn::Quality) : -1);
+        return condition.Accepts(0, chip.templateId) && condition.Accepts(1, card ? card.Int(kCards["quality"]) : -1);
     };
     return Towards(condition[2], std::ranges::count_if(Player<Chips>().list, matches));
 }

@@ -20,13 +20,13 @@ std::vector<int32_t> MembersOf(TableRow combo) { return string_split(combo.Text(
 // The same quality, else the nearest above, else the nearest below.
 TableRow BestPartner(TableRow combo, TableRow card, int32_t comboId) {
     const auto distance = [&](TableRow partner) {
-        const int64_t difference = int64_t{partner.Int(CardColumn::Quality)} - card.Int(CardColumn::Quality);
+        const int64_t difference = int64_t{partner.Int(kCards["quality"])} - card.Int(kCards["quality"]);
         return std::pair(difference < 0, std::abs(difference));
     };
     TableRow best;
     for (const int32_t templateId : string_split(combo.Text(ComboSkillColumn::Candidates))) {
         const TableRow candidate = FindRow(Table::Cards, templateId);
-        if (!candidate || templateId == card.Id() || candidate.Int(CardColumn::ComboId) != comboId) continue;
+        if (!candidate || templateId == card.Id() || candidate.Int(kCards["combin_skill_id"]) != comboId) continue;
         if (!best || distance(candidate) < distance(best)) best = candidate;
     }
     return best;
@@ -69,7 +69,7 @@ bool CardIsSameComboSkillIdWithTeam(int32_t comboId, int32_t team, bool skipCapt
     if (skipCaptain && !members.empty()) members = members.subspan(1);
     return std::ranges::any_of(members, [=](card_id_t id) {
         const sCardData* card = FindCard(id);
-        return card && card->Row() && card->Row().Int(CardColumn::ComboId) == comboId;
+        return card && card->Row() && card->Row().Int(kCards["combin_skill_id"]) == comboId;
     });
 }
 
@@ -80,7 +80,7 @@ bool IsComboComplete(TableRow combo, int32_t team) {
 
 std::vector<int32_t> ComboPartners(TableRow combo, TableRow card) {
     std::vector<int32_t> members = MembersOf(combo);
-    if (const auto own = std::ranges::find(members, card.Int(CardColumn::ComboId)); own != members.end())
+    if (const auto own = std::ranges::find(members, card.Int(kCards["combin_skill_id"])); own != members.end())
         members.erase(own);
     std::vector<int32_t> templateIds{card.Id()};
     for (const int32_t comboId : members) {

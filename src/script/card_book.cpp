@@ -9,9 +9,7 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum CardColumn;
-
-bool IsPlaceholder(TableRow card) { return card.Text(Name) == "0"; }
+bool IsPlaceholder(TableRow card) { return card.Text(kCards["name"]) == "0"; }
 
 std::optional<int32_t> GetTabCardCount() {
     if (!IsLoaded(Table::Cards)) return std::nullopt;
@@ -19,10 +17,10 @@ std::optional<int32_t> GetTabCardCount() {
 }
 
 const std::vector<Attribute> kTabCardInfo = {
-    {"headicon", {TextAt(HeadIcon)}, "the card's head icon, a text"},
-    {"quality", {IntAt(Quality)}, "its star quality, a number"},
-    {"proficon", {TextAt(ProfessionIcon)}, "its profession's icon, a text"},
-    {"shortname", {TextAt(ShortName)}, "its short name, a text"},
+    {"headicon", {CellAt(kCards["headicon_coord"])}, "the card's head icon, a text"},
+    {"quality", {CellAt(kCards["quality"])}, "its star quality, a number"},
+    {"proficon", {CellAt(kCards["prof_icon"])}, "its profession's icon, a text"},
+    {"shortname", {CellAt(kCards["shortname"])}, "its short name, a text"},
 };
 
 Results GetTabCardInfoByMapIndex(int32_t position, std::string_view key) {
@@ -36,7 +34,7 @@ std::optional<std::string> GetMapCardsByForce(int32_t force, int32_t qualityInde
     if (!IsLoaded(Table::Cards)) return std::nullopt;
     std::string lines;
     for (int line = 0; const TableRow card : Rows(Table::Cards)) {
-        if (card.Int(Force) == force && card.Int(Quality) == int64_t{qualityIndex} + 1)
+        if (card.Int(kCards["force"]) == force && card.Int(kCards["quality"]) == int64_t{qualityIndex} + 1)
             lines += std::to_string(line) + '|';
         ++line;
     }
@@ -52,23 +50,24 @@ TableRow CardOf(TableRow entry) {
 std::optional<int32_t> GetMapCardCountByForce(int32_t force) {
     if (!IsLoaded(Table::CardBook) || !IsLoaded(Table::Cards)) return std::nullopt;
     return std::ranges::count_if(
-        Rows(Table::CardBook), [=](TableRow card) { return card && card.Int(Force) == force; }, CardOf);
+        Rows(Table::CardBook), [=](TableRow card) { return card && card.Int(kCards["force"]) == force; }, CardOf);
 }
 
 const std::vector<Attribute> kMapCardInfo = {
-    {"id", {IntAt(0)}, "the card's template id"},
-    {"headicon_coord", {TextAt(HeadIcon)}, "its head icon, a text"},
-    {"quality", {IntAt(Quality)}, "its star quality, a number"},
-    {"prof_icon", {TextAt(ProfessionIcon)}, "its profession's icon, a text"},
-    {"shortname", {TextAt(ShortName)}, "its short name, a text"},
-    {"force", {IntAt(Force)}, "the force that it belongs to, a number"},
+    {"id", {CellAt(kCards["id"])}, "the card's template id"},
+    {"headicon_coord", {CellAt(kCards["headicon_coord"])}, "its head icon, a text"},
+    {"quality", {CellAt(kCards["quality"])}, "its star quality, a number"},
+    {"prof_icon", {CellAt(kCards["prof_icon"])}, "its profession's icon, a text"},
+    {"shortname", {CellAt(kCards["shortname"])}, "its short name, a text"},
+    {"force", {CellAt(kCards["force"])}, "the force that it belongs to, a number"},
 };
 
 Results GetMapCardInfoByMapIndex(int32_t line, std::string_view key) {
     return ReadAttribute(CardOf(RowAt(Table::CardBook, line)), kMapCardInfo, key);
 }
 
-const std::vector<Attribute> kBookEntry = {{"template_id", {IntAt(1)}, "the template id of the entry's card"}};
+const std::vector<Attribute> kBookEntry = {
+    {"template_id", {CellAt(kCardBook["cardsID"])}, "the template id of the entry's card"}};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_list.h"
+#include "core/tables/cards.h"
 #include "player/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
@@ -80,7 +81,7 @@ void SetCardExchangeProgress(int32_t slot, int16_t value) {
 
 void RegisterExchange(ScriptClass& global) {
     global.def("GetCardExchangeInfo", "id -> column1, column2, column3, column4",
-               CellGetter(Table::CardExchanges, WholeRow("itii")));
+               CellGetter(Table::CardExchanges, DeclaredCells(kCardExchanges)));
     global.def("GetHeroCardNumById", "templateId -> count",
                [](int32_t templateId) { return CountOf(ExchangeableCards(templateId)); });
     global.def<GetExchangeStuffCardById>("GetExchangeStuffCardById", "templateId -> index");

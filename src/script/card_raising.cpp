@@ -39,21 +39,21 @@ Results GetHeroUpgradeSpecialLevel(int32_t index, int32_t level) {
 TableRow MaterialSetOf(int32_t index) {
     const sCardData* card = CardAt(index);
     const TableRow evolution = card ? FindRow(Table::CardEvolution, card->templateId) : TableRow();
-    return evolution ? FindRow(Table::Suits, evolution.Int(CardEvolutionColumn::MaterialSet)) : TableRow();
+    return evolution ? FindRow(Table::Suits, evolution.Int(kCardEvolution["materialSet"])) : TableRow();
 }
 
 std::optional<int32_t> GetEvoluteNeedCardNum(int32_t index) {
     const TableRow set = MaterialSetOf(index);
     if (!set) return std::nullopt;
-    const std::vector<int32_t> ids = string_split(set.Text(SuitColumn::ItemIds));
+    const std::vector<int32_t> ids = string_split(set.Text(kSuits["itemId"]));
     return CountOf(ids) - static_cast<int32_t>(std::ranges::count(ids, -1));
 }
 
 // The tables put the empty places last.
 Results GetEvoluteNeedCardInfo(int32_t index) {
     const TableRow set = MaterialSetOf(index);
-    const std::vector<int32_t> ids = string_split(set.Text(SuitColumn::ItemIds));
-    const std::vector<int32_t> counts = string_split(set.Text(SuitColumn::ItemCounts));
+    const std::vector<int32_t> ids = string_split(set.Text(kSuits["itemId"]));
+    const std::vector<int32_t> counts = string_split(set.Text(kSuits["itemCount"]));
     const int32_t used = ids.size() == counts.size() ? GetEvoluteNeedCardNum(index).value_or(0) : 0;
     Results results;
     for (int32_t place = 0; place < used; ++place) results.add({ids[place], counts[place]});
@@ -165,7 +165,7 @@ std::optional<int32_t> OnCardQualityUp(int32_t index, lua::IntAsText gold) {
     const TableRow evolved = card && card->Row() ? EvolvedRow(*card) : TableRow();
     if (!evolved) return std::nullopt;
     card->templateId = evolved.Id();
-    card->quality = evolved.Int(CardColumn::Quality);
+    card->quality = evolved.Int(kCards["quality"]);
     card->breakPoint = 1;
     Lower(GetUserInfo().golds, gold);
     Player<CardCollection>().SetCardObtainStatus(evolved.Id());

@@ -16,15 +16,15 @@ namespace {
 using lua::Results;
 
 std::vector<TableRow> CombosOf(TableRow card) {
-    return card ? GetCardComboSkill(card.Int(CardColumn::ComboId)) : std::vector<TableRow>();
+    return card ? GetCardComboSkill(card.Int(kCards["combin_skill_id"])) : std::vector<TableRow>();
 }
 
 // Two of the kinds give the skill's id instead of a count.
 Results GetHeroSkillCount(int32_t templateId, std::string_view kind) {
-    static const Attribute kIds[] = {{"hero_skill", {FirstAt(CardColumn::GeneralSkills)}},
-                                     {"leader_skill", {FirstAt(CardColumn::CaptainSkills)}}};
+    static const Attribute kIds[] = {{"hero_skill", {FirstAt(kCards["hero_skill"])}},
+                                     {"leader_skill", {FirstAt(kCards["leader_skill"])}}};
     const TableRow card = FindRow(Table::Cards, templateId);
-    if (card && kind == "prof_skill") return {CountOf(string_split(card.Text(CardColumn::ProfessionSkills)))};
+    if (card && kind == "prof_skill") return {CountOf(string_split(card.Text(kCards["prof_skill"])))};
     if (card && kind == "combo_skill") return {CountOf(CombosOf(card))};
     return ReadAttribute(card, kIds, kind);
 }
@@ -81,17 +81,16 @@ std::optional<SkillRows> FirstSkill(Table table, std::string_view skillList) {
 
 // A profession or general skill that its table lacks has empty texts; a captain skill gives nothing then.
 Results GetHeroSkillInfo(int32_t templateId, std::string_view kind, int32_t comboIndex, std::string_view key) {
-    using enum CardColumn;
     const TableRow card = FindRow(Table::Cards, templateId);
     const auto read = [key](const auto& keys, const std::optional<SkillRows>& skill) {
         return ReadByKey(keys, key, skill ? &*skill : nullptr);
     };
     if (kind == "prof_skill")
-        return read(kProfessionSkillKeys, FirstSkill(Table::ActiveSkills, card.Text(ProfessionSkills)));
+        return read(kProfessionSkillKeys, FirstSkill(Table::ActiveSkills, card.Text(kCards["prof_skill"])));
     if (kind == "hero_skill")
-        return read(kGeneralSkillKeys, FirstSkill(Table::GeneralSkills, card.Text(GeneralSkills)));
+        return read(kGeneralSkillKeys, FirstSkill(Table::GeneralSkills, card.Text(kCards["hero_skill"])));
     if (kind == "leader_skill") {
-        std::optional<SkillRows> skill = FirstSkill(Table::CaptainSkillBonuses, card.Text(CaptainSkills));
+        std::optional<SkillRows> skill = FirstSkill(Table::CaptainSkillBonuses, card.Text(kCards["leader_skill"]));
         if (skill && !skill->skill) skill.reset();
         return read(kCaptainSkillKeys, skill);
     }

@@ -10,81 +10,96 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum CardColumn;
-
 // The misspellings are the scripts'.
 const std::vector<Attribute> kCard = {
-    {"id", {IntAt(0)}, "the template id, a number"},
-    {"name", {TextAt(Name)}, "the card's name, a text"},
-    {"desc", {TextAt(2)}, "its description, a text"},
-    {"headicon_coord", {TextAt(HeadIcon)}, "its head icon, a text"},
-    {"thinbody_img", {TextAt(4)}, "its slim body image, a text"},
-    {"halfbody_img", {TextAt(5)}, "its half-body image, a text"},
-    {"fullbody_img", {TextAt(6)}, "its full-body figure, a text"},
-    {"prof_icon", {TextAt(ProfessionIcon)}, "its profession's icon, a text"},
-    {"smallcardframe", {TextAt(8)}, "its small card frame, a text"},
-    {"bigcardframe", {TextAt(9)}, "its big card frame, a text"},
-    {"force", {IntAt(Force)}, "the force that it belongs to, a number"},
-    {"gain_source", {TextAt(11)}, "where it can be gained, a text"},
-    {"quality", {IntAt(Quality)}, "its star quality, a number"},
-    {"max_quality", {IntAt(13)}, "its highest star quality, a number"},
-    {"max_breach", {IntAt(15)}, "its highest breach stage, a number"},
-    {"army_id", {IntAt(16)}, "its army, a number"},
-    {"prof", {TextAt(17)}, "its profession's name, a text"},
-    {"prof_id", {IntAt(Profession)}, "its profession, a number: 0 to 5 fight with physical attack, 6 to 9 with magic"},
-    {"need_forage", {IntAt(19)}, "the forage that it needs, a number"},
-    {"exp_type", {IntAt(ExperienceType)}, "its experience type, a number from 1 to 4"},
-    {"decompose_credit", {IntAt(21)}, "the credit that decomposing it gives, a number"},
-    {"effect_id", {IntAt(22)}, "its effect, a number"},
-    {"terrain_id", {TextAt(23)}, "its terrains, a text"},
-    {"general_skill", {TextAt(24)}, "its general skills, a text"},
-    {"general_skill_rate", {TextAt(25)}, "the rates of its general skills, a text"},
-    {"prof_skill", {FirstAt(ProfessionSkills)}, "the id of its profession skill, a number"},
-    {"prof_skill_rate", {TextAt(27)}, "the rates of its profession skills, a text"},
-    {"hero_skill", {FirstAt(GeneralSkills)}, "the id of its hero skill, a number"},
-    {"hero_skill_rate", {TextAt(29)}, "the rates of its hero skills, a text"},
-    {"leader_skill", {FirstAt(CaptainSkills)}, "the id of its captain skill, a number"},
-    {"leader_skill_rate", {TextAt(31)}, "the rates of its captain skills, a text"},
-    {"combin_skill_id", {IntAt(ComboId)}, "its combo id, which combos list among their members, a number"},
-    {"max_level", {FirstAt(MaxLevelByStage)}, "its highest level at breach stage 1, a number"},
-    {"hpbase", {FloatAt(HpBase)}, "its hp at level 1, a number"},
-    {"attackbase", {FloatAt(AttackBase)}, "its attack at level 1, a number"},
-    {"hpadd_levelup", {FloatAt(HpGrowth)}, "the hp that it gains per level, a number"},
-    {"attackadd_levelup", {FloatAt(AttackGrowth)}, "the attack that it gains per level, a number"},
-    {"defendbase", {FloatAt(DefenseBase)}, "its defence at level 1, a number"},
-    {"magic_defendbase", {FloatAt(MagicDefenseBase)}, "its magic defence at level 1, a number"},
-    {"byphysical_damage_revise", {FloatAt(44)}, "the factor on the physical damage that it takes, a number"},
-    {"bymagic_damage_revise", {FloatAt(45)}, "the factor on the magic damage that it takes, a number"},
-    {"curebase", {IntAt(46)}, "its base healing, a number"},
-    {"cure_revise", {IntAt(47)}, "its healing factor, a number"},
-    {"hitbase", {IntAt(HitRate)}, "its hit rate, a number"},
-    {"dodgebase", {IntAt(DodgeRate)}, "its dodge rate, a number"},
-    {"celertiybase", {FloatAt(CelerityBase)}, "its celerity at level 1, a number"},
-    {"criticalbase", {IntAt(CriticalRate)}, "its critical rate, a number"},
-    {"prof_modulus", {FloatAt(DefenseFactor)}, "its profession factor, which scales its defence, a number"},
-    {"physical_modulus", {FloatAt(54)}, "its factor for physical points, a number"},
-    {"force_modulus", {FloatAt(55)}, "its factor for force points, a number"},
-    {"intelligence_modulus", {FloatAt(56)}, "its factor for intelligence points, a number"},
-    {"celerity2hit_modulus", {FloatAt(57)}, "its factor from celerity to hit rate, a number"},
-    {"celerity2dodge_modulus", {FloatAt(58)}, "its factor from celerity to dodge rate, a number"},
-    {"celerity2speed_modulus", {FloatAt(59)}, "its factor from celerity to speed, a number"},
-    {"celerity2critical_modulus", {FloatAt(60)}, "its factor from celerity to critical rate, a number"},
-    {"shortname", {TextAt(ShortName)}, "its short name, a text"},
-    {"canDecompose", {IntAt(66)}, "whether it can be decomposed, a number"},
-    {"cardgrade", {IntAt(68)}, "its grade, a number"},
-    {"cardtype", {IntAt(69)}, "its type, a number"},
-    {"annmial_id", {IntAt(72)}, "its animal, a number"},
+    {"id", {CellAt(kCards["id"])}, "the template id, a number"},
+    {"name", {CellAt(kCards["name"])}, "the card's name, a text"},
+    {"desc", {CellAt(kCards["desc"])}, "its description, a text"},
+    {"headicon_coord", {CellAt(kCards["headicon_coord"])}, "its head icon, a text"},
+    {"thinbody_img", {CellAt(kCards["thinbody_img"])}, "its slim body image, a text"},
+    {"halfbody_img", {CellAt(kCards["halfbody_img"])}, "its half-body image, a text"},
+    {"fullbody_img", {CellAt(kCards["fullbody_img"])}, "its full-body figure, a text"},
+    {"prof_icon", {CellAt(kCards["prof_icon"])}, "its profession's icon, a text"},
+    {"smallcardframe", {CellAt(kCards["smallcardframe"])}, "its small card frame, a text"},
+    {"bigcardframe", {CellAt(kCards["bigcardframe"])}, "its big card frame, a text"},
+    {"force", {CellAt(kCards["force"])}, "the force that it belongs to, a number"},
+    {"gain_source", {CellAt(kCards["gain_source"])}, "where it can be gained, a text"},
+    {"quality", {CellAt(kCards["quality"])}, "its star quality, a number"},
+    {"max_quality", {CellAt(kCards["max_quality"])}, "its highest star quality, a number"},
+    {"max_breach", {CellAt(kCards["max_breach"])}, "its highest breach stage, a number"},
+    {"army_id", {CellAt(kCards["army_id"])}, "its army, a number"},
+    {"prof", {CellAt(kCards["prof"])}, "its profession's name, a text"},
+    {"prof_id",
+     {CellAt(kCards["prof_id"])},
+     "its profession, a number: 0 to 5 fight with physical attack, 6 to 9 with magic"},
+    {"need_forage", {CellAt(kCards["need_forage"])}, "the forage that it needs, a number"},
+    {"exp_type", {CellAt(kCards["exp_type"])}, "its experience type, a number from 1 to 4"},
+    {"decompose_credit", {CellAt(kCards["decompose_credit"])}, "the credit that decomposing it gives, a number"},
+    {"effect_id", {CellAt(kCards["effect_id"])}, "its effect, a number"},
+    {"terrain_id", {CellAt(kCards["terrain_id"])}, "its terrains, a text"},
+    {"general_skill", {CellAt(kCards["general_skill"])}, "its general skills, a text"},
+    {"general_skill_rate", {CellAt(kCards["general_skill_rate"])}, "the rates of its general skills, a text"},
+    {"prof_skill", {FirstAt(kCards["prof_skill"])}, "the id of its profession skill, a number"},
+    {"prof_skill_rate", {CellAt(kCards["prof_skill_rate"])}, "the rates of its profession skills, a text"},
+    {"hero_skill", {FirstAt(kCards["hero_skill"])}, "the id of its hero skill, a number"},
+    {"hero_skill_rate", {CellAt(kCards["hero_skill_rate"])}, "the rates of its hero skills, a text"},
+    {"leader_skill", {FirstAt(kCards["leader_skill"])}, "the id of its captain skill, a number"},
+    {"leader_skill_rate", {CellAt(kCards["leader_skill_rate"])}, "the rates of its captain skills, a text"},
+    {"combin_skill_id",
+     {CellAt(kCards["combin_skill_id"])},
+     "its combo id, which combos list among their members, a number"},
+    {"max_level", {FirstAt(kCards["max_level"])}, "its highest level at breach stage 1, a number"},
+    {"hpbase", {CellAt(kCards["hpbase"])}, "its hp at level 1, a number"},
+    {"attackbase", {CellAt(kCards["attackbase"])}, "its attack at level 1, a number"},
+    {"hpadd_levelup", {CellAt(kCards["hpadd_levelup"])}, "the hp that it gains per level, a number"},
+    {"attackadd_levelup", {CellAt(kCards["attackadd_levelup"])}, "the attack that it gains per level, a number"},
+    {"defendbase", {CellAt(kCards["defendbase"])}, "its defence at level 1, a number"},
+    {"magic_defendbase", {CellAt(kCards["magic_defendbase"])}, "its magic defence at level 1, a number"},
+    {"byphysical_damage_revise",
+     {CellAt(kCards["byphysical_damage_revise"])},
+     "the factor on the physical damage that it takes, a number"},
+    {"bymagic_damage_revise",
+     {CellAt(kCards["bymagic_damage_revise"])},
+     "the factor on the magic damage that it takes, a number"},
+    {"curebase", {CellAt(kCards["curebase"])}, "its base healing, a number"},
+    {"cure_revise", {CellAt(kCards["cure_revise"])}, "its healing factor, a number"},
+    {"hitbase", {CellAt(kCards["hitbase"])}, "its hit rate, a number"},
+    {"dodgebase", {CellAt(kCards["dodgebase"])}, "its dodge rate, a number"},
+    {"celertiybase", {CellAt(kCards["celertiybase"])}, "its celerity at level 1, a number"},
+    {"criticalbase", {CellAt(kCards["criticalbase"])}, "its critical rate, a number"},
+    {"prof_modulus", {CellAt(kCards["prof_modulus"])}, "its profession factor, which scales its defence, a number"},
+    {"physical_modulus", {CellAt(kCards["physical_modulus"])}, "its factor for physical points, a number"},
+    {"force_modulus", {CellAt(kCards["force_modulus"])}, "its factor for force points, a number"},
+    {"intelligence_modulus", {CellAt(kCards["intelligence_modulus"])}, "its factor for intelligence points, a number"},
+    {"celerity2hit_modulus",
+     {CellAt(kCards["celerity2hit_modulus"])},
+     "its factor from celerity to hit rate, a number"},
+    {"celerity2dodge_modulus",
+     {CellAt(kCards["celerity2dodge_modulus"])},
+     "its factor from celerity to dodge rate, a number"},
+    {"celerity2speed_modulus",
+     {CellAt(kCards["celerity2speed_modulus"])},
+     "its factor from celerity to speed, a number"},
+    {"celerity2critical_modulus",
+     {CellAt(kCards["celerity2critical_modulus"])},
+     "its factor from celerity to critical rate, a number"},
+    {"shortname", {CellAt(kCards["shortname"])}, "its short name, a text"},
+    {"canDecompose", {CellAt(kCards["canDecompose"])}, "whether it can be decomposed, a number"},
+    {"cardgrade", {CellAt(kCards["cardgrade"])}, "its grade, a number"},
+    {"cardtype", {CellAt(kCards["cardtype"])}, "its type, a number"},
+    {"annmial_id", {CellAt(kCards["annmial_id"])}, "its animal, a number"},
 };
 
 Results GetCard(int32_t templateId, std::string_view key) {
     const TableRow card = FindRow(Table::Cards, templateId);
-    return string_split(card.Text(MaxLevelByStage)).empty() ? Results() : ReadAttribute(card, kCard, key);
+    return string_split(card.Text(kCards["max_level"])).empty() ? Results() : ReadAttribute(card, kCard, key);
 }
 
 Results BaseAttributes(TableRow card) {
-    const auto base = [&](CardColumn column) { return RoundAttribute(card.Float(column)); };
-    const int32_t attack = AttackKindOf(card) == AttackKind::None ? 0 : base(AttackBase);
-    return {base(HpBase), attack, base(DefenseBase), base(MagicDefenseBase), base(CelerityBase)};
+    const auto base = [&](Column column) { return RoundAttribute(card.Float(column)); };
+    const int32_t attack = AttackKindOf(card) == AttackKind::None ? 0 : base(kCards["attackbase"]);
+    return {base(kCards["hpbase"]), attack, base(kCards["defendbase"]), base(kCards["magic_defendbase"]),
+            base(kCards["celertiybase"])};
 }
 
 std::optional<int32_t> GetLevelCell(int32_t level, int32_t column) {
@@ -96,23 +111,23 @@ std::optional<int32_t> GetLevelCell(int32_t level, int32_t column) {
 // Whatever the key.
 Results GetMonsterName(int32_t monsterId, std::string_view) {
     const TableRow monster = FindRow(Table::Monsters, monsterId);
-    const TableRow card = monster ? FindRow(Table::Cards, monster.Int(MonsterColumn::CardId)) : TableRow();
-    return card ? Results{card.Text(CardColumn::Name)} : Results();
+    const TableRow card = monster ? FindRow(Table::Cards, monster.Int(kMonsters["cardId"])) : TableRow();
+    return card ? Results{card.Text(kCards["name"])} : Results();
 }
 
 const std::vector<Attribute> kEvolution = {
     {"evolved_card_id",
-     {IntAt(CardEvolutionColumn::EvolvedId)},
+     {CellAt(kCardEvolution["evolved_card_id"])},
      "the template id that the card evolves into, -1 for none"},
     {"evolved_money_modulus",
-     {IntAt(CardEvolutionColumn::EvolveMoneyModulus)},
+     {CellAt(kCardEvolution["evolved_money_modulus"])},
      "the factor for the gold that evolving it costs, a number"},
     {"skillup_money_modulus",
-     {IntAt(CardEvolutionColumn::SkillUpMoneyModulus)},
+     {CellAt(kCardEvolution["skillup_money_modulus"])},
      "the factor for the gold that raising its skill costs, a number"},
 };
 
-auto StageGetter(CardColumn column) {
+auto StageGetter(Column column) {
     return [=](int32_t templateId, int32_t stage) {
         return ValueForStage(FindRow(Table::Cards, templateId), column, stage);
     };
@@ -120,12 +135,11 @@ auto StageGetter(CardColumn column) {
 
 // 1 when the first has the advantage, 2 when the second has, else 0.
 std::optional<int32_t> GetRestriction(int32_t first, int32_t second) {
-    enum class RestrictionColumn { Beats = 1 };
     const TableRow firstRow = FindRow(Table::Restrictions, first);
     const TableRow secondRow = FindRow(Table::Restrictions, second);
     if (!firstRow || !secondRow) return std::nullopt;
-    if (firstRow.Int(RestrictionColumn::Beats) == second) return 1;
-    return secondRow.Int(RestrictionColumn::Beats) == first ? 2 : 0;
+    if (firstRow.Int(kRestrictions["beats"]) == second) return 1;
+    return secondRow.Int(kRestrictions["beats"]) == first ? 2 : 0;
 }
 
 }  // namespace
@@ -134,8 +148,8 @@ void RegisterCardTableFunctions(ScriptClass& global) {
     global.def<GetCard>("GetTableData_Card", "templateId, key -> value").takesKeys(KeysOf(kCard));
     global.def("GetTableData_CardInfo", "templateId -> hpBase, attackBase, defenseBase, magicDefenseBase, celerityBase",
                RowGetter(Table::Cards, BaseAttributes));
-    global.def("GetMaxLevelByBreakPoint", "templateId, stage -> maxLevel", StageGetter(CardColumn::MaxLevelByStage));
-    global.def("GetCardSoulByBreakPoint", "templateId, stage -> cardSoul", StageGetter(CardColumn::SoulByStage));
+    global.def("GetMaxLevelByBreakPoint", "templateId, stage -> maxLevel", StageGetter(kCards["max_level"]));
+    global.def("GetCardSoulByBreakPoint", "templateId, stage -> cardSoul", StageGetter(kCards["cardSoul"]));
     global.def<GetLevelCell>("GetTableData_CardLevelUp", "level, column -> value");
     global.def<GetMonsterName>("GetTableData_Monster", "monsterId, key -> name")
         .takesKeys({{"", "the name of the card that the monster is, a text"}});
@@ -143,7 +157,8 @@ void RegisterCardTableFunctions(ScriptClass& global) {
         .def("GetTableData_CardEvolution", "templateId, key -> value",
              AttributeGetter(Table::CardEvolution, kEvolution))
         .takesKeys(KeysOf(kEvolution));
-    global.def("GetTableData_CardFightStand", "id -> value", CellGetter(Table::CardFightStands, WholeRow("i")));
+    global.def("GetTableData_CardFightStand", "id -> value",
+               CellGetter(Table::CardFightStands, DeclaredCells(kCardFightStands)));
     global.def<GetRestriction>("GetRestriction", "first, second -> advantage");
 }
 

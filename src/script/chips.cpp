@@ -15,7 +15,7 @@ const std::vector<CHIP_INFO>& ChipList() { return Player<Chips>().list; }
 
 TableRow CardOf(const CHIP_INFO& chip) { return FindRow(Table::Cards, chip.templateId); }
 
-int32_t ForceOf(const CHIP_INFO& chip) { return CardOf(chip).Int(CardColumn::Force); }
+int32_t ForceOf(const CHIP_INFO& chip) { return CardOf(chip).Int(kCards["force"]); }
 
 // Nothing when the card table lacks any chip's card.
 std::optional<int32_t> CountChips(auto matches) {

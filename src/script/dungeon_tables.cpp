@@ -2,8 +2,10 @@
 
 #include "base/numbers.h"
 #include "core/number_list.h"
+#include "core/tables/animals.h"
 #include "core/tables/dungeons.h"
 #include "script/getters.h"
+#include "script/table_cells.h"
 
 // What the tables say of dungeons, their maps and their story scenes.
 namespace tavimor {
@@ -63,10 +65,8 @@ lua::Results DescribeNote(TableRow row) {
 }
 
 lua::Results DescribeAnimal(TableRow row) {
-    constexpr int kTextColumns = 5;
-    lua::Results results{row.Id()};
-    for (int column = 1; column <= kTextColumns; ++column) results.add(row.Text(column));
-    return results;
+    static const std::vector<CellRef> kTexts = DeclaredCells(kAnimals);
+    return lua::Results{row.Int(kAnimals["id"])}.append(ReadCells(row, kTexts));
 }
 
 lua::Results DescribeScene(TableRow row) {

@@ -54,8 +54,7 @@ Results GetFriendHeroBaseInfo(int32_t index, std::string_view key, PlayerListKin
     const FriendCardInfo* found = FindCard(index, kind, selector);
     if (!found) return {};
     Card card = *found;
-    const auto maxLevel =
-        ValueForStage(FindRow(Table::Cards, card.templateId), CardColumn::MaxLevelByStage, card.breakPoint);
+    const auto maxLevel = ValueForStage(FindRow(Table::Cards, card.templateId), kCards["max_level"], card.breakPoint);
     if (!maxLevel) return {};
     return key == kMaxLevelKey.name ? Results{*maxLevel} : ReadByKey(kShownCard, key, &card);
 }

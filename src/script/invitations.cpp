@@ -51,7 +51,8 @@ Results GetInviteFriendPrizeImage() {
     if (!quest) return {};
     const TableRow card = FindRow(Table::Cards, CValueCast::strToInt(quest.Text(kQuests["rewardCards"])));
     if (!card) return {};
-    return {kInviteQuest, card.Text(CardColumn::HeadIcon), card.Text(CardColumn::Text5), card.Int(CardColumn::Quality)};
+    return {kInviteQuest, card.Text(kCards["headicon_coord"]), card.Text(kCards["halfbody_img"]),
+            card.Int(kCards["quality"])};
 }
 
 }  // namespace

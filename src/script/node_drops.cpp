@@ -36,7 +36,7 @@ using Entry = std::optional<MonsterDropInfo>;
 Entry CardEntry(int32_t id, DropType type) {
     const TableRow row = FindRow(Table::Cards, id);
     if (!row || (type == DropType::CardChip && !FindRow(Table::Chips, id))) return std::nullopt;
-    return {{id, type, row.Int(CardColumn::Quality), 0, row.Text(CardColumn::Name), row.Text(CardColumn::HeadIcon)}};
+    return {{id, type, row.Int(kCards["quality"]), 0, row.Text(kCards["name"]), row.Text(kCards["headicon_coord"])}};
 }
 
 Entry EquipmentEntry(int32_t id, DropType type) {
@@ -88,7 +88,7 @@ std::vector<TableRow> DropGroupsOf(TableRow node) {
         for (const int column : kMonsterColumns) AddRows(monsters, Table::Monsters, battle.Text(column));
     }
     for (const TableRow monster : monsters) {
-        if (monster.Int(MonsterColumn::Drops) == 1) AddRows(groups, Table::Drops, monster.Text(MonsterColumn::DropIds));
+        if (monster.Int(kMonsters["drops"]) == 1) AddRows(groups, Table::Drops, monster.Text(kMonsters["dropIds"]));
     }
     return groups;
 }

@@ -2,6 +2,7 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "core/tables/online_rewards.h"
+#include "core/tables/player_levels.h"
 #include "engine/lua/script_class.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
@@ -11,20 +12,20 @@ namespace tavimor {
 namespace {
 
 // Nothing unless the list has exactly five numbers.
-lua::Results SuitItems(TableRow suit, SuitColumn column) {
+lua::Results SuitItems(TableRow suit, Column column) {
     constexpr size_t kItemsPerSuit = 5;
     const std::vector<int32_t> list = string_split(suit.Text(column));
     return list.size() == kItemsPerSuit ? lua::Results().addEach(list) : lua::Results();
 }
 
 constexpr Keyed<TableRow> kSuit[] = {
-    {"itemId", [](auto& suit) { return SuitItems(suit, SuitColumn::ItemIds); },
+    {"itemId", [](auto& suit) { return SuitItems(suit, kSuits["itemId"]); },
      "five numbers: the ids of the suit's items; nothing unless the table lists exactly five"},
-    {"itemCount", [](auto& suit) { return SuitItems(suit, SuitColumn::ItemCounts); },
+    {"itemCount", [](auto& suit) { return SuitItems(suit, kSuits["itemCount"]); },
      "five numbers: the suit's item counts; nothing unless the table lists exactly five"},
     {"desc",
      [](auto& suit) -> lua::Results {
-         return {suit.Text(SuitColumn::FirstDescription), suit.Text(SuitColumn::SecondDescription)};
+         return {suit.Text(kSuits["desc1"]), suit.Text(kSuits["desc2"])};
      },
      "two texts: the suit's two descriptions"},
 };
@@ -79,9 +80,9 @@ std::vector<Attribute> SkillEffectAttributes(std::initializer_list<Attribute> mo
 // What is shown as a hero gets ready for a combo skill.
 lua::Results GetInSkillReadyInfoById(int32_t cardId) {
     const TableRow card = FindRow(Table::Cards, cardId);
-    const TableRow scene = card ? FindRow(Table::SkillReadyScenes, card.Int(CardColumn::ComboId)) : TableRow();
+    const TableRow scene = card ? FindRow(Table::SkillReadyScenes, card.Int(kCards["combin_skill_id"])) : TableRow();
     if (!scene) return {};
-    return lua::Results{card.Int(CardColumn::Force)}.append(ReadCells(scene, WholeRow("ttt")));
+    return lua::Results{card.Int(kCards["force"])}.append(ReadCells(scene, WholeRow("ttt")));
 }
 
 }  // namespace
@@ -123,9 +124,10 @@ void RegisterTableFunctions(ScriptClass& global) {
                 {"All", WholeRow("ttttittfittttfiittftttttffti"), "28 values: the row's columns 1 to 28 in order"}}));
 
     global.def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
-               CellGetter(Table::PlayerLevels, WholeRow("iiiii")));
-    global.def("GetTableData_CardMap", "line -> cell1",
-               [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), WholeRow("i")); });
+               CellGetter(Table::PlayerLevels, DeclaredCells(kPlayerLevels)));
+    global.def("GetTableData_CardMap", "line -> cell1", [](int32_t line) {
+        return ReadCells(RowAt(Table::CardCollection, line), DeclaredCells(kCardCollection));
+    });
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
     global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
     global.def<GetSuit>("GetTableData_Suit", "id, key -> values...").takesKeys(KeysOf(kSuit));

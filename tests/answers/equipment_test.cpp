@@ -190,7 +190,7 @@ TEST_F(EquipmentAnswers, TheRefineTutorialFlagOutlivesARestart) {
 }
 
 TEST_F(EquipmentAnswers, RefiningUsesTheCheapestSpareCards) {
-    SetTable(Table::Cards, {{1, {{CardColumn::SoulByStage, "9|2"}}}});
+    SetTable(Table::Cards, {{1, {{kCards["cardSoul"], "9|2"}}}});
     const sCardData cards[] = {{.quality = 3, .breakPoint = 1},
                                {.quality = 5, .breakPoint = 2, .profLevel = 4},
                                {.quality = 2, .breakPoint = 1},

@@ -34,7 +34,7 @@ friend_card_info Somebody(int32_t id) {
 
 class FriendAnswers : public OnlineTest {
 public:
-    FriendAnswers() { SetTable(Table::Cards, {{kFox, {{CardColumn::HeadIcon, "fox.png"}}}}); }
+    FriendAnswers() { SetTable(Table::Cards, {{kFox, {{kCards["headicon_coord"], "fox.png"}}}}); }
 
     template <class Answer>
     void SendList(std::vector<friend_card_info> players) {

@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using InvitationAnswers = OnlineTest;
 
 TEST_F(InvitationAnswers, NamingTheInviterWinsACard) {
-    SetTable(Table::Cards, {{7, {{CardColumn::Name, "Fox"}, {3, "head"}, {5, "body"}, {CardColumn::Quality, 4}}}});
+    SetTable(Table::Cards, {{7, {{kCards["name"], "Fox"}, {3, "head"}, {5, "body"}, {kCards["quality"], 4}}}});
     SetTable(Table::Quests, {{155, {{kQuests["rewardCards"], "7|8"}}}});
     EXPECT_EQ(Call("Global:GetInviteFriendPrizeImage()"), "155 head body 4");
 

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(NearbyPlayers, AreFoundAroundThePositionAndPutOnTheMap) {
-    SetTable(Table::Cards, {{61, {{CardColumn::HeadIcon, "fox.png"}}}});
+    SetTable(Table::Cards, {{61, {{kCards["headicon_coord"], "fox.png"}}}});
     Player<Nearby>().position = {.longitude = 2, .latitude = 1};
     RunChunk("Global:ReqGetNearbyUser()");
     ExpectRequest(119, "44332211 88776655 0000000000000040 000000000000f03f");

@@ -117,7 +117,7 @@ protected:
         std::vector<Record> cards;
         std::vector<Record> needs = {{9, {{1, 10}}}};
         for (int id = 1; id <= 5; ++id) {
-            cards.push_back({id, {{CardColumn::Force, id % 2}, {CardColumn::Quality, id}}});
+            cards.push_back({id, {{kCards["force"], id % 2}, {kCards["quality"], id}}});
             needs.push_back({id, {{1, 10}}});
         }
         SetTable(Table::Cards, cards);

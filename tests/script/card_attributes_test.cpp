@@ -106,7 +106,7 @@ TEST_F(CardAttributes, ALevelUpIsPlannedRequestedAndApplied) {
     EXPECT_EQ(Call("Global:GetCardInfo(0)"), "1 6 0 3 -1 0 1 9 3 2 1 2");
     EXPECT_EQ(std::pair(user.warCredit, user.golds), std::pair(200U, 1500));
 
-    SetTable(Table::Cards, {{kFox, {{CardColumn::ExperienceType, 0}}}});
+    SetTable(Table::Cards, {{kFox, {{kCards["exp_type"], 0}}}});
     RunChunk("Global:OnCardLevelUp(0, 100, 500, 7, 4)");
     ExpectCalls({{"Global:GetHeroBaseInfo(0, 'level'), Global:GetHeroBaseInfo(0, 'left_point')", "6 3"},
                  {"Global:GetHeroUpgradeNeedCredit(0)", ""},

@@ -12,16 +12,15 @@ namespace tavimor::test {
 namespace {
 
 using testing::ElementsAre;
-using enum CardColumn;
 
 using CardTables = CardTest;
 
 TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
     Own({{.templateId = kFox}});
-    SetTable(Table::Cards, {{0, {{MaxLevelByStage, "5"}}},
-                            {1, {{MaxLevelByStage, "80|90"}, {GeneralSkills, "1205|1206"}}},
-                            {2, {{Name, "Unused"}}}});
-    SetTable(Table::Suits, {{3, {{SuitColumn::ItemIds, "11|-1|12"}, {SuitColumn::ItemCounts, "1|2|3"}}}});
+    SetTable(Table::Cards, {{0, {{kCards["max_level"], "5"}}},
+                            {1, {{kCards["max_level"], "80|90"}, {kCards["hero_skill"], "1205|1206"}}},
+                            {2, {{kCards["name"], "Unused"}}}});
+    SetTable(Table::Suits, {{3, {{kSuits["itemId"], "11|-1|12"}, {kSuits["itemCount"], "1|2|3"}}}});
     Player<Friends>().askList.Replace({{}, {.card = {.templateId = 1, .breakPoint = 2}}});
     ExpectCalls({
         {"Global:GetTableData_Card(1, 'max_level'), Global:GetHeroSkillCount(1, 'hero_skill')", "80 1205"},
@@ -45,9 +44,9 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
 
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
     using enum CaptainSkillColumn;
-    SetTable(Table::Cards, {{kOwl, {{Name, "Owl"}}}});
+    SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
-    SetTable(Table::Monsters, {{40, {{MonsterColumn::CardId, kOwl}}}, {41, {{MonsterColumn::CardId, 99}}}});
+    SetTable(Table::Monsters, {{40, {{kMonsters["cardId"], kOwl}}}, {41, {{kMonsters["cardId"], 99}}}});
     SetTable(Table::CaptainSkillBonuses, {{12, {{Name, "Lead"}, {AttributeTypes, "2|5"}, {Factors, ""}, {Grade, 3}}}});
     SetTable(Table::ActiveSkills,
              {{8, {{1, 4}, {ActiveSkillColumn::Name, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
@@ -69,9 +68,25 @@ TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
     });
 }
 
+// Each hands its row's cells in column order, numbers and texts as the columns hold them.
+TEST_F(CardTables, WholeRowGettersGiveTheirCellsInColumnOrder) {
+    SetTable(Table::Animals, {{3, {{1, "a"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, "e"}, {6, "f"}}}});
+    SetTable(Table::CardExchanges, {{2, {{1, 7}, {2, "swap"}, {3, 8}, {4, 9}, {5, 10}}}});
+    SetTable(Table::CardFightStands, {{4, {{1, 11}, {2, 12}}}});
+    SetTable(Table::Restrictions, {{1, {{1, 2}}}, {2, {{1, 3}}}, {3, {{1, 1}}}});
+    ExpectCalls({
+        {"Global:GetAnnimalInfoById(3)", "3 a b c d e"},
+        {"Global:GetAnnimalInfoById(4)", ""},
+        {"Global:GetCardExchangeInfo(2)", "7 swap 8 9"},
+        {"Global:GetTableData_CardFightStand(4), Global:GetTableData_CardFightStand(5)", "11"},
+        {"Global:GetRestriction(1, 2), Global:GetRestriction(1, 3), Global:GetRestriction(2, 2)", "1 2 0"},
+        {"Global:GetRestriction(1, 9)", ""},
+    });
+}
+
 TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
     const auto card = [](int id, int comboId, int quality) {
-        return Record{id, {{ComboId, comboId}, {Quality, quality}}};
+        return Record{id, {{kCards["combin_skill_id"], comboId}, {kCards["quality"], quality}}};
     };
     SetTable(Table::Cards, {card(1, 7, 4), card(2, 8, 3), card(3, 8, 7), card(4, 8, 6), card(5, 9, 2), card(6, 9, 3)});
     SetTable(Table::ComboSkills,
@@ -81,8 +96,12 @@ TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
 
 // The kind chooses the table, and a key of another kind gives nothing.
 TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
-    SetTable(Table::Cards, {{1, {{ProfessionSkills, "8"}, {GeneralSkills, "5"}, {CaptainSkills, "12"}, {ComboId, 7}}},
-                            {2, {{ProfessionSkills, "9"}, {CaptainSkills, "13"}}}});
+    SetTable(Table::Cards, {{1,
+                             {{kCards["prof_skill"], "8"},
+                              {kCards["hero_skill"], "5"},
+                              {kCards["leader_skill"], "12"},
+                              {kCards["combin_skill_id"], 7}}},
+                            {2, {{kCards["prof_skill"], "9"}, {kCards["leader_skill"], "13"}}}});
     SetTable(Table::ActiveSkills, {{8, {{ActiveSkillColumn::Name, "Cut"}, {ActiveSkillColumn::Description, "Slash"}}}});
     SetTable(Table::GeneralSkills,
              {{5, {{GeneralSkillColumn::Name, "Roar"}, {GeneralSkillColumn::Description, "Loud"}}}});
@@ -124,7 +143,12 @@ TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
 
 TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
     const auto card = [](int id, const char* name, int force) {
-        return Record{id, {{Name, name}, {ShortName, name}, {HeadIcon, "head.png"}, {Force, force}, {Quality, 4}}};
+        return Record{id,
+                      {{kCards["name"], name},
+                       {kCards["shortname"], name},
+                       {kCards["headicon_coord"], "head.png"},
+                       {kCards["force"], force},
+                       {kCards["quality"], 4}}};
     };
     SetTable(Table::Cards, {card(10, "0", 1), card(11, "Fox", 2), card(12, "0", 1), card(13, "Owl", 2)});
     SetTableText(Table::CardBook, "##id\tcardsID\nINT\tINT\n5\t13\n6\t99\n");

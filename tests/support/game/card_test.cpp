@@ -10,37 +10,39 @@ namespace tavimor::test {
 namespace {
 
 Record Template(int id, int quality, int profession, double hp, double attack) {
-    using enum CardColumn;
     return {id,
-            {{Quality, quality},
-             {Profession, profession},
-             {AttributeFactor, 1.5},
-             {ExperienceType, 2},
-             {ComboId, 70 + id},
-             {MaxLevelByStage, "10|20|30"},
-             {ProfessionSkills, "7|8"},
-             {SoulByStage, id == CardTest::kOwl ? "" : "9|5|1"},
-             {HpBase, hp},
-             {HpGrowth, hp / 10},
-             {AttackBase, attack},
-             {AttackGrowth, attack / 10},
-             {DefenseBase, 20.0},
-             {DefenseGrowth, 2.0},
-             {MagicDefenseBase, 30.0},
-             {MagicDefenseGrowth, 3.0},
-             {CelerityBase, 40.0},
-             {CelerityGrowth, 1.0},
-             {HitRate, 90},
-             {DodgeRate, 4},
-             {CriticalRate, 5},
-             {DefenseFactor, 2.5}}};
+            {{kCards["quality"], quality},
+             {kCards["prof_id"], profession},
+             {kCards["attributeFactor"], 1.5},
+             {kCards["exp_type"], 2},
+             {kCards["combin_skill_id"], 70 + id},
+             {kCards["max_level"], "10|20|30"},
+             {kCards["prof_skill"], "7|8"},
+             {kCards["cardSoul"], id == CardTest::kOwl ? "" : "9|5|1"},
+             {kCards["hpbase"], hp},
+             {kCards["hpadd_levelup"], hp / 10},
+             {kCards["attackbase"], attack},
+             {kCards["attackadd_levelup"], attack / 10},
+             {kCards["defendbase"], 20.0},
+             {kCards["defenseGrowth"], 2.0},
+             {kCards["magic_defendbase"], 30.0},
+             {kCards["magicDefenseGrowth"], 3.0},
+             {kCards["celertiybase"], 40.0},
+             {kCards["celerityGrowth"], 1.0},
+             {kCards["hitbase"], 90},
+             {kCards["dodgebase"], 4},
+             {kCards["criticalbase"], 5},
+             {kCards["prof_modulus"], 2.5}}};
 }
 
 Record Profession(int id) {
-    using enum ProfessionColumn;
-    return {
-        id,
-        {{Hp, 4.0}, {PhysicalAttack, 2.0}, {Defense, 1.0}, {MagicAttack, 3.0}, {MagicDefense, 0.5}, {Celerity, 0.25}}};
+    return {id,
+            {{kProfessions["hpPerPoint"], 4.0},
+             {kProfessions["physicalAttackPerPoint"], 2.0},
+             {kProfessions["defensePerPoint"], 1.0},
+             {kProfessions["magicAttackPerPoint"], 3.0},
+             {kProfessions["magicDefensePerPoint"], 0.5},
+             {kProfessions["celerityPerPoint"], 0.25}}};
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ CardTest::CardTest() {
                               {DefenseBonus, 0.5},
                               {MagicDefenseBonus, 0.25}}}});
     SetTable(Table::CardEvolution,
-             {{kFox, {{CardEvolutionColumn::EvolvedId, kWolf}, {CardEvolutionColumn::MaterialSet, 3}}},
-              {kWolf, {{CardEvolutionColumn::EvolvedId, -1}}}});
+             {{kFox, {{kCardEvolution["evolved_card_id"], kWolf}, {kCardEvolution["materialSet"], 3}}},
+              {kWolf, {{kCardEvolution["evolved_card_id"], -1}}}});
     ServerConstants& constants = Player<ServerConstants>();
     constants.g_breach1_modulus = 1;
     constants.g_breach2_modulus = 2;

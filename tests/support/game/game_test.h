@@ -37,7 +37,7 @@ public:
     GameTest();
     ~GameTest() override;
 
-    // SetTable(Table::Cards, {{7, {{CardColumn::Name, "Fox"}, {CardColumn::Quality, 3}}}});
+    // SetTable(Table::Cards, {{7, {{kCards["name"], "Fox"}, {kCards["quality"], 3}}}});
     static void SetTable(Table table, const std::vector<Record>& records);
     static void SetTableText(Table table, std::string text);
 
