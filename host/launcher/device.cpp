@@ -1,8 +1,11 @@
 #include "launcher/device.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <lua.hpp>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -56,16 +59,20 @@ std::unique_ptr<engine::Window> OpenWindow(const engine::WindowOptions& options)
     return window;
 }
 
-// The game's log shows each box, but names a packed script only by its digest; this line names its file, and gives
-// the text in UTF-8, as the box shows it. An error that a library function raised says nowhere where the script
-// called it, so the line puts that position first, as Lua's own errors have it.
-void ReportLuaErrors(const ChunkNames& chunks) {
-    embedding::ObserveMessageBoxes(
-        [chunks](const std::string& title, const std::string& text, const std::string& position) {
-            if (title != "Lua Error") return;
-            const std::string line = position.empty() ? text : position + " " + text;
-            std::fprintf(stderr, "tavimor: Lua Error: %s\n", chunks.Restore(line).c_str());
-        });
+constexpr std::string_view kLuaError = "Lua Error";
+// The titles of the boxes that report a fault of the game's scripts, rather than of its data or its server.
+constexpr std::string_view kScriptFaults[] = {kLuaError, "Event Error"};
+
+// Where the innermost Lua function stands, as SOURCE:LINE:, or empty. An Event Error is shown from inside the library
+// call that named the event, so the script that made the call still stands on the stack.
+std::string ScriptPosition() {
+    lua_State* state = embedding::LuaState();
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(state, level, &frame) != 0; ++level) {
+        lua_getinfo(state, "Sl", &frame);
+        if (frame.currentline > 0) return std::string(frame.short_src) + ":" + std::to_string(frame.currentline) + ":";
+    }
+    return "";
 }
 
 // Without the deployment's settings the server list has no address: the game asks for it in vain for seconds, and gives
@@ -80,6 +87,16 @@ void ReportMissingSettings() {
     });
 }
 
+// A deployment whose server list does not come, as from a stand-in server that has stopped since it wrote the file, or
+// has started again on other ports: the game gives up after a few tries, and says nothing itself.
+void ReportUnansweredServerList(const std::string& config, const std::string& url) {
+    std::fprintf(stderr,
+                 "tavimor: no server list came from %s, the gameInfoUrl of %s, so the game finds no server; --config "
+                 "must give the addresses of the tavimor-server that is running, as tavimor-server --write-config "
+                 "FILE.json writes them each time that it starts\n",
+                 url.c_str(), config.c_str());
+}
+
 bool IsFinishing() { return engine::java::callStatic<bool>(engine::java::kActivityClass, "isFinishing"); }
 
 }  // namespace
@@ -90,14 +107,38 @@ Device::Device(const Options& options)
       java_(StartJava(LibraryFile("tavimor.jar"))) {
     if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
-    ReportLuaErrors(chunks_);
+    ObserveMessageBoxes();
     if (options.config.empty()) ReportMissingSettings();
     const Deployment deployment = ReadDeployment(options.config);
     embedding::SetDeployment(deployment);
+    ObserveGameEvents(options.config, deployment.gameInfoUrl);
     const std::string app = options.app.empty() ? "" : fs::absolute(options.app);
     CallActivity("onCreate", LibraryFile("libtavimor.so"), app, fs::absolute(options.home).string(),
                  ChannelJson(deployment));
     CallActivity("onSurfaceCreated", options.window.width, options.window.height);
+}
+
+// The game's log shows each box, but names a packed script only by its digest; the launcher's line for a Lua error
+// names its file, and gives the text in UTF-8, as the box shows it. An error that a library function raised says
+// nowhere where the script called it, so the line puts that position first, as Lua's own errors have it.
+void Device::ObserveMessageBoxes() {
+    embedding::ObserveMessageBoxes([this](const std::string& title, const std::string& text, std::string position) {
+        if (std::ranges::find(kScriptFaults, title) == std::end(kScriptFaults)) return;
+        if (position.empty() && title != kLuaError) position = ScriptPosition();
+        const std::string line = chunks_.Restore(position.empty() ? text : position + " " + text);
+        if (title == kLuaError) std::fprintf(stderr, "tavimor: Lua Error: %s\n", line.c_str());
+        if (scriptFaults_.count++ == 0) scriptFaults_.first = title + ": " + line;
+    });
+}
+
+// Without a config, ReportMissingSettings has said why already.
+void Device::ObserveGameEvents(const std::string& config, const std::string& serverListUrl) {
+    embedding::ObserveEvents([this, config, serverListUrl, said = config.empty()](
+                                 std::string_view name, std::span<const std::string> arguments) mutable {
+        if (name == "GED_REQUEST_SERVERADDRESS_FAILED" && !std::exchange(said, true))
+            ReportUnansweredServerList(config, serverListUrl);
+        if (eventObserver_) eventObserver_(name, arguments);
+    });
 }
 
 void Device::Deliver(const engine::WindowEvent& event) {

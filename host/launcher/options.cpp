@@ -17,7 +17,8 @@ constexpr std::string_view kZipStart = "PK\x03\x04";
 
 constexpr const char* kExitCodes = R"(Exit status:
   0     the game was left, or the scenario returned
-  1     the scenario raised an error, or the game could not be played
+  1     the scenario raised an error, or ended after a box that reports a fault of the game's scripts, as
+        "Lua Error" and "Event Error" do, that Host.boxes() did not take; or the game could not be played
   100+  the command line is wrong, as with 105 for a refused value and 109 for an unknown option)";
 
 std::string DefaultHome() {

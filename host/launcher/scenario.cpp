@@ -40,10 +40,26 @@ int PushRows(lua_State* state, const std::vector<Row>& rows) {
     return 1;
 }
 
-const Row* FindEvent(std::string_view name, size_t from) {
+const Row* FindEvent(std::span<const std::string> names, size_t from) {
     const auto later = std::span(events).subspan(from);
-    const auto found = std::find_if(later.begin(), later.end(), [&](const Row& event) { return event[0] == name; });
+    const auto found = std::ranges::find_if(
+        later, [&](const Row& event) { return std::ranges::find(names, event[0]) != names.end(); });
     return found == later.end() ? nullptr : &*found;
+}
+
+// One event's name, or a list of them.
+std::vector<std::string> EventNames(lua_State* state, int index) {
+    if (!lua_istable(state, index)) return {luaL_checkstring(state, index)};
+    std::vector<std::string> names;
+    for (int item = 1;; ++item) {
+        lua_rawgeti(state, index, item);
+        if (lua_isnil(state, -1)) break;
+        if (!lua_isstring(state, -1)) luaL_argerror(state, index, "a list of event names");
+        names.emplace_back(lua_tostring(state, -1));
+        lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
+    return names;
 }
 
 int Frames(lua_State* state) {
@@ -52,16 +68,22 @@ int Frames(lua_State* state) {
 }
 
 int Await(lua_State* state) {
-    const std::string name = luaL_checkstring(state, 1);
+    const std::vector<std::string> names = EventNames(state, 1);
     const double deadline = SteadySeconds() + luaL_checknumber(state, 2);
     const size_t from = events.size();
-    device->RunUntil([&] { return FindEvent(name, from) || SteadySeconds() >= deadline; });
-    const Row* event = FindEvent(name, from);
-    event ? PushRow(state, std::span(*event).subspan(1)) : lua_pushnil(state);
-    return 1;
+    device->RunUntil([&] { return FindEvent(names, from) || SteadySeconds() >= deadline; });
+    const Row* event = FindEvent(names, from);
+    if (!event) {
+        lua_pushnil(state);
+        return 1;
+    }
+    PushRow(state, std::span(*event).subspan(1));
+    lua_pushlstring(state, (*event)[0].data(), (*event)[0].size());
+    return 2;
 }
 
 int Boxes(lua_State* state) {
+    device->ForgetScriptFaults();
     std::vector<Row> boxes;
     for (const auto& [title, text] : embedding::TakeMessageBoxes()) boxes.push_back({title, text});
     return PushRows(state, boxes);
@@ -134,11 +156,25 @@ constexpr luaL_Reg kHost[] = {
 void StartUp() {
     // One frame for the logo, one for everything else.
     constexpr int kMostFrames = 2;
-    embedding::ObserveEvents([](std::string_view name, std::span<const std::string> arguments) {
+    device->ObserveEvents([](std::string_view name, std::span<const std::string> arguments) {
         Row& event = events.emplace_back(Row{std::string(name)});
         event.insert(event.end(), arguments.begin(), arguments.end());
     });
-    for (int frame = 0; frame < kMostFrames && !FindEvent("GED_APPLICATION_INITED", 0); ++frame) device->RunFrames(1);
+    const std::string started[] = {"GED_APPLICATION_INITED"};
+    for (int frame = 0; frame < kMostFrames && !FindEvent(started, 0); ++frame) device->RunFrames(1);
+}
+
+// A scenario passes only if it has looked at every box in which the game's scripts failed, as a team's CI must not pass
+// a game that shows them.
+bool ExaminedScriptFaults() {
+    const Device::ScriptFaults& faults = device->UnexaminedScriptFaults();
+    if (faults.count == 0) return true;
+    std::fprintf(stderr,
+                 "tavimor: the scenario ended with %d %s of the game's scripts that Host.boxes() did not take; "
+                 "the first: %s\n",
+                 faults.count, faults.count == 1 ? "box that reports a fault" : "boxes that report faults",
+                 faults.first.c_str());
+    return false;
 }
 
 }  // namespace
@@ -154,7 +190,8 @@ bool RunScenario(Device& onDevice, const std::string& path, FILE* output) {
     lua_getglobal(state, "debug");
     lua_getfield(state, -1, "traceback");
     const int traceback = lua_gettop(state);
-    if (luaL_loadfile(state, path.c_str()) == 0 && lua_pcall(state, 0, 0, traceback) == 0) return true;
+    if (luaL_loadfile(state, path.c_str()) == 0 && lua_pcall(state, 0, 0, traceback) == 0)
+        return ExaminedScriptFaults();
     // The traceback may pass through packed scripts, which it names by their digests.
     const char* error = lua_isstring(state, -1) ? lua_tostring(state, -1) : "the scenario raised an error";
     std::fprintf(stderr, "%s\n", onDevice.Chunks().Restore(error).c_str());

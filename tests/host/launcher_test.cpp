@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/deployment.h"
 #include "base/files.h"
 #include "base/script_names.h"
 #include "crypto/key_file.h"
@@ -169,24 +170,25 @@ TEST_F(LauncherWithApp, RefusesKeysThatDifferInTheTablesOrScriptsSeedInOneLine) 
     EXPECT_EQ(Play("", "--app app.zip --keys same.txt"), 0) << folder_.Read("err");
 }
 
-// Without --config the server list has no address, and the game gives up on it without a word of its own.
-TEST_F(LauncherWithApp, SaysOnceWhenTheGameAsksForServersWithoutAConfig) {
+// Without --config the server list has no address, and the game gives up on it without a word of its own; so it does
+// with the config of a stand-in server that has stopped.
+TEST_F(LauncherWithApp, SaysOnceWhyTheGameFindsNoServer) {
     constexpr std::string_view kScenario =
         "Host.frames(2)\n"
         "Global:RequestPlatformServerInfo(true)\n"
         "Host.frames(2)\n"
         "Global:RequestPlatformServerInfo(false)\n";
-    constexpr std::string_view kLine = "tavimor: no --config was given, so the game finds no server;";
-    const auto said = [&] {
+    const auto said = [&](std::string_view line) {
         const std::string error = folder_.Read("err");
         size_t count = 0;
-        for (size_t at = error.find(kLine); at != std::string::npos; at = error.find(kLine, at + 1)) ++count;
+        for (size_t at = error.find(line); at != std::string::npos; at = error.find(line, at + 1)) ++count;
         return count;
     };
+    constexpr std::string_view kNoConfig = "tavimor: no --config was given, so the game finds no server;";
     EXPECT_EQ(Play("Host.frames(2)", "--app app.zip --keys keys.txt"), 0);
-    EXPECT_EQ(said(), 0U) << "before the game asks";
+    EXPECT_EQ(said(kNoConfig), 0U) << "before the game asks";
     EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 0);
-    EXPECT_EQ(said(), 1U) << folder_.Read("err");
+    EXPECT_EQ(said(kNoConfig), 1U) << folder_.Read("err");
 
     // The stand-in server writes its settings once it listens, and serves until it is stopped.
     const std::string serve = "cd '" + folder_.Path() +
@@ -194,9 +196,26 @@ TEST_F(LauncherWithApp, SaysOnceWhenTheGameAsksForServersWithoutAConfig) {
                               "' --write-config config.json >server.out & server=$!; }; for i in $(seq 100); do "
                               "[ -s server.out ] && break; sleep 0.1; done; kill $server";
     ASSERT_EQ(std::system(serve.c_str()), 0);
-    ASSERT_TRUE(FileExists(folder_.Path("config.json")));
-    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt --config config.json"), 0);
-    EXPECT_EQ(said(), 0U) << folder_.Read("err");
+    std::string error;
+    const std::optional<Deployment> stopped = Deployment::FromJson(folder_.Read("config.json"), error);
+    ASSERT_TRUE(stopped) << error;
+    // Each request from the game's start that fails raises the event, and the launcher speaks at the first.
+    constexpr std::string_view kGivesUp =
+        "local failed = 'GED_REQUEST_SERVERADDRESS_FAILED'\n"
+        "for _ = 1, 2 do\n"
+        "    Global:RequestPlatformServerInfo(true)\n"
+        "    print(select(2, Host.await({'GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART', failed}, 20)))\n"
+        "end\n";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Play(kGivesUp, "--app app.zip --keys keys.txt --config config.json"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(folder_.Read("out"), "GED_REQUEST_SERVERADDRESS_FAILED\nGED_REQUEST_SERVERADDRESS_FAILED\n");
+    EXPECT_EQ(said("tavimor: no server list came from " + stopped->gameInfoUrl +
+                   ", the gameInfoUrl of config.json, so the game finds no server; --config must give the addresses "
+                   "of the tavimor-server that is running"),
+              1U)
+        << folder_.Read("err");
+    EXPECT_EQ(said(kNoConfig), 0U);
 }
 
 TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
@@ -204,6 +223,7 @@ TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
     const std::string help = folder_.Read("out");
     folder_.Write("returns.lua", "return");
     folder_.Write("raises.lua", "error('why')");
+    folder_.Write("unlisted.lua", "Global:PushEvent('GED_NOTHING')");
     const struct {
         const char* options;
         int status;
@@ -211,6 +231,7 @@ TEST_F(LauncherWithApp, EndsWithTheExitStatusThatItsHelpStates) {
     } kCases[] = {
         {"--headless --script returns.lua", 0, "0     the game was left, or the scenario returned"},
         {"--headless --script raises.lua", 1, "1     the scenario raised an error"},
+        {"--headless --script unlisted.lua", 1, "or ended after a box that reports a fault of the game's scripts"},
         {"--app app.zip --keys wrong.txt", 1, "or the game could not be played"},
         {"--size 0x5", 105, "105 for a refused value"},
         {"--colour", 109, "109 for an unknown option"},
@@ -256,6 +277,11 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
                                  "stack traceback:\n"));
     EXPECT_THAT(error, HasSubstr("\tscripts/Broken.lua:7: in function 'Broken_Explode'\n"
                                  "\tscenario.lua:2: in main chunk\n"));
+
+    // A scenario that does not look at the box fails all the same.
+    EXPECT_EQ(Play("Host.frames(1)", "--app app.zip --keys keys.txt"), 1);
+    EXPECT_THAT(folder_.Read("err"),
+                HasSubstr("; the first: Lua Error: scripts/Broken.lua:9: broken on loading: 载入\n"));
 
     ASSERT_TRUE(RemoveFile(ScriptNamesPath(folder_.Path("app.zip"))));
     EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
@@ -322,6 +348,61 @@ TEST_F(Launcher, NamesTheScriptLineThatCalledALibraryFunctionThatRaised) {
     ASSERT_TRUE(RemoveFile(ScriptNamesPath(folder_.Path("app.zip"))));
     ASSERT_EQ(Play(scenario, "--app app.zip --keys keys.txt"), 0);
     EXPECT_THAT(folder_.Read("err"), HasSubstr("\ntavimor: Lua Error: " + chunk + ":5: Not Found UI Node = titel\n"));
+}
+
+// A scenario passes only once it has taken each box in which the game's scripts failed: a tap whose handler raises, or
+// an event that no list has. Other boxes, such as a script's own, let it pass.
+TEST_F(Launcher, AScenarioThatLeavesAScriptFaultUntakenFails) {
+    PackOneWindow("Main",
+                  "<UIWindow PlatformSize=\"w:640 h:960\">\n"
+                  "  <UINode Type=\"UISpriteButton\" Name=\"press\">\n"
+                  "    <Property Name=\"AbsolutePos\" Value=\"x:100 y:100\"/>\n"
+                  "    <Property Name=\"AbsoluteSize\" Value=\"w:200 h:100\"/>\n"
+                  "  </UINode>\n"
+                  "</UIWindow>\n",
+                  "function Main_Init()\n"
+                  "    Global:GetUIInterface('Main'):GetUINodeByName('press'):SetEvent('Activate', 'Main_OnPress()')\n"
+                  "end\n"
+                  "function Main_OnShow() end\n"
+                  "function Main_OnClose() end\n"
+                  "function Main_OnEvent() end\n"
+                  "function Main_OnPress()\n"
+                  "    local missing = nil\n"
+                  "    return missing.field\n"
+                  "end\n"
+                  "function Main_Unlisted() Global:PushEvent('GED_NOTHING') end\n");
+    const std::string tap =
+        "local window = Global:GetUIInterface('Main')\n"
+        "Global:UIShow(window)\n"
+        "Host.frames(1)\n"
+        "Host.tap(Global:GetUINodeScreenRect(window:GetUINodeByName('press')))\n"
+        "Host.frames(1)\n";
+    constexpr std::string_view kEnded = "tavimor: the scenario ended with ";
+    const struct {
+        std::string scenario;
+        int status;
+        std::string line;
+    } kCases[] = {
+        {tap, 1,
+         "1 box that reports a fault of the game's scripts that Host.boxes() did not take; the first: Lua Error: "
+         "scripts/Main.lua:9: attempt to index local 'missing' (a nil value)"},
+        {tap + "assert(Host.boxes()[1][1] == 'Lua Error')\n", 0, ""},
+        {"Main_Unlisted() Main_Unlisted()", 1,
+         "2 boxes that report faults of the game's scripts that Host.boxes() did not take; the first: Event Error: "
+         "scripts/Main.lua:11: Event 'GED_NOTHING' Not Found!"},
+        {"Main_Unlisted() Host.boxes() Host.frames(1)", 0, ""},
+        {"Global:ShowMessageBox('text', 'title', true)", 0, ""},
+    };
+    for (const auto& [scenario, status, line] : kCases) {
+        SCOPED_TRACE(scenario);
+        EXPECT_EQ(Play(scenario, "--app app.zip --keys keys.txt"), status);
+        const std::string error = folder_.Read("err");
+        if (line.empty()) {
+            EXPECT_THAT(error, Not(HasSubstr(kEnded)));
+        } else {
+            EXPECT_THAT(error, HasSubstr("\n" + std::string(kEnded) + line + "\n"));
+        }
+    }
 }
 
 // The game's own writes to standard output, here by way of Lua's io library, join the log.
