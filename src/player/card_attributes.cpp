@@ -20,20 +20,20 @@ struct Formula {
     CardColumn growth;
     PointType points = {};
     std::optional<ProfessionColumn> perPoint = {};
-    std::optional<PostColumn> postBonus = {};
+    std::optional<Column> postBonus = {};
 };
 
 using enum CardColumn;
-constexpr Formula kHp{HpBase, HpGrowth, PointType::Physical, ProfessionColumn::Hp, PostColumn::HpBonus};
+constexpr Formula kHp{HpBase, HpGrowth, PointType::Physical, ProfessionColumn::Hp, kPosts["hpBonus"]};
 constexpr Formula kPhysicalAttack{AttackBase, AttackGrowth, PointType::Force, ProfessionColumn::PhysicalAttack,
-                                  PostColumn::PhysicalAttackBonus};
+                                  kPosts["physicalAttackBonus"]};
 constexpr Formula kMagicAttack{AttackBase, AttackGrowth, PointType::Intelligence, ProfessionColumn::MagicAttack,
-                               PostColumn::MagicAttackBonus};
+                               kPosts["magicAttackBonus"]};
 constexpr Formula kPlainAttack{AttackBase, AttackGrowth};
 constexpr Formula kDefense{DefenseBase, DefenseGrowth, PointType::Force, ProfessionColumn::Defense,
-                           PostColumn::DefenseBonus};
+                           kPosts["defenseBonus"]};
 constexpr Formula kMagicDefense{MagicDefenseBase, MagicDefenseGrowth, PointType::Intelligence,
-                                ProfessionColumn::MagicDefense, PostColumn::MagicDefenseBonus};
+                                ProfessionColumn::MagicDefense, kPosts["magicDefenseBonus"]};
 constexpr Formula kCelerity{CelerityBase, CelerityGrowth, PointType::Celerity, ProfessionColumn::Celerity};
 
 const Formula& AttackFormula(const sCardData& card) {
@@ -50,7 +50,7 @@ int32_t TreasurePoints(PointType type) {
     const Treasures& treasures = Player<Treasures>();
     int32_t points = 0;
     for (const CimeliaInfo& treasure : treasures.cimeliaList) {
-        if (FindRow(Table::Treasures, treasure.cimeliaId).Int(TreasureColumn::PointType) == static_cast<int32_t>(type))
+        if (FindRow(Table::Treasures, treasure.cimeliaId).Int(kTreasures["pointType"]) == static_cast<int32_t>(type))
             points = WrappingAdd(points, treasures.AttributePointsOf(treasure.cimeliaId));
     }
     return points;
@@ -74,7 +74,7 @@ float FromPoints(const sCardData& card, const Formula& formula, const AttributeO
     return static_cast<float>(points) * ProfessionRow(card).Float(*formula.perPoint);
 }
 
-float Scaled(float value, const sCardData& card, std::optional<PostColumn> postBonus) {
+float Scaled(float value, const sCardData& card, std::optional<Column> postBonus) {
     const float bonus = postBonus ? PostRow().Float(*postBonus) : 0;
     return value * (bonus + 1) * card.Row().Float(AttributeFactor);
 }

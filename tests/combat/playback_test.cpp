@@ -56,8 +56,8 @@ protected:
 
     Playback() {
         CUserDocument::Shared()->Init(kAccountId, 1);
-        SetTable(Table::ActiveSkills, {{40, {{ActiveSkillColumn::Type, 2}}}});
-        SetTable(Table::ComboSkills, {{6, {{ComboSkillColumn::Action, "spin"}, {ComboSkillColumn::Sound, "boom"}}}});
+        SetTable(Table::ActiveSkills, {{40, {{kActiveSkills["actionType"], 2}}}});
+        SetTable(Table::ComboSkills, {{6, {{kComboSkills["action"], "spin"}, {kComboSkills["sound"], "boom"}}}});
     }
 
     static PktSC_AckCombat BattleAnswer() {
