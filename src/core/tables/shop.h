@@ -12,7 +12,7 @@ inline constexpr TableColumns kShop{
         {1, "type", kInt,
          "the shop: 0 ordinary, where the server's VIP limits and prices hold, 1 the arena's; the arena's goods stand "
          "together, with ids that are their line numbers",
-         "GetShopInfo_New, GetArenaShopInfoNum"},
+         "GetShopInfo_New, GetArenaShopInfoNum, GetArenaShopInfo"},
         {2, "number2", kInt, "a number for the scripts", "GetShopInfo_New"},
         {3, "icon", kString, "the goods' icon",
          "GetShopInfo_New, GetShopInfo_Icon, GetArenaShopInfo, GetSoulShopDataByIndex"},
