@@ -12,7 +12,7 @@ sCombatActionData ToPlayback(const Combat_Action_t& action) {
     const auto skillId = static_cast<int32_t>(action.skill_id);
     const TableRow skill = FindRow(Table::ActiveSkills, skillId);
     sCombatActionData result{.sender_pos = action.sender_pos,
-                             .skillType = skill ? skill.Int(ActiveSkillColumn::Type) : -1,
+                             .skillType = skill ? skill.Int(kActiveSkills["actionType"]) : -1,
                              .skill_id = skillId,
                              .triggers = action.trigger_data,
                              .states = action.states,

@@ -17,7 +17,7 @@ void CGameTableBuffer::Init() {
     heroLists_.clear();
     for (int id = 0; id < RowCount(Table::ComboSkills); ++id) {
         if (const TableRow combo = FindRow(Table::ComboSkills, id))
-            heroLists_.push_back(string_split(combo.Text(ComboSkillColumn::Condition)));
+            heroLists_.push_back(string_split(combo.Text(kComboSkills["condition"])));
     }
 }
 

@@ -1,17 +1,28 @@
 #include "core/table_columns.h"
 
 #include "core/tables/animals.h"
+#include "core/tables/arena.h"
 #include "core/tables/audio.h"
 #include "core/tables/cards.h"
+#include "core/tables/combat.h"
 #include "core/tables/dictionary.h"
 #include "core/tables/dungeons.h"
 #include "core/tables/filter_words.h"
+#include "core/tables/game_config.h"
 #include "core/tables/invite_tasks.h"
 #include "core/tables/monsters.h"
 #include "core/tables/online_rewards.h"
 #include "core/tables/player_levels.h"
+#include "core/tables/player_names.h"
+#include "core/tables/posts.h"
 #include "core/tables/quests.h"
+#include "core/tables/robots.h"
+#include "core/tables/shop.h"
+#include "core/tables/skill_effects.h"
+#include "core/tables/skills.h"
+#include "core/tables/treasures.h"
 #include "core/tables/tutorial.h"
+#include "core/tables/vip.h"
 #include "core/tables/windows.h"
 
 namespace tavimor {
@@ -58,6 +69,29 @@ constexpr TableDeclaration kDeclarations[] = {
     {Table::CardExchanges, "cardsexchange", kCardExchanges},
     {Table::Animals, "annimal", kAnimals},
     {Table::CardCollection, "", kCardCollection},
+    {Table::CombatScenes, "combatSceneInfo", kCombatScenes},
+    {Table::SkillEffects, "skillEffect", kSkillEffects},
+    {Table::Treasures, "treasure_new", kTreasures},
+    {Table::Posts, "post", kPosts},
+    {Table::ActiveSkills, "initiativeskill", kActiveSkills},
+    {Table::GeneralSkills, "genskill", kGeneralSkills},
+    {Table::CaptainSkills, "captainskill", kCaptainSkills},
+    {Table::ComboSkills, "comboskill", kComboSkills},
+    {Table::Vip, "vip", kVip},
+    {Table::GameConfig, "gameconfig", kGameConfig},
+    {Table::CaptainSkillBonuses, "captainskill", kCaptainSkillBonuses},
+    {Table::Shop, "shop", kShop},
+    {Table::Peerages, "post", kPeerages},
+    {Table::PlayerNames, "playername", kPlayerNames},
+    {Table::GeneralSkillEffects, "genskillEffect", kGeneralSkillEffects},
+    {Table::Conditions, "condition", kConditions},
+    {Table::Robots, "robot", kRobots},
+    {Table::ArenaRankRewards, "arenareward", kArenaRankRewards},
+    {Table::SkillReadyScenes, "hero_inskill_ready", kSkillReadyScenes},
+    {Table::ArenaRewards, "", kArenaRewards},
+    {Table::TeamReviveCosts, "", kTeamReviveCosts},
+    {Table::ReviveCosts, "", kReviveCosts},
+    {Table::PassiveSkills, "", kPassiveSkills},
 };
 
 }  // namespace

@@ -20,20 +20,20 @@ struct Formula {
     Column growth;
     PointType points = {};
     std::optional<Column> perPoint = {};
-    std::optional<PostColumn> postBonus = {};
+    std::optional<Column> postBonus = {};
 };
 
 constexpr Formula kHp{kCards["hpbase"], kCards["hpadd_levelup"], PointType::Physical, kProfessions["hpPerPoint"],
-                      PostColumn::HpBonus};
+                      kPosts["hpBonus"]};
 constexpr Formula kPhysicalAttack{kCards["attackbase"], kCards["attackadd_levelup"], PointType::Force,
-                                  kProfessions["physicalAttackPerPoint"], PostColumn::PhysicalAttackBonus};
+                                  kProfessions["physicalAttackPerPoint"], kPosts["physicalAttackBonus"]};
 constexpr Formula kMagicAttack{kCards["attackbase"], kCards["attackadd_levelup"], PointType::Intelligence,
-                               kProfessions["magicAttackPerPoint"], PostColumn::MagicAttackBonus};
+                               kProfessions["magicAttackPerPoint"], kPosts["magicAttackBonus"]};
 constexpr Formula kPlainAttack{kCards["attackbase"], kCards["attackadd_levelup"]};
 constexpr Formula kDefense{kCards["defendbase"], kCards["defenseGrowth"], PointType::Force,
-                           kProfessions["defensePerPoint"], PostColumn::DefenseBonus};
+                           kProfessions["defensePerPoint"], kPosts["defenseBonus"]};
 constexpr Formula kMagicDefense{kCards["magic_defendbase"], kCards["magicDefenseGrowth"], PointType::Intelligence,
-                                kProfessions["magicDefensePerPoint"], PostColumn::MagicDefenseBonus};
+                                kProfessions["magicDefensePerPoint"], kPosts["magicDefenseBonus"]};
 constexpr Formula kCelerity{kCards["celertiybase"], kCards["celerityGrowth"], PointType::Celerity,
                             kProfessions["celerityPerPoint"]};
 
@@ -51,7 +51,7 @@ int32_t TreasurePoints(PointType type) {
     const Treasures& treasures = Player<Treasures>();
     int32_t points = 0;
     for (const CimeliaInfo& treasure : treasures.cimeliaList) {
-        if (FindRow(Table::Treasures, treasure.cimeliaId).Int(TreasureColumn::PointType) == static_cast<int32_t>(type))
+        if (FindRow(Table::Treasures, treasure.cimeliaId).Int(kTreasures["pointType"]) == static_cast<int32_t>(type))
             points = WrappingAdd(points, treasures.AttributePointsOf(treasure.cimeliaId));
     }
     return points;
@@ -75,7 +75,7 @@ float FromPoints(const sCardData& card, const Formula& formula, const AttributeO
     return static_cast<float>(points) * ProfessionRow(card).Float(*formula.perPoint);
 }
 
-float Scaled(float value, const sCardData& card, std::optional<PostColumn> postBonus) {
+float Scaled(float value, const sCardData& card, std::optional<Column> postBonus) {
     const float bonus = postBonus ? PostRow().Float(*postBonus) : 0;
     return value * (bonus + 1) * card.Row().Float(kCards["attributeFactor"]);
 }

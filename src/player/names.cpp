@@ -5,12 +5,11 @@
 #include "base/clock.h"
 #include "base/log.h"
 #include "core/game_tables.h"
+#include "core/tables/player_names.h"
 #include "protocol/ids.h"
 
 namespace tavimor {
 namespace {
-
-enum class PlayerNameColumn { FamilyName = 1, GivenName };
 
 constexpr int kFamilyNameCount = 263;
 constexpr int kGivenNameCount = 1891;
@@ -27,8 +26,8 @@ std::string GetRandomUserName() {
     const int family = static_cast<int>(random() % kFamilyNameCount);
     const int given = static_cast<int>(random() % kGivenNameCount);
     LogInfo("PlayerName  {}||{}", family, given);
-    return std::string(FindRow(Table::PlayerNames, family).Text(PlayerNameColumn::FamilyName))
-        .append(FindRow(Table::PlayerNames, given).Text(PlayerNameColumn::GivenName));
+    return std::string(FindRow(Table::PlayerNames, family).Text(kPlayerNames["familyName"]))
+        .append(FindRow(Table::PlayerNames, given).Text(kPlayerNames["givenName"]));
 }
 
 }  // namespace tavimor

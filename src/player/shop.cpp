@@ -13,8 +13,8 @@ namespace tavimor {
 namespace {
 
 int32_t PurchasesToday(TableRow goods) {
-    using enum ShopColumn;
-    return Player<BuyTimes>().Count(BuyTimes::Key(goods.Int(ShopKind), goods.Int(GoodsKind), goods.Int(GoodsId)));
+    return Player<BuyTimes>().Count(
+        BuyTimes::Key(goods.Int(kShop["type"]), goods.Int(kShop["goodsKind"]), goods.Int(kShop["goodsId"])));
 }
 
 }  // namespace
@@ -29,12 +29,12 @@ ShopOffer OfferFor(TableRow goods) {
     const ShopConfig config = ValueAt(Constants().g_shop_config, goods.Id());
     const std::vector<int32_t> prices = string_split(config.money_value);
     const std::vector<int32_t> limits = string_split(config.limit_times);
-    ShopOffer offer{.price = CValueCast::strToInt(goods.Text(ShopColumn::Prices)),
-                    .limit = CValueCast::strToInt(goods.Text(ShopColumn::Limits)),
+    ShopOffer offer{.price = CValueCast::strToInt(goods.Text(kShop["price"])),
+                    .limit = CValueCast::strToInt(goods.Text(kShop["limit"])),
                     .priceRises = prices.size() > 1,
                     .configKind = config.kind};
     const int32_t* limit = ElementAt(limits, GetUserInfo().vipLevel);
-    if (!limit || goods.Int(ShopColumn::ShopKind) != kOrdinaryShop) return offer;
+    if (!limit || goods.Int(kShop["type"]) != kOrdinaryShop) return offer;
     offer.limit = *limit;
     if (!prices.empty()) offer.price = prices[std::clamp(PurchasesToday(goods), 0, CountOf(prices) - 1)];
     return offer;

@@ -15,7 +15,7 @@
 namespace tavimor {
 namespace {
 
-std::vector<int32_t> MembersOf(TableRow combo) { return string_split(combo.Text(ComboSkillColumn::Members)); }
+std::vector<int32_t> MembersOf(TableRow combo) { return string_split(combo.Text(kComboSkills["members"])); }
 
 // The same quality, else the nearest above, else the nearest below.
 TableRow BestPartner(TableRow combo, TableRow card, int32_t comboId) {
@@ -24,7 +24,7 @@ TableRow BestPartner(TableRow combo, TableRow card, int32_t comboId) {
         return std::pair(difference < 0, std::abs(difference));
     };
     TableRow best;
-    for (const int32_t templateId : string_split(combo.Text(ComboSkillColumn::Candidates))) {
+    for (const int32_t templateId : string_split(combo.Text(kComboSkills["candidates"]))) {
         const TableRow candidate = FindRow(Table::Cards, templateId);
         if (!candidate || templateId == card.Id() || candidate.Int(kCards["combin_skill_id"]) != comboId) continue;
         if (!best || distance(candidate) < distance(best)) best = candidate;
@@ -35,14 +35,18 @@ TableRow BestPartner(TableRow combo, TableRow card, int32_t comboId) {
 }  // namespace
 
 int32_t GetCaptainSkillPercent(int32_t team) {
+    // By the number of other team members who share the captain's skill.
+    static constexpr Column kFactors[] = {
+        kCaptainSkillBonuses["szAttributeFactor0"], kCaptainSkillBonuses["szAttributeFactor1"],
+        kCaptainSkillBonuses["szAttributeFactor2"], kCaptainSkillBonuses["szAttributeFactor3"],
+        kCaptainSkillBonuses["szAttributeFactor4"]};
     const std::span<const card_id_t> members = Player<Teams>().GetTeam(team);
     const sCardData* captain = members.empty() ? nullptr : FindCard(members.front());
     const int32_t skill = captain ? captain->captainSkillId : 0;
     const auto sharesSkill = [&](card_id_t id) { return FindCard(id) && FindCard(id)->captainSkillId == skill; };
     const size_t others = captain ? std::ranges::count_if(members.subspan(1), sharesSkill) : 0;
-    if (others >= TEAM_CARD_MAXNUM) return 0;
-    const Column factors = static_cast<size_t>(CaptainSkillColumn::Factors) + others;
-    return ValueAt(string_split(FindRow(Table::CaptainSkillBonuses, skill).Text(factors)), 0);
+    if (others >= std::size(kFactors)) return 0;
+    return ValueAt(string_split(FindRow(Table::CaptainSkillBonuses, skill).Text(kFactors[others])), 0);
 }
 
 void RequestCaptainLearnSkill(int32_t cardIndex) { SendCardRequest(PktCS_ReqLearnCaptainSkill(), cardIndex); }

@@ -23,7 +23,7 @@ int32_t Treasures::LevelOf(int32_t id) const {
 }
 
 int32_t Treasures::AttributePointsOf(int32_t id) const {
-    return ValueAt(string_split(FindRow(Table::Treasures, id).Text(TreasureColumn::PointsByLevel)), LevelOf(id) - 1);
+    return ValueAt(string_split(FindRow(Table::Treasures, id).Text(kTreasures["pointsByLevel"])), LevelOf(id) - 1);
 }
 
 void RequestCimeliaInfo() { SendRequest<PktCS_ReqCimeliaInfo>(); }

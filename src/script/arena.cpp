@@ -6,6 +6,7 @@
 #include "base/lists.h"
 #include "combat/dispatcher.h"
 #include "core/number_list.h"
+#include "core/tables/arena.h"
 #include "player/pvp.h"
 #include "player/requests.h"
 #include "player/user_data.h"
@@ -16,8 +17,6 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-
-enum class RankRewardColumn { Title = 1, FirstList = 2, LastList = 6 };
 
 Results GetArenaDataByIndex(int32_t index) {
     const ArenaUserBaseInfo* user = EntryOrFirst(Player<Arena>().opponents, index);
@@ -53,9 +52,11 @@ Results GetArenaReward() {
 
 // Each list as its length and its first number.
 Results ReadRankReward(TableRow row) {
-    using enum RankRewardColumn;
-    Results results{row.Text(Title)};
-    for (auto column = static_cast<int>(FirstList); column <= static_cast<int>(LastList); ++column) {
+    static constexpr Column kRewards[] = {kArenaRankRewards["reward1"], kArenaRankRewards["reward2"],
+                                          kArenaRankRewards["reward3"], kArenaRankRewards["reward4"],
+                                          kArenaRankRewards["reward5"]};
+    Results results{row.Text(kArenaRankRewards["title"])};
+    for (const Column column : kRewards) {
         const std::vector<int32_t> list = string_split(row.Text(column));
         results.append(list.empty() || list[0] < 0 ? Results{0, -1} : Results{list.size(), list[0]});
     }

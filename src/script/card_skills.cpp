@@ -38,35 +38,47 @@ struct SkillRows {
 using Skill = const SkillRows&;
 
 // Every kind of skill has these two, each in the columns of its own table.
-template <class SkillColumn>
+struct SkillTexts {
+    Column name;
+    Column description;
+};
+
+constexpr SkillTexts kProfessionSkillTexts{kActiveSkills["name"], kActiveSkills["desc"]};
+constexpr SkillTexts kGeneralSkillTexts{kGeneralSkills["name"], kGeneralSkills["desc"]};
+constexpr SkillTexts kCaptainSkillTexts{kCaptainSkillBonuses["Name"], kCaptainSkillBonuses["Describe"]};
+constexpr SkillTexts kComboSkillTexts{kComboSkills["name"], kComboSkills["desc"]};
+
+template <const SkillTexts& kTexts>
 constexpr Keyed<SkillRows> kNameOf{
-    "name", [](Skill s) -> Results { return {s.skill.Text(SkillColumn::Name)}; },
+    "name", [](Skill s) -> Results { return {s.skill.Text(kTexts.name)}; },
     "the skill's name, a text (\"\" for a profession or general skill that its table lacks)"};
-template <class SkillColumn>
-constexpr Keyed<SkillRows> kDescriptionOf{
-    "desc", [](Skill s) -> Results { return {s.skill.Text(SkillColumn::Description)}; }, "its description, a text"};
+template <const SkillTexts& kTexts>
+constexpr Keyed<SkillRows> kDescriptionOf{"desc", [](Skill s) -> Results { return {s.skill.Text(kTexts.description)}; },
+                                          "its description, a text"};
 
-constexpr Keyed<SkillRows> kProfessionSkillKeys[] = {kNameOf<ActiveSkillColumn>, kDescriptionOf<ActiveSkillColumn>};
+constexpr Keyed<SkillRows> kProfessionSkillKeys[] = {kNameOf<kProfessionSkillTexts>,
+                                                     kDescriptionOf<kProfessionSkillTexts>};
 
-constexpr Keyed<SkillRows> kGeneralSkillKeys[] = {kNameOf<GeneralSkillColumn>, kDescriptionOf<GeneralSkillColumn>};
+constexpr Keyed<SkillRows> kGeneralSkillKeys[] = {kNameOf<kGeneralSkillTexts>, kDescriptionOf<kGeneralSkillTexts>};
 
 constexpr Keyed<SkillRows> kCaptainSkillKeys[] = {
-    kNameOf<CaptainSkillColumn>,
-    kDescriptionOf<CaptainSkillColumn>,
-    {"prof_skill_level", [](Skill s) -> Results { return {s.skill.Int(CaptainSkillColumn::Grade)}; },
+    kNameOf<kCaptainSkillTexts>,
+    kDescriptionOf<kCaptainSkillTexts>,
+    {"prof_skill_level", [](Skill s) -> Results { return {s.skill.Int(kCaptainSkillBonuses["SkillGrade"])}; },
      "with \"leader_skill\": its grade, a number"},
-    {"AttributeFactor0", [](Skill s) { return ReadCells(s.skill, std::array{FirstAt(CaptainSkillColumn::Factors)}); },
+    {"AttributeFactor0",
+     [](Skill s) { return ReadCells(s.skill, std::array{FirstAt(kCaptainSkillBonuses["szAttributeFactor0"])}); },
      "with \"leader_skill\": its bonus when no other team member has the skill, a number"},
 };
 
 constexpr Keyed<SkillRows> kComboSkillKeys[] = {
-    kNameOf<ComboSkillColumn>,
-    {"shortname", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::ShortName)}; },
+    kNameOf<kComboSkillTexts>,
+    {"shortname", [](Skill s) -> Results { return {s.skill.Text(kComboSkills["shortname"])}; },
      "with \"combo_skill\": the short name of the card's combo at comboIndex, a text"},
-    kDescriptionOf<ComboSkillColumn>,
-    {"condition", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::Condition)}; },
+    kDescriptionOf<kComboSkillTexts>,
+    {"condition", [](Skill s) -> Results { return {s.skill.Text(kComboSkills["condition"])}; },
      "with \"combo_skill\": the combo's condition, a text"},
-    {"combo_skill_Image", [](Skill s) -> Results { return {s.skill.Text(ComboSkillColumn::Image)}; },
+    {"combo_skill_Image", [](Skill s) -> Results { return {s.skill.Text(kComboSkills["combo_skill_Image"])}; },
      "with \"combo_skill\": the combo's image, a text"},
     {"ids", [](Skill s) { return Results().addEach(ComboPartners(s.skill, s.card)); },
      "with \"combo_skill\": several values: templateId, then the template id of a partner card for each other member "
@@ -96,7 +108,7 @@ Results GetHeroSkillInfo(int32_t templateId, std::string_view kind, int32_t comb
     }
     if (kind != "combo_skill") return {};
     const SkillRows combo{ValueAt(CombosOf(card), comboIndex), card};
-    const bool hasCandidates = !string_split(combo.skill.Text(ComboSkillColumn::Candidates)).empty();
+    const bool hasCandidates = !string_split(combo.skill.Text(kComboSkills["candidates"])).empty();
     return ReadByKey(kComboSkillKeys, key, hasCandidates ? &combo : nullptr);
 }
 
@@ -119,26 +131,26 @@ void SetCardSkill(int32_t index, int32_t skill) {
 }
 
 const std::vector<Attribute> kCaptainSkill = {
-    {"Name", {TextAt(CaptainSkillColumn::Name)}, "the skill's name, a text"},
-    {"Describe", {TextAt(CaptainSkillColumn::Description)}, "its description, a text"},
-    {"SkillGrade", {IntAt(CaptainSkillColumn::Grade)}, "its grade, a number"},
+    {"Name", {CellAt(kCaptainSkillBonuses["Name"])}, "the skill's name, a text"},
+    {"Describe", {CellAt(kCaptainSkillBonuses["Describe"])}, "its description, a text"},
+    {"SkillGrade", {CellAt(kCaptainSkillBonuses["SkillGrade"])}, "its grade, a number"},
     {"AttributeType",
-     {FirstAt(CaptainSkillColumn::AttributeTypes)},
+     {FirstAt(kCaptainSkillBonuses["AttributeType"])},
      "the first attribute type that it raises, a number"},
     {"szAttributeFactor0",
-     {FirstAt(CaptainSkillColumn::Factors)},
+     {FirstAt(kCaptainSkillBonuses["szAttributeFactor0"])},
      "its bonus when no other team member has the skill, a number"},
 };
 
 const std::vector<Attribute> kProfessionSkill = {
-    {"skill_Type", {IntAt(1)}, "the skill's type, a number"},
-    {"name", {TextAt(ActiveSkillColumn::Name)}, "its name, a text"},
-    {"desc", {TextAt(ActiveSkillColumn::Description)}, "its description, a text"},
-    {"level_limit", {IntAt(5)}, "its level limit, a number"},
-    {"skill_AttackType", {IntAt(10)}, "its attack type, a number"},
-    {"skill_DamageModify", {FloatAt(11)}, "its damage modifier, a number"},
-    {"skill_EnmityModify", {FloatAt(12)}, "its enmity modifier, a number"},
-    {"skill_DescBak", {TextAt(16)}, "its backup description, a text"},
+    {"skill_Type", {CellAt(kActiveSkills["skill_Type"])}, "the skill's type, a number"},
+    {"name", {CellAt(kActiveSkills["name"])}, "its name, a text"},
+    {"desc", {CellAt(kActiveSkills["desc"])}, "its description, a text"},
+    {"level_limit", {CellAt(kActiveSkills["level_limit"])}, "its level limit, a number"},
+    {"skill_AttackType", {CellAt(kActiveSkills["skill_AttackType"])}, "its attack type, a number"},
+    {"skill_DamageModify", {CellAt(kActiveSkills["skill_DamageModify"])}, "its damage modifier, a number"},
+    {"skill_EnmityModify", {CellAt(kActiveSkills["skill_EnmityModify"])}, "its enmity modifier, a number"},
+    {"skill_DescBak", {CellAt(kActiveSkills["skill_DescBak"])}, "its backup description, a text"},
 };
 
 void RegisterSkillTables(ScriptClass& global) {

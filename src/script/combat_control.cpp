@@ -2,14 +2,13 @@
 
 #include "combat/dispatcher.h"
 #include "core/game_tables.h"
+#include "core/tables/combat.h"
 #include "engine/lua/object_class.h"
 #include "engine/text/bitmap_label.h"
 
 // Steering the replay, and what the player may do between rounds.
 namespace tavimor {
 namespace {
-
-enum class ReviveCostColumn { Cost = 1 };
 
 // Six pairs of card id and server id. A bad argument leaves the slots before it set.
 void SetFormation(lua::Rest ids) {
@@ -21,10 +20,10 @@ void SetFormation(lua::Rest ids) {
 }
 
 // The last row holds for all later revivals.
-template <Table Costs>
+template <Table Costs, const auto& kCosts>
 std::optional<int32_t> GetReviveCost(int32_t times) {
     const TableRow row = FindRow(Costs, std::min(times, RowCount(Costs) - 1));
-    return row ? std::optional(row.Int(ReviveCostColumn::Cost)) : std::nullopt;
+    return row ? std::optional(row.Int(kCosts["cost"])) : std::nullopt;
 }
 
 // Scripts take these labels off the stage and use them again later, so each is kept for good.
@@ -62,8 +61,8 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
     combat.def("SetMemberRelive", "cardId, serverId", [](int32_t card, int32_t server) {
         Combat().formation.SetMemberRelive({card, server});
     });
-    combat.def<GetReviveCost<Table::ReviveCosts>>("GetResurgeCost", "times -> cost");
-    combat.def<GetReviveCost<Table::TeamReviveCosts>>("GetProresurgeCost", "times -> cost");
+    combat.def<GetReviveCost<Table::ReviveCosts, kReviveCosts>>("GetResurgeCost", "times -> cost");
+    combat.def<GetReviveCost<Table::TeamReviveCosts, kTeamReviveCosts>>("GetProresurgeCost", "times -> cost");
     combat.def<SetFormation>("SetFormation", "cardAndServerIds...");
     combat.def("RequestNextRoundCombatData", "payWithGems",
                [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });

@@ -108,10 +108,10 @@ void RegisterCombatSkillFunctions(ScriptClass& combat) {
     combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos", "index, senderIndex -> senderPos");
     combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate",
                                             "index, slot -> targetPos, hitResult, damage, isAlive");
-    combat.def("GetCombinedSkillSound", "id -> sound", TextGetter(Table::ComboSkills, ComboSkillColumn::Sound));
-    combat.def("GetCombinedSkillAction", "id -> action", TextGetter(Table::ComboSkills, ComboSkillColumn::Action));
+    combat.def("GetCombinedSkillSound", "id -> sound", TextGetter(Table::ComboSkills, kComboSkills["sound"]));
+    combat.def("GetCombinedSkillAction", "id -> action", TextGetter(Table::ComboSkills, kComboSkills["action"]));
     combat.def("GetCombinedSkillNameImage", "id -> nameImage",
-               TextGetter(Table::ComboSkills, ComboSkillColumn::NameImage));
+               TextGetter(Table::ComboSkills, kComboSkills["nameImage"]));
 }
 
 }  // namespace tavimor

@@ -1,3 +1,5 @@
+#include "core/tables/game_config.h"
+
 #include "core/game_tables.h"
 #include "core/number_list.h"
 #include "engine/lua/script_class.h"
@@ -5,9 +7,7 @@
 namespace tavimor {
 namespace {
 
-enum class GameConfigColumn { Value = 1 };
-
-std::string_view GetGameConfig(int32_t id) { return FindRow(Table::GameConfig, id).Text(GameConfigColumn::Value); }
+std::string_view GetGameConfig(int32_t id) { return FindRow(Table::GameConfig, id).Text(kGameConfig["value"]); }
 
 // The first two numbers of a list such as "3|7".
 std::pair<int32_t, int32_t> GetStringFromSplit(std::string_view list) {

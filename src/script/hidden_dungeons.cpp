@@ -18,7 +18,7 @@ TableRow TreasureOf(int32_t dungeonId) {
 }
 
 // 0 for a level that the list does not reach.
-int32_t AtLevel(TableRow treasure, TreasureColumn list, int32_t level) {
+int32_t AtLevel(TableRow treasure, Column list, int32_t level) {
     return ValueAt(string_split(treasure.Text(list)), int64_t{level} - 1);
 }
 
@@ -33,7 +33,7 @@ lua::Results GetHiddenFBInfo(int32_t position) {
         if (owned.cimeliaId != treasureId) continue;
         const TableRow treasure = FindRow(Table::Treasures, treasureId);
         if (!treasure) return {};
-        pointsNeeded = AtLevel(treasure, TreasureColumn::PointsNeeded, owned.cimeliaLevel);
+        pointsNeeded = AtLevel(treasure, kTreasures["pointsNeeded"], owned.cimeliaLevel);
         points = static_cast<int32_t>(owned.cimeliaValue);
     }
     return {dungeon->name,         row.Int(kHiddenDungeons["value"]),
@@ -43,27 +43,27 @@ lua::Results GetHiddenFBInfo(int32_t position) {
 }
 
 lua::Results GetTreasureDescription(int32_t position) {
-    using enum TreasureColumn;
     constexpr int32_t kLevelsShown = 4;
     const HideFbInfo* dungeon = DungeonAt(position);
     const TableRow treasure = dungeon ? TreasureOf(dungeon->fbId) : TableRow();
     if (!treasure) return {};
-    lua::Results results{treasure.Text(Text3), treasure.Text(Text2)};
-    for (int32_t level = 1; level <= kLevelsShown; ++level) results.add(AtLevel(treasure, PointsByLevel, level));
-    return results.add(treasure.Text(Text4));
+    lua::Results results{treasure.Text(kTreasures["text3"]), treasure.Text(kTreasures["text2"])};
+    for (int32_t level = 1; level <= kLevelsShown; ++level)
+        results.add(AtLevel(treasure, kTreasures["pointsByLevel"], level));
+    return results.add(treasure.Text(kTreasures["text4"]));
 }
 
 lua::Results DescribeTreasure(TableRow row) {
-    using enum TreasureColumn;
-    return {row.Text(Name), row.Text(Text3), row.Text(Text2), row.Text(Text4), row.Int(Value5)};
+    return {row.Text(kTreasures["name"]), row.Text(kTreasures["text3"]), row.Text(kTreasures["text2"]),
+            row.Text(kTreasures["text4"]), row.Int(kTreasures["number5"])};
 }
 
 lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
     constexpr int32_t kMaxLevel = 30;
     const TableRow treasure = TreasureOf(dungeonId);
     if (!treasure) return {};
-    return {treasure.Int(TreasureColumn::PointType),
-            level <= kMaxLevel ? AtLevel(treasure, TreasureColumn::PointsByLevel, level) : 0, treasure.Id()};
+    return {treasure.Int(kTreasures["pointType"]),
+            level <= kMaxLevel ? AtLevel(treasure, kTreasures["pointsByLevel"], level) : 0, treasure.Id()};
 }
 
 }  // namespace

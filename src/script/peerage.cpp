@@ -12,20 +12,21 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum PostColumn;
 
 // What both getters give; they differ in the middle.
 Results PostResults(TableRow post, std::initializer_list<lua::Value> middle) {
     if (!post) return {};
-    return Results{RowCount(Table::Posts), post.Text(Name), post.Text(Text5), post.Text(Text4)}
+    return Results{RowCount(Table::Posts), post.Text(kPosts["title"]), post.Text(kPosts["text5"]),
+                   post.Text(kPosts["text4"])}
         .add(middle)
-        .add({post.Int(Value7), GetUserInfo().salaryTaken, post.Int(Value9)})
-        .add({post.Float(HpBonus), post.Float(PhysicalAttackBonus), post.Float(DefenseBonus), post.Int(Value15)});
+        .add({post.Int(kPosts["number7"]), GetUserInfo().salaryTaken, post.Int(kPosts["number9"])})
+        .add({post.Float(kPosts["hpBonus"]), post.Float(kPosts["physicalAttackBonus"]),
+              post.Float(kPosts["defenseBonus"]), post.Int(kPosts["number15"])});
 }
 
 Results GetPostBaseInfo(int32_t id) {
     const TableRow post = FindRow(Table::Posts, id);
-    return PostResults(post, {post.Int(Requirement)});
+    return PostResults(post, {post.Int(kPosts["requirement"])});
 }
 
 Results GetPostNowInfo() {
@@ -33,7 +34,8 @@ Results GetPostNowInfo() {
     const TableRow post = FindRow(Table::Posts, id);
     if (!post) return {};
     const TableRow next = id < RowCount(Table::Posts) - 1 ? FindRow(Table::Posts, id + 1) : TableRow();
-    return PostResults(post, {next.Int(Requirement), static_cast<int32_t>(GetUserInfo().peerageValue)}).add(id);
+    return PostResults(post, {next.Int(kPosts["requirement"]), static_cast<int32_t>(GetUserInfo().peerageValue)})
+        .add(id);
 }
 
 }  // namespace
@@ -48,7 +50,7 @@ void RegisterPeerageFunctions(ScriptClass& global) {
     global.def("GetPeeragesInfo",
                "peerageId -> text1, text2, text3, text4, text5, value6, value7, value8, value9, value10, value11, "
                "value12, value13, value14",
-               CellGetter(Table::Peerages, WholeRow("tttttiiiifffff")));
+               CellGetter(Table::Peerages, DeclaredCells(kPeerages)));
     global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; });
     global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); });
     // The screens expect four more values, for which the server's answer has no place.

@@ -19,7 +19,7 @@ using lua::Results;
 std::string_view RobotIconOf(const PLUNDER_TARGET_INFO& target) {
     if (target.isRobot != 1) return "";
     const TableRow robot = FindRow(Table::Robots, static_cast<int32_t>(target.userId));
-    return robot ? robot.Text(RobotColumn::HeadIcon) : "-1";
+    return robot ? robot.Text(kRobots["headicon"]) : "-1";
 }
 
 Results GetPlunderTargetInfo(int32_t index) {

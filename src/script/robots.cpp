@@ -6,20 +6,18 @@
 namespace tavimor {
 namespace {
 
-using enum RobotColumn;
-
 const std::vector<Attribute> kRobotInfo = {
-    {"switch", {IntAt(Switch)}, "the robot's switch, a number"},
-    {"name", {TextAt(Name)}, "the robot's name, a text"},
-    {"chips", {TextAt(Chips)}, "the robot's chips, a text"},
-    {"cardgrade", {TextAt(CardGrade)}, "the grades of the robot's cards, a text"},
-    {"breakpoint", {TextAt(BreakPoint)}, "the robot's break points, a text"},
-    {"money", {IntAt(Money)}, "the robot's money, a number"},
-    {"chipid", {TextAt(ChipIds)}, "the ids of the chips that the robot holds, a text"},
-    {"chipnum", {TextAt(ChipCounts)}, "how many of each chip the robot holds, a text"},
-    {"userlevel", {IntAt(Level)}, "the robot's level, a number"},
-    {"rank", {IntAt(Rank)}, "the robot's rank, a number"},
-    {"headicon", {TextAt(HeadIcon)}, "the robot's head icon, a text"},
+    {"switch", {CellAt(kRobots["switch"])}, "the robot's switch, a number"},
+    {"name", {CellAt(kRobots["name"])}, "the robot's name, a text"},
+    {"chips", {CellAt(kRobots["chips"])}, "the robot's chips, a text"},
+    {"cardgrade", {CellAt(kRobots["cardgrade"])}, "the grades of the robot's cards, a text"},
+    {"breakpoint", {CellAt(kRobots["breakpoint"])}, "the robot's break points, a text"},
+    {"money", {CellAt(kRobots["money"])}, "the robot's money, a number"},
+    {"chipid", {CellAt(kRobots["chipid"])}, "the ids of the chips that the robot holds, a text"},
+    {"chipnum", {CellAt(kRobots["chipnum"])}, "how many of each chip the robot holds, a text"},
+    {"userlevel", {CellAt(kRobots["userlevel"])}, "the robot's level, a number"},
+    {"rank", {CellAt(kRobots["rank"])}, "the robot's rank, a number"},
+    {"headicon", {CellAt(kRobots["headicon"])}, "the robot's head icon, a text"},
 };
 
 }  // namespace

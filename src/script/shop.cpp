@@ -15,21 +15,20 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum ShopColumn;
+int32_t FirstOf(TableRow goods, Column list) { return ValueAt(string_split(goods.Text(list)), 0); }
 
-int32_t FirstOf(TableRow goods, ShopColumn list) { return ValueAt(string_split(goods.Text(list)), 0); }
-
-bool IsArenaGoods(TableRow goods) { return goods.Int(ShopKind) == kArenaShop; }
+bool IsArenaGoods(TableRow goods) { return goods.Int(kShop["type"]) == kArenaShop; }
 
 Results Display(TableRow goods) {
-    return {goods.Text(Icon), goods.Text(Name), goods.Text(Description), goods.Int(GoodsKind), goods.Int(GoodsId)};
+    return {goods.Text(kShop["icon"]), goods.Text(kShop["name"]), goods.Text(kShop["description"]),
+            goods.Int(kShop["goodsKind"]), goods.Int(kShop["goodsId"])};
 }
 
 Results GoodsInfo(TableRow goods) {
     const ShopOffer offer = OfferFor(goods);
-    return Results{goods.Id(), goods.Int(ShopKind), goods.Int(Value2)}
+    return Results{goods.Id(), goods.Int(kShop["type"]), goods.Int(kShop["number2"])}
         .append(Display(goods))
-        .add({offer.configKind, offer.price, goods.Int(Value10), offer.limit, goods.Int(Value12),
+        .add({offer.configKind, offer.price, goods.Int(kShop["number10"]), offer.limit, goods.Int(kShop["number12"]),
               int{offer.priceRises}});
 }
 
@@ -37,7 +36,8 @@ Results GoodsInfo(TableRow goods) {
 int32_t GetShopIDByItemID(int32_t itemId) {
     int32_t shopId = -1;
     for (const TableRow goods : Rows(Table::Shop)) {
-        if (goods.Int(GoodsKind) == kItemGoods && goods.Int(GoodsId) == itemId) shopId = std::max(shopId, goods.Id());
+        if (goods.Int(kShop["goodsKind"]) == kItemGoods && goods.Int(kShop["goodsId"]) == itemId)
+            shopId = std::max(shopId, goods.Id());
     }
     return shopId;
 }
@@ -55,15 +55,21 @@ Results GetArenaShopInfo(int32_t entry) {
     if (first == lines.end() || !goods) return {};
     return Results{goods.Id()}
         .append(Display(goods))
-        .add({FirstOf(goods, Prices), FirstOf(goods, Limits), goods.Int(Value12)});
+        .add({FirstOf(goods, kShop["price"]), FirstOf(goods, kShop["limit"]), goods.Int(kShop["number12"])});
 }
 
 Results GetSoulShopDataByIndex(int32_t index) {
     const SoulShopItem* item = Player<SoulShop>().GetSoulShopDataByIndex(index);
     const TableRow goods = item ? FindRow(Table::Shop, item->shopItemId) : TableRow();
     if (!goods) return {};
-    return {item->shopItemId,     item->itemValue,    goods.Text(Name),       goods.Text(Icon),
-            goods.Int(GoodsKind), goods.Int(GoodsId), FirstOf(goods, Prices), goods.Int(SoulShopValue)};
+    return {item->shopItemId,
+            item->itemValue,
+            goods.Text(kShop["name"]),
+            goods.Text(kShop["icon"]),
+            goods.Int(kShop["goodsKind"]),
+            goods.Int(kShop["goodsId"]),
+            FirstOf(goods, kShop["price"]),
+            goods.Int(kShop["number13"])};
 }
 
 int32_t GetBuyTimes(int8_t kind, lua::TestedAs<std::string_view, int8_t> subKind, lua::Untested<int32_t> id) {
@@ -125,9 +131,9 @@ void RegisterShopFunctions(ScriptClass& global) {
                "shopId -> shopId, shopKind, value2, icon, name, text, goodsKind, goodsId, configValue, price, value10, "
                "limit, value12, isPriceRising",
                RowGetter(Table::Shop, GoodsInfo));
-    global.def("GetShopInfo_ProductId", "shopId -> productId", CellGetter(Table::Shop, {IntAt(GoodsId)}));
-    global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, Name));
-    global.def("GetShopInfo_Icon", "shopId -> icon", TextGetter(Table::Shop, Icon));
+    global.def("GetShopInfo_ProductId", "shopId -> productId", CellGetter(Table::Shop, {CellAt(kShop["goodsId"])}));
+    global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, kShop["name"]));
+    global.def("GetShopInfo_Icon", "shopId -> icon", TextGetter(Table::Shop, kShop["icon"]));
     global.def<GetShopIDByItemID>("GetShopIDByItemID", "itemId -> shopId");
     global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum", "-> count");
     global.def<GetArenaShopInfo>("GetArenaShopInfo",

@@ -1,8 +1,13 @@
 #include "base/numbers.h"
 #include "core/number_list.h"
+#include "core/tables/arena.h"
 #include "core/tables/cards.h"
+#include "core/tables/combat.h"
 #include "core/tables/online_rewards.h"
 #include "core/tables/player_levels.h"
+#include "core/tables/posts.h"
+#include "core/tables/skill_effects.h"
+#include "core/tables/skills.h"
 #include "engine/lua/script_class.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
@@ -47,31 +52,37 @@ constexpr lua::Key kArenaRewardCount{
     "how many rewards the table holds, whatever the id (the game loads no arena-reward "
     "table, so this function gives nothing)"};
 
-const Attribute kArenaRewards[] = {
-    {"RewardType", {IntAt(1)}, "the reward's type, a number"},
-    {"RewardArg", {IntAt(2)}, "the number that goes with the reward's type"},
-    {"IconPic", {TextAt(3)}, "the reward's icon, a text"},
-    {"IconFramePic", {TextAt(4)}, "the frame around the reward's icon, a text"},
-    {"RewardCondition", {IntAt(5)}, "the condition for the reward, a number"},
+const Attribute kArenaRewardKeys[] = {
+    {"RewardType", {CellAt(kArenaRewards["RewardType"])}, "the reward's type, a number"},
+    {"RewardArg", {CellAt(kArenaRewards["RewardArg"])}, "the number that goes with the reward's type"},
+    {"IconPic", {CellAt(kArenaRewards["IconPic"])}, "the reward's icon, a text"},
+    {"IconFramePic", {CellAt(kArenaRewards["IconFramePic"])}, "the frame around the reward's icon, a text"},
+    {"RewardCondition", {CellAt(kArenaRewards["RewardCondition"])}, "the condition for the reward, a number"},
 };
 
 lua::Results GetArenaReward(int32_t id, std::string_view key) {
     if (key == kArenaRewardCount.name && IsLoaded(Table::ArenaRewards)) return {RowCount(Table::ArenaRewards)};
-    return ReadAttribute(FindRow(Table::ArenaRewards, id), kArenaRewards, key);
+    return ReadAttribute(FindRow(Table::ArenaRewards, id), kArenaRewardKeys, key);
 }
 
+// The keys that both effect tables have, in the columns of `kEffects`.
+template <const auto& kEffects>
 std::vector<Attribute> SkillEffectAttributes(std::initializer_list<Attribute> more) {
     std::vector<Attribute> attributes{
-        {"TargetFirstEffect", {TextAt(3)}, "the effect first shown on the target, a text"},
-        {"TargetFirstAnim", {TextAt(4)}, "the animation first shown on the target, a text"},
-        {"DamageHitEffect", {TextAt(10)}, "the effect shown where a damaging hit lands, a text"},
-        {"DamageHitAnim", {TextAt(11)}, "the animation shown where a damaging hit lands, a text"},
-        {"HealHitEffect", {TextAt(12)}, "the effect shown where a heal lands, a text"},
-        {"HealHitAnim", {TextAt(13)}, "the animation shown where a heal lands, a text"},
-        {"HitPointType", {IntAt(16)}, "the hit-point type, a number"},
-        {"HitSound", {TextAt(23)}, "the sound of the hit, a text"},
-        {"BeforeSkillInterval", {FloatAt(25)}, "the pause before the skill, a number"},
-        {"AfterSkillInterval", {FloatAt(26)}, "the pause after the skill, a number"},
+        {"TargetFirstEffect", {CellAt(kEffects["TargetFirstEffect"])}, "the effect first shown on the target, a text"},
+        {"TargetFirstAnim", {CellAt(kEffects["TargetFirstAnim"])}, "the animation first shown on the target, a text"},
+        {"DamageHitEffect",
+         {CellAt(kEffects["DamageHitEffect"])},
+         "the effect shown where a damaging hit lands, a text"},
+        {"DamageHitAnim",
+         {CellAt(kEffects["DamageHitAnim"])},
+         "the animation shown where a damaging hit lands, a text"},
+        {"HealHitEffect", {CellAt(kEffects["HealHitEffect"])}, "the effect shown where a heal lands, a text"},
+        {"HealHitAnim", {CellAt(kEffects["HealHitAnim"])}, "the animation shown where a heal lands, a text"},
+        {"HitPointType", {CellAt(kEffects["HitPointType"])}, "the hit-point type, a number"},
+        {"HitSound", {CellAt(kEffects["HitSound"])}, "the sound of the hit, a text"},
+        {"BeforeSkillInterval", {CellAt(kEffects["BeforeSkillInterval"])}, "the pause before the skill, a number"},
+        {"AfterSkillInterval", {CellAt(kEffects["AfterSkillInterval"])}, "the pause after the skill, a number"},
     };
     attributes.insert(attributes.end(), more);
     return attributes;
@@ -82,7 +93,7 @@ lua::Results GetInSkillReadyInfoById(int32_t cardId) {
     const TableRow card = FindRow(Table::Cards, cardId);
     const TableRow scene = card ? FindRow(Table::SkillReadyScenes, card.Int(kCards["combin_skill_id"])) : TableRow();
     if (!scene) return {};
-    return lua::Results{card.Int(kCards["force"])}.append(ReadCells(scene, WholeRow("ttt")));
+    return lua::Results{card.Int(kCards["force"])}.append(ReadCells(scene, DeclaredCells(kSkillReadyScenes)));
 }
 
 }  // namespace
@@ -93,35 +104,42 @@ void RegisterTableFunctions(ScriptClass& global) {
         global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes))).takesKeys(keys);
     };
     define("GetTableData_CombatScene", Table::CombatScenes,
-           {{"BeginAreaImage", {TextAt(1)}, "the picture of the area where the battle begins, a text"},
-            {"BackgroundImage", {TextAt(2)}, "the picture behind the battle, a text"},
-            {"EndAreaImage", {TextAt(3)}, "the picture of the area where the battle ends, a text"},
-            {"WinAreaImage", {TextAt(4)}, "the picture of the area shown on a win, a text"},
-            {"PushBGMFile", {TextAt(5)}, "the music file played as the battle advances, a text"},
-            {"FinalBGMFile", {TextAt(6)}, "the music file of the final fight, a text"}});
-    define("GetTableData_Post", Table::Posts, {{"title", {TextAt(1)}, "the post's title, a text"}});
+           {{"BeginAreaImage",
+             {CellAt(kCombatScenes["BeginAreaImage"])},
+             "the picture of the area where the battle begins, a text"},
+            {"BackgroundImage", {CellAt(kCombatScenes["BackgroundImage"])}, "the picture behind the battle, a text"},
+            {"EndAreaImage",
+             {CellAt(kCombatScenes["EndAreaImage"])},
+             "the picture of the area where the battle ends, a text"},
+            {"WinAreaImage", {CellAt(kCombatScenes["WinAreaImage"])}, "the picture of the area shown on a win, a text"},
+            {"PushBGMFile",
+             {CellAt(kCombatScenes["PushBGMFile"])},
+             "the music file played as the battle advances, a text"},
+            {"FinalBGMFile", {CellAt(kCombatScenes["FinalBGMFile"])}, "the music file of the final fight, a text"}});
+    define("GetTableData_Post", Table::Posts, {{"title", {CellAt(kPosts["title"])}, "the post's title, a text"}});
     define("GetTableData_Condition", Table::Conditions,
-           {{"Icon", {TextAt(2)}, "the condition's icon, a text"},
-            {"Effect", {TextAt(3)}, "the condition's effect, a text"},
-            {"All", {TextAt(2), TextAt(3)}, "two texts: the icon and the effect"}});
+           {{"Icon", {CellAt(kConditions["Icon"])}, "the condition's icon, a text"},
+            {"Effect", {CellAt(kConditions["Effect"])}, "the condition's effect, a text"},
+            {"All", DeclaredCells(kConditions), "two texts: the icon and the effect"}});
     define("GetTableData_PassiveSkill", Table::PassiveSkills,
            {{"Name",
-             {TextAt(1)},
+             {CellAt(kPassiveSkills["Name"])},
              "the skill's name, a text (the game loads no passive-skill table, so this function gives nothing)"},
-            {"Describe", {TextAt(2)}, "the skill's description, a text"}});
+            {"Describe", {CellAt(kPassiveSkills["Describe"])}, "the skill's description, a text"}});
     define("GetTableData_OnlineCards", Table::OnlineRewards,
            {{"CoolDown", {CellAt(kOnlineRewards["CoolDown"])}, "the interval of the reward line, in minutes"},
             {"Type", {CellAt(kOnlineRewards["Type"])}, "the kind of the reward line, 0 or 1"},
             {"Times", {CellAt(kOnlineRewards["Times"])}, "how many rewards the line gives, a number"}});
     define("GetTableData_SkillEffect", Table::SkillEffects,
-           SkillEffectAttributes({{"All", WholeRow("ttttittfitt--fiittftttttff"),
-                                   "24 values: the row's columns 1 to 26 in order, without the heal effect and "
-                                   "animation (columns 12 and 13)"}}));
+           SkillEffectAttributes<kSkillEffects>(
+               {{"All", DeclaredCells(kSkillEffects, {"HealHitEffect", "HealHitAnim"}),
+                 "24 values: the row's columns 1 to 26 in order, without the heal effect and "
+                 "animation (columns 12 and 13)"}}));
     define("GetTableData_GenSkillEffect", Table::GeneralSkillEffects,
-           SkillEffectAttributes(
-               {{"SkillName", {TextAt(27)}, "the skill's name, a text"},
-                {"Order", {IntAt(28)}, "the skill's order, a number"},
-                {"All", WholeRow("ttttittfittttfiittftttttffti"), "28 values: the row's columns 1 to 28 in order"}}));
+           SkillEffectAttributes<kGeneralSkillEffects>(
+               {{"SkillName", {CellAt(kGeneralSkillEffects["SkillName"])}, "the skill's name, a text"},
+                {"Order", {CellAt(kGeneralSkillEffects["Order"])}, "the skill's order, a number"},
+                {"All", DeclaredCells(kGeneralSkillEffects), "28 values: the row's columns 1 to 28 in order"}}));
 
     global.def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
                CellGetter(Table::PlayerLevels, DeclaredCells(kPlayerLevels)));
@@ -131,7 +149,7 @@ void RegisterTableFunctions(ScriptClass& global) {
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
     global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
     global.def<GetSuit>("GetTableData_Suit", "id, key -> values...").takesKeys(KeysOf(kSuit));
-    std::vector<lua::Key> arenaRewardKeys = KeysOf(kArenaRewards);
+    std::vector<lua::Key> arenaRewardKeys = KeysOf(kArenaRewardKeys);
     arenaRewardKeys.insert(arenaRewardKeys.begin(), kArenaRewardCount);
     global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value").takesKeys(arenaRewardKeys);
 }

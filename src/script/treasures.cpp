@@ -8,7 +8,6 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum TreasureColumn;
 
 constexpr int32_t kNoTreasure = -1;
 
@@ -16,13 +15,13 @@ Treasures& Owned() { return Player<Treasures>(); }
 
 lua::Value GetCimeliaNeedPointsById(int32_t id) {
     const TableRow row = FindRow(Table::Treasures, id);
-    return row ? lua::Value(row.Text(PointsNeeded)) : lua::Value();
+    return row ? lua::Value(row.Text(kTreasures["pointsNeeded"])) : lua::Value();
 }
 
 Results GetCimeliaInfoById(int32_t id) {
     const TableRow row = FindRow(Table::Treasures, id);
-    return {row.Text(Name),  row.Text(Text3),    row.Int(Value5), Owned().AttributePointsOf(id),
-            row.Text(Text4), Owned().LevelOf(id)};
+    return {row.Text(kTreasures["name"]),  row.Text(kTreasures["text3"]), row.Int(kTreasures["number5"]),
+            Owned().AttributePointsOf(id), row.Text(kTreasures["text4"]), Owned().LevelOf(id)};
 }
 
 // A player with no treasure in use keeps none until the next account record.

@@ -41,7 +41,7 @@ TEST_F(CardAnswers, AnUpdateReplacesInPlaceOrAppends) {
 }
 
 TEST_F(CardAnswers, EachOrderHasItsKeysAndSomePutTheTeamsFirst) {
-    SetTable(Table::ActiveSkills, {{7, {{ActiveSkillColumn::Name, "Bite"}}}});
+    SetTable(Table::ActiveSkills, {{7, {{kActiveSkills["name"], "Bite"}}}});
     Player<ServerConstants>().g_nInitSkill.Overwrite({5});
     Own({{.templateId = kFox, .level = 10, .freePoints = 2, .breachStage = 1, .profLevel = 1},
          {.templateId = kWolf, .level = 30, .freePoints = 0, .breachStage = 3, .stateBits = 2, .profLevel = 5},

@@ -17,28 +17,28 @@ using testing::IsEmpty;
 class ShopAnswers : public OnlineTest {
 public:
     ShopAnswers() {
-        using enum ShopColumn;
+        constexpr auto column = [](std::string_view name) consteval { return kShop[name]; };
         SetTable(Table::Shop, {{0,
-                                {{2, 2},
-                                 {Icon, "i"},
-                                 {Name, "Hay"},
-                                 {5, "d"},
-                                 {GoodsId, 40},
-                                 {9, "99"},
-                                 {10, 10},
-                                 {11, "9"},
-                                 {12, 12},
-                                 {13, 13}}},
+                                {{column("number2"), 2},
+                                 {column("icon"), "i"},
+                                 {column("name"), "Hay"},
+                                 {column("description"), "d"},
+                                 {column("goodsId"), 40},
+                                 {column("price"), "99"},
+                                 {column("number10"), 10},
+                                 {column("limit"), "9"},
+                                 {column("number12"), 12},
+                                 {column("number13"), 13}}},
                                {1,
-                                {{ShopKind, 1},
-                                 {Icon, "j"},
-                                 {Name, "Gem"},
-                                 {5, "e"},
-                                 {GoodsKind, 4},
-                                 {GoodsId, 40},
-                                 {9, "7|8"},
-                                 {11, "2|3"}}},
-                               {500, {{GoodsId, 40}, {9, "5"}, {11, "1"}}}});
+                                {{column("type"), 1},
+                                 {column("icon"), "j"},
+                                 {column("name"), "Gem"},
+                                 {column("description"), "e"},
+                                 {column("goodsKind"), 4},
+                                 {column("goodsId"), 40},
+                                 {column("price"), "7|8"},
+                                 {column("limit"), "2|3"}}},
+                               {500, {{column("goodsId"), 40}, {column("price"), "5"}, {column("limit"), "1"}}}});
         Player<ServerConstants>().g_shop_config.Overwrite({{0, 6, "10|20|50", "1|3"}, {1, 6, "1", "1|1"}});
     }
 

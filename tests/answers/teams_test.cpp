@@ -109,7 +109,7 @@ TEST_F(TeamAnswers, ACaptainSkillGrowsWithThoseWhoShareIt) {
 
 TEST_F(TeamAnswers, AComboIsLitWhenAllItsMembersAreInTheTeam) {
     SetTable(Table::ComboSkills,
-             {{0, {{ComboSkillColumn::Members, "71|73"}}}, {1, {{ComboSkillColumn::Members, "72|71|71"}}}});
+             {{0, {{kComboSkills["members"], "71|73"}}}, {1, {{kComboSkills["members"], "72|71|71"}}}});
     SetTeam(0, {0, 2});
     SetTeam(1, {0, 1});
     ExpectCalls({

@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "combat/loading.h"
-#include "core/tables/skills.h"
 #include "engine/system/files.h"
 #include "player/cards.h"
 #include "player/documents.h"
@@ -56,8 +55,9 @@ protected:
 
     Playback() {
         CUserDocument::Shared()->Init(kAccountId, 1);
-        SetTable(Table::ActiveSkills, {{40, {{ActiveSkillColumn::Type, 2}}}});
-        SetTable(Table::ComboSkills, {{6, {{ComboSkillColumn::Action, "spin"}, {ComboSkillColumn::Sound, "boom"}}}});
+        // In the columns that the battle's Parts give.
+        SetTable(Table::ActiveSkills, {{40, {{4, 2}}}});
+        SetTable(Table::ComboSkills, {{6, {{13, "spin"}, {15, "pair.png"}, {17, "boom"}}}});
     }
 
     static PktSC_AckCombat BattleAnswer() {
@@ -111,6 +111,8 @@ protected:
             {"Combat:GetHpReviseDate(0, 0, 2)", "0 1"},
             {"Combat:GetCombinedSkillDate(0)", "6 2"},
             {"Combat:GetCombinedSkillSenderPos(0, 1), Combat:GetCombinedSkillSound(6)", "3 boom"},
+            {"Combat:GetCombinedSkillAction(6), Combat:GetCombinedSkillNameImage(6)", "spin pair.png"},
+            {"Combat:GetCombinedSkillAction(7)", ""},
             {"Combat:GetCombinedSkillTargetsDate(0, 1)", "8 0 80 0"},
             {"Combat:GetCombinedSkillTargetsDate(0, 2)", ""},
         });

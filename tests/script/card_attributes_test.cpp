@@ -55,7 +55,7 @@ TEST_F(CardAttributes, FollowTheProfessionAndAreZeroWithoutARow) {
 
 TEST_F(CardAttributes, CountTreasuresAndEquipmentAtTheirDepths) {
     using enum EquipmentColumn;
-    SetTable(Table::Treasures, {{1, {{TreasureColumn::PointType, 2}, {TreasureColumn::PointsByLevel, "2|6"}}}});
+    SetTable(Table::Treasures, {{1, {{kTreasures["pointType"], 2}, {kTreasures["pointsByLevel"], "2|6"}}}});
     SetTable(Table::Equipment,
              {{9, {{AttributeIds, "0|8|3"}, {AttributeBases, "10|200"}, {AttributeGrowths, "5|20"}}}});
     SetTable(Table::Gems, {{4, {{GemColumn::AttributeIds, "1|99"}, {GemColumn::AttributeValues, "7|1"}}}});

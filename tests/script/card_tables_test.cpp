@@ -43,13 +43,22 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
 }
 
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
-    using enum CaptainSkillColumn;
     SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
     SetTable(Table::Monsters, {{40, {{kMonsters["cardId"], kOwl}}}, {41, {{kMonsters["cardId"], 99}}}});
-    SetTable(Table::CaptainSkillBonuses, {{12, {{Name, "Lead"}, {AttributeTypes, "2|5"}, {Factors, ""}, {Grade, 3}}}});
-    SetTable(Table::ActiveSkills,
-             {{8, {{1, 4}, {ActiveSkillColumn::Name, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12,
+                                           {{kCaptainSkillBonuses["Name"], "Lead"},
+                                            {kCaptainSkillBonuses["AttributeType"], "2|5"},
+                                            {kCaptainSkillBonuses["szAttributeFactor0"], ""},
+                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
+    SetTable(Table::ActiveSkills, {{8,
+                                    {{kActiveSkills["skill_Type"], 4},
+                                     {kActiveSkills["name"], "Cut"},
+                                     {kActiveSkills["level_limit"], 9},
+                                     {kActiveSkills["skill_AttackType"], 2},
+                                     {kActiveSkills["skill_DamageModify"], 1.5},
+                                     {kActiveSkills["skill_EnmityModify"], 0.25},
+                                     {kActiveSkills["skill_DescBak"], "old"}}}});
     ExpectCalls({
         {"Global:GetTableData_CardLevelUp(5, 2), Global:GetTableData_CardLevelUp(5, 6)", "100 3"},
         {"Global:GetTableData_CardLevelUp(6, 2)", ""},
@@ -90,7 +99,7 @@ TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
     };
     SetTable(Table::Cards, {card(1, 7, 4), card(2, 8, 3), card(3, 8, 7), card(4, 8, 6), card(5, 9, 2), card(6, 9, 3)});
     SetTable(Table::ComboSkills,
-             {{0, {{ComboSkillColumn::Members, "9|7|7|8"}, {ComboSkillColumn::Candidates, "1|2|3|4|5|6|99"}}}});
+             {{0, {{kComboSkills["members"], "9|7|7|8"}, {kComboSkills["candidates"], "1|2|3|4|5|6|99"}}}});
     EXPECT_EQ(Call("Global:GetHeroSkillInfo(1, 'combo_skill', 0, 'ids')"), "1 6 4");
 }
 
@@ -102,22 +111,21 @@ TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
                               {kCards["leader_skill"], "12"},
                               {kCards["combin_skill_id"], 7}}},
                             {2, {{kCards["prof_skill"], "9"}, {kCards["leader_skill"], "13"}}}});
-    SetTable(Table::ActiveSkills, {{8, {{ActiveSkillColumn::Name, "Cut"}, {ActiveSkillColumn::Description, "Slash"}}}});
-    SetTable(Table::GeneralSkills,
-             {{5, {{GeneralSkillColumn::Name, "Roar"}, {GeneralSkillColumn::Description, "Loud"}}}});
+    SetTable(Table::ActiveSkills, {{8, {{kActiveSkills["name"], "Cut"}, {kActiveSkills["desc"], "Slash"}}}});
+    SetTable(Table::GeneralSkills, {{5, {{kGeneralSkills["name"], "Roar"}, {kGeneralSkills["desc"], "Loud"}}}});
     SetTable(Table::CaptainSkillBonuses, {{12,
-                                           {{CaptainSkillColumn::Name, "Lead"},
-                                            {CaptainSkillColumn::Description, "Front"},
-                                            {CaptainSkillColumn::Factors, "30|40"},
-                                            {CaptainSkillColumn::Grade, 3}}}});
+                                           {{kCaptainSkillBonuses["Name"], "Lead"},
+                                            {kCaptainSkillBonuses["Describe"], "Front"},
+                                            {kCaptainSkillBonuses["szAttributeFactor0"], "30|40"},
+                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
     SetTable(Table::ComboSkills, {{0,
-                                   {{ComboSkillColumn::Name, "Pair"},
-                                    {ComboSkillColumn::Description, "Two"},
-                                    {ComboSkillColumn::Condition, "both"},
-                                    {ComboSkillColumn::Members, "7"},
-                                    {ComboSkillColumn::ShortName, "P"},
-                                    {ComboSkillColumn::Candidates, "1"},
-                                    {ComboSkillColumn::Image, "pair.png"}}}});
+                                   {{kComboSkills["name"], "Pair"},
+                                    {kComboSkills["desc"], "Two"},
+                                    {kComboSkills["condition"], "both"},
+                                    {kComboSkills["members"], "7"},
+                                    {kComboSkills["shortname"], "P"},
+                                    {kComboSkills["candidates"], "1"},
+                                    {kComboSkills["combo_skill_Image"], "pair.png"}}}});
     RunChunk(R"(function skill(kind, key, templateId)
         return Global:GetHeroSkillInfo(templateId or 1, kind, 0, key)
     end)");

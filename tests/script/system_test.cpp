@@ -220,6 +220,55 @@ TEST_F(SystemFunctions, FixedCellsOfRowsAndKeys) {
     });
 }
 
+// Each cell from the column that its Part gives, read as the Part types it.
+TEST_F(SystemFunctions, RowGettersTakeEachCellFromItsColumn) {
+    SetTable(Table::Peerages, {{2,
+                                {{1, "t1"},
+                                 {2, "t2"},
+                                 {3, "t3"},
+                                 {4, "t4"},
+                                 {5, "t5"},
+                                 {6, 6},
+                                 {7, 7},
+                                 {8, 8},
+                                 {9, 9},
+                                 {10, 0.5},
+                                 {11, 1.5},
+                                 {12, 2.5},
+                                 {13, 3.5},
+                                 {14, 4.5},
+                                 {15, 15}}}});
+    SetTable(Table::Cards, {{7, {{10, 3}, {32, 4}}}, {8, {{32, 5}}}});
+    SetTable(Table::SkillReadyScenes, {{4, {{1, "ready"}, {2, "set"}, {3, "go"}, {4, "more"}}}});
+    SetTable(Table::Robots, {{9,
+                              {{1, 1},
+                               {2, "Bot"},
+                               {3, "c"},
+                               {4, "g"},
+                               {5, "b"},
+                               {6, 60},
+                               {7, "7|8"},
+                               {8, "2|3"},
+                               {9, 9},
+                               {10, 10},
+                               {11, "head.png"}}}});
+    SetTable(Table::Treasures, {{2, {{1, "Seal"}, {2, "b"}, {3, "c"}, {4, "d"}, {5, 6}}}});
+    RunChunk(R"(function robot(...)
+        local values = {}
+        for _, key in ipairs({...}) do values[#values + 1] = tostring((Global:GetTableData_RobotInfo(9, key))) end
+        return table.concat(values, ' ')
+    end)");
+    ExpectCalls({
+        {"Global:GetPeeragesInfo(2)", "t1 t2 t3 t4 t5 6 7 8 9 0.5 1.5 2.5 3.5 4.5"},
+        {"Global:GetPeeragesInfo(3)", ""},
+        {"Global:GetInSkillReadyInfoById(7)", "3 ready set go"},
+        {"Global:GetInSkillReadyInfoById(8), Global:GetInSkillReadyInfoById(9)", "nil"},
+        {"robot('switch', 'name', 'chips', 'cardgrade', 'breakpoint', 'money')", "1 Bot c g b 60"},
+        {"robot('chipid', 'chipnum', 'userlevel', 'rank', 'headicon', 'Money')", "7|8 2|3 9 10 head.png nil"},
+        {"Global:GetTreasuerInfo(2)", "Seal c b d 6"},
+    });
+}
+
 TEST_F(SystemFunctions, TipsAreTheDistinctBoxTextsInByteOrder) {
     SetTable(Table::MessageBoxes, {{1, {{1, "k1"}, {2, "b"}}},
                                    {2, {{1, "k2"}, {2, "\xC0"}}},

@@ -48,16 +48,15 @@ Record Profession(int id) {
 }  // namespace
 
 CardTest::CardTest() {
-    using enum PostColumn;
     SetTable(Table::Cards, {Template(kFox, 3, 5, 100, 50), Template(kWolf, 4, 5, 200, 60), Template(kOwl, 3, 6, 90, 80),
                             Template(kStatue, 1, 12, 99.5, 10)});
     SetTable(Table::Professions, {Profession(5), Profession(6)});
     SetTable(Table::Posts, {{0,
-                             {{HpBonus, 0.5},
-                              {PhysicalAttackBonus, 0.25},
-                              {MagicAttackBonus, 1.0},
-                              {DefenseBonus, 0.5},
-                              {MagicDefenseBonus, 0.25}}}});
+                             {{kPosts["hpBonus"], 0.5},
+                              {kPosts["physicalAttackBonus"], 0.25},
+                              {kPosts["magicAttackBonus"], 1.0},
+                              {kPosts["defenseBonus"], 0.5},
+                              {kPosts["magicDefenseBonus"], 0.25}}}});
     SetTable(Table::CardEvolution,
              {{kFox, {{kCardEvolution["evolved_card_id"], kWolf}, {kCardEvolution["materialSet"], 3}}},
               {kWolf, {{kCardEvolution["evolved_card_id"], -1}}}});
