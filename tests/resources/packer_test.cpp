@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "base/text.h"
 #include "core/game_tables.h"
 #include "core/script_system.h"
+#include "core/table_columns.h"
 #include "crypto/key_file.h"
 #include "packed_game.h"
 #include "resources/encrypt_config.h"
@@ -36,6 +38,21 @@ TEST_F(Packer, TheGameLoadsWhatWasPacked) {
     EXPECT_FALSE(GetDecryptedFileData(stored.bytes(), EncryptConfigId::Script).text().starts_with("##id"));
     EXPECT_FALSE(GetDecryptedFileData(stored.bytes().first(3), EncryptConfigId::Table));
     EXPECT_FALSE(GetDecryptedFileData(stored.bytes(), EncryptConfigId{3}));
+}
+
+// So that a text means the same wherever it is written; the loader of modules reads them as the package holds them.
+TEST_F(Packer, AModuleIsConvertedToGbkAsAScriptIs) {
+    source.Write(
+        "files/texts.lua",
+        "\xEF\xBB\xBF-- it's 誠\nreturn {chinese = '中文', trail = '誠', quoted = \"\\\"誠\", long = [[誠]]}\n");
+    source.Write("scripts/main.lua",
+                 "local texts = require 'texts'\n"
+                 "assert(texts.chinese == '\\214\\208\\206\\196' and texts.trail == '\\213\\92')\n"
+                 "assert(texts.quoted == '\"\\213\\92' and texts.long == texts.trail)\n");
+    Launch();
+    CScriptSystem::SharedManager()->Init();
+    EXPECT_TRUE(CScriptSystem::SharedManager()->DoFile("main"));
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
 }
 
 // Scripts are found by the digest of their name with the enciphered extension, and run under that digest.
@@ -247,6 +264,14 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // A module is read as a script is.
+        {true,
+         {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},
+         {"files/texts.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+        {true, {{"files/texts.lua", "x = '\xE4\xB8'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true,
+         {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
+         {"files/texts.lua:2: unexpected symbol near ','"}},
         // A duplicate id leaves the rest of its row checked; a broken line of types leaves the rows unknown.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
@@ -462,6 +487,14 @@ TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     EXPECT_EQ(ReadTextFile(list), "");
 }
 
+// Runs the packer on work/game into work/app.zip, with its standard error in work/err; gives its exit status.
+int PackWithTheBinary(const TempDir& work, const std::string& keys) {
+    const std::string command =
+        "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + keys + "' 2>err";
+    const int result = std::system(command.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
 // What a team meets first, refused by the packer itself in a line that names the file.
 TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
@@ -475,6 +508,17 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
         {"files/Window.xml", "<UIWindow>\n  <UINode Type=\"UITxt\" Name=\"title\"/>\n</UIWindow>\n",
          "game/files/Window.xml:2: \"UITxt" + std::string(kNoWidgetType)},
         {"assets/logo.jpg", nullptr, "game/" + std::string(kNoLogo)},
+        // What the library reads of a table, and a module as a script.
+        {"tables/str.tsv", "1\tHello\tWorld\n",
+         "game/tables/str.tsv: has no line of types, so the game stores none of its rows; below the line of names, "
+         "which begins with ##, give each column's type: INT, FLOAT or STRING"},
+        {"tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tINT\n1\tHello\t3\n",
+         "game/tables/str.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it reads \"\" "
+         "on every row"},
+        {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
+         "game/files/Title.lua:2: unexpected symbol near '='"},
+        {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
+         "game/files/Title.lua:1: require \"base\" finds no files/base.lua"},
     };
     for (const auto& [name, content, said] : kCases) {
         SCOPED_TRACE(said);
@@ -487,12 +531,90 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
             ASSERT_TRUE(RemoveFile(path));
         }
         work.Write("app.zip", "old");
-        const std::string command =
-            "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + home.Path("keys.txt") + "' 2>err";
-        const int result = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 1);
+        EXPECT_EQ(PackWithTheBinary(work, home.Path("keys.txt")), 1);
         EXPECT_EQ(work.Read("err"), "tavimor-pack: " + said + "\n");
         EXPECT_EQ(work.Read("app.zip"), "old");
+    }
+}
+
+// The window table with every column that the library reads.
+constexpr char kAllWindowColumns[] =
+    "##id\tlayout\twideLayout\tscript\tzOrder\tgroup\texclusiveLevel\tmusic\tfreeOnShow\tfreeOnHide\n"
+    "INT\tSTRING\tSTRING\tSTRING\tINT\tINT\tINT\tSTRING\tINT\tINT\n"
+    "1\tWindow.xml\tWindow.xml\tWindow\t1\t-1\t0\t\t0\t0\n";
+
+// A designer may leave trailing columns empty; the packer says what the game then reads, a line for each table.
+TEST_F(Packer, ATableThatStopsBeforeAColumnThatTheLibraryReadsPacksAndIsNamed) {
+    ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
+    const struct {
+        Files files;
+        std::string said;
+    } kCases[] = {
+        {{}, "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
+        {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n1\tHello\n"}},
+         "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"},
+        {{{"tables/str.tsv", "##key\ttext\nSTRING\tSTRING\nHello\tWorld\n"}},
+         "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"
+         "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
+        // The game reads nothing of a table without rows, nor of one left out, which is packed empty.
+        {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n"}}, ""},
+    };
+    for (const auto& [files, said] : kCases) {
+        SCOPED_TRACE(said);
+        const TempDir work;
+        WriteSmallestGame(work, "game/");
+        for (const auto& [name, content] : files) work.Write("game/" + name, content);
+        work.Write("app.zip", "old");
+        EXPECT_EQ(PackWithTheBinary(work, home.Path("keys.txt")), 0);
+        EXPECT_EQ(work.Read("err"), said);
+        EXPECT_NE(work.Read("app.zip"), "old");
+    }
+}
+
+// The first two lines of a table that types each column that the library reads as it reads it, or else as the other
+// kind, and the columns between as STRING.
+std::string FirstLinesOf(const std::map<size_t, ColumnSpec>& columns, bool asRead) {
+    const size_t count = columns.empty() ? 1 : columns.rbegin()->first + 1;
+    std::vector<std::string> names(count, "-"), types(count, "STRING");
+    names[0] = "id";
+    for (const auto& [position, column] : columns) {
+        names[position] = column.name;
+        const bool isText = column.type == kString;
+        types[position] = isText == asRead ? "STRING" : column.type == kFloat ? "FLOAT" : "INT";
+    }
+    return fmt::format("##{}\n{}\n", fmt::join(names, "\t"), fmt::join(types, "\t"));
+}
+
+// Each file's line of types is checked against every column that the library reads of it, under each id that loads
+// it; one that two ids read alike is faulted once.
+TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
+    std::map<std::string_view, std::map<size_t, ColumnSpec>> files;  // each column as the first id declares it
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        if (declaration.file.empty()) continue;
+        for (const ColumnSpec& column : declaration.columns.columns)
+            files[declaration.file].try_emplace(column.position, column);
+    }
+    for (const auto& [file, columns] : files) {
+        SCOPED_TRACE(file);
+        const std::string name = "tables/" + std::string(file) + ".tsv";
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(name, FirstLinesOf(columns, true));
+        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>());
+
+        std::vector<std::string> faults;
+        for (const auto& [position, column] : columns) {
+            const bool isText = column.type == kString;
+            faults.push_back(fmt::format(
+                "{}:2: column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on every row", name,
+                position, column.name, isText ? "INT" : "STRING",
+                isText                ? "a text"
+                : column.type == kInt ? "an integer"
+                                      : "a number",
+                isText ? "\"\"" : "0"));
+        }
+        game.Write(name, FirstLinesOf(columns, false));
+        EXPECT_THAT(FaultsOfPack(game, game.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
     }
 }
 
