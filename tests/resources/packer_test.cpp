@@ -80,8 +80,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The library reads no column of baseattr.tsv, so that the tests may give it any columns.
 TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
-    source.Write("tables/cards.tsv",
+    source.Write("tables/baseattr.tsv",
                  "# made by hand\n"
                  "##id\tname\tquality\tfactor\n"
                  "INT\tSTRING\tINT\tFLOAT\n"
@@ -101,18 +102,18 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         }
         return std::vector<std::string>();
     };
-    const std::string cards = source.Path("tables/cards.tsv");
-    const std::vector<std::string> cardFaults = {
-        cards + ":5: column 3 (quality) is \"abc\", not an integer",
-        cards + ":7: field 6 (\"extra\") has no column; the table has 4",
-        cards + ":8: only 3 of 4 fields",
-        cards + ":11: id 1 is also on line 4",
+    const std::string unread = source.Path("tables/baseattr.tsv");
+    const std::vector<std::string> unreadFaults = {
+        unread + ":5: column 3 (quality) is \"abc\", not an integer",
+        unread + ":7: field 6 (\"extra\") has no column; the table has 4",
+        unread + ":8: only 3 of 4 fields",
+        unread + ":11: id 1 is also on line 4",
     };
-    EXPECT_EQ(faults(), cardFaults);
+    EXPECT_EQ(faults(), unreadFaults);
 
-    source.Write("tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\t一\n");
-    std::vector<std::string> allFaults = cardFaults;
-    allFaults.push_back(source.Path("tables/item.tsv") + ":3: column 2 (price) is \"一\", not a number");
+    source.Write("tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n一\tk\tt\n");
+    std::vector<std::string> allFaults = unreadFaults;
+    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 1 (id) is \"一\", not an integer");
     EXPECT_EQ(faults(), allFaults);
     EXPECT_FALSE(FileExists(archive));
 }
@@ -129,7 +130,7 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
     for (const char* table : tables) {
         const TempDir game;
         WriteSmallestGame(game);
-        game.Write("tables/cards.tsv", table);
+        game.Write("tables/baseattr.tsv", table);
         EXPECT_NO_THROW(pack::PackGame(game.Path(), game.Path("app.zip"))) << testing::PrintToString(table);
     }
 }
@@ -227,39 +228,42 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
           "require finds a module in files/"}},
         {true,
-         {{"tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
-         {"tables/item.tsv:3: column 2 (price) is \"nan\", not a number",
-          "tables/item.tsv:4: column 2 (price) is \"-INF\", not a number",
-          "tables/item.tsv:5: column 2 (price) is \"Infinity\", not a number",
-          "tables/item.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+         {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
+         {"tables/baseattr.tsv:3: column 2 (price) is \"nan\", not a number",
+          "tables/baseattr.tsv:4: column 2 (price) is \"-INF\", not a number",
+          "tables/baseattr.tsv:5: column 2 (price) is \"Infinity\", not a number",
+          "tables/baseattr.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+          "size, "
           "or 0)"}},
         {true,
          {{"scripts/two\twords.lua", "x = 1\n"}},
          {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
         {true,
-         {{"tables/item.tsv", "##id\tname\tprice\t\t\nINT\tSTRING\n1\tx\n"}},
-         {"tables/item.tsv:2: line 1 names 3 columns, but this line gives 2 types"}},
+         {{"tables/baseattr.tsv", "##id\tname\tprice\t\t\nINT\tSTRING\n1\tx\n"}},
+         {"tables/baseattr.tsv:2: line 1 names 3 columns, but this line gives 2 types"}},
         {true,
-         {{"tables/item.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
-         {"tables/item.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
+         {{"tables/baseattr.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
+         {"tables/baseattr.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
         {true,
-         {{"tables/item.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
-         {"tables/item.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
+         {{"tables/baseattr.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
+         {"tables/baseattr.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/item.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, or "
+          "tables/baseattr.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "or "
           "0)",
-          "tables/item.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
+          "tables/baseattr.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/item.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "tables/baseattr.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+          "size, "
           "or "
           "0)"}},
         // Every fault in the text, each in its column; a character that GBK lacks is named.
         {true,
-         {{"tables/item.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
-         {"tables/item.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/item.tsv:3: column 3 (n) is not UTF-8", "tables/item.tsv:4: column 4 is not UTF-8",
-          "tables/item.tsv:4: field 4 has no column; the table has 3",
-          "tables/item.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+         {{"tables/baseattr.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
+         {"tables/baseattr.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:3: column 3 (n) is not UTF-8", "tables/baseattr.tsv:4: column 4 is not UTF-8",
+          "tables/baseattr.tsv:4: field 4 has no column; the table has 3",
+          "tables/baseattr.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
@@ -324,10 +328,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "files/Window.xml:2: entity declarations are not allowed"}},
         // A field past the last column is named as such, also when it is no text.
         {true,
-         {{"tables/item.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
-         {"tables/item.tsv:3: column 3 is not UTF-8", "tables/item.tsv:3: field 3 has no column; the table has 2",
-          "tables/item.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/item.tsv:4: field 4 has no column; the table has 2"}},
+         {{"tables/baseattr.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
+         {"tables/baseattr.tsv:3: column 3 is not UTF-8",
+          "tables/baseattr.tsv:3: field 3 has no column; the table has 2",
+          "tables/baseattr.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:4: field 4 has no column; the table has 2"}},
     };
     for (const auto& [onSmallestGame, files, faults] : kCases) {
         const TempDir game;
@@ -380,7 +385,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
 }
 
 TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
-    source.Write("tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tinf\n");
+    source.Write("tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tinf\n");
     source.Write("tables/ui.tsv", std::string(kWindowColumns) +
                                       "1\tWindow.xml\tWindow.xml\tWindow\n"
                                       "2\tGone.xml\tGone.xml\tWindow\n"
@@ -391,7 +396,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
     ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
-        "tables/item.tsv:3: column 2 (price) is \"inf\", not a number",
+        "tables/baseattr.tsv:3: column 2 (price) is \"inf\", not a number",
         "scripts/Broken.lua:1: unexpected symbol near '='",
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
