@@ -42,13 +42,16 @@ TEST_F(Packer, TheGameLoadsWhatWasPacked) {
 
 // So that a text means the same wherever it is written; the loader of modules reads them as the package holds them.
 TEST_F(Packer, AModuleIsConvertedToGbkAsAScriptIs) {
-    source.Write(
-        "files/texts.lua",
-        "\xEF\xBB\xBF-- it's 誠\nreturn {chinese = '中文', trail = '誠', quoted = \"\\\"誠\", long = [[誠]]}\n");
+    source.Write("files/texts.lua",
+                 "\xEF\xBB\xBF-- it's 誠\nreturn {chinese = '中文', trail = '誠', quoted = \"\\\"誠\", long = [[誠]],\n"
+                 "    name = require '名'}\n");
+    // A module is named in GBK, as the sources that require it are.
+    source.Write("files/名.lua", "return '名'\n");
     source.Write("scripts/main.lua",
                  "local texts = require 'texts'\n"
                  "assert(texts.chinese == '\\214\\208\\206\\196' and texts.trail == '\\213\\92')\n"
-                 "assert(texts.quoted == '\"\\213\\92' and texts.long == texts.trail)\n");
+                 "assert(texts.quoted == '\"\\213\\92' and texts.long == texts.trail)\n"
+                 "assert(texts.name == '\\195\\251' and require '名' == texts.name)\n");
     Launch();
     CScriptSystem::SharedManager()->Init();
     EXPECT_TRUE(CScriptSystem::SharedManager()->DoFile("main"));

@@ -150,18 +150,20 @@ public:
         }
     }
 
-    // A module is converted as a script is, so that a text means the same in both; the game's loader of modules
-    // reads it unenciphered.
+    // A module is converted as a script is, so that a text means the same in both, and named in GBK, as the sources
+    // that require it are; the game's loader of modules reads it unenciphered.
     void AddFiles() {
         for (const auto& [name, path] : ListFiles(folder_ / "files")) {
-            contents_.AddEntry(name);
+            const bool isModule = name.ends_with(kScriptExtension);
+            const std::string entry = isModule ? GameName(name) : name;
+            contents_.AddEntry(entry);
             Collect(faults_, [&] {
-                if (!name.ends_with(kScriptExtension)) return Add(name, path);
+                if (!isModule) return Add(entry, path);
                 std::string source = ConvertScript(path);
-                Add(name, staging_.Write(AsBytes(source)));
+                Add(entry, staging_.Write(AsBytes(source)));
                 sources_.push_back({path, std::move(source)});
             });
-            if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(name, path, *text, faults_);
+            if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(entry, path, *text, faults_);
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName)) Add(kVersionFileName, staging_.Write(AsBytes("0")));
