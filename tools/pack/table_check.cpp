@@ -106,11 +106,11 @@ public:
                     if (!missing || column.position < missing->position) missing = &column;
                     continue;
                 }
-                const auto& [line, word] = typedAt_[column.position];
-                if (IsText(types_[column.position]) == IsText(column.type) || faulted[column.position]) continue;
+                if (faulted[column.position] || IsText(types_[column.position]) == IsText(column.type)) continue;
                 faulted[column.position] = true;
+                const auto& [line, word] = typedAt_[column.position];
                 const LibraryReading reads = LibraryReads(column.type);
-                line_ = line;
+                line_ = line;  // of the line of types that gave the column its type
                 Fault("column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on every row",
                       column.position, column.name, word, reads.what, reads.empty);
             }
