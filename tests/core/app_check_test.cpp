@@ -73,7 +73,7 @@ TEST_F(AppCheck, JudgesEveryShapeOfGameThatThePackerTakes) {
          AppFault::WrongScriptKeys},
         {"comments, and a second line of types among the data",
          {{"tables/ui.tsv", noWindow},
-          {"tables/cards.tsv", "# 卡牌\n##id\tname\nINT\tSTRING\n7\t中文\n# 另一段\nINT\n8\tx\t3\n"}},
+          {"tables/cards.tsv", "# 卡牌\n##id\tname\nINT\tSTRING\n7\t中文\n# 另一段\nSTRING\n8\tx\ty\n"}},
          AppFault::None},
         {"a logic script whose name is not ASCII",
          {{"tables/ui.tsv", noWindow},

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "base/text.h"
 #include "core/game_tables.h"
 #include "core/script_system.h"
+#include "core/table_columns.h"
 #include "crypto/key_file.h"
 #include "packed_game.h"
 #include "resources/encrypt_config.h"
@@ -38,6 +40,24 @@ TEST_F(Packer, TheGameLoadsWhatWasPacked) {
     EXPECT_FALSE(GetDecryptedFileData(stored.bytes(), EncryptConfigId{3}));
 }
 
+// So that a text means the same wherever it is written; the loader of modules reads them as the package holds them.
+TEST_F(Packer, AModuleIsConvertedToGbkAsAScriptIs) {
+    source.Write("files/texts.lua",
+                 "\xEF\xBB\xBF-- it's 誠\nreturn {chinese = '中文', trail = '誠', quoted = \"\\\"誠\", long = [[誠]],\n"
+                 "    name = require '名'}\n");
+    // A module is named in GBK, as the sources that require it are.
+    source.Write("files/名.lua", "return '名'\n");
+    source.Write("scripts/main.lua",
+                 "local texts = require 'texts'\n"
+                 "assert(texts.chinese == '\\214\\208\\206\\196' and texts.trail == '\\213\\92')\n"
+                 "assert(texts.quoted == '\"\\213\\92' and texts.long == texts.trail)\n"
+                 "assert(texts.name == '\\195\\251' and require '名' == texts.name)\n");
+    Launch();
+    CScriptSystem::SharedManager()->Init();
+    EXPECT_TRUE(CScriptSystem::SharedManager()->DoFile("main"));
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 // Scripts are found by the digest of their name with the enciphered extension, and run under that digest.
 TEST_F(Packer, AScriptThatFailsKeepsWhatItDefinedAndNamesItsDigest) {
     source.Write("scripts/half.lua", "defined = 1\nerror('stop')\nnever = 1\n");
@@ -63,8 +83,9 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The library reads no column of baseattr.tsv, so that the tests may give it any columns.
 TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
-    source.Write("tables/cards.tsv",
+    source.Write("tables/baseattr.tsv",
                  "# made by hand\n"
                  "##id\tname\tquality\tfactor\n"
                  "INT\tSTRING\tINT\tFLOAT\n"
@@ -84,18 +105,18 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         }
         return std::vector<std::string>();
     };
-    const std::string cards = source.Path("tables/cards.tsv");
-    const std::vector<std::string> cardFaults = {
-        cards + ":5: column 3 (quality) is \"abc\", not an integer",
-        cards + ":7: field 6 (\"extra\") has no column; the table has 4",
-        cards + ":8: only 3 of 4 fields",
-        cards + ":11: id 1 is also on line 4",
+    const std::string unread = source.Path("tables/baseattr.tsv");
+    const std::vector<std::string> unreadFaults = {
+        unread + ":5: column 3 (quality) is \"abc\", not an integer",
+        unread + ":7: field 6 (\"extra\") has no column; the table has 4",
+        unread + ":8: only 3 of 4 fields",
+        unread + ":11: id 1 is also on line 4",
     };
-    EXPECT_EQ(faults(), cardFaults);
+    EXPECT_EQ(faults(), unreadFaults);
 
-    source.Write("tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\t一\n");
-    std::vector<std::string> allFaults = cardFaults;
-    allFaults.push_back(source.Path("tables/item.tsv") + ":3: column 2 (price) is \"一\", not a number");
+    source.Write("tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n一\tk\tt\n");
+    std::vector<std::string> allFaults = unreadFaults;
+    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 1 (id) is \"一\", not an integer");
     EXPECT_EQ(faults(), allFaults);
     EXPECT_FALSE(FileExists(archive));
 }
@@ -112,7 +133,7 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
     for (const char* table : tables) {
         const TempDir game;
         WriteSmallestGame(game);
-        game.Write("tables/cards.tsv", table);
+        game.Write("tables/baseattr.tsv", table);
         EXPECT_NO_THROW(pack::PackGame(game.Path(), game.Path("app.zip"))) << testing::PrintToString(table);
     }
 }
@@ -210,43 +231,54 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
           "require finds a module in files/"}},
         {true,
-         {{"tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
-         {"tables/item.tsv:3: column 2 (price) is \"nan\", not a number",
-          "tables/item.tsv:4: column 2 (price) is \"-INF\", not a number",
-          "tables/item.tsv:5: column 2 (price) is \"Infinity\", not a number",
-          "tables/item.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+         {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
+         {"tables/baseattr.tsv:3: column 2 (price) is \"nan\", not a number",
+          "tables/baseattr.tsv:4: column 2 (price) is \"-INF\", not a number",
+          "tables/baseattr.tsv:5: column 2 (price) is \"Infinity\", not a number",
+          "tables/baseattr.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+          "size, "
           "or 0)"}},
         {true,
          {{"scripts/two\twords.lua", "x = 1\n"}},
          {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
         {true,
-         {{"tables/item.tsv", "##id\tname\tprice\t\t\nINT\tSTRING\n1\tx\n"}},
-         {"tables/item.tsv:2: line 1 names 3 columns, but this line gives 2 types"}},
+         {{"tables/baseattr.tsv", "##id\tname\tprice\t\t\nINT\tSTRING\n1\tx\n"}},
+         {"tables/baseattr.tsv:2: line 1 names 3 columns, but this line gives 2 types"}},
         {true,
-         {{"tables/item.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
-         {"tables/item.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
+         {{"tables/baseattr.tsv", "##id\tname\nINT\tSTRING\n1\tx\n##\tmore\nINT\tINT\tINT\n"}},
+         {"tables/baseattr.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
         {true,
-         {{"tables/item.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
-         {"tables/item.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
+         {{"tables/baseattr.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
+         {"tables/baseattr.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/item.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, or "
+          "tables/baseattr.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "or "
           "0)",
-          "tables/item.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
+          "tables/baseattr.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/item.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "tables/baseattr.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+          "size, "
           "or "
           "0)"}},
         // Every fault in the text, each in its column; a character that GBK lacks is named.
         {true,
-         {{"tables/item.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
-         {"tables/item.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/item.tsv:3: column 3 (n) is not UTF-8", "tables/item.tsv:4: column 4 is not UTF-8",
-          "tables/item.tsv:4: field 4 has no column; the table has 3",
-          "tables/item.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+         {{"tables/baseattr.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
+         {"tables/baseattr.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:3: column 3 (n) is not UTF-8", "tables/baseattr.tsv:4: column 4 is not UTF-8",
+          "tables/baseattr.tsv:4: field 4 has no column; the table has 3",
+          "tables/baseattr.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // A module is read as a script is.
+        {true,
+         {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},
+         {"files/texts.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
+        {true, {{"files/texts.lua", "x = '\xE4\xB8'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true,
+         {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
+         {"files/texts.lua:2: unexpected symbol near ','"}},
         // A duplicate id leaves the rest of its row checked; a broken line of types leaves the rows unknown.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
@@ -299,10 +331,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "files/Window.xml:2: entity declarations are not allowed"}},
         // A field past the last column is named as such, also when it is no text.
         {true,
-         {{"tables/item.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
-         {"tables/item.tsv:3: column 3 is not UTF-8", "tables/item.tsv:3: field 3 has no column; the table has 2",
-          "tables/item.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/item.tsv:4: field 4 has no column; the table has 2"}},
+         {{"tables/baseattr.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
+         {"tables/baseattr.tsv:3: column 3 is not UTF-8",
+          "tables/baseattr.tsv:3: field 3 has no column; the table has 2",
+          "tables/baseattr.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:4: field 4 has no column; the table has 2"}},
     };
     for (const auto& [onSmallestGame, files, faults] : kCases) {
         const TempDir game;
@@ -355,7 +388,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
 }
 
 TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
-    source.Write("tables/item.tsv", "##id\tprice\nINT\tFLOAT\n1\tinf\n");
+    source.Write("tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tinf\n");
     source.Write("tables/ui.tsv", std::string(kWindowColumns) +
                                       "1\tWindow.xml\tWindow.xml\tWindow\n"
                                       "2\tGone.xml\tGone.xml\tWindow\n"
@@ -366,7 +399,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
     ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
-        "tables/item.tsv:3: column 2 (price) is \"inf\", not a number",
+        "tables/baseattr.tsv:3: column 2 (price) is \"inf\", not a number",
         "scripts/Broken.lua:1: unexpected symbol near '='",
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
@@ -462,6 +495,14 @@ TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     EXPECT_EQ(ReadTextFile(list), "");
 }
 
+// Runs the packer on work/game into work/app.zip, with its standard error in work/err; gives its exit status.
+int PackWithTheBinary(const TempDir& work, const std::string& keys) {
+    const std::string command =
+        "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + keys + "' 2>err";
+    const int result = std::system(command.c_str());
+    return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
 // What a team meets first, refused by the packer itself in a line that names the file.
 TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
@@ -475,6 +516,17 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
         {"files/Window.xml", "<UIWindow>\n  <UINode Type=\"UITxt\" Name=\"title\"/>\n</UIWindow>\n",
          "game/files/Window.xml:2: \"UITxt" + std::string(kNoWidgetType)},
         {"assets/logo.jpg", nullptr, "game/" + std::string(kNoLogo)},
+        // What the library reads of a table, and a module as a script.
+        {"tables/str.tsv", "1\tHello\tWorld\n",
+         "game/tables/str.tsv: has no line of types, so the game stores none of its rows; below the line of names, "
+         "which begins with ##, give each column's type: INT, FLOAT or STRING"},
+        {"tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tINT\n1\tHello\t3\n",
+         "game/tables/str.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it reads \"\" "
+         "on every row"},
+        {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
+         "game/files/Title.lua:2: unexpected symbol near '='"},
+        {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
+         "game/files/Title.lua:1: require \"base\" finds no files/base.lua"},
     };
     for (const auto& [name, content, said] : kCases) {
         SCOPED_TRACE(said);
@@ -487,12 +539,90 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
             ASSERT_TRUE(RemoveFile(path));
         }
         work.Write("app.zip", "old");
-        const std::string command =
-            "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + home.Path("keys.txt") + "' 2>err";
-        const int result = std::system(command.c_str());
-        EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, 1);
+        EXPECT_EQ(PackWithTheBinary(work, home.Path("keys.txt")), 1);
         EXPECT_EQ(work.Read("err"), "tavimor-pack: " + said + "\n");
         EXPECT_EQ(work.Read("app.zip"), "old");
+    }
+}
+
+// The window table with every column that the library reads.
+constexpr char kAllWindowColumns[] =
+    "##id\tlayout\twideLayout\tscript\tzOrder\tgroup\texclusiveLevel\tmusic\tfreeOnShow\tfreeOnHide\n"
+    "INT\tSTRING\tSTRING\tSTRING\tINT\tINT\tINT\tSTRING\tINT\tINT\n"
+    "1\tWindow.xml\tWindow.xml\tWindow\t1\t-1\t0\t\t0\t0\n";
+
+// A designer may leave trailing columns empty; the packer says what the game then reads, a line for each table.
+TEST_F(Packer, ATableThatStopsBeforeAColumnThatTheLibraryReadsPacksAndIsNamed) {
+    ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
+    const struct {
+        Files files;
+        std::string said;
+    } kCases[] = {
+        {{}, "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
+        {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n1\tHello\n"}},
+         "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"},
+        {{{"tables/str.tsv", "##key\ttext\nSTRING\tSTRING\nHello\tWorld\n"}},
+         "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"
+         "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
+        // The game reads nothing of a table without rows, nor of one left out, which is packed empty.
+        {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n"}}, ""},
+    };
+    for (const auto& [files, said] : kCases) {
+        SCOPED_TRACE(said);
+        const TempDir work;
+        WriteSmallestGame(work, "game/");
+        for (const auto& [name, content] : files) work.Write("game/" + name, content);
+        work.Write("app.zip", "old");
+        EXPECT_EQ(PackWithTheBinary(work, home.Path("keys.txt")), 0);
+        EXPECT_EQ(work.Read("err"), said);
+        EXPECT_NE(work.Read("app.zip"), "old");
+    }
+}
+
+// The first two lines of a table that types each column that the library reads as it reads it, or else as the other
+// kind, and the columns between as STRING.
+std::string FirstLinesOf(const std::map<size_t, ColumnSpec>& columns, bool asRead) {
+    const size_t count = columns.empty() ? 1 : columns.rbegin()->first + 1;
+    std::vector<std::string> names(count, "-"), types(count, "STRING");
+    names[0] = "id";
+    for (const auto& [position, column] : columns) {
+        names[position] = column.name;
+        const bool isText = column.type == kString;
+        types[position] = isText == asRead ? "STRING" : column.type == kFloat ? "FLOAT" : "INT";
+    }
+    return fmt::format("##{}\n{}\n", fmt::join(names, "\t"), fmt::join(types, "\t"));
+}
+
+// Each file's line of types is checked against every column that the library reads of it, under each id that loads
+// it; one that two ids read alike is faulted once.
+TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
+    std::map<std::string_view, std::map<size_t, ColumnSpec>> files;  // each column as the first id declares it
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        if (declaration.file.empty()) continue;
+        for (const ColumnSpec& column : declaration.columns.columns)
+            files[declaration.file].try_emplace(column.position, column);
+    }
+    for (const auto& [file, columns] : files) {
+        SCOPED_TRACE(file);
+        const std::string name = "tables/" + std::string(file) + ".tsv";
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(name, FirstLinesOf(columns, true));
+        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>());
+
+        std::vector<std::string> faults;
+        for (const auto& [position, column] : columns) {
+            const bool isText = column.type == kString;
+            faults.push_back(fmt::format(
+                "{}:2: column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on every row", name,
+                position, column.name, isText ? "INT" : "STRING",
+                isText                ? "a text"
+                : column.type == kInt ? "an integer"
+                                      : "a number",
+                isText ? "\"\"" : "0"));
+        }
+        game.Write(name, FirstLinesOf(columns, false));
+        EXPECT_THAT(FaultsOfPack(game, game.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
     }
 }
 

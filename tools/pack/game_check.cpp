@@ -148,12 +148,11 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
     });
 }
 
-void CheckLoads(std::string_view source, SourceText kind, const std::string& path, const AppContents& contents,
-                Faults& faults) {
-    for (const LiteralCall& call : FindLiteralCalls(source, {"require", "dofile"})) {
+void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
+    for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile"})) {
         // Both read a path from the root on the device itself, which the packer cannot see.
         if (call.argument.starts_with('/')) continue;
-        const std::string name = kind == SourceText::Gbk ? CMethod::mbcs_to_utf8(call.argument) : call.argument;
+        const std::string name = CMethod::mbcs_to_utf8(call.argument);
         const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
         if (call.function == "dofile") {
             faults.push_back(at +

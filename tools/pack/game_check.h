@@ -69,9 +69,7 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
 // The calls of `require` and `dofile` with a literal name that the app cannot satisfy. `require "x"` takes a library
 // that Lua has loaded, or x.lua from the package or the assets; `dofile` reads the device's disk, where nothing of the
 // app lies. A name that begins with a slash is a path on the device, which the app may mean, and is not checked. The
-// source is the game's GBK text, or a module's bytes as they are packed.
-enum class SourceText { Gbk, AsPacked };
-void CheckLoads(std::string_view source, SourceText kind, const std::string& path, const AppContents& contents,
-                Faults& faults);
+// source is the game's GBK text.
+void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults);
 
 }  // namespace tavimor::pack

@@ -26,7 +26,8 @@ void UseKeys(const std::string& path) {
 
 constexpr const char* kFooter =
     R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the
-script by, a tab, and the script's path in DIR.
+script by, a tab, and the script's path in DIR. A table that stops before a column that the library reads
+packs, after a line that names the column, which the game then reads as 0 or "" on every row.
 
 Exit status:
   0     the archive or the key file was written
@@ -57,7 +58,7 @@ int Run(int argc, char** argv) {
         WriteNewKeys(newKeys);
     } else {
         UseKeys(keys);
-        PackGame(folder, archive);
+        for (const std::string& note : PackGame(folder, archive)) fmt::print(stderr, "tavimor-pack: {}\n", note);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "core/device_config.h"
 #include "core/game_tables.h"
+#include "core/table_columns.h"
 #include "crypto/digest.h"
 #include "pack/game_check.h"
 #include "pack/sources.h"
@@ -91,18 +92,26 @@ private:
     int count_ = 0;
 };
 
-// A Lua source whose loads are checked once all that the app holds is known.
+// A Lua source, in GBK, whose loads are checked once all that the app holds is known.
 struct LoadingSource {
     std::string path;
     std::string text;
-    SourceText kind;
 };
+
+// What the library reads of the table under each id that loads it.
+std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
+    std::vector<TableColumnsView> declarations;
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        if (declaration.file == table) declarations.push_back(declaration.columns);
+    }
+    return declarations;
+}
 
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
-    PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults)
-        : folder_(folder), package_(key), contents_(key), staging_(staging), faults_(faults) {}
+    PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes)
+        : folder_(folder), package_(key), contents_(key), staging_(staging), faults_(faults), notes_(notes) {}
 
     void AddTables() {
         std::map<std::string, std::string> texts;
@@ -113,8 +122,9 @@ public:
                 continue;
             }
             Collect(faults_, [&] {
-                ConvertedTable table = ConvertTable(path);
+                ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
+                if (table.missingColumn) notes_.push_back(*table.missingColumn);
                 if (table.faults.empty()) texts[name] = table.text;
                 // The other faults of its rows are named all the same.
                 if (table.complete) tables_.emplace(name, std::pair(path, std::move(table)));
@@ -135,19 +145,25 @@ public:
             Collect(faults_, [&] {
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()));
-                sources_.push_back({path, std::move(source), SourceText::Gbk});
+                sources_.push_back({path, std::move(source)});
             });
         }
     }
 
+    // A module is converted as a script is, so that a text means the same in both, and named in GBK, as the sources
+    // that require it are; the game's loader of modules reads it unenciphered.
     void AddFiles() {
         for (const auto& [name, path] : ListFiles(folder_ / "files")) {
-            contents_.AddEntry(name);
-            Collect(faults_, [&] { Add(name, path); });
-            const std::optional<std::string> text = ReadTextFile(path);
-            if (!text) continue;
-            layouts_.Add(name, path, *text, faults_);
-            if (name.ends_with(kScriptExtension)) sources_.push_back({path, *text, SourceText::AsPacked});
+            const bool isModule = name.ends_with(kScriptExtension);
+            const std::string entry = isModule ? GameName(name) : name;
+            contents_.AddEntry(entry);
+            Collect(faults_, [&] {
+                if (!isModule) return Add(entry, path);
+                std::string source = ConvertScript(path);
+                Add(entry, staging_.Write(AsBytes(source)));
+                sources_.push_back({path, std::move(source)});
+            });
+            if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(entry, path, *text, faults_);
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName)) Add(kVersionFileName, staging_.Write(AsBytes("0")));
@@ -175,8 +191,7 @@ public:
             CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
-        for (const LoadingSource& source : sources_)
-            CheckLoads(source.text, source.kind, source.path, contents_, faults_);
+        for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
     }
 
     std::string Save() {
@@ -213,6 +228,7 @@ private:
     Layouts layouts_;
     Staging& staging_;
     Faults& faults_;
+    Notes& notes_;
     std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read whole, with its path
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
@@ -235,12 +251,13 @@ void WriteArchive(const std::string& path, const std::multimap<std::string, std:
     std::ignore = archive.release();  // Closing has freed it.
 }
 
-void Pack(const fs::path& folder, const std::string& archivePath) {
+Notes Pack(const fs::path& folder, const std::string& archivePath) {
     if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
     if (!InstalledKeys()) throw PackError("no keys are installed");
     Staging staging;
     Faults faults;
-    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults);
+    Notes notes;
+    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes);
     builder.AddTables();
     builder.AddScripts();
     builder.AddFiles();
@@ -259,6 +276,7 @@ void Pack(const fs::path& folder, const std::string& archivePath) {
     if (!namesText || !names.Write(AsBytes(*namesText))) throw PackError(namesPath + ": cannot be written");
     WriteArchive(archivePath, assets);
     if (!names.Commit()) throw PackError(namesPath + ": cannot be written");
+    return notes;
 }
 
 }  // namespace
@@ -266,9 +284,9 @@ void Pack(const fs::path& folder, const std::string& archivePath) {
 PackError::PackError(std::vector<std::string> lines)
     : std::runtime_error(fmt::to_string(fmt::join(lines, "\n"))), faults(std::move(lines)) {}
 
-void PackGame(const std::string& folder, const std::string& archivePath) {
+Notes PackGame(const std::string& folder, const std::string& archivePath) {
     try {
-        Pack(folder, archivePath);
+        return Pack(folder, archivePath);
     } catch (const fs::filesystem_error& error) {
         throw PackError(error.path1().string() + ": " + error.code().message());
     }

@@ -18,18 +18,23 @@ struct PackError : std::runtime_error {
 //
 //     tables/NAME.tsv    converted to GBK and enciphered; a table left out is packed empty, but ui.tsv must be there
 //     scripts/NAME.lua   likewise
-//     files/             into the main package as they are
+//     files/             into the main package, a module NAME.lua converted to GBK and the rest as they are
 //     assets/            into the archive, beside the package
 //
 // and beside the archive, at ScriptNamesPath(archivePath), the list of the digests that the scripts are packed and
 // run under (base/script_names.h). The list is renamed into place once the archive is.
 //
-// First it checks the folder as the game will read it: each table's cells, columns and encoding, each script's
-// encoding and syntax, that no file is empty, that the window table names windows whose layouts and scripts are there,
-// that the game's own reader reads every layout as it is written, that both start logos are among the assets, that
-// the logic-script table's scripts are there, and that every `require` with a literal relative name finds its module
-// in files/ (and that no script uses `dofile` with one, which reads the device's disk). Any fault throws PackError with
-// a line for every fault found, and then neither the archive nor the list has changed.
-void PackGame(const std::string& folder, const std::string& archivePath);
+// First it checks the folder as the game will read it: each table's cells, columns and encoding, and its types
+// against what the library reads of it, each script's and module's encoding and syntax, that no file is empty, that the
+// window table names windows whose layouts and scripts are there, that the game's own reader reads every layout as it
+// is written, that both start logos are among the assets, that the logic-script table's scripts are there, and that
+// every `require` with a literal relative name finds its module in files/ (and that no script uses `dofile` with one,
+// which reads the device's disk). Any fault throws PackError with a line for every fault found, and then neither the
+// archive nor the list has changed.
+//
+// Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads
+// as 0 or "" on every row.
+using Notes = std::vector<std::string>;
+Notes PackGame(const std::string& folder, const std::string& archivePath);
 
 }  // namespace tavimor::pack

@@ -52,12 +52,16 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 
 }  // namespace
 
-ConvertedTable ConvertTable(const std::string& path) {
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations) {
     const std::string source = ReadSource(path);
-    TableCheckResult check = CheckTable(source, path);
+    TableCheckResult check = CheckTable(source, path, declarations);
     ConvertedText gbk = ConvertText(source, Encoding::Utf8, Encoding::Gbk);
-    return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable, std::move(check.rowLines),
-            std::move(check.rowIds), std::move(check.faults), gbk.complete && check.columnsKnown};
+    return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable,
+            std::move(check.rowLines),
+            std::move(check.rowIds),
+            std::move(check.faults),
+            gbk.complete && check.columnsKnown,
+            std::move(check.missingColumn)};
 }
 
 std::string ConvertScript(const std::string& path) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "resources/table_columns.h"
 
 // Reads a UTF-8 source, checks it and gives the GBK text that the game loads. Throws PackError.
 namespace tavimor::pack {
@@ -17,9 +21,13 @@ struct ConvertedTable {
     std::vector<std::string> faults;
     // Whether the text holds every row, so that what the rows name can be checked, faults or not.
     bool complete = false;
+    // A line on the first column that the library reads and the table lacks; no fault.
+    std::optional<std::string> missingColumn;
 };
 
-ConvertedTable ConvertTable(const std::string& path);
+// Checked against what the library reads of the table under each id that loads it.
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations);
+// A script of scripts/ or a module of files/.
 std::string ConvertScript(const std::string& path);
 
 }  // namespace tavimor::pack

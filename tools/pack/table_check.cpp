@@ -48,6 +48,19 @@ std::string Kind(EnumTabEleType type, Reading reading) {
                                Float::max());
 }
 
+// What the library reads from a column of the type, and so from one typed otherwise.
+struct LibraryReading {
+    std::string_view what;
+    std::string_view empty;
+};
+LibraryReading LibraryReads(EnumTabEleType type) {
+    if (type == EnumTabEleType::String) return {"a text", "\"\""};
+    return {type == EnumTabEleType::Int ? "an integer" : "a number", "0"};
+}
+
+// INT and FLOAT convert into each other.
+bool IsText(EnumTabEleType type) { return type == EnumTabEleType::String; }
+
 // The fields of a line of names, without the mark and without empty fields at the end.
 std::vector<std::string> NamesIn(std::string_view line) {
     line.remove_prefix(kNamesMark.size());
@@ -64,6 +77,7 @@ public:
     // False once the columns are unknown.
     bool Check(const TableLines& lines) {
         line_ = lines.Number();
+        hasText_ = hasText_ || !lines.Line().empty();
         CheckEncoding(lines.Kind(), lines.Line());
         const bool isTypes = lines.Kind() == TableLineKind::Types;
         if (isTypes && !AddTypes(lines.Line())) return false;
@@ -71,6 +85,42 @@ public:
         names_.reset();
         if (lines.Line().starts_with(kNamesMark)) names_ = NamesIn(lines.Line());
         return true;
+    }
+
+    // Once every line is checked.
+    void CheckDeclared(std::span<const TableColumnsView> declarations) {
+        if (types_.empty()) {
+            if (hasText_) {
+                result_.faults.push_back(fmt::format(
+                    "{}: has no line of types, so the game stores none of its rows; below the line of names, which "
+                    "begins with ##, give each column's type: INT, FLOAT or STRING",
+                    path_));
+            }
+            return;
+        }
+        std::vector<bool> faulted(types_.size());  // so that a column read under two ids is faulted once
+        const ColumnSpec* missing = nullptr;
+        for (const TableColumnsView& declaration : declarations) {
+            for (const ColumnSpec& column : declaration.columns) {
+                if (column.position >= types_.size()) {
+                    if (!missing || column.position < missing->position) missing = &column;
+                    continue;
+                }
+                if (faulted[column.position] || IsText(types_[column.position]) == IsText(column.type)) continue;
+                faulted[column.position] = true;
+                const auto& [line, word] = typedAt_[column.position];
+                const LibraryReading reads = LibraryReads(column.type);
+                line_ = line;  // of the line of types that gave the column its type
+                Fault("column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on every row",
+                      column.position, column.name, word, reads.what, reads.empty);
+            }
+        }
+        // Without rows the game reads nothing of it.
+        if (missing && !result_.rowLines.empty()) {
+            result_.missingColumn =
+                fmt::format("{}: column {} ({}) is not in the file, so the library reads it as {}", path_,
+                            missing->position, missing->name, LibraryReads(missing->type).empty);
+        }
     }
 
 private:
@@ -110,6 +160,7 @@ private:
                 return false;
             }
             types_.push_back(*type);
+            typedAt_.emplace_back(line_, word);
         }
         const size_t added = types_.size() - first;
         std::vector<std::string> names = names_.value_or(std::vector<std::string>());
@@ -163,20 +214,24 @@ private:
     std::optional<std::vector<std::string>> names_;  // of the line before, when it begins with the mark
     std::vector<std::string> columnNames_;           // "" where the header gives none
     std::vector<EnumTabEleType> types_;
-    std::map<int32_t, int> ids_;  // the line of each id's first row
+    std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
+    bool hasText_ = false;                              // whether any line holds anything
+    std::map<int32_t, int> ids_;                        // the line of each id's first row
 };
 
 }  // namespace
 
-TableCheckResult CheckTable(std::string_view utf8, const std::string& path) {
+TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
+                            std::span<const TableColumnsView> declarations) {
     TableCheckResult result;
     TableCheck check(path, result);
     for (TableLines lines(utf8); lines.Next();) {
         if (!check.Check(lines)) {
             result.columnsKnown = false;
-            break;
+            return result;
         }
     }
+    check.CheckDeclared(declarations);
     return result;
 }
 

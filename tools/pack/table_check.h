@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "resources/table_columns.h"
 
 namespace tavimor::pack {
 
@@ -15,6 +19,9 @@ struct TableCheckResult {
     std::vector<std::string> rowIds;
     // False when a line of types is broken, and the check ended there.
     bool columnsKnown = true;
+    // "PATH: column N (NAME) is not in the file, ..." for the first column that the library reads and the table stops
+    // before, which is no fault: the game reads it as empty on every row.
+    std::optional<std::string> missingColumn;
 };
 
 // Finds what the game would read otherwise than a table shows it: a cell that is no finite number of its column's
@@ -23,11 +30,17 @@ struct TableCheckResult {
 // GBK form. An empty cell is fine. A line of types with a word that is no type ends the check, as the columns after
 // it are unknown.
 //
+// Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
+// whose rows the game does not store, and a column that the library reads as a number but is typed STRING, or that it
+// reads as a text but is typed INT or FLOAT, so that the game reads 0 or "" on every row. A table with rows that stops
+// before a column that the library reads is no fault, as a designer may leave trailing columns empty.
+//
 // The names of a line of types are those of the line just above it when that begins with "##", in position: an empty
 // name keeps its place. The game itself reads names only from a line that begins with "##id".
 //
 // The text is UTF-8, and it has the lines and fields of its GBK form, as neither has a tab, a line break or "#" inside
 // a character.
-TableCheckResult CheckTable(std::string_view utf8, const std::string& path);
+TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
+                            std::span<const TableColumnsView> declarations);
 
 }  // namespace tavimor::pack
