@@ -21,9 +21,9 @@ inline constexpr TableColumns kPlunderChips{
     {
         {0, "id", kInt, "the card template id of the chips", "GetChipInfo"},
         {1, "chipsNeeded", kInt,
-         "how many chips compose the card: a chip with that many is ready to compose, and the chip list shows it "
-         "before those that are not; that number divided by a plunder divisor of the server is how many must be lit "
-         "for it to come first",
+         "how many chips compose the card: a chip with that many is ready to compose, and listed before those that "
+         "are not; before the other ready ones where its lit count reaches that number divided by the server's "
+         "plunder divisor",
          "GetChipInfo, GetPlunderChipComposeCount"},
     }};
 
