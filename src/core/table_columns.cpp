@@ -4,12 +4,18 @@
 #include "core/tables/arena.h"
 #include "core/tables/audio.h"
 #include "core/tables/cards.h"
+#include "core/tables/chips.h"
 #include "core/tables/combat.h"
+#include "core/tables/crusade.h"
 #include "core/tables/dictionary.h"
+#include "core/tables/drops.h"
 #include "core/tables/dungeons.h"
+#include "core/tables/equipment.h"
 #include "core/tables/filter_words.h"
 #include "core/tables/game_config.h"
+#include "core/tables/gems.h"
 #include "core/tables/invite_tasks.h"
+#include "core/tables/items.h"
 #include "core/tables/monsters.h"
 #include "core/tables/online_rewards.h"
 #include "core/tables/player_levels.h"
@@ -92,6 +98,18 @@ constexpr TableDeclaration kDeclarations[] = {
     {Table::TeamReviveCosts, "", kTeamReviveCosts},
     {Table::ReviveCosts, "", kReviveCosts},
     {Table::PassiveSkills, "", kPassiveSkills},
+    {Table::Battlefields, "battlefield", kBattlefields},
+    {Table::Drops, "dropout", kDrops},
+    {Table::Equipment, "equipment", kEquipment},
+    {Table::Chips, "chip", kChips},
+    {Table::Items, "item", kItems},
+    {Table::EquipmentLevels, "equipmentlevelvalue", kEquipmentLevels},
+    {Table::PlunderChips, "chip", kPlunderChips},
+    {Table::ChipProtection, "chipprotect", kChipProtection},
+    {Table::CrusadeBosses, "battleduplicate", kCrusadeBosses},
+    {Table::Gems, "diamond", kGems},
+    {Table::EquipmentRefine, "equipmentrefine", kEquipmentRefine},
+    {Table::EquipmentRefineCosts, "equipmentrefinecost", kEquipmentRefineCosts},
 };
 
 }  // namespace

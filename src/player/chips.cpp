@@ -8,13 +8,12 @@
 #include "core/dictionary.h"
 #include "core/game_tables.h"
 #include "core/tables/cards.h"
+#include "core/tables/chips.h"
 #include "player/constants.h"
 #include "player/requests.h"
 
 namespace tavimor {
 namespace {
-
-enum class PlunderChipColumn { Needed = 1 };
 
 int32_t FeaturedTemplate() {
     constexpr std::string_view kKey = "PhonecardTemplateID";
@@ -30,7 +29,7 @@ int32_t QualityOf(const CHIP_INFO& chip) { return FindRow(Table::Cards, chip.tem
 bool IsLitEnough(const CHIP_INFO& chip) {
     constexpr int32_t kTopQuality = 5;
     const int32_t divisor = Constants().g_sPlunderData[QualityOf(chip) == kTopQuality ? 1 : 0];
-    const int32_t needed = FindRow(Table::PlunderChips, chip.templateId).Int(PlunderChipColumn::Needed);
+    const int32_t needed = FindRow(Table::PlunderChips, chip.templateId).Int(kPlunderChips["chipsNeeded"]);
     return divisor == 0 || chip.litCount >= needed / divisor;
 }
 
@@ -48,7 +47,7 @@ void Chips::SortPlunderChipInfo() {
 
 bool IsComplete(const CHIP_INFO& chip) {
     const TableRow row = FindRow(Table::PlunderChips, chip.templateId);
-    return row && chip.count >= row.Int(PlunderChipColumn::Needed);
+    return row && chip.count >= row.Int(kPlunderChips["chipsNeeded"]);
 }
 
 void RequestPlunderChipInfo(int32_t ownerId) {

@@ -13,13 +13,13 @@ namespace {
 TableRow RowOf(const CardEquipInfo& piece) { return FindRow(Table::Equipment, piece.template_id); }
 
 auto DisplayRank(const sEquipmentInfo& piece) {
-    return std::tuple(piece.IsWorn(), RowOf(piece).Int(EquipmentColumn::StarLevel), piece.strength_level);
+    return std::tuple(piece.IsWorn(), RowOf(piece).Int(kEquipment["star_level"]), piece.strength_level);
 }
 
 // Among complete chips the count plays no part.
 auto ChipRank(const EquipChip& chip) {
     const TableRow row = FindRow(Table::Equipment, chip.templateId);
-    const bool complete = row && chip.count >= row.Int(EquipmentColumn::ChipsNeeded);
+    const bool complete = row && chip.count >= row.Int(kEquipment["chipsNeeded"]);
     return std::tuple(complete, complete ? 0 : chip.count, chip.templateId);
 }
 
@@ -37,7 +37,7 @@ void Equipment::SetPieces(std::span<const CardEquipInfo> pieces) {
 }
 
 void Equipment::AddPiece(const CardEquipInfo& piece) {
-    equipList_.push_back({piece, RowOf(piece).Int(EquipmentColumn::BodyPart), WearerOf(piece.equip_id)});
+    equipList_.push_back({piece, RowOf(piece).Int(kEquipment["body_part"]), WearerOf(piece.equip_id)});
 }
 
 void Equipment::RemovePieces(std::span<const int32_t> equipIds) {
@@ -100,7 +100,7 @@ void Equipment::RebuildIndexes() {
     for (int32_t position = 0; const sEquipmentInfo& piece : equipList_) {
         equipIndexById_[piece.equip_id.equipId] = position++;
         if (const TableRow row = RowOf(piece))
-            saleList_.push_back({piece.equip_id.equipId, static_cast<int8_t>(row.Int(EquipmentColumn::StarLevel))});
+            saleList_.push_back({piece.equip_id.equipId, static_cast<int8_t>(row.Int(kEquipment["star_level"]))});
     }
     std::ranges::stable_sort(saleList_, {}, &sEquipmentSaleInfo::starLevel);
 }

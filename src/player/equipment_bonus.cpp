@@ -12,17 +12,17 @@ namespace tavimor {
 
 void EquipmentBonus::Add(const sEquipmentInfo& piece) {
     const TableRow row = FindRow(Table::Equipment, piece.template_id);
-    const std::vector<int32_t> bases = string_split(row.Text(EquipmentColumn::AttributeBases));
-    const std::vector<int32_t> growths = string_split(row.Text(EquipmentColumn::AttributeGrowths));
-    for (int place = 0; const int32_t id : string_split(row.Text(EquipmentColumn::AttributeIds))) {
+    const std::vector<int32_t> bases = string_split(row.Text(kEquipment["attributeBases"]));
+    const std::vector<int32_t> growths = string_split(row.Text(kEquipment["attributeGrowths"]));
+    for (int place = 0; const int32_t id : string_split(row.Text(kEquipment["attributeIds"]))) {
         Add(id, ValueAt(bases, place));
         Add(id, WrappingMul(ValueAt(growths, place), piece.strength_level - 1));
         Add(id, ValueAt(piece.refine_value, place++));
     }
     for (const int32_t gemId : piece.OpenHoles()) {
         const TableRow gem = FindRow(Table::Gems, gemId);
-        const std::vector<int32_t> values = string_split(gem.Text(GemColumn::AttributeValues));
-        for (int place = 0; const int32_t id : string_split(gem.Text(GemColumn::AttributeIds)))
+        const std::vector<int32_t> values = string_split(gem.Text(kGems["attributeValues"]));
+        for (int place = 0; const int32_t id : string_split(gem.Text(kGems["attributeIds"])))
             Add(id, ValueAt(values, place++));
     }
 }

@@ -11,7 +11,7 @@ void Gems::SetStones(std::span<const PropertyStone> stones) {
     stones_ = {};
     for (const PropertyStone& stone : stones) {
         const TableRow row = FindRow(Table::Gems, stone.stoneId);
-        if (List* list = row ? ElementAt(stones_, row.Int(GemColumn::Type)) : nullptr) list->push_back(stone);
+        if (List* list = row ? ElementAt(stones_, row.Int(kGems["type"])) : nullptr) list->push_back(stone);
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 // Items that the table does not know come last.
 auto DisplayRank(const Expendable& stack) {
     const TableRow row = FindRow(Table::Items, stack.itemId);
-    return std::tuple(!row, row.Int(ItemColumn::SortOrder), static_cast<uint32_t>(stack.itemId), -stack.count);
+    return std::tuple(!row, row.Int(kItems["sortOrder"]), static_cast<uint32_t>(stack.itemId), -stack.count);
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ TaskProgress EquipmentOwned(const Condition& condition) {
     const std::vector<sEquipmentInfo>& pieces = Player<Equipment>().Pieces();
     const auto matches = [&](const sEquipmentInfo& piece) {
         const TableRow row = FindRow(Table::Equipment, piece.template_id);
-        return row && condition.Accepts(0, row.Id()) && condition.Accepts(1, row.Int(EquipmentColumn::StarLevel)) &&
-               (!condition.Has(3) || condition[3] < CValueCast::strToInt(row.Text(EquipmentColumn::AttributeGrowths)));
+        return row && condition.Accepts(0, row.Id()) && condition.Accepts(1, row.Int(kEquipment["star_level"])) &&
+               (!condition.Has(3) || condition[3] < CValueCast::strToInt(row.Text(kEquipment["attributeGrowths"])));
     };
     const TaskProgress count =
         condition.Has(4) ? Towards(condition[4], std::ranges::count_if(pieces, matches)) : TaskProgress();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tables/cards.h"
+#include "core/tables/chips.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
@@ -72,10 +73,12 @@ void RegisterChipFunctions(ScriptClass& global) {
 
     global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); });
     global.def("GetChipInfo", "templateId -> templateId, chipsNeeded",
-               CellGetter(Table::PlunderChips, {IntAt(0), IntAt(1)}));
+               CellGetter(Table::PlunderChips, {CellAt(kPlunderChips["id"]), CellAt(kPlunderChips["chipsNeeded"])}));
     global.def("GetChipProtectNum", "-> count", [] { return RowCount(Table::ChipProtection); });
+    static constexpr auto protection = [](std::string_view name) consteval { return CellAt(kChipProtection[name]); };
     global.def("GetChipProtectInfo", "rowId -> id, text1, text2, value3, value4, value5",
-               CellGetter(Table::ChipProtection, {IntAt(0), TextAt(1), TextAt(2), IntAt(3), IntAt(4), IntAt(5)}));
+               CellGetter(Table::ChipProtection, {protection("id"), protection("text1"), protection("text2"),
+                                                  protection("value3"), protection("value4"), protection("value5")}));
 
     // Older screens still call these, and expect no more than this.
     global.def("GetNeedChipCount", "unused -> count", [](int32_t) { return 10; });

@@ -6,6 +6,7 @@
 
 #include "base/clock.h"
 #include "core/number_list.h"
+#include "core/tables/crusade.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
 
@@ -28,7 +29,7 @@ int32_t DayToAnnounce(int32_t day) {
 
 Results GetCrusadeInfo(int32_t day) {
     constexpr int64_t kLongestCooldownShown = 600;
-    constexpr CellRef kTexts[] = {TextAt(1), TextAt(2), TextAt(3)};
+    static const std::vector<CellRef> kTexts = DeclaredCells(kCrusadeBosses);
     const TableRow boss = FindRow(Table::CrusadeBosses, day);
     if (!boss) return {};
     Crusade& crusade = Player<Crusade>();

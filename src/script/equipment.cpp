@@ -12,28 +12,29 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum EquipmentColumn;
 
 // What the bag screen offers to buy; the bag itself can hold kMaxEquipment.
 constexpr int kLargestBagForSale = 200;
-constexpr int kStrengthLimitColumn = 1;
 
 Equipment& Bag() { return Player<Equipment>(); }
 
 TableRow RowOf(const sEquipmentInfo& piece) { return FindRow(Table::Equipment, piece.template_id); }
 
+consteval CellRef TemplateCell(std::string_view name) { return CellAt(kEquipment[name]); }
+
 const std::vector<Attribute> kTemplateInfo = {
-    {"equip_name", {TextAt(Name)}, "the equipment's name, a text"},
-    {"icon", {TextAt(Icon)}, "the icon, a text"},
-    {"big_image", {TextAt(BigImage)}, "the large picture, a text"},
-    {"equip_desc", {TextAt(Description)}, "the description, a text"},
-    {"body_part", {IntAt(BodyPart)}, "the body part that it is worn on, a number"},
-    {"sell_price", {IntAt(SellPrice)}, "the selling price, a number"},
-    {"star_level", {IntAt(StarLevel)}, "the star level, a number"},
-    {"equip_base_money", {IntAt(BaseMoney)}, "the base money, a number"},
-    {"equip_money_odds", {IntAt(MoneyOdds)}, "the money odds, a number"},
+    {"equip_name", {TemplateCell("equip_name")}, "the equipment's name, a text"},
+    {"icon", {TemplateCell("icon")}, "the icon, a text"},
+    {"big_image", {TemplateCell("big_image")}, "the large picture, a text"},
+    {"equip_desc", {TemplateCell("equip_desc")}, "the description, a text"},
+    {"body_part", {TemplateCell("body_part")}, "the body part that it is worn on, a number"},
+    {"sell_price", {TemplateCell("sell_price")}, "the selling price, a number"},
+    {"star_level", {TemplateCell("star_level")}, "the star level, a number"},
+    {"equip_base_money", {TemplateCell("equip_base_money")}, "the base money, a number"},
+    {"equip_money_odds", {TemplateCell("equip_money_odds")}, "the money odds, a number"},
     {"attr_type",
-     {TextAt(AttributeIds), TextAt(AttributeBases), TextAt(AttributeGrowths), TextAt(AttributeExtra)},
+     {TemplateCell("attributeIds"), TemplateCell("attributeBases"), TemplateCell("attributeGrowths"),
+      TemplateCell("attributeExtra")},
      "four texts: the ids of the attributes, their base values and their growth per level, each a list separated by "
      "\"|\", then one more text of the equipment's row"},
 };
@@ -41,7 +42,9 @@ const std::vector<Attribute> kTemplateInfo = {
 Results Sockets(const sEquipmentInfo& piece) {
     std::array<int32_t, kMaxHoles> gems{-1, -1, -1, -1};
     std::ranges::copy(piece.OpenHoles(), gems.begin());
-    return Results{RowOf(piece).Int(SocketValue1), RowOf(piece).Int(SocketValue2), piece.holeCount}.addEach(gems);
+    return Results{RowOf(piece).Int(kEquipment["socketValue1"]), RowOf(piece).Int(kEquipment["socketValue2"]),
+                   piece.holeCount}
+        .addEach(gems);
 }
 
 constexpr Keyed<sEquipmentInfo> kPieceInfo[] = {
@@ -57,7 +60,8 @@ constexpr Keyed<sEquipmentInfo> kPieceInfo[] = {
     {"equip_stone", Sockets,
      "seven numbers: the two socket values of its template, how many sockets are open, then the gem id in each "
      "of the four sockets, -1 for one that is not open"},
-    {"equip_slot", [](auto& piece) -> Results { return {RowOf(piece).Text(Slot)}; }, "the piece's slot, a text"},
+    {"equip_slot", [](auto& piece) -> Results { return {RowOf(piece).Text(kEquipment["equip_slot"])}; },
+     "the piece's slot, a text"},
     {"refine_value", [](auto& piece) -> Results { return Results().addEach(piece.refine_value); },
      "two numbers: the piece's two refine values"},
     {"equip_bar_index", [](auto& piece) -> Results { return {piece.equip_bar_index}; },
@@ -154,7 +158,7 @@ void RegisterReaders(ScriptClass& global) {
         .takesKeys(KeysOf(kTemplateInfo));
     global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo", "salePosition -> equipId, bagPosition");
     global.def("GetEquipStarLimiteLevel", "starLevel -> strengthLimit",
-               CellGetter(Table::EquipmentLevels, {IntAt(kStrengthLimitColumn)}));
+               CellGetter(Table::EquipmentLevels, DeclaredCells(kEquipmentLevels)));
     global.def<GetEquipConfigInfo>("GetEquipConfigInfo", "cardSlot, piece -> equipId");
     global.def("GetEquipSuitCount", "-> count", [] { return Bag().equipSuitList.size(); });
     global.def<GetEquipSuitByIndex>(

@@ -10,16 +10,17 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum GemColumn;
+
+consteval CellRef GemCell(std::string_view name) { return CellAt(kGems[name]); }
 
 const std::vector<Attribute> kGemInfo = {
-    {"stone_icon", {TextAt(Icon)}, "the gem's icon, a text"},
-    {"stone_name", {TextAt(Name)}, "the gem's name, a text"},
-    {"stone_composeCost", {IntAt(ComposeCost)}, "what composing the gem costs, a number"},
-    {"stone_composeToId", {IntAt(ComposeToId)}, "the id of the gem that this one composes into"},
-    {"stone_bigicon", {TextAt(BigIcon)}, "the gem's large icon, a text"},
+    {"stone_icon", {GemCell("stone_icon")}, "the gem's icon, a text"},
+    {"stone_name", {GemCell("stone_name")}, "the gem's name, a text"},
+    {"stone_composeCost", {GemCell("stone_composeCost")}, "what composing the gem costs, a number"},
+    {"stone_composeToId", {GemCell("stone_composeToId")}, "the id of the gem that this one composes into"},
+    {"stone_bigicon", {GemCell("stone_bigicon")}, "the gem's large icon, a text"},
     {"attr_type",
-     {TextAt(AttributeIds), TextAt(AttributeValues)},
+     {GemCell("attributeIds"), GemCell("attributeValues")},
      "two texts: the ids of the gem's attributes and their values, each a list separated by \"|\""},
 };
 
@@ -55,7 +56,7 @@ std::vector<int32_t> GetStoneIdOfPart(int32_t type) {
     constexpr int32_t kIdsSearched = 32;
     std::vector<int32_t> ids;
     for (int32_t id = 0; id < kIdsSearched; ++id) {
-        if (const TableRow row = FindRow(Table::Gems, id); row && row.Int(Type) == type) ids.push_back(id);
+        if (const TableRow row = FindRow(Table::Gems, id); row && row.Int(kGems["type"]) == type) ids.push_back(id);
     }
     return ids;
 }
@@ -78,7 +79,8 @@ void RegisterGemFunctions(ScriptClass& global) {
     global.def("GetStoneInfo_Ex", "number, key", [](int32_t, std::string_view) {})
         .takesKeys({{"", "nothing: the function only checks that it gets a number and a text"}});
     global.def("GetDiamondInfo", "stoneId -> name, icon, grade, bigIcon",
-               CellGetter(Table::Gems, {TextAt(Name), TextAt(Icon), IntAt(Grade), TextAt(BigIcon)}));
+               CellGetter(Table::Gems,
+                          {GemCell("stone_name"), GemCell("stone_icon"), GemCell("grade"), GemCell("stone_bigicon")}));
 
     global.def<RequestStoneInfo>("RequestStoneInfo");
     global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId");

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "core/number_list.h"
+#include "core/tables/cards.h"
+#include "core/tables/equipment.h"
+#include "core/tables/gems.h"
 #include "core/tables/items.h"
 #include "player/constants.h"
 #include "script/getters.h"
@@ -12,48 +15,55 @@ namespace tavimor {
 namespace {
 
 using lua::Results;
-using enum ItemColumn;
+
+consteval CellRef ItemCell(std::string_view name) { return CellAt(kItems[name]); }
 
 const std::vector<Attribute> kUseInfo = {
-    {"expend_name", {TextAt(Name)}, "the item's name, a text"},
-    {"expend_icon", {TextAt(Icon)}, "the item's icon, a text"},
-    {"expend_desc", {TextAt(Description)}, "the item's description, a text"},
-    {"expend_type", {IntAt(Type)}, "the item's type, a number"},
-    {"expend_subType", {IntAt(SubType)}, "the item's subtype, a number"},
-    {"gain_cards", {TextAt(GainCards)}, "the cards that the item gives, a text"},
-    {"gain_cardChip", {TextAt(GainCardChips)}, "the card chips that the item gives, a text"},
-    {"gain_equips", {TextAt(GainEquipment)}, "the equipment that the item gives, a text"},
-    {"gain_equipChip", {TextAt(GainEquipmentChips)}, "the equipment chips that the item gives, a text"},
-    {"gain_food", {IntAt(GainFood)}, "the food that the item gives, a number"},
-    {"gain_exp", {IntAt(GainExp)}, "the experience that the item gives, a number"},
-    {"gain_gold", {IntAt(GainGold)}, "the gold that the item gives, a number"},
-    {"gain_reputation", {IntAt(GainReputation)}, "the reputation that the item gives, a number"},
-    {"gain_honor", {IntAt(GainHonor)}, "the honour that the item gives, a number"},
-    {"gain_attached_item", {TextAt(AttachedItems)}, "the items that come with the item, a text"},
-    {"expend_needLevel", {IntAt(NeedLevel)}, "the level needed to use the item, a number"},
-    {"expend_consume", {IntAt(Consume)}, "the item's consume value, a number"},
-    {"expend_composeMaterial", {IntAt(ComposeMaterial)}, "the id of the material that the item is composed from"},
-    {"expend_composeMaterialCount", {IntAt(ComposeMaterialCount)}, "how many of that material composing takes"},
-    {"expend_composeTarget", {IntAt(ComposeTarget)}, "the id of the item that composing makes"},
+    {"expend_name", {ItemCell("expend_name")}, "the item's name, a text"},
+    {"expend_icon", {ItemCell("expend_icon")}, "the item's icon, a text"},
+    {"expend_desc", {ItemCell("expend_desc")}, "the item's description, a text"},
+    {"expend_type", {ItemCell("expend_type")}, "the item's type, a number"},
+    {"expend_subType", {ItemCell("expend_subType")}, "the item's subtype, a number"},
+    {"gain_cards", {ItemCell("gain_cards")}, "the cards that the item gives, a text"},
+    {"gain_cardChip", {ItemCell("gain_cardChip")}, "the card chips that the item gives, a text"},
+    {"gain_equips", {ItemCell("gain_equips")}, "the equipment that the item gives, a text"},
+    {"gain_equipChip", {ItemCell("gain_equipChip")}, "the equipment chips that the item gives, a text"},
+    {"gain_food", {ItemCell("gain_food")}, "the food that the item gives, a number"},
+    {"gain_exp", {ItemCell("gain_exp")}, "the experience that the item gives, a number"},
+    {"gain_gold", {ItemCell("gain_gold")}, "the gold that the item gives, a number"},
+    {"gain_reputation", {ItemCell("gain_reputation")}, "the reputation that the item gives, a number"},
+    {"gain_honor", {ItemCell("gain_honor")}, "the honour that the item gives, a number"},
+    {"gain_attached_item", {ItemCell("gain_attached_item")}, "the items that come with the item, a text"},
+    {"expend_needLevel", {ItemCell("expend_needLevel")}, "the level needed to use the item, a number"},
+    {"expend_consume", {ItemCell("expend_consume")}, "the item's consume value, a number"},
+    {"expend_composeMaterial",
+     {ItemCell("expend_composeMaterial")},
+     "the id of the material that the item is composed from"},
+    {"expend_composeMaterialCount",
+     {ItemCell("expend_composeMaterialCount")},
+     "how many of that material composing takes"},
+    {"expend_composeTarget", {ItemCell("expend_composeTarget")}, "the id of the item that composing makes"},
 };
 
 const std::vector<Attribute> kExpendInfo = {
-    {"expend_name", {TextAt(Name)}, "the item's name, a text"},
-    {"expend_icon", {TextAt(Icon)}, "the item's icon, a text"},
-    {"expend_desc", {TextAt(Description)}, "the item's description, a text"},
-    {"expend_type", {IntAt(Type)}, "the item's type, a number"},
-    {"expend_food", {IntAt(GainFood)}, "the food that the item gives, a number"},
-    {"expend_exp", {IntAt(GainExp)}, "the experience that the item gives, a number"},
-    {"expend_gold", {IntAt(GainGold)}, "the gold that the item gives, a number"},
-    {"expend_items", {TextAt(AttachedItems)}, "the items that come with the item, a text"},
-    {"expend_limitlevel", {IntAt(NeedLevel)}, "the level needed to use the item, a number"},
+    {"expend_name", {ItemCell("expend_name")}, "the item's name, a text"},
+    {"expend_icon", {ItemCell("expend_icon")}, "the item's icon, a text"},
+    {"expend_desc", {ItemCell("expend_desc")}, "the item's description, a text"},
+    {"expend_type", {ItemCell("expend_type")}, "the item's type, a number"},
+    {"expend_food", {ItemCell("gain_food")}, "the food that the item gives, a number"},
+    {"expend_exp", {ItemCell("gain_exp")}, "the experience that the item gives, a number"},
+    {"expend_gold", {ItemCell("gain_gold")}, "the gold that the item gives, a number"},
+    {"expend_items", {ItemCell("gain_attached_item")}, "the items that come with the item, a text"},
+    {"expend_limitlevel", {ItemCell("expend_needLevel")}, "the level needed to use the item, a number"},
 };
 
 const std::vector<Expendable>& Stacks() { return Player<Items>().stackList; }
 
 TableRow RowOf(const Expendable& stack) { return FindRow(Table::Items, stack.itemId); }
 
-Results Caption(TableRow row) { return {row.Text(Name), row.Text(Icon), row.Text(Description)}; }
+Results Caption(TableRow row) {
+    return {row.Text(kItems["expend_name"]), row.Text(kItems["expend_icon"]), row.Text(kItems["expend_desc"])};
+}
 
 int32_t GetExpendCount() {
     int32_t count = 0;
@@ -62,7 +72,8 @@ int32_t GetExpendCount() {
 }
 
 auto GetExpendTypeCount() {
-    return std::ranges::count_if(Stacks(), [](const Expendable& stack) { return RowOf(stack).Int(Category) == 1; });
+    return std::ranges::count_if(Stacks(),
+                                 [](const Expendable& stack) { return RowOf(stack).Int(kItems["category"]) == 1; });
 }
 
 Results GetItemDiplayInfoBy_IDinBag(int32_t position) {
@@ -71,7 +82,8 @@ Results GetItemDiplayInfoBy_IDinBag(int32_t position) {
     if (!row) return {};
     return Results{stack->itemId}
         .append(Caption(row))
-        .add({stack->count, row.Int(DisplayValue), row.Int(SortOrder), row.Int(Category)});
+        .add(
+            {stack->count, row.Int(kItems["displayValue"]), row.Int(kItems["sortOrder"]), row.Int(kItems["category"])});
 }
 
 // The position counts single items through all stacks.
@@ -90,7 +102,8 @@ Results GetExpendInfoByType(int32_t itemId) {
         const Expendable& stack = Stacks()[position];
         if (stack.itemId != itemId) continue;
         const TableRow row = RowOf(stack);
-        return {stack.count, row.Int(GainFood), row ? lua::Value(row.Text(Name)) : lua::Value(), position};
+        return {stack.count, row.Int(kItems["gain_food"]),
+                row ? lua::Value(row.Text(kItems["expend_name"])) : lua::Value(), position};
     }
     return {0, 0, lua::Value(), -1};
 }
@@ -100,14 +113,15 @@ Results GetExpendInfo(int32_t number, std::string_view key) {
     return ElementAt(Stacks(), number) ? ReadAttribute(FindRow(Table::Items, number), kExpendInfo, key) : Results();
 }
 
-std::optional<Table> TableOfBoxKind(int kind) {
+// The table of the box's kind, and the column of its names there.
+std::optional<std::pair<Table, Column>> NamesOfBoxKind(int kind) {
     switch (kind) {
         case 0:
-        case 1: return Table::Cards;
+        case 1: return std::pair(Table::Cards, kCards["name"]);
         case 2:
-        case 3: return Table::Equipment;
-        case 4: return Table::Gems;
-        case 10: return Table::Items;
+        case 3: return std::pair(Table::Equipment, kEquipment["equip_name"]);
+        case 4: return std::pair(Table::Gems, kGems["stone_name"]);
+        case 10: return std::pair(Table::Items, kItems["expend_name"]);
         default: return std::nullopt;
     }
 }
@@ -115,9 +129,9 @@ std::optional<Table> TableOfBoxKind(int kind) {
 Results GetOpenBoxInfo() {
     const OpenBoxInfo& box = Player<Items>().openBoxInfo;
     Results results{box.boxKind, box.boxCount};
-    const std::optional<Table> table = TableOfBoxKind(box.boxKind);
-    // All four tables have their names in the same column.
-    if (const TableRow row = table ? FindRow(*table, box.boxItemId) : TableRow()) results.add(row.Text(Name));
+    const auto names = NamesOfBoxKind(box.boxKind);
+    if (const TableRow row = names ? FindRow(names->first, box.boxItemId) : TableRow())
+        results.add(row.Text(names->second));
     return results;
 }
 

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "core/number_list.h"
 #include "core/tables/cards.h"
+#include "core/tables/drops.h"
 #include "core/tables/dungeons.h"
 #include "core/tables/equipment.h"
 #include "core/tables/gems.h"
@@ -15,9 +16,9 @@
 namespace tavimor {
 namespace {
 
-enum class DropColumn { Card = 5, Equipment = 6, CardChip = 8, EquipmentChip = 12, Item = 14, Gem = 16 };
-// The battlefield table has a list of monsters for each enemy position.
-constexpr int kMonsterColumns[] = {2, 4, 6, 8, 10, 12};
+constexpr Column kMonsterColumns[] = {kBattlefields["monsters1"], kBattlefields["monsters2"],
+                                      kBattlefields["monsters3"], kBattlefields["monsters4"],
+                                      kBattlefields["monsters5"], kBattlefields["monsters6"]};
 
 // Scripts see these numbers; the list shows the highest first.
 enum class DropType { Card, Equipment, Gem, Item, EquipmentChip, CardChip };
@@ -40,38 +41,37 @@ Entry CardEntry(int32_t id, DropType type) {
 }
 
 Entry EquipmentEntry(int32_t id, DropType type) {
-    using enum EquipmentColumn;
     constexpr int32_t kLastOrder = 3;
     const TableRow row = FindRow(Table::Equipment, id);
     if (!row) return std::nullopt;
-    const int32_t part = row.Int(BodyPart);
-    return {{id, type, row.Int(StarLevel), part >= 1 && part <= kLastOrder ? part - 1 : kLastOrder, row.Text(Name),
-             row.Text(Icon)}};
+    const int32_t part = row.Int(kEquipment["body_part"]);
+    return {{id, type, row.Int(kEquipment["star_level"]), part >= 1 && part <= kLastOrder ? part - 1 : kLastOrder,
+             row.Text(kEquipment["equip_name"]), row.Text(kEquipment["icon"])}};
 }
 
 Entry ItemEntry(int32_t id, DropType type) {
     const TableRow row = FindRow(Table::Items, id);
     if (!row) return std::nullopt;
-    return {{id, type, 0, 0, row.Text(ItemColumn::Name), row.Text(ItemColumn::Icon)}};
+    return {{id, type, 0, 0, row.Text(kItems["expend_name"]), row.Text(kItems["expend_icon"])}};
 }
 
 Entry GemEntry(int32_t id, DropType type) {
     const TableRow row = FindRow(Table::Gems, id);
     if (!row) return std::nullopt;
-    return {{id, type, row.Int(GemColumn::Grade), 0, row.Text(GemColumn::Name), row.Text(GemColumn::BigIcon)}};
+    return {{id, type, row.Int(kGems["grade"]), 0, row.Text(kGems["stone_name"]), row.Text(kGems["stone_bigicon"])}};
 }
 
 constexpr struct {
     DropType type;
-    DropColumn column;
+    Column column;
     Entry (*describe)(int32_t id, DropType type);
 } kKinds[] = {
-    {DropType::Card, DropColumn::Card, CardEntry},
-    {DropType::CardChip, DropColumn::CardChip, CardEntry},
-    {DropType::Equipment, DropColumn::Equipment, EquipmentEntry},
-    {DropType::EquipmentChip, DropColumn::EquipmentChip, EquipmentEntry},
-    {DropType::Item, DropColumn::Item, ItemEntry},
-    {DropType::Gem, DropColumn::Gem, GemEntry},
+    {DropType::Card, kDrops["card"], CardEntry},
+    {DropType::CardChip, kDrops["cardChip"], CardEntry},
+    {DropType::Equipment, kDrops["equipment"], EquipmentEntry},
+    {DropType::EquipmentChip, kDrops["equipmentChip"], EquipmentEntry},
+    {DropType::Item, kDrops["item"], ItemEntry},
+    {DropType::Gem, kDrops["gem"], GemEntry},
 };
 
 // The rows of a table that a cell lists. A negative id is an empty place.
@@ -85,7 +85,7 @@ std::vector<TableRow> DropGroupsOf(TableRow node) {
     std::vector<TableRow> battles, monsters, groups;
     AddRows(battles, Table::Battlefields, node.Text(kDungeonNodes["battleIds"]));
     for (const TableRow battle : battles) {
-        for (const int column : kMonsterColumns) AddRows(monsters, Table::Monsters, battle.Text(column));
+        for (const Column column : kMonsterColumns) AddRows(monsters, Table::Monsters, battle.Text(column));
     }
     for (const TableRow monster : monsters) {
         if (monster.Int(kMonsters["drops"]) == 1) AddRows(groups, Table::Drops, monster.Text(kMonsters["dropIds"]));

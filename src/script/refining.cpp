@@ -13,11 +13,11 @@ namespace {
 using lua::Results;
 
 Results GetEquipChipInfoCountById(int32_t position) {
-    using enum EquipmentColumn;
     const EquipChip* chip = ElementAt(Player<Equipment>().equipChips, position);
     const TableRow row = chip ? FindRow(Table::Equipment, chip->templateId) : TableRow();
     if (!row) return {};
-    return {row.Id(), row.Text(Name), row.Text(Icon), chip->count, row.Int(ChipsNeeded), row.Int(StarLevel)};
+    return {row.Id(),    row.Text(kEquipment["equip_name"]), row.Text(kEquipment["icon"]),
+            chip->count, row.Int(kEquipment["chipsNeeded"]), row.Int(kEquipment["star_level"])};
 }
 
 Results GetRefineValue(int32_t equipId) {
@@ -47,11 +47,10 @@ void RegisterRefiningFunctions(ScriptClass& global) {
                                           "position -> templateId, name, icon, count, countNeeded, starLevel");
     global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId");
 
-    // Only the scripts give these columns a meaning.
     global.def("GetEquipRefineInfo", "id -> value1, value2, value3, value4",
-               CellGetter(Table::EquipmentRefine, {IntAt(1), IntAt(2), IntAt(3), IntAt(4)}));
+               CellGetter(Table::EquipmentRefine, DeclaredCells(kEquipmentRefine)));
     global.def("GetEqRefineCost", "id -> value1, value2, value3",
-               CellGetter(Table::EquipmentRefineCosts, {IntAt(1), IntAt(2), IntAt(3)}));
+               CellGetter(Table::EquipmentRefineCosts, DeclaredCells(kEquipmentRefineCosts)));
     global.def<GetRefineCardInfo>("GetRefineCardInfo",
                                   "flag -> cardIndex1, cardIndex2, cardIndex3, cardIndex4, cardIndex5");
     global.def<ReqestGetRefineValue>("ReqestGetRefineValue", "equipId, option1, option2");

@@ -33,21 +33,22 @@ CardEquipInfo Piece(int32_t id, int32_t templateId, uint16_t strength = 0) {
 class EquipmentAnswers : public OnlineTest {
 public:
     EquipmentAnswers() {
-        using enum EquipmentColumn;
-        SetTable(Table::Equipment, {{kDagger, {{StarLevel, 1}, {ChipsNeeded, 5}}},
-                                    {kSword,
-                                     {{Name, "Sword"},
-                                      {Icon, "s.png"},
-                                      {StarLevel, 3},
-                                      {9, "1"},
-                                      {10, "20"},
-                                      {11, "3"},
-                                      {14, "x"},
-                                      {15, 10},
-                                      {16, 160},
-                                      {17, 170},
-                                      {18, "slot"}}},
-                                    {kHorse, {{BodyPart, 3}, {StarLevel, 5}, {ChipsNeeded, 50}}}});
+        SetTable(
+            Table::Equipment,
+            {{kDagger, {{kEquipment["star_level"], 1}, {kEquipment["chipsNeeded"], 5}}},
+             {kSword,
+              {{kEquipment["equip_name"], "Sword"},
+               {kEquipment["icon"], "s.png"},
+               {kEquipment["star_level"], 3},
+               {9, "1"},
+               {10, "20"},
+               {11, "3"},
+               {14, "x"},
+               {15, 10},
+               {16, 160},
+               {17, 170},
+               {18, "slot"}}},
+             {kHorse, {{kEquipment["body_part"], 3}, {kEquipment["star_level"], 5}, {kEquipment["chipsNeeded"], 50}}}});
         auto user = WithResult<PktSC_AckUserData>(0);
         user.equipBagSize = 30;
         user.equipConfig[1].ids[0] = user.equipConfig[3].ids[0] = {11, kServer};
@@ -230,9 +231,8 @@ TEST_F(EquipmentAnswers, OnlyAComposedGemAsksForTheGemsAgain) {
 }
 
 TEST_F(EquipmentAnswers, GemsAreGroupedByTheirType) {
-    SetTable(
-        Table::Gems,
-        {{1, {{GemColumn::Type, 2}, {6, "4"}, {7, "30"}}}, {2, {{GemColumn::Type, 4}}}, {40, {{GemColumn::Type, 2}}}});
+    SetTable(Table::Gems,
+             {{1, {{kGems["type"], 2}, {6, "4"}, {7, "30"}}}, {2, {{kGems["type"], 4}}}, {40, {{kGems["type"], 2}}}});
     auto gems = WithResult<PktSC_AckStoneInfo>(0);
     gems.stones = {{40, 6}, {2, 1}, {9, 1}, {1, 3}};
     server.Answer(gems);

@@ -17,11 +17,16 @@ using testing::IsEmpty;
 class ItemAnswers : public OnlineTest {
 public:
     ItemAnswers() {
-        using enum ItemColumn;
-        SetTable(Table::Items,
-                 {{1, {{Name, "Key"}, {SortOrder, 9}}},
-                  {5, {{Name, "Hay"}, {Icon, "h.png"}, {Description, "Dry"}, {6, 1}, {7, 1}, {12, 30}, {20, 8}}},
-                  {8, {{Name, "Box"}, {SortOrder, 1}, {22, 70}, {26, 5}}}});
+        SetTable(Table::Items, {{1, {{kItems["expend_name"], "Key"}, {kItems["sortOrder"], 9}}},
+                                {5,
+                                 {{kItems["expend_name"], "Hay"},
+                                  {kItems["expend_icon"], "h.png"},
+                                  {kItems["expend_desc"], "Dry"},
+                                  {6, 1},
+                                  {7, 1},
+                                  {12, 30},
+                                  {20, 8}}},
+                                {8, {{kItems["expend_name"], "Box"}, {kItems["sortOrder"], 1}, {22, 70}, {26, 5}}}});
     }
 
     void SendBag(std::vector<Expendable> items) {

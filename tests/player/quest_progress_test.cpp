@@ -86,7 +86,7 @@ TEST_F(QuestConditions, LookAtDungeonNodes) {
 
 TEST_F(QuestConditions, CountWhatThePlayerOwns) {
     SetTable(Table::Cards, {{101, {{kCards["quality"], 3}}}});
-    SetTable(Table::Equipment, {{3, {{EquipmentColumn::StarLevel, 2}, {EquipmentColumn::AttributeGrowths, "6|1"}}}});
+    SetTable(Table::Equipment, {{3, {{kEquipment["star_level"], 2}, {kEquipment["attributeGrowths"], "6|1"}}}});
     Player<Cards>().AddCard({.id = {1, 1}, .templateId = 101, .level = 9, .quality = 3});
     Player<Cards>().AddCard({.id = {2, 1}, .templateId = 101, .level = 2, .quality = 3});
     Player<Cards>().AddCard({.id = {3, 1}, .templateId = 102});

@@ -54,11 +54,12 @@ TEST_F(CardAttributes, FollowTheProfessionAndAreZeroWithoutARow) {
 }
 
 TEST_F(CardAttributes, CountTreasuresAndEquipmentAtTheirDepths) {
-    using enum EquipmentColumn;
     SetTable(Table::Treasures, {{1, {{kTreasures["pointType"], 2}, {kTreasures["pointsByLevel"], "2|6"}}}});
-    SetTable(Table::Equipment,
-             {{9, {{AttributeIds, "0|8|3"}, {AttributeBases, "10|200"}, {AttributeGrowths, "5|20"}}}});
-    SetTable(Table::Gems, {{4, {{GemColumn::AttributeIds, "1|99"}, {GemColumn::AttributeValues, "7|1"}}}});
+    SetTable(Table::Equipment, {{9,
+                                 {{kEquipment["attributeIds"], "0|8|3"},
+                                  {kEquipment["attributeBases"], "10|200"},
+                                  {kEquipment["attributeGrowths"], "5|20"}}}});
+    SetTable(Table::Gems, {{4, {{kGems["attributeIds"], "1|99"}, {kGems["attributeValues"], "7|1"}}}});
     Player<Treasures>().cimeliaList = {{1, 2}, {50, 200}};
     const CardEquipInfo piece{{30, 9}, 9, 3, {1, 10}, 2, {4, -1, 4, 4}};  // 21 hp, 250 critical, 7 attack
     Player<Equipment>().SetPieces({&piece, 1});

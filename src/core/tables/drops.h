@@ -1,0 +1,37 @@
+#pragma once
+
+#include "resources/table_columns.h"
+
+namespace tavimor {
+
+// Table::Battlefields: the battles of the dungeon nodes, with the monsters that stand at the six enemy positions. Each
+// position is a list separated by "|"; a negative id is an empty place.
+inline constexpr TableColumns kBattlefields{
+    "by id (the battle ids that a dungeon node lists), on each call",
+    {
+        {0, "id", kInt, "the battle's id"},
+        {2, "monsters1", kString, "the monsters at enemy position 1, a list, whose drops the node shows",
+         "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {4, "monsters2", kString, "the same for position 2", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {6, "monsters3", kString, "the same for position 3", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {8, "monsters4", kString, "the same for position 4", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {10, "monsters5", kString, "the same for position 5", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {12, "monsters6", kString, "the same for position 6", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+    }};
+
+// Table::Drops: the drop groups that monsters name, each with what it can drop of every kind; -1 for nothing of that
+// kind. A node's drops list each thing once, and only where its own table has a row for it.
+inline constexpr TableColumns kDrops{
+    "by id (the drop ids that a monster lists), on each call",
+    {
+        {0, "id", kInt, "the drop group's id"},
+        {5, "card", kInt, "a card template id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {6, "equipment", kInt, "an equipment template id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {8, "cardChip", kInt, "the card template id of a card chip", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {12, "equipmentChip", kInt, "the equipment template id of an equipment chip",
+         "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {14, "item", kInt, "an item id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {16, "gem", kInt, "a gem id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+    }};
+
+}  // namespace tavimor
