@@ -64,6 +64,19 @@ TEST(TablesPage, GivesAFileReadTwiceTheColumnsOfBoth) {
                 HasSubstr("tables/post.tsv: column 1 is INT rank as read once and STRING rank as read again"));
 }
 
+TEST(TablesPage, SaysWhichTablesTheGameNeverLoadsAndWhichOnlyScriptsRead) {
+    const ColumnSpec tasks[] = {{1, "inviteType", kInt, "a kind of invitation"}};
+    const TableDeclaration tables[] = {Declared(Table::InviteTasks, "", tasks),
+                                       Declared(Table::GameConfig, "gameconfig", {})};
+    const Page page = TablesPage(tables);
+    EXPECT_THAT(page.faults, IsEmpty());
+    EXPECT_THAT(page.text, HasSubstr("\n## Table 32, never loaded\n\nThe game loads no file for it"));
+    EXPECT_THAT(page.text,
+                HasSubstr("| 1 | `inviteType` | INT | a kind of invitation |  |\n\n## tables/gameconfig.tsv\n\n"
+                          "Table 41: the library reads none of its columns; only scripts do.\n"));
+    EXPECT_THAT(page.text, testing::Not(HasSubstr("```tsv")));
+}
+
 TEST(TablesPage, ListsEveryTableOfTheGameWithTheColumnsOfStrings) {
     const Page page = TablesPage(DeclaredTables());
     EXPECT_THAT(page.faults, IsEmpty());
