@@ -1,6 +1,11 @@
+#include "core/tables/audio.h"
+
+#include <fmt/format.h>
+
 #include "core/audio_manager.h"
 #include "engine/lua/script_class.h"
 #include "player/session.h"
+#include "script/table_cells.h"
 
 namespace tavimor {
 namespace {
@@ -32,9 +37,9 @@ void RegisterAudioFunctions(ScriptClass& global) {
                [](std::optional<float> fadeTime) { Audio().StopBackgroundMusic(fadeTime.value_or(0)); });
     global.def("PlayEffect", "file", [](std::string_view file) { Audio().PlayEffect(file); });
     global.def("PlayEffectWithKey", "key", [](std::string_view key) { Audio().PlayEffectWithKey(key); })
-        .takesKeys({{"",
-                     "plays once, while effects are on, the sound file that the audio table (tables/audio.tsv: "
-                     "key, file) gives for the key; nothing for a key that it lacks"}});
+        .takesKeys({{"", KeptText(fmt::format("plays once, while effects are on, the sound file that the audio table "
+                                              "({}) gives for the key; nothing for a key that it lacks",
+                                              ColumnsText(Table::Audio, kAudio)))}});
     global.def("IsBackgroundMusicEnable", "-> isOn", [] { return Audio().IsBackgroundMusicEnable(); });
     global.def<SetBackgroundMusicEnable>("SetBackgroundMusicEnable", "isOn");
     global.def("IsEffectEnable", "-> isOn", [] { return Audio().IsEffectEnable(); });

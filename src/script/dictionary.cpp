@@ -1,5 +1,7 @@
 #include "core/dictionary.h"
 
+#include <fmt/format.h>
+
 #include "core/tables/dictionary.h"
 #include "engine/lua/script_class.h"
 #include "script/table_cells.h"
@@ -44,16 +46,18 @@ std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
 
 void RegisterDictionaryFunctions(ScriptClass& global) {
     global.def<GetStrByDic>("GetStrByDic", "key, withMarks -> text")
-        .takesKeys({{"",
-                     "the text under the key in the string table (tables/str.tsv: key, text); with withMarks true, "
-                     "each \\n in it becomes a line break. For a key that it lacks: nil, or \"\" with withMarks"}});
+        .takesKeys({{"", KeptText(fmt::format("the text under the key in the string table ({}); with withMarks true, "
+                                              "each \\n in it becomes a line break. For a key that it lacks: nil, or "
+                                              "\"\" with withMarks",
+                                              ColumnsText(Table::Strings, kStrings)))}});
     global
         .def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic",
                                      "key -> cell2, cell3, cell4, cell5, cell6, cell7, cell8, cell9, cell11, cell13, "
                                      "cell10, cell12, cell14, cell15")
-        .takesKeys({{"",
-                     "the row of the message-box table (tables/MassageBox.tsv) whose first column holds the key: "
-                     "its cells, as the results name them; nothing for a key that it lacks"}});
+        .takesKeys({{"", KeptText(fmt::format("the row of the message-box table (tables/{}.tsv) whose column {} holds "
+                                              "the key: its cells, as the results name them; nothing for a key that "
+                                              "it lacks",
+                                              TableFileName(Table::MessageBoxes), kMessageBoxes["key"].index))}});
     global.def("GetMassageTipsNum", "-> count", [] { return Pool().GetTipsCount(); });
     global.def("GetMassageTipsByIndex", "position -> text", [](int32_t index) { return Pool().GetTipsName(index); });
     global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text")

@@ -1,6 +1,9 @@
 #include "script/table_cells.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <deque>
 
 #include "base/lists.h"
 #include "core/number_list.h"
@@ -50,6 +53,18 @@ std::vector<lua::Key> KeysOf(std::span<const Attribute> attributes) {
     std::vector<lua::Key> keys;
     for (const Attribute& attribute : attributes) keys.push_back({attribute.key, attribute.gives});
     return keys;
+}
+
+std::string ColumnsText(Table table, TableColumnsView columns) {
+    std::vector<std::string> places;
+    for (const ColumnSpec& column : columns.columns)
+        places.push_back(fmt::format("{} in column {}", column.name, column.position));
+    return fmt::format("tables/{}.tsv: {}", TableFileName(table), fmt::join(places, ", "));
+}
+
+std::string_view KeptText(std::string text) {
+    static auto* texts = new std::deque<std::string>;
+    return texts->emplace_back(std::move(text));
 }
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,5 +61,12 @@ inline auto CellGetter(Table table, std::vector<CellRef> cells) {
 inline auto AttributeGetter(Table table, std::vector<Attribute> attributes) {
     return [=](int32_t id, std::string_view key) { return ReadAttribute(FindRow(table, id), attributes, key); };
 }
+
+// Where the declared columns of a loaded table are, for the texts of the Lua reference:
+// "tables/str.tsv: key in column 1, text in column 2".
+std::string ColumnsText(Table table, TableColumnsView columns);
+// A text of the Lua reference that is made at registration: a lua::Key only views its texts, so this one is kept for
+// the life of the process.
+std::string_view KeptText(std::string text);
 
 }  // namespace tavimor

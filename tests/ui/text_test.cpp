@@ -127,6 +127,15 @@ TEST_F(Text, ALengthScriptMayDestroyItsWidget) {
     EXPECT_EQ(keyboard, "closed");
 }
 
+// An explicit nil passes the text and flag tests, and arrives as no text and as false.
+TEST_F(Text, ANilTextChangesNothingAndANilFlagIsFalse) {
+    ShowText({{"Text", "Hello"}});
+    RunChunk("text:SetText(nil) text:SetEnable(nil)");
+    EXPECT_EQ(Call("text:GetText(), text:IsEnable()"), "Hello false");
+    RunChunk("text:SetEnable(true) text:SetText(nil, nil, nil)");
+    EXPECT_EQ(Call("text:GetText(), text:IsEnable()"), "Hello true");
+}
+
 TEST_F(Text, DocksInsideItsRectangleAndTakesNoInputWhenReadOnly) {
     const UITextFieldTTF& field = ShowText({{"Text", "卡牌"}, {"FontSize", "20"}});
     const float spare = 100 - field.getContentSize().height;

@@ -75,4 +75,22 @@ std::string PropertyCodec::Format(const TextShadow& field) {
     return fmt::format("{}, width={:f}, angle={:f}", Format(field.color), field.width, field.angle);
 }
 
+std::string PropertyCodec::FormOf(bool) { return "True or False; any other text reads as False"; }
+std::string PropertyCodec::FormOf(int32_t) { return "a whole number, such as 2"; }
+std::string PropertyCodec::FormOf(float) { return "a number, such as 24 or 0.5"; }
+std::string PropertyCodec::FormOf(const std::string&) { return "a text"; }
+std::string PropertyCodec::FormOf(Utf8Field) { return "a text"; }
+std::string PropertyCodec::FormOf(engine::Point) { return "x:0 y:440"; }
+std::string PropertyCodec::FormOf(engine::Size) { return "w:640 h:80"; }
+std::string PropertyCodec::FormOf(engine::Color3) { return "r=255, g=255, b=255"; }
+std::string PropertyCodec::FormOf(const TextRim&) { return "r=0, g=0, b=0, width=2"; }
+std::string PropertyCodec::FormOf(const TextShadow&) { return "r=0, g=0, b=0, width=2, angle=-45"; }
+
+std::string PropertyCodec::EnumForm(std::span<const char* const> names, std::string_view otherReadsAs) {
+    std::string form;
+    for (size_t index = 0; index < names.size(); ++index)
+        form += fmt::format("{}{}", index == 0 ? "" : index + 1 == names.size() ? " or " : ", ", names[index]);
+    return fmt::format("{}; any other reads as {}", form, otherReadsAs);
+}
+
 }  // namespace tavimor

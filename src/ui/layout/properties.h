@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +26,14 @@ struct CUIDataInput {
 
 using CUIDataOutput = std::vector<CUIDataInput>;
 
+// A property as the reference lists it: its name, the form that a file writes its value in, and the value that the
+// record has when a file leaves the property out, as a file would write it; none for one that files no longer write.
+struct PropertyForm {
+    std::string name;
+    std::string form;
+    std::optional<std::string> defaultValue;
+};
+
 // Marks a text field that stays UTF-8; a plain std::string is held as GBK.
 struct Utf8Field {
     std::string& text;
@@ -40,16 +50,20 @@ struct TextShadow {
     float angle = -45;
 };
 
-// Walks the properties that a record lists, either to apply one pair or to collect them all.
+// Walks the properties that a record lists: to apply one pair, to collect them all, or to name each with its form.
 class PropertyCodec {
 public:
     explicit PropertyCodec(const CUIDataInput& input) : input_(&input) {}
     explicit PropertyCodec(CUIDataOutput& output) : output_(&output) {}
+    explicit PropertyCodec(std::vector<PropertyForm>& forms) : forms_(&forms) {}
 
     // True when the field was just read.
     template <class Field>
     bool operator()(std::string_view name, Field&& field, bool written = true) {
         if (output_ && written) output_->push_back({std::string(name), Format(field)});
+        if (forms_)
+            forms_->push_back(
+                {std::string(name), FormOf(field), written ? std::optional(Format(field)) : std::nullopt});
         if (!input_ || input_->name != name) return false;
         Parse(input_->value, field);
         return true;
@@ -78,6 +92,18 @@ private:
     static std::string Format(const TextRim& field);
     static std::string Format(const TextShadow& field);
 
+    // The form that Parse reads, as a file would write it.
+    static std::string FormOf(bool);
+    static std::string FormOf(int32_t);
+    static std::string FormOf(float);
+    static std::string FormOf(const std::string&);
+    static std::string FormOf(Utf8Field);
+    static std::string FormOf(engine::Point);
+    static std::string FormOf(engine::Size);
+    static std::string FormOf(engine::Color3);
+    static std::string FormOf(const TextRim&);
+    static std::string FormOf(const TextShadow&);
+
     template <class Enum>
         requires std::is_enum_v<Enum>
     static void Parse(const std::string& text, Enum& field) {
@@ -90,8 +116,17 @@ private:
         return std::string(NameOfEnum(field));
     }
 
+    template <class Enum>
+        requires std::is_enum_v<Enum>
+    static std::string FormOf(Enum) {
+        return EnumForm(EnumNames<Enum>::kNames, NameOfEnum(EnumNames<Enum>::kUnknown));
+    }
+    // "A, B or C; any other reads as B".
+    static std::string EnumForm(std::span<const char* const> names, std::string_view otherReadsAs);
+
     const CUIDataInput* input_ = nullptr;
     CUIDataOutput* output_ = nullptr;
+    std::vector<PropertyForm>* forms_ = nullptr;
 };
 
 // The form that widget sizes and a window's design size share.

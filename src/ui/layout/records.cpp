@@ -41,6 +41,20 @@ CUIDataOutput CUIBaseData::OutputData() {
     return output;
 }
 
+std::vector<PropertyForm> CUIBaseData::CommonPropertyForms() {
+    std::vector<PropertyForm> forms;
+    PropertyCodec lister(forms);
+    CommonProperties(lister);
+    return forms;
+}
+
+std::vector<PropertyForm> CUIBaseData::OwnPropertyForms() {
+    std::vector<PropertyForm> forms;
+    PropertyCodec lister(forms);
+    Properties(lister);
+    return forms;
+}
+
 void CUIBaseData::CommonProperties(PropertyCodec& property) {
     property("AnchorType", anchorType);
     property("DockType", dockType);

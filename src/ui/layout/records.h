@@ -20,6 +20,9 @@ public:
     // A property that this kind of record does not carry is ignored.
     void InputData(const CUIDataInput& input);
     CUIDataOutput OutputData();
+    // What a file may give the record, for the reference: the properties of every kind, and those of its own kind.
+    std::vector<PropertyForm> CommonPropertyForms();
+    std::vector<PropertyForm> OwnPropertyForms();
 
     int32_t tag = 0;
     std::string name;

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "reference.h"
+
+namespace tavimor::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TableDeclaration Declared(Table table, std::string_view file, std::span<const ColumnSpec> columns) {
+    return {table, file, {"by id", columns}};
+}
+
+std::string Faults(const Page& page) { return fmt::format("{}", fmt::join(page.faults, "\n")); }
+
+// A column's scripts name functions and keys that a test run can call; a slip in one is a fault of the page.
+TEST(TablesPage, NamesOnlyFunctionsAndKeysThatScriptsHave) {
+    struct Case {
+        std::string_view scripts;
+        std::string_view fault;  // empty for an entry that links
+        std::string_view link;
+    };
+    const Case cases[] = {
+        {"GetStrByDic", "", "[`Global:GetStrByDic`](lua_reference.md#global)"},
+        {"GetMapCardInfoByMapIndex(quality)", "",
+         "[`Global:GetMapCardInfoByMapIndex(\"quality\")`](lua_reference.md#global)"},
+        {"GetStrByDc", "column 2 (text): no script function GetStrByDc is registered", ""},
+        {"GetMapCardInfoByMapIndex(qualty)", "Global:GetMapCardInfoByMapIndex does not take the key qualty", ""},
+        {"PlayEffect(file)", "Global:PlayEffect does not take the key file", ""},
+        {"GetStrByDic(text", "\"GetStrByDic(text\" is neither Function nor Function(key)", ""},
+        {"create", "create is a function of more than one class", ""},
+    };
+    for (const Case& each : cases) {
+        const ColumnSpec columns[] = {{2, "text", kString, "a text", each.scripts}};
+        const TableDeclaration tables[] = {Declared(Table::Strings, "str", columns)};
+        const Page page = TablesPage(tables);
+        if (each.fault.empty()) {
+            EXPECT_THAT(page.faults, IsEmpty()) << each.scripts;
+            EXPECT_THAT(page.text, HasSubstr(each.link));
+        } else {
+            EXPECT_THAT(page.faults, ElementsAre(HasSubstr(each.fault))) << each.scripts;
+        }
+    }
+}
+
+// A file that two ids read gets one pair of first lines, and a column that they read differently cannot have one.
+TEST(TablesPage, GivesAFileReadTwiceTheColumnsOfBoth) {
+    const ColumnSpec posts[] = {{1, "rank", kInt, "a rank"}};
+    const ColumnSpec peerages[] = {{3, "title", kString, "a title"}};
+    const TableDeclaration tables[] = {Declared(Table::Posts, "post", posts),
+                                       Declared(Table::Peerages, "post", peerages)};
+    const Page page = TablesPage(tables);
+    EXPECT_THAT(page.faults, IsEmpty());
+    EXPECT_THAT(page.text, HasSubstr("Loaded twice, as table 15 and as table 38"));
+    EXPECT_THAT(page.text, HasSubstr("```tsv\n##id\trank\t-\ttitle\nINT\tINT\tSTRING\tSTRING\n```"));
+
+    const ColumnSpec otherRank[] = {{1, "rank", kString, "a rank as a text"}};
+    const TableDeclaration clashing[] = {Declared(Table::Posts, "post", posts),
+                                         Declared(Table::Peerages, "post", otherRank)};
+    EXPECT_THAT(Faults(TablesPage(clashing)),
+                HasSubstr("tables/post.tsv: column 1 is INT rank as read once and STRING rank as read again"));
+}
+
+TEST(TablesPage, SaysWhichTablesTheGameNeverLoadsAndWhichOnlyScriptsRead) {
+    const ColumnSpec tasks[] = {{1, "inviteType", kInt, "a kind of invitation"}};
+    const TableDeclaration tables[] = {Declared(Table::InviteTasks, "", tasks),
+                                       Declared(Table::GameConfig, "gameconfig", {})};
+    const Page page = TablesPage(tables);
+    EXPECT_THAT(page.faults, IsEmpty());
+    EXPECT_THAT(page.text, HasSubstr("\n## Table 32, never loaded\n\nThe game loads no file for it"));
+    EXPECT_THAT(page.text,
+                HasSubstr("| 1 | `inviteType` | INT | a kind of invitation |  |\n\n## tables/gameconfig.tsv\n\n"
+                          "Table 41: the library reads none of its columns; only scripts do.\n"));
+    EXPECT_THAT(page.text, testing::Not(HasSubstr("```tsv")));
+}
+
+TEST(TablesPage, ListsEveryTableOfTheGameWithTheColumnsOfStrings) {
+    const Page page = TablesPage(DeclaredTables());
+    EXPECT_THAT(page.faults, IsEmpty());
+    for (const TableFile& file : TableFiles())
+        EXPECT_THAT(page.text, HasSubstr(fmt::format("tables/{}.tsv", file.name)));
+    EXPECT_THAT(page.text, HasSubstr("| 1 | `key` | STRING |"));
+    EXPECT_THAT(page.text, HasSubstr("| 2 | `text` | STRING |"));
+    EXPECT_THAT(page.text, HasSubstr("```tsv\n##id\tkey\ttext\nINT\tSTRING\tSTRING\n```"));
+}
+
+std::vector<PropertyWords> WordsWithout(std::string_view property, std::string_view kind) {
+    std::vector<PropertyWords> words;
+    for (const PropertyWords& each : kPropertyWords) {
+        if (each.property != property || each.kind != kind) words.push_back(each);
+    }
+    return words;
+}
+
+TEST(LayoutsPage, GivesEveryTypeAndEachPropertyThatTheReaderTakes) {
+    const Page page = LayoutsPage(kPropertyWords);
+    EXPECT_THAT(page.faults, IsEmpty());
+    for (const std::string_view type : {"UICustom", "UITexture", "UISpriteButton", "UIText", "UIList", "UISkeleton",
+                                        "UIEffect", "UIActionBtn", "UINotePad", "UIFloatPad", "UISliderBar"})
+        EXPECT_THAT(page.text, HasSubstr(fmt::format("\n## {}\n", type)));
+    EXPECT_THAT(page.text, HasSubstr("| `AbsolutePos` | x:0 y:440 | x:0 y:0 |"));
+    EXPECT_THAT(page.text, HasSubstr("| `TextColor` | r=255, g=255, b=255 | r=255, g=255, b=255 |"));
+    EXPECT_THAT(page.text,
+                HasSubstr("## UITexture\n\n| property | value | left out | what it does |\n|---|---|---|---|\n"
+                          "| `Image` | a text | none | the picture that the widget shows"));
+}
+
+// Words are checked against the records, both ways.
+TEST(LayoutsPage, FailsOnAPropertyWithoutWordsAndOnWordsWithoutAProperty) {
+    EXPECT_THAT(LayoutsPage(WordsWithout("Image", "UITexture")).faults,
+                ElementsAre("the property Image of UITexture has no words in tools/reference/layouts_page.cpp"));
+    EXPECT_THAT(LayoutsPage(WordsWithout("AbsolutePos", {})).faults,
+                ElementsAre("the property AbsolutePos of every type has no words in tools/reference/layouts_page.cpp"));
+
+    std::vector<PropertyWords> words(kPropertyWords.begin(), kPropertyWords.end());
+    words.push_back({"Image", "UIText", "a picture"});
+    words.push_back({"RelativePos", {}, "a place"});
+    EXPECT_THAT(
+        LayoutsPage(words).faults,
+        ElementsAre("tools/reference/layouts_page.cpp has words for Image of UIText, which UIText does not have",
+                    "tools/reference/layouts_page.cpp has words for RelativePos, which no type has"));
+}
+
+}  // namespace
+}  // namespace tavimor::test
