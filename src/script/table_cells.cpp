@@ -10,15 +10,6 @@
 
 namespace tavimor {
 
-std::vector<CellRef> WholeRow(std::string_view types) {
-    std::vector<CellRef> cells;
-    for (size_t column = 1; const char type : types) {
-        if (type != '-') cells.push_back(type == 't' ? TextAt(column) : type == 'i' ? IntAt(column) : FloatAt(column));
-        ++column;
-    }
-    return cells;
-}
-
 std::vector<CellRef> DeclaredCells(TableColumnsView table, std::initializer_list<std::string_view> leftOut) {
     std::vector<CellRef> cells;
     for (const ColumnSpec& column : table.columns) {

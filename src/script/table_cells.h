@@ -26,14 +26,9 @@ constexpr CellRef CellAt(Column column) {
     if (column.declared == kString) return {column, CellKind::Text};
     return {column, column.declared == kFloat ? CellKind::Float : CellKind::Int};
 }
-constexpr CellRef IntAt(Column column) { return {column, CellKind::Int}; }
-constexpr CellRef FloatAt(Column column) { return {column, CellKind::Float}; }
-constexpr CellRef TextAt(Column column) { return {column, CellKind::Text}; }
 // The first number of a list; no result when the list is empty.
 constexpr CellRef FirstAt(Column column) { return {column, CellKind::FirstOfList}; }
 
-// The cells from column 1 on, given by a letter each: text, integer, float, or '-' for one that is left out.
-std::vector<CellRef> WholeRow(std::string_view types);
 // Every declared column from column 1 on, in their order, but those named in `leftOut`.
 std::vector<CellRef> DeclaredCells(TableColumnsView table, std::initializer_list<std::string_view> leftOut = {});
 

@@ -219,13 +219,6 @@ Page TablesPage(std::span<const TableDeclaration> tables) {
     std::string text = fmt::format("{}\nThe tables: {}.\n", kIntroduction, fmt::join(contents, ", "));
     for (const auto& [file, declarations] : files) text += writer.Section(file, declarations);
 
-    std::vector<std::string> undeclared;
-    for (const TableFile& file : TableFiles()) {
-        if (std::ranges::none_of(tables, [&](const TableDeclaration& table) { return table.table == file.table; }))
-            undeclared.push_back(fmt::format("`tables/{}.tsv` as table {}", file.name, static_cast<int>(file.table)));
-    }
-    if (!undeclared.empty())
-        text += fmt::format("\nThe library's reading of these is not declared yet: {}.\n", fmt::join(undeclared, ", "));
     return {std::move(text), std::move(writer.faults)};
 }
 
