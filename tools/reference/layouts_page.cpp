@@ -27,9 +27,9 @@ a `<Property Name="NAME" Value="VALUE"/>`, and then the nodes of the widgets in 
 ```
 
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
-property that a node leaves out has the value under "left out"; a property that its type does not have is ignored, as is
-a node of a type not listed here, with all in it. These are the eleven types and the properties that the game reads for
-each.
+property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left
+out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. These
+are the eleven types and the properties that the game reads for each.
 )";
 
 struct Kind {
@@ -94,7 +94,8 @@ constexpr PropertyWords kWords[] = {
     {"PushUp", {}, "True is PushAlignment Up and False is Down, as older files give it"},
     {"PushAlignment",
      {},
-     "where the lines rest: Down hangs the first line from the top edge, Up rests the last line on the bottom edge"},
+     "where the lines rest: Down hangs the first line from the top edge, Up rests the last line on the bottom edge, "
+     "Center puts the middle of the lines at the middle of the pad"},
     {"TextAlignment", {}, "where each line sits across the pad: left, in the centre or right"},
     {"FloatSpeed", {}, "how fast the notes float from right to left, in points a second"},
     {"CapImage", {}, "the picture of the bar, shown as far as the progress goes"},

@@ -21,9 +21,10 @@ a row. Column 0 holds a row's id. These are the columns that the library reads, 
 script functions that hand them to scripts or act on them for scripts, as [the Lua reference](lua_reference.md) lists
 them. The library reads a column by its position; it reads one by its name only where its meaning says so. A cell of
 a column that the library reads as a number and the file types `STRING` reads as 0, and one that it reads as a text
-and the file types `INT` or `FLOAT` reads as ""; `INT` and `FLOAT` convert into each other. A row that ends early
-reads 0 or "" in the cells that it lacks. The columns that a table lists nothing for are the scripts' own: any name and
-type will do there.
+and the file types `INT` or `FLOAT` reads as ""; `INT` and `FLOAT` convert into each other. The packer refuses such a
+column, a table without a line of types, and a row with fewer cells than the line of types gives. A table that stops
+before a column that the library reads packs, after a line that names the column, and the library then reads 0 or ""
+in it on every row. The columns that a table lists nothing for are the scripts' own: any name and type will do there.
 
 Under each table are its first two lines, ready to be copied into a new file: every column up to the last that the
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
