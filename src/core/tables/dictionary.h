@@ -20,8 +20,8 @@ inline constexpr TableColumns kMessageBoxes{
     "by the key in column 1, at start-up",
     {
         {1, "key", kString, "the key that scripts ask for the box by", "GetMassageBoxDataByDic"},
-        {2, "text", kString, "a text, and one of the tips, which are the texts of all rows",
-         "GetMassageBoxDataByDic, GetMassageTipsByIndex"},
+        {2, "text", kString, "a text; the tips are the distinct texts of this column over all rows, in byte order",
+         "GetMassageBoxDataByDic, GetMassageTipsNum, GetMassageTipsByIndex"},
         {3, "number3", kInt, "a number for the scripts", "GetMassageBoxDataByDic"},
         {4, "text4", kString, "a text for the scripts", "GetMassageBoxDataByDic"},
         {5, "text5", kString, "a text for the scripts", "GetMassageBoxDataByDic"},

@@ -14,7 +14,9 @@ inline constexpr TableColumns kWindows{
         {3, "script", kString,
          "its script in scripts/, without \".lua\", and the prefix of the script's functions, such as Main_Init"},
         {4, "zOrder", kInt, "its depth: a window of a higher one stands in front and takes touches first"},
-        {5, "group", kInt, "its group: showing a window closes the shown windows of its group; -1 for none"},
+        {5, "group", kInt,
+         "its group: showing a window runs the _OnClose function of the shown windows of its group, which it does "
+         "not hide itself; -1 for none"},
         {6, "exclusiveLevel", kInt, "its exclusive level: above 0, it keeps touches from the windows of lower levels"},
         {7, "music", kString, "a sound file of files/ that starts when it shows; empty keeps what is playing"},
         {8, "freeOnShow", kInt,
