@@ -9,8 +9,11 @@ inline constexpr TableColumns kStrings{
     "by the key in column 1, at start-up",
     {
         {1, "key", kString, "the key that scripts ask for the text by", "GetStrByDic, GetAnalyseStrByDic"},
-        {2, "text", kString, "the text; \\n in it is a line break where a script asks for marks",
-         "GetStrByDic, GetAnalyseStrByDic"},
+        {2, "text", kString,
+         "the text; \\n in it is a line break where a script asks for marks. The library asks for some keys itself: "
+         "\"Clearance\", \"qungen\", \"wugen\", \"shugen\" and \"weigen\" for the places of daily quests, and "
+         "\"PhonecardTemplateID\" for the card whose chips the chip list shows first (523 without it)",
+         "GetStrByDic, GetAnalyseStrByDic, GetTaskInfo, GetPlunderChipInfo, GetPlunderChipInfoByForce"},
     }};
 
 // Table::MessageBoxes: boxes that scripts show, found by key. Of several rows with one key, the first counts. Only
