@@ -24,7 +24,7 @@ inline constexpr TableColumns kPlunderChips{
          "how many chips compose the card: a chip with that many is ready to compose, and listed before those that "
          "are not; before the other ready ones where its lit count reaches that number divided by the server's "
          "plunder divisor",
-         "GetChipInfo, GetPlunderChipComposeCount"},
+         "GetChipInfo, GetPlunderChipComposeCount, GetPlunderChipInfo, GetPlunderChipInfoByForce"},
     }};
 
 // Table::ChipProtection: only the scripts give these cells a meaning.

@@ -9,8 +9,11 @@ inline constexpr TableColumns kStrings{
     "by the key in column 1, at start-up",
     {
         {1, "key", kString, "the key that scripts ask for the text by", "GetStrByDic, GetAnalyseStrByDic"},
-        {2, "text", kString, "the text; \\n in it is a line break where a script asks for marks",
-         "GetStrByDic, GetAnalyseStrByDic"},
+        {2, "text", kString,
+         "the text; \\n in it is a line break where a script asks for marks. The library asks for some keys itself: "
+         "\"Clearance\", \"qungen\", \"wugen\", \"shugen\" and \"weigen\" for the places of daily quests, and "
+         "\"PhonecardTemplateID\" for the card whose chips the chip list shows first (523 without it)",
+         "GetStrByDic, GetAnalyseStrByDic, GetTaskInfo, GetPlunderChipInfo, GetPlunderChipInfoByForce"},
     }};
 
 // Table::MessageBoxes: boxes that scripts show, found by key. Of several rows with one key, the first counts. Only
@@ -20,8 +23,8 @@ inline constexpr TableColumns kMessageBoxes{
     "by the key in column 1, at start-up",
     {
         {1, "key", kString, "the key that scripts ask for the box by", "GetMassageBoxDataByDic"},
-        {2, "text", kString, "a text, and one of the tips, which are the texts of all rows",
-         "GetMassageBoxDataByDic, GetMassageTipsByIndex"},
+        {2, "text", kString, "a text; the tips are the distinct texts of this column over all rows, in byte order",
+         "GetMassageBoxDataByDic, GetMassageTipsNum, GetMassageTipsByIndex"},
         {3, "number3", kInt, "a number for the scripts", "GetMassageBoxDataByDic"},
         {4, "text4", kString, "a text for the scripts", "GetMassageBoxDataByDic"},
         {5, "text5", kString, "a text for the scripts", "GetMassageBoxDataByDic"},

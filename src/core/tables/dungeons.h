@@ -30,7 +30,8 @@ inline constexpr TableColumns kDungeonNodes{
 
 // Table::Dungeons: the story dungeons, each with its normal and elite nodes.
 inline constexpr TableColumns kDungeons{
-    "by id, on each call; in file order for GetFBIDByIndex, which gives row positions",
+    "by id, on each call; in file order for GetFBIDByIndex, which gives row positions; GetTableData_Instance_Count "
+    "counts them",
     {
         {0, "id", kInt, "the dungeon's id"},
         {1, "name", kString, "the dungeon's name, which starts a daily quest's place", "GetTaskInfo"},

@@ -31,16 +31,23 @@ inline constexpr TableColumns kEquipment{
          "the star level: after the worn pieces the bag shows the higher first, and the sale list the lower; a "
          "quest may ask for pieces of one star level; among a node's drops the higher comes first",
          "GetEquipInfoById(star_level), GetEquipInfo(star_level), GetEquipInfoByUniqueId(star_level), "
-         "GetEquipChipInfoCountById, GetEquipSaleOrderInfo, GetDropByFBNodeID"},
+         "GetEquipChipInfoCountById, GetEquipSaleOrderInfo, GetDropByFBNodeID, GetTaskInfo, GetTaskUnRewardedNum, "
+         "IsAnyTaskObtainable"},
         {9, "attributeIds", kString,
          "the ids of the attributes that the piece adds to its wearer's, a list; ids outside 0 to 9 add nothing",
-         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type)"},
+         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type), "
+         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
+         "GetHeroAttrByBreach, GetValueUseEquip"},
         {10, "attributeBases", kString, "the value that the piece adds to each attribute at level 1, a list",
-         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type)"},
+         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type), "
+         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
+         "GetHeroAttrByBreach, GetValueUseEquip"},
         {11, "attributeGrowths", kString,
          "what each level above 1 adds to each attribute, a list; a quest that asks for a growth compares its "
          "figure with the number that the text starts with",
-         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type)"},
+         "GetEquipInfoById(attr_type), GetEquipInfo(attr_type), GetEquipInfoByUniqueId(attr_type), "
+         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
+         "GetHeroAttrByBreach, GetValueUseEquip, GetTaskInfo, GetTaskUnRewardedNum, IsAnyTaskObtainable"},
         {12, "equip_base_money", kInt, "the base money, for the scripts",
          "GetEquipInfoById(equip_base_money), GetEquipInfo(equip_base_money), "
          "GetEquipInfoByUniqueId(equip_base_money)"},

@@ -22,8 +22,11 @@ inline constexpr TableColumns kGems{
         {6, "attributeIds", kString,
          "the ids of the attributes that the gem adds to the wearer's of its piece, a list; ids outside 0 to 9 add "
          "nothing",
-         "GetStoneInfo(attr_type)"},
-        {7, "attributeValues", kString, "what the gem adds to each attribute, a list", "GetStoneInfo(attr_type)"},
+         "GetStoneInfo(attr_type), GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
+         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetValueUseEquip"},
+        {7, "attributeValues", kString, "what the gem adds to each attribute, a list",
+         "GetStoneInfo(attr_type), GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
+         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetValueUseEquip"},
         {8, "stone_composeToId", kInt, "the id of the gem that this one composes into",
          "GetStoneInfo(stone_composeToId)"},
         {9, "stone_composeCost", kInt, "what composing the gem costs", "GetStoneInfo(stone_composeCost)"},

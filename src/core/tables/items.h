@@ -24,7 +24,7 @@ inline constexpr TableColumns kItems{
          "GetItemUseInfoByTemplateId(expend_subType)"},
         {6, "sortOrder", kInt,
          "the bag's order: the lower first, then the lower item id, then the larger stack; items without a row last",
-         "GetItemDiplayInfoBy_IDinBag"},
+         "GetItemDiplayInfoBy_IDinBag, GetExpendId, GetExpendInfoByType"},
         {7, "category", kInt, "1 marks an item that GetExpendTypeCount counts",
          "GetItemDiplayInfoBy_IDinBag, GetExpendTypeCount"},
         {8, "gain_cards", kString, "the cards that the item gives, a text for the scripts",

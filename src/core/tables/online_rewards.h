@@ -13,8 +13,8 @@ inline constexpr TableColumns kOnlineRewards{
          "GetTableData_OnlineCards(CoolDown), GetOnlineRewardCoolDown, GetOnlineRewardTimes, "
          "GetOnlineRewardRealMinute, GetOnlineRewardCouldGet"},
         {2, "Type", kInt,
-         "the kind: 0, the first reward is due at once; 1, after an interval; another kind counts no rewards taken "
-         "and is never due",
+         "the kind: 0, the first reward is due at once; 1, after an interval; another kind counts no rewards taken, "
+         "and GetOnlineRewardCouldGet gives nothing for it",
          "GetTableData_OnlineCards(Type), GetOnlineRewardRealMinute, GetOnlineRewardCouldGet"},
         {3, "Times", kInt, "how many rewards the line gives, added up by GetOnlineRewardMaxTimes",
          "GetTableData_OnlineCards(Times), GetOnlineRewardMaxTimes"},

@@ -8,7 +8,8 @@ namespace tavimor {
 // type is that of the last of these that it has: diamonds 0, gold 1, rewardList2 2, rewardCards 3, rewardItems 4,
 // rewardList6 6.
 inline constexpr TableColumns kQuests{
-    "by id, on each call; the counts of quests look up the ids from 0 to one less than the number of rows",
+    "by id, on each call; the counts of quests look up the ids from 0 to one less than the number of rows; "
+    "GetTaskNum counts them",
     {
         {0, "id", kInt, "the quest's id, 0 to 1499"},
         {1, "taskType", kInt,
