@@ -36,7 +36,7 @@ inline constexpr TableColumns kCards{
         {12, "quality", kInt,
          "its star quality: copied into a card as it arrives, and the order of chips, drops and combo partners",
          "GetTableData_Card(quality), GetTabCardInfoByMapIndex(quality), GetMapCardInfoByMapIndex(quality), "
-         "GetMapCardsByForce, GetInviteFriendPrizeImage, GetDropByFBNodeID, OnCardQualityUp"},
+         "GetMapCardsByForce, GetInviteFriendPrizeImage, GetDropByFBNodeID, OnCardQualityUp, GetHeroSkillInfo(ids)"},
         {13, "max_quality", kInt, "its highest star quality", "GetTableData_Card(max_quality)"},
         {14, "attributeFactor", kFloat, "the factor on its hp, attack, defence and magic defence"},
         {15, "max_breach", kInt, "its highest breach stage", "GetTableData_Card(max_breach)"},
@@ -50,7 +50,8 @@ inline constexpr TableColumns kCards{
         {20, "exp_type", kInt,
          "its experience type, 1 to 4: the column of cardlevelup that its levels cost; any other "
          "cannot level",
-         "GetTableData_Card(exp_type), GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax"},
+         "GetTableData_Card(exp_type), GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel, "
+         "OnCardLevelUp"},
         {21, "decompose_credit", kInt, "the credit that decomposing it gives", "GetTableData_Card(decompose_credit)"},
         {22, "effect_id", kInt, "its effect", "GetTableData_Card(effect_id)"},
         {23, "terrain_id", kString, "its terrains", "GetTableData_Card(terrain_id)"},
@@ -69,10 +70,12 @@ inline constexpr TableColumns kCards{
         {31, "leader_skill_rate", kString, "the rates of its captain skills", "GetTableData_Card(leader_skill_rate)"},
         {32, "combin_skill_id", kInt,
          "its combo id, which combo skills list among their members, and its row of hero_inskill_ready",
-         "GetTableData_Card(combin_skill_id), GetInSkillReadyInfoById, CardIsSameComboSkillIdWithTeam"},
+         "GetTableData_Card(combin_skill_id), GetInSkillReadyInfoById, CardIsSameComboSkillIdWithTeam, "
+         "GetHeroSkillCount, GetHeroSkillInfo, GetHeroComboSkillColorByIndex"},
         {33, "max_level", kString,
          "its highest level per breach stage; a card whose list is empty has no values for GetTableData_Card",
-         "GetTableData_Card(max_level), GetMaxLevelByBreakPoint"},
+         "GetTableData_Card(max_level), GetMaxLevelByBreakPoint, GetHeroBaseInfo(max_level), GetFriendHeroBaseInfo, "
+         "GetHeroCanUpgradeMax"},
         {34, "hpbase", kFloat, "its hp at level 1", "GetTableData_Card(hpbase), GetTableData_CardInfo"},
         {35, "attackbase", kFloat, "its attack at level 1", "GetTableData_Card(attackbase), GetTableData_CardInfo"},
         {36, "hpadd_levelup", kFloat, "the hp that it gains per level above 1", "GetTableData_Card(hpadd_levelup)"},
@@ -171,18 +174,21 @@ inline constexpr TableColumns kCardLevels{
     {
         {0, "id", kInt, "the level"},
         {1, "credit1", kInt, "the credit that the next level costs a card of experience type 1",
-         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax"},
+         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
         {2, "credit2", kInt, "the same for experience type 2",
-         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax"},
+         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
         {3, "credit3", kInt, "the same for experience type 3",
-         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax"},
+         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
         {4, "credit4", kInt, "the same for experience type 4",
-         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax"},
+         "GetTableData_CardLevelUp, GetHeroUpgradeNeedCredit, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
         {5, "points1", kInt, "the attribute points that the next level gives a card of experience type 1",
-         "GetTableData_CardLevelUp, GetHeroCanUpgradeMax"},
-        {6, "points2", kInt, "the same for experience type 2", "GetTableData_CardLevelUp, GetHeroCanUpgradeMax"},
-        {7, "points3", kInt, "the same for experience type 3", "GetTableData_CardLevelUp, GetHeroCanUpgradeMax"},
-        {8, "points4", kInt, "the same for experience type 4", "GetTableData_CardLevelUp, GetHeroCanUpgradeMax"},
+         "GetTableData_CardLevelUp, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
+        {6, "points2", kInt, "the same for experience type 2",
+         "GetTableData_CardLevelUp, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
+        {7, "points3", kInt, "the same for experience type 3",
+         "GetTableData_CardLevelUp, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
+        {8, "points4", kInt, "the same for experience type 4",
+         "GetTableData_CardLevelUp, GetHeroCanUpgradeMax, GetHeroUpgradeSpecialLevel"},
     }};
 
 // Table::CardFightStands: a number for the scripts.
