@@ -15,7 +15,8 @@ inline constexpr TableColumns kCards{
         {0, "id", kInt, "the template id, which owned cards, chips, drops and prizes name",
          "GetTableData_Card(id), GetMapCardInfoByMapIndex(id)"},
         {1, "name", kString, "the card's name; \"0\" marks a placeholder that the card book leaves out",
-         "GetTableData_Card(name), GetTableData_Monster, GetOpenBoxInfo, GetDropByFBNodeID"},
+         "GetTableData_Card(name), GetTableData_Monster, GetOpenBoxInfo, GetDropByFBNodeID, GetTabCardCount, "
+         "GetTabCardInfoByMapIndex"},
         {2, "desc", kString, "its description", "GetTableData_Card(desc)"},
         {3, "headicon_coord", kString,
          "its head icon, shown for it in lists, drops and friends' and nearby players' cards",
