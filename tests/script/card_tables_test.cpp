@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <string>
+
 #include "core/tables/cards.h"
 #include "core/tables/monsters.h"
 #include "core/tables/posts.h"
@@ -45,20 +49,10 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
     SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
-    SetTable(Table::Monsters, {{40, {{kMonsters["cardId"], kOwl}}}, {41, {{kMonsters["cardId"], 99}}}});
-    SetTable(Table::CaptainSkillBonuses, {{12,
-                                           {{kCaptainSkillBonuses["Name"], "Lead"},
-                                            {kCaptainSkillBonuses["AttributeType"], "2|5"},
-                                            {kCaptainSkillBonuses["szAttributeFactor0"], ""},
-                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
-    SetTable(Table::ActiveSkills, {{8,
-                                    {{kActiveSkills["skill_Type"], 4},
-                                     {kActiveSkills["name"], "Cut"},
-                                     {kActiveSkills["level_limit"], 9},
-                                     {kActiveSkills["skill_AttackType"], 2},
-                                     {kActiveSkills["skill_DamageModify"], 1.5},
-                                     {kActiveSkills["skill_EnmityModify"], 0.25},
-                                     {kActiveSkills["skill_DescBak"], "old"}}}});
+    // By position, so that a column declared in the wrong place fails.
+    SetTable(Table::Monsters, {{40, {{2, kOwl}}}, {41, {{2, 99}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{1, "Lead"}, {4, "2|5"}, {5, ""}, {10, 3}}}});
+    SetTable(Table::ActiveSkills, {{8, {{1, 4}, {2, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
     ExpectCalls({
         {"Global:GetTableData_CardLevelUp(5, 2), Global:GetTableData_CardLevelUp(5, 6)", "100 3"},
         {"Global:GetTableData_CardLevelUp(6, 2)", ""},
@@ -74,6 +68,100 @@ TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
         {"Global:GetTableData_ProfSkill(8, 'skill_DamageModify'), Global:GetTableData_ProfSkill(8, 'skill_DescBak')",
          "1.5 old"},
         {"Global:GetTableData_ProfSkill(8, 'skill_EnmityModify'), Global:GetTableData_ProfSkill(9, 'name')", "0.25"},
+    });
+}
+
+// A row written by the positions of the card table's layout, each cell its own value: a key whose column is declared
+// in the wrong place, or read as the wrong type, gives another value.
+TEST_F(CardTables, EveryKeyOfTheCardTableReadsItsOwnColumn) {
+    enum Kind { kNumber, kFraction, kText, kList };
+    struct Key {
+        const char* name;
+        int column;
+        Kind kind;
+    };
+    static constexpr Key kKeys[] = {
+        {"name", 1, kText},
+        {"desc", 2, kText},
+        {"headicon_coord", 3, kText},
+        {"thinbody_img", 4, kText},
+        {"halfbody_img", 5, kText},
+        {"fullbody_img", 6, kText},
+        {"prof_icon", 7, kText},
+        {"smallcardframe", 8, kText},
+        {"bigcardframe", 9, kText},
+        {"force", 10, kNumber},
+        {"gain_source", 11, kText},
+        {"quality", 12, kNumber},
+        {"max_quality", 13, kNumber},
+        {"max_breach", 15, kNumber},
+        {"army_id", 16, kNumber},
+        {"prof", 17, kText},
+        {"prof_id", 18, kNumber},
+        {"need_forage", 19, kNumber},
+        {"exp_type", 20, kNumber},
+        {"decompose_credit", 21, kNumber},
+        {"effect_id", 22, kNumber},
+        {"terrain_id", 23, kText},
+        {"general_skill", 24, kText},
+        {"general_skill_rate", 25, kText},
+        {"prof_skill", 26, kList},
+        {"prof_skill_rate", 27, kText},
+        {"hero_skill", 28, kList},
+        {"hero_skill_rate", 29, kText},
+        {"leader_skill", 30, kList},
+        {"leader_skill_rate", 31, kText},
+        {"combin_skill_id", 32, kNumber},
+        {"max_level", 33, kList},
+        {"hpbase", 34, kFraction},
+        {"attackbase", 35, kFraction},
+        {"hpadd_levelup", 36, kFraction},
+        {"attackadd_levelup", 37, kFraction},
+        {"defendbase", 38, kFraction},
+        {"magic_defendbase", 40, kFraction},
+        {"byphysical_damage_revise", 44, kFraction},
+        {"bymagic_damage_revise", 45, kFraction},
+        {"curebase", 46, kNumber},
+        {"cure_revise", 47, kNumber},
+        {"hitbase", 48, kNumber},
+        {"dodgebase", 49, kNumber},
+        {"celertiybase", 50, kFraction},
+        {"criticalbase", 52, kNumber},
+        {"prof_modulus", 53, kFraction},
+        {"physical_modulus", 54, kFraction},
+        {"force_modulus", 55, kFraction},
+        {"intelligence_modulus", 56, kFraction},
+        {"celerity2hit_modulus", 57, kFraction},
+        {"celerity2dodge_modulus", 58, kFraction},
+        {"celerity2speed_modulus", 59, kFraction},
+        {"celerity2critical_modulus", 60, kFraction},
+        {"shortname", 65, kText},
+        {"canDecompose", 66, kNumber},
+        {"cardgrade", 68, kNumber},
+        {"cardtype", 69, kNumber},
+        {"annmial_id", 72, kNumber},
+    };
+    // A list's first entry and a number are 1000 more than the column, a fraction half more than it.
+    const auto expected = [](const Key& key) {
+        if (key.kind == kText) return "c" + std::to_string(key.column);
+        return key.kind == kFraction ? std::to_string(key.column) + ".5" : std::to_string(1000 + key.column);
+    };
+    Record card{5, {{71, "1071|7"}}};
+    for (const Key& key : kKeys) {
+        const std::string value = expected(key);
+        if (key.kind == kText) card.cells.emplace_back(key.column, value.c_str());
+        if (key.kind == kNumber) card.cells.emplace_back(key.column, 1000 + key.column);
+        if (key.kind == kFraction) card.cells.emplace_back(key.column, key.column + 0.5);
+        if (key.kind == kList) card.cells.emplace_back(key.column, (value + "|7").c_str());
+    }
+    SetTable(Table::Cards, {card});
+    for (const Key& key : kKeys)
+        EXPECT_EQ(Call(fmt::format("Global:GetTableData_Card(5, '{}')", key.name)), expected(key)) << key.name;
+    // Profession 1018 has no attack; the others round half up.
+    ExpectCalls({
+        {"Global:GetTableData_Card(5, 'id'), Global:GetCardSoulByBreakPoint(5, 2)", "5 7"},
+        {"Global:GetTableData_CardInfo(5)", "35 0 39 41 51"},
+        {"Global:GetMaxLevelByBreakPoint(5, 1)", "1033"},
     });
 }
 
