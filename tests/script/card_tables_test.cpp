@@ -2,10 +2,6 @@
 
 #include <string>
 
-#include "core/tables/cards.h"
-#include "core/tables/monsters.h"
-#include "core/tables/posts.h"
-#include "core/tables/skills.h"
 #include "player/friends.h"
 #include "player/nearby.h"
 #include "player/user_data.h"
@@ -21,10 +17,8 @@ using CardTables = CardTest;
 
 TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
     Own({{.templateId = kFox}});
-    SetTable(Table::Cards, {{0, {{kCards["max_level"], "5"}}},
-                            {1, {{kCards["max_level"], "80|90"}, {kCards["hero_skill"], "1205|1206"}}},
-                            {2, {{kCards["name"], "Unused"}}}});
-    SetTable(Table::Suits, {{3, {{kSuits["itemId"], "11|-1|12"}, {kSuits["itemCount"], "1|2|3"}}}});
+    SetTable(Table::Cards, {{0, {{33, "5"}}}, {1, {{33, "80|90"}, {28, "1205|1206"}}}, {2, {{1, "Unused"}}}});
+    SetTable(Table::Suits, {{3, {{1, "11|-1|12"}, {2, "1|2|3"}}}});
     Player<Friends>().askList.Replace({{}, {.card = {.templateId = 1, .breakPoint = 2}}});
     ExpectCalls({
         {"Global:GetTableData_Card(1, 'max_level'), Global:GetHeroSkillCount(1, 'hero_skill')", "80 1205"},
@@ -47,7 +41,7 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
 }
 
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
-    SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
+    SetTable(Table::Cards, {{kOwl, {{1, "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
     // By position, so that a column declared in the wrong place fails.
     SetTable(Table::Monsters, {{40, {{2, kOwl}}}, {41, {{2, 99}}}});
@@ -182,38 +176,20 @@ TEST_F(CardTables, WholeRowGettersGiveTheirCellsInColumnOrder) {
 }
 
 TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
-    const auto card = [](int id, int comboId, int quality) {
-        return Record{id, {{kCards["combin_skill_id"], comboId}, {kCards["quality"], quality}}};
-    };
+    const auto card = [](int id, int comboId, int quality) { return Record{id, {{32, comboId}, {12, quality}}}; };
     SetTable(Table::Cards, {card(1, 7, 4), card(2, 8, 3), card(3, 8, 7), card(4, 8, 6), card(5, 9, 2), card(6, 9, 3)});
-    SetTable(Table::ComboSkills,
-             {{0, {{kComboSkills["members"], "9|7|7|8"}, {kComboSkills["candidates"], "1|2|3|4|5|6|99"}}}});
+    SetTable(Table::ComboSkills, {{0, {{16, "9|7|7|8"}, {19, "1|2|3|4|5|6|99"}}}});
     EXPECT_EQ(Call("Global:GetHeroSkillInfo(1, 'combo_skill', 0, 'ids')"), "1 6 4");
 }
 
-// The kind chooses the table, and a key of another kind gives nothing.
+// The kind chooses the table, and a key of another kind gives nothing. The rows are written by position.
 TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
-    SetTable(Table::Cards, {{1,
-                             {{kCards["prof_skill"], "8"},
-                              {kCards["hero_skill"], "5"},
-                              {kCards["leader_skill"], "12"},
-                              {kCards["combin_skill_id"], 7}}},
-                            {2, {{kCards["prof_skill"], "9"}, {kCards["leader_skill"], "13"}}}});
-    SetTable(Table::ActiveSkills, {{8, {{kActiveSkills["name"], "Cut"}, {kActiveSkills["desc"], "Slash"}}}});
-    SetTable(Table::GeneralSkills, {{5, {{kGeneralSkills["name"], "Roar"}, {kGeneralSkills["desc"], "Loud"}}}});
-    SetTable(Table::CaptainSkillBonuses, {{12,
-                                           {{kCaptainSkillBonuses["Name"], "Lead"},
-                                            {kCaptainSkillBonuses["Describe"], "Front"},
-                                            {kCaptainSkillBonuses["szAttributeFactor0"], "30|40"},
-                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
-    SetTable(Table::ComboSkills, {{0,
-                                   {{kComboSkills["name"], "Pair"},
-                                    {kComboSkills["desc"], "Two"},
-                                    {kComboSkills["condition"], "both"},
-                                    {kComboSkills["members"], "7"},
-                                    {kComboSkills["shortname"], "P"},
-                                    {kComboSkills["candidates"], "1"},
-                                    {kComboSkills["combo_skill_Image"], "pair.png"}}}});
+    SetTable(Table::Cards, {{1, {{26, "8"}, {28, "5"}, {30, "12"}, {32, 7}}}, {2, {{26, "9"}, {30, "13"}}}});
+    SetTable(Table::ActiveSkills, {{8, {{2, "Cut"}, {3, "Slash"}}}});
+    SetTable(Table::GeneralSkills, {{5, {{1, "Roar"}, {2, "Loud"}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{1, "Lead"}, {2, "Front"}, {5, "30|40"}, {10, 3}}}});
+    SetTable(Table::ComboSkills,
+             {{0, {{1, "Pair"}, {2, "Two"}, {14, "both"}, {16, "7"}, {18, "P"}, {19, "1"}, {20, "pair.png"}}}});
     RunChunk(R"(function skill(kind, key, templateId)
         return Global:GetHeroSkillInfo(templateId or 1, kind, 0, key)
     end)");
@@ -239,12 +215,7 @@ TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
 
 TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
     const auto card = [](int id, const char* name, int force) {
-        return Record{id,
-                      {{kCards["name"], name},
-                       {kCards["shortname"], name},
-                       {kCards["headicon_coord"], "head.png"},
-                       {kCards["force"], force},
-                       {kCards["quality"], 4}}};
+        return Record{id, {{1, name}, {65, name}, {3, "head.png"}, {10, force}, {12, 4}}};
     };
     SetTable(Table::Cards, {card(10, "0", 1), card(11, "Fox", 2), card(12, "0", 1), card(13, "Owl", 2)});
     SetTableText(Table::CardBook, "##id\tcardsID\nINT\tINT\n5\t13\n6\t99\n");
