@@ -16,12 +16,23 @@ inline constexpr TableColumns kPosts{
          "GetPostNowInfo, GetPostBaseInfo"},
         {7, "number7", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
         {9, "number9", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
-        {10, "hpBonus", kFloat, "the bonus to a card's HP", "GetPostNowInfo, GetPostBaseInfo"},
+        {10, "hpBonus", kFloat, "the bonus to a card's HP",
+         "GetPostNowInfo, GetPostBaseInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, "
+         "GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetHeroAttrByBreach, "
+         "GetHeroAttrByQualityUp, GetValueUseEquip"},
         {11, "physicalAttackBonus", kFloat, "the bonus to a physical attacker's attack",
-         "GetPostNowInfo, GetPostBaseInfo"},
-        {12, "magicAttackBonus", kFloat, "the bonus to a magic attacker's attack"},
-        {13, "defenseBonus", kFloat, "the bonus to a card's defence", "GetPostNowInfo, GetPostBaseInfo"},
-        {14, "magicDefenseBonus", kFloat, "the bonus to a card's magic defence"},
+         "GetPostNowInfo, GetPostBaseInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, "
+         "GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetHeroAttrByBreach, "
+         "GetHeroAttrByQualityUp, GetValueUseEquip"},
+        {12, "magicAttackBonus", kFloat, "the bonus to a magic attacker's attack",
+         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
+         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+        {13, "defenseBonus", kFloat, "the bonus to a card's defence",
+         "GetPostNowInfo, GetPostBaseInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, "
+         "GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetValueUseEquip"},
+        {14, "magicDefenseBonus", kFloat, "the bonus to a card's magic defence",
+         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
+         "GetHeroAttrByUpgrade, GetValueUseEquip"},
         {15, "number15", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
     }};
 
