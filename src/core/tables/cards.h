@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/attribute_functions.h"
 #include "resources/table_columns.h"
 
 namespace tavimor {
@@ -40,17 +41,14 @@ inline constexpr TableColumns kCards{
          "GetMapCardsByForce, GetInviteFriendPrizeImage, GetDropByFBNodeID, OnCardQualityUp, GetHeroSkillInfo(ids)"},
         {13, "max_quality", kInt, "its highest star quality", "GetTableData_Card(max_quality)"},
         {14, "attributeFactor", kFloat, "the factor on its hp, attack, defence and magic defence",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kHpAndAttackFunctions},
         {15, "max_breach", kInt, "its highest breach stage", "GetTableData_Card(max_breach)"},
         {16, "army_id", kInt, "its army", "GetTableData_Card(army_id)"},
         {17, "prof", kString, "its profession's name", "GetTableData_Card(prof)"},
         {18, "prof_id", kInt,
          "its profession, the id of its row of profparam: 0 to 5 attack with force points, 6 to 9 with intelligence "
          "points, any other has no attack",
-         "GetTableData_Card(prof_id), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
-         "GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(prof_id), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
         {19, "need_forage", kInt, "the forage that it needs", "GetTableData_Card(need_forage)"},
         {20, "exp_type", kInt,
          "its experience type, 1 to 4: the column of cardlevelup that its levels cost; any other "
@@ -82,51 +80,31 @@ inline constexpr TableColumns kCards{
          "GetTableData_Card(max_level), GetMaxLevelByBreakPoint, GetHeroBaseInfo(max_level), GetFriendHeroBaseInfo, "
          "GetHeroCanUpgradeMax, GetHeroAttrByUpgrade"},
         {34, "hpbase", kFloat, "its hp at level 1",
-         "GetTableData_Card(hpbase), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
-         "GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(hpbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
         {35, "attackbase", kFloat, "its attack at level 1",
-         "GetTableData_Card(attackbase), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, "
-         "GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(attackbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
         {36, "hpadd_levelup", kFloat, "the hp that it gains per level above 1",
-         "GetTableData_Card(hpadd_levelup), GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, "
-         "GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetHeroAttrByBreach, "
-         "GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(hpadd_levelup), ", kHpAndAttackFunctions>},
         {37, "attackadd_levelup", kFloat, "the attack that it gains per level above 1",
-         "GetTableData_Card(attackadd_levelup), GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, "
-         "GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetHeroAttrByBreach, "
-         "GetHeroAttrByQualityUp, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(attackadd_levelup), ", kHpAndAttackFunctions>},
         {38, "defendbase", kFloat, "its defence at level 1",
-         "GetTableData_Card(defendbase), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetValueUseEquip"},
-        {39, "defenseGrowth", kFloat, "the defence that it gains per level above 1",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(defendbase), GetTableData_CardInfo, ", kDefenseFunctions>},
+        {39, "defenseGrowth", kFloat, "the defence that it gains per level above 1", kDefenseFunctions},
         {40, "magic_defendbase", kFloat, "its magic defence at level 1",
-         "GetTableData_Card(magic_defendbase), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, GetHeroAttrByUpgrade, GetValueUseEquip"},
-        {41, "magicDefenseGrowth", kFloat, "the magic defence that it gains per level above 1",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetValueUseEquip"},
+         kJoined<"GetTableData_Card(magic_defendbase), GetTableData_CardInfo, ", kDefenseFunctions>},
+        {41, "magicDefenseGrowth", kFloat, "the magic defence that it gains per level above 1", kDefenseFunctions},
         {44, "byphysical_damage_revise", kFloat, "the factor on the physical damage that it takes",
          "GetTableData_Card(byphysical_damage_revise)"},
         {45, "bymagic_damage_revise", kFloat, "the factor on the magic damage that it takes",
          "GetTableData_Card(bymagic_damage_revise)"},
         {46, "curebase", kInt, "its base healing", "GetTableData_Card(curebase)"},
         {47, "cure_revise", kInt, "its healing factor", "GetTableData_Card(cure_revise)"},
-        {48, "hitbase", kInt, "its hit rate",
-         "GetTableData_Card(hitbase), GetHeroBaseInfo, GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, GetValueUseEquip"},
-        {49, "dodgebase", kInt, "its dodge rate",
-         "GetTableData_Card(dodgebase), GetHeroBaseInfo, GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, GetValueUseEquip"},
+        {48, "hitbase", kInt, "its hit rate", kJoined<"GetTableData_Card(hitbase), ", kRateFunctions>},
+        {49, "dodgebase", kInt, "its dodge rate", kJoined<"GetTableData_Card(dodgebase), ", kRateFunctions>},
         {50, "celertiybase", kFloat, "its celerity at level 1",
-         "GetTableData_Card(celertiybase), GetTableData_CardInfo, GetHeroBaseInfo, GetHeroBaseInfo_Inherit, "
-         "GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, GetValueUseEquip"},
-        {51, "celerityGrowth", kFloat, "the celerity that it gains per level above 1",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, GetValueUseEquip"},
-        {52, "criticalbase", kInt, "its critical rate",
-         "GetTableData_Card(criticalbase), GetHeroBaseInfo, GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, "
-         "GetValueUseEquip"},
+         kJoined<"GetTableData_Card(celertiybase), GetTableData_CardInfo, ", kCelerityFunctions>},
+        {51, "celerityGrowth", kFloat, "the celerity that it gains per level above 1", kCelerityFunctions},
+        {52, "criticalbase", kInt, "its critical rate", kJoined<"GetTableData_Card(criticalbase), ", kRateFunctions>},
         {53, "prof_modulus", kFloat, "the factor on its defence as its quality rises",
          "GetTableData_Card(prof_modulus)"},
         {54, "physical_modulus", kFloat, "its factor for physical points", "GetTableData_Card(physical_modulus)"},
@@ -188,23 +166,14 @@ inline constexpr TableColumns kProfessions{
     "by the profession id in column 0, which a card's prof_id names, on each calculation",
     {
         {0, "id", kInt, "the profession id"},
-        {8, "hpPerPoint", kFloat, "the hp of a physical point",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
+        {8, "hpPerPoint", kFloat, "the hp of a physical point", kHpAndAttackFunctions},
         {9, "physicalAttackPerPoint", kFloat, "the attack of a force point, for professions 0 to 5",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
-        {10, "defensePerPoint", kFloat, "the defence of a force point",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetValueUseEquip"},
+         kHpAndAttackFunctions},
+        {10, "defensePerPoint", kFloat, "the defence of a force point", kDefenseFunctions},
         {11, "magicAttackPerPoint", kFloat, "the attack of an intelligence point, for professions 6 to 9",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetHeroAttrByQualityUp, GetValueUseEquip"},
-        {12, "magicDefensePerPoint", kFloat, "the magic defence of an intelligence point",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
-         "GetHeroAttrByUpgrade, GetValueUseEquip"},
-        {13, "celerityPerPoint", kFloat, "the celerity of a celerity point",
-         "GetHeroBaseInfo, GetHeroBaseInfo_Inherit, GetHeroBaseInfoEx, GetHeroAttrByAllotPoint, GetValueUseEquip"},
+         kHpAndAttackFunctions},
+        {12, "magicDefensePerPoint", kFloat, "the magic defence of an intelligence point", kDefenseFunctions},
+        {13, "celerityPerPoint", kFloat, "the celerity of a celerity point", kCelerityFunctions},
     }};
 
 // Table::CardLevels: what each level of a card costs, in a column for each experience type of the card table.

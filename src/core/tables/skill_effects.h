@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -10,56 +9,27 @@
 namespace tavimor {
 namespace skill_effect_columns {
 
-// A text as a template argument, so that the texts made of it last as long as the program does.
-template <size_t Size>
-struct Text {
-    char text[Size];
-    consteval Text(const char (&from)[Size]) { std::copy_n(from, Size, text); }
-    constexpr std::string_view view() const { return {text, Size - 1}; }
-};
-
 // "Function(key)", followed by ", Function(All)" when "All" hands the column over as well.
-template <Text kFunction, Text kKey, bool kInAll>
-struct Scripts {
-    static constexpr std::string_view kAll = "All";
-    static constexpr size_t kSize =
-        kFunction.view().size() + kKey.view().size() + 2 + (kInAll ? 2 + kFunction.view().size() + kAll.size() + 2 : 0);
-    static constexpr std::array<char, kSize> kChars = [] {
-        std::array<char, kSize> chars{};
-        char* end = chars.data();
-        const auto add = [&end](std::string_view part) { end = std::copy(part.begin(), part.end(), end); };
-        const auto call = [&add](std::string_view key) {
-            add(kFunction.view());
-            add("(");
-            add(key);
-            add(")");
-        };
-        call(kKey.view());
-        if (kInAll) {
-            add(", ");
-            call(kAll);
-        }
-        return chars;
-    }();
-    static constexpr std::string_view kText{kChars.data(), kSize};
-};
+template <TextArgument kFunction, TextArgument kKey, bool kInAll>
+inline constexpr std::string_view kScripts =
+    kInAll ? kJoined<kFunction, "(", kKey, "), ", kFunction, "(All)"> : kJoined<kFunction, "(", kKey, ")">;
 
 // A column that scripts get only through "All".
-template <Text kFunction>
+template <TextArgument kFunction>
 constexpr ColumnSpec InAll(size_t position, std::string_view name, EnumTabEleType type) {
     return {position, name, type, type == kString ? "a text for the scripts" : "a number for the scripts",
-            Scripts<kFunction, "All", false>::kText};
+            kJoined<kFunction, "(All)">};
 }
 
 // A column with a key of its own, the column's name.
-template <Text kFunction, Text kKey, bool kInAll = true>
+template <TextArgument kFunction, TextArgument kKey, bool kInAll = true>
 constexpr ColumnSpec Keyed(size_t position, EnumTabEleType type, std::string_view meaning) {
-    return {position, kKey.view(), type, meaning, Scripts<kFunction, kKey, kInAll>::kText};
+    return {position, kKey.view(), type, meaning, kScripts<kFunction, kKey, kInAll>};
 }
 
 // The columns of both effect tables, which scripts get through kFunction; the table of general skills hands the heal
 // effect and animation over in "All" as well, and adds `more`.
-template <Text kFunction, bool kHealInAll, size_t kMore>
+template <TextArgument kFunction, bool kHealInAll, size_t kMore>
 consteval TableColumns<27 + kMore> Columns(std::string_view idMeaning, std::array<ColumnSpec, kMore> more) {
     constexpr auto inAll = InAll<kFunction>;
     const ColumnSpec shared[] = {
