@@ -12,6 +12,8 @@
 // The packer checks a table's line of types against these types, and the reference lists them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -34,6 +36,30 @@ struct ColumnSpec {
     // separated by ", ". The reference checks that each exists and knows the key.
     std::string_view scripts = {};
 };
+
+// A text as a template argument, from which kJoined makes texts that last as long as the program.
+template <size_t Size>
+struct TextArgument {
+    char text[Size];
+    consteval TextArgument(const char (&from)[Size]) { std::copy_n(from, Size, text); }
+    constexpr std::string_view view() const { return {text, Size - 1}; }
+};
+
+template <TextArgument... kParts>
+struct JoinedText {
+    static constexpr size_t kSize = (kParts.view().size() + ... + 0);
+    static constexpr std::array<char, kSize> kChars = [] {
+        std::array<char, kSize> chars{};
+        char* end = chars.data();
+        ((end = std::copy_n(kParts.text, kParts.view().size(), end)), ...);
+        return chars;
+    }();
+};
+
+// The texts one after the other, for a `scripts` that shares its functions with other columns:
+// kJoined<"GetTableData_Card(hpbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>.
+template <TextArgument... kParts>
+inline constexpr std::string_view kJoined{JoinedText<kParts...>::kChars.data(), JoinedText<kParts...>::kSize};
 
 // A table's declaration as the packer and the reference see it, whatever its number of columns.
 struct TableColumnsView {

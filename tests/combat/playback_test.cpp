@@ -55,7 +55,7 @@ protected:
 
     Playback() {
         CUserDocument::Shared()->Init(kAccountId, 1);
-        // In the columns that the battle's Parts give.
+        // By position, so that a column declared in the wrong place fails.
         SetTable(Table::ActiveSkills, {{40, {{4, 2}}}});
         SetTable(Table::ComboSkills, {{6, {{13, "spin"}, {15, "pair.png"}, {17, "boom"}}}});
     }

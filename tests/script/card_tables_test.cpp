@@ -1,7 +1,7 @@
-#include "core/tables/cards.h"
-#include "core/tables/monsters.h"
-#include "core/tables/posts.h"
-#include "core/tables/skills.h"
+#include <fmt/format.h>
+
+#include <string>
+
 #include "player/friends.h"
 #include "player/nearby.h"
 #include "player/user_data.h"
@@ -17,10 +17,8 @@ using CardTables = CardTest;
 
 TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
     Own({{.templateId = kFox}});
-    SetTable(Table::Cards, {{0, {{kCards["max_level"], "5"}}},
-                            {1, {{kCards["max_level"], "80|90"}, {kCards["hero_skill"], "1205|1206"}}},
-                            {2, {{kCards["name"], "Unused"}}}});
-    SetTable(Table::Suits, {{3, {{kSuits["itemId"], "11|-1|12"}, {kSuits["itemCount"], "1|2|3"}}}});
+    SetTable(Table::Cards, {{0, {{33, "5"}}}, {1, {{33, "80|90"}, {28, "1205|1206"}}}, {2, {{1, "Unused"}}}});
+    SetTable(Table::Suits, {{3, {{1, "11|-1|12"}, {2, "1|2|3"}}}});
     Player<Friends>().askList.Replace({{}, {.card = {.templateId = 1, .breakPoint = 2}}});
     ExpectCalls({
         {"Global:GetTableData_Card(1, 'max_level'), Global:GetHeroSkillCount(1, 'hero_skill')", "80 1205"},
@@ -43,22 +41,12 @@ TEST_F(CardTables, ListsGiveTheirFirstOrTheStagesEntry) {
 }
 
 TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
-    SetTable(Table::Cards, {{kOwl, {{kCards["name"], "Owl"}}}});
+    SetTable(Table::Cards, {{kOwl, {{1, "Owl"}}}});
     SetTable(Table::CardLevels, {{5, {{2, 100}, {6, 3}}}});
-    SetTable(Table::Monsters, {{40, {{kMonsters["cardId"], kOwl}}}, {41, {{kMonsters["cardId"], 99}}}});
-    SetTable(Table::CaptainSkillBonuses, {{12,
-                                           {{kCaptainSkillBonuses["Name"], "Lead"},
-                                            {kCaptainSkillBonuses["AttributeType"], "2|5"},
-                                            {kCaptainSkillBonuses["szAttributeFactor0"], ""},
-                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
-    SetTable(Table::ActiveSkills, {{8,
-                                    {{kActiveSkills["skill_Type"], 4},
-                                     {kActiveSkills["name"], "Cut"},
-                                     {kActiveSkills["level_limit"], 9},
-                                     {kActiveSkills["skill_AttackType"], 2},
-                                     {kActiveSkills["skill_DamageModify"], 1.5},
-                                     {kActiveSkills["skill_EnmityModify"], 0.25},
-                                     {kActiveSkills["skill_DescBak"], "old"}}}});
+    // By position, so that a column declared in the wrong place fails.
+    SetTable(Table::Monsters, {{40, {{2, kOwl}}}, {41, {{2, 99}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{1, "Lead"}, {4, "2|5"}, {5, ""}, {10, 3}}}});
+    SetTable(Table::ActiveSkills, {{8, {{1, 4}, {2, "Cut"}, {5, 9}, {10, 2}, {11, 1.5}, {12, 0.25}, {16, "old"}}}});
     ExpectCalls({
         {"Global:GetTableData_CardLevelUp(5, 2), Global:GetTableData_CardLevelUp(5, 6)", "100 3"},
         {"Global:GetTableData_CardLevelUp(6, 2)", ""},
@@ -74,6 +62,100 @@ TEST_F(CardTables, CompanionTablesGiveTheCellsOfTheirKeys) {
         {"Global:GetTableData_ProfSkill(8, 'skill_DamageModify'), Global:GetTableData_ProfSkill(8, 'skill_DescBak')",
          "1.5 old"},
         {"Global:GetTableData_ProfSkill(8, 'skill_EnmityModify'), Global:GetTableData_ProfSkill(9, 'name')", "0.25"},
+    });
+}
+
+// A row written by the positions of the card table's layout, each cell its own value: a key whose column is declared
+// in the wrong place, or read as the wrong type, gives another value.
+TEST_F(CardTables, EveryKeyOfTheCardTableReadsItsOwnColumn) {
+    enum Kind { kNumber, kFraction, kText, kList };
+    struct Key {
+        const char* name;
+        int column;
+        Kind kind;
+    };
+    static constexpr Key kKeys[] = {
+        {"name", 1, kText},
+        {"desc", 2, kText},
+        {"headicon_coord", 3, kText},
+        {"thinbody_img", 4, kText},
+        {"halfbody_img", 5, kText},
+        {"fullbody_img", 6, kText},
+        {"prof_icon", 7, kText},
+        {"smallcardframe", 8, kText},
+        {"bigcardframe", 9, kText},
+        {"force", 10, kNumber},
+        {"gain_source", 11, kText},
+        {"quality", 12, kNumber},
+        {"max_quality", 13, kNumber},
+        {"max_breach", 15, kNumber},
+        {"army_id", 16, kNumber},
+        {"prof", 17, kText},
+        {"prof_id", 18, kNumber},
+        {"need_forage", 19, kNumber},
+        {"exp_type", 20, kNumber},
+        {"decompose_credit", 21, kNumber},
+        {"effect_id", 22, kNumber},
+        {"terrain_id", 23, kText},
+        {"general_skill", 24, kText},
+        {"general_skill_rate", 25, kText},
+        {"prof_skill", 26, kList},
+        {"prof_skill_rate", 27, kText},
+        {"hero_skill", 28, kList},
+        {"hero_skill_rate", 29, kText},
+        {"leader_skill", 30, kList},
+        {"leader_skill_rate", 31, kText},
+        {"combin_skill_id", 32, kNumber},
+        {"max_level", 33, kList},
+        {"hpbase", 34, kFraction},
+        {"attackbase", 35, kFraction},
+        {"hpadd_levelup", 36, kFraction},
+        {"attackadd_levelup", 37, kFraction},
+        {"defendbase", 38, kFraction},
+        {"magic_defendbase", 40, kFraction},
+        {"byphysical_damage_revise", 44, kFraction},
+        {"bymagic_damage_revise", 45, kFraction},
+        {"curebase", 46, kNumber},
+        {"cure_revise", 47, kNumber},
+        {"hitbase", 48, kNumber},
+        {"dodgebase", 49, kNumber},
+        {"celertiybase", 50, kFraction},
+        {"criticalbase", 52, kNumber},
+        {"prof_modulus", 53, kFraction},
+        {"physical_modulus", 54, kFraction},
+        {"force_modulus", 55, kFraction},
+        {"intelligence_modulus", 56, kFraction},
+        {"celerity2hit_modulus", 57, kFraction},
+        {"celerity2dodge_modulus", 58, kFraction},
+        {"celerity2speed_modulus", 59, kFraction},
+        {"celerity2critical_modulus", 60, kFraction},
+        {"shortname", 65, kText},
+        {"canDecompose", 66, kNumber},
+        {"cardgrade", 68, kNumber},
+        {"cardtype", 69, kNumber},
+        {"annmial_id", 72, kNumber},
+    };
+    // A list's first entry and a number are 1000 more than the column, a fraction half more than it.
+    const auto expected = [](const Key& key) {
+        if (key.kind == kText) return "c" + std::to_string(key.column);
+        return key.kind == kFraction ? std::to_string(key.column) + ".5" : std::to_string(1000 + key.column);
+    };
+    Record card{5, {{71, "1071|7"}}};
+    for (const Key& key : kKeys) {
+        const std::string value = expected(key);
+        if (key.kind == kText) card.cells.emplace_back(key.column, value.c_str());
+        if (key.kind == kNumber) card.cells.emplace_back(key.column, 1000 + key.column);
+        if (key.kind == kFraction) card.cells.emplace_back(key.column, key.column + 0.5);
+        if (key.kind == kList) card.cells.emplace_back(key.column, (value + "|7").c_str());
+    }
+    SetTable(Table::Cards, {card});
+    for (const Key& key : kKeys)
+        EXPECT_EQ(Call(fmt::format("Global:GetTableData_Card(5, '{}')", key.name)), expected(key)) << key.name;
+    // Profession 1018 has no attack; the others round half up.
+    ExpectCalls({
+        {"Global:GetTableData_Card(5, 'id'), Global:GetCardSoulByBreakPoint(5, 2)", "5 7"},
+        {"Global:GetTableData_CardInfo(5)", "35 0 39 41 51"},
+        {"Global:GetMaxLevelByBreakPoint(5, 1)", "1033"},
     });
 }
 
@@ -94,38 +176,20 @@ TEST_F(CardTables, WholeRowGettersGiveTheirCellsInColumnOrder) {
 }
 
 TEST_F(CardTables, AComboPartnerIsOfTheNearestQualityAboveElseBelow) {
-    const auto card = [](int id, int comboId, int quality) {
-        return Record{id, {{kCards["combin_skill_id"], comboId}, {kCards["quality"], quality}}};
-    };
+    const auto card = [](int id, int comboId, int quality) { return Record{id, {{32, comboId}, {12, quality}}}; };
     SetTable(Table::Cards, {card(1, 7, 4), card(2, 8, 3), card(3, 8, 7), card(4, 8, 6), card(5, 9, 2), card(6, 9, 3)});
-    SetTable(Table::ComboSkills,
-             {{0, {{kComboSkills["members"], "9|7|7|8"}, {kComboSkills["candidates"], "1|2|3|4|5|6|99"}}}});
+    SetTable(Table::ComboSkills, {{0, {{16, "9|7|7|8"}, {19, "1|2|3|4|5|6|99"}}}});
     EXPECT_EQ(Call("Global:GetHeroSkillInfo(1, 'combo_skill', 0, 'ids')"), "1 6 4");
 }
 
-// The kind chooses the table, and a key of another kind gives nothing.
+// The kind chooses the table, and a key of another kind gives nothing. The rows are written by position.
 TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
-    SetTable(Table::Cards, {{1,
-                             {{kCards["prof_skill"], "8"},
-                              {kCards["hero_skill"], "5"},
-                              {kCards["leader_skill"], "12"},
-                              {kCards["combin_skill_id"], 7}}},
-                            {2, {{kCards["prof_skill"], "9"}, {kCards["leader_skill"], "13"}}}});
-    SetTable(Table::ActiveSkills, {{8, {{kActiveSkills["name"], "Cut"}, {kActiveSkills["desc"], "Slash"}}}});
-    SetTable(Table::GeneralSkills, {{5, {{kGeneralSkills["name"], "Roar"}, {kGeneralSkills["desc"], "Loud"}}}});
-    SetTable(Table::CaptainSkillBonuses, {{12,
-                                           {{kCaptainSkillBonuses["Name"], "Lead"},
-                                            {kCaptainSkillBonuses["Describe"], "Front"},
-                                            {kCaptainSkillBonuses["szAttributeFactor0"], "30|40"},
-                                            {kCaptainSkillBonuses["SkillGrade"], 3}}}});
-    SetTable(Table::ComboSkills, {{0,
-                                   {{kComboSkills["name"], "Pair"},
-                                    {kComboSkills["desc"], "Two"},
-                                    {kComboSkills["condition"], "both"},
-                                    {kComboSkills["members"], "7"},
-                                    {kComboSkills["shortname"], "P"},
-                                    {kComboSkills["candidates"], "1"},
-                                    {kComboSkills["combo_skill_Image"], "pair.png"}}}});
+    SetTable(Table::Cards, {{1, {{26, "8"}, {28, "5"}, {30, "12"}, {32, 7}}}, {2, {{26, "9"}, {30, "13"}}}});
+    SetTable(Table::ActiveSkills, {{8, {{2, "Cut"}, {3, "Slash"}}}});
+    SetTable(Table::GeneralSkills, {{5, {{1, "Roar"}, {2, "Loud"}}}});
+    SetTable(Table::CaptainSkillBonuses, {{12, {{1, "Lead"}, {2, "Front"}, {5, "30|40"}, {10, 3}}}});
+    SetTable(Table::ComboSkills,
+             {{0, {{1, "Pair"}, {2, "Two"}, {14, "both"}, {16, "7"}, {18, "P"}, {19, "1"}, {20, "pair.png"}}}});
     RunChunk(R"(function skill(kind, key, templateId)
         return Global:GetHeroSkillInfo(templateId or 1, kind, 0, key)
     end)");
@@ -151,12 +215,7 @@ TEST_F(CardTables, EachKindOfSkillHasItsOwnKeys) {
 
 TEST_F(CardTables, TheBookLeavesOutPlaceholders) {
     const auto card = [](int id, const char* name, int force) {
-        return Record{id,
-                      {{kCards["name"], name},
-                       {kCards["shortname"], name},
-                       {kCards["headicon_coord"], "head.png"},
-                       {kCards["force"], force},
-                       {kCards["quality"], 4}}};
+        return Record{id, {{1, name}, {65, name}, {3, "head.png"}, {10, force}, {12, 4}}};
     };
     SetTable(Table::Cards, {card(10, "0", 1), card(11, "Fox", 2), card(12, "0", 1), card(13, "Owl", 2)});
     SetTableText(Table::CardBook, "##id\tcardsID\nINT\tINT\n5\t13\n6\t99\n");

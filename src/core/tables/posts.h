@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/attribute_functions.h"
 #include "resources/table_columns.h"
 
 namespace tavimor {
@@ -16,12 +17,14 @@ inline constexpr TableColumns kPosts{
          "GetPostNowInfo, GetPostBaseInfo"},
         {7, "number7", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
         {9, "number9", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
-        {10, "hpBonus", kFloat, "the bonus to a card's HP", "GetPostNowInfo, GetPostBaseInfo"},
+        {10, "hpBonus", kFloat, "the bonus to a card's HP",
+         kJoined<"GetPostNowInfo, GetPostBaseInfo, ", kHpAndAttackFunctions>},
         {11, "physicalAttackBonus", kFloat, "the bonus to a physical attacker's attack",
-         "GetPostNowInfo, GetPostBaseInfo"},
-        {12, "magicAttackBonus", kFloat, "the bonus to a magic attacker's attack"},
-        {13, "defenseBonus", kFloat, "the bonus to a card's defence", "GetPostNowInfo, GetPostBaseInfo"},
-        {14, "magicDefenseBonus", kFloat, "the bonus to a card's magic defence"},
+         kJoined<"GetPostNowInfo, GetPostBaseInfo, ", kHpAndAttackFunctions>},
+        {12, "magicAttackBonus", kFloat, "the bonus to a magic attacker's attack", kHpAndAttackFunctions},
+        {13, "defenseBonus", kFloat, "the bonus to a card's defence",
+         kJoined<"GetPostNowInfo, GetPostBaseInfo, ", kDefenseFunctions>},
+        {14, "magicDefenseBonus", kFloat, "the bonus to a card's magic defence", kDefenseFunctions},
         {15, "number15", kInt, "a number for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
     }};
 

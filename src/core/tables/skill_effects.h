@@ -1,99 +1,85 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "resources/table_columns.h"
 
 namespace tavimor {
+namespace skill_effect_columns {
+
+// "Function(key)", followed by ", Function(All)" when "All" hands the column over as well.
+template <TextArgument kFunction, TextArgument kKey, bool kInAll>
+inline constexpr std::string_view kScripts =
+    kInAll ? kJoined<kFunction, "(", kKey, "), ", kFunction, "(All)"> : kJoined<kFunction, "(", kKey, ")">;
+
+// A column that scripts get only through "All".
+template <TextArgument kFunction>
+constexpr ColumnSpec InAll(size_t position, std::string_view name, EnumTabEleType type) {
+    return {position, name, type, type == kString ? "a text for the scripts" : "a number for the scripts",
+            kJoined<kFunction, "(All)">};
+}
+
+// A column with a key of its own, the column's name.
+template <TextArgument kFunction, TextArgument kKey, bool kInAll = true>
+constexpr ColumnSpec Keyed(size_t position, EnumTabEleType type, std::string_view meaning) {
+    return {position, kKey.view(), type, meaning, kScripts<kFunction, kKey, kInAll>};
+}
+
+// The columns of both effect tables, which scripts get through kFunction; the table of general skills hands the heal
+// effect and animation over in "All" as well, and adds `more`.
+template <TextArgument kFunction, bool kHealInAll, size_t kMore>
+consteval TableColumns<27 + kMore> Columns(std::string_view idMeaning, std::array<ColumnSpec, kMore> more) {
+    constexpr auto inAll = InAll<kFunction>;
+    const ColumnSpec shared[] = {
+        {0, "id", kInt, idMeaning},
+        inAll(1, "text1", kString),
+        inAll(2, "text2", kString),
+        Keyed<kFunction, "TargetFirstEffect">(3, kString, "the effect first shown on the target"),
+        Keyed<kFunction, "TargetFirstAnim">(4, kString, "the animation first shown on the target"),
+        inAll(5, "number5", kInt),
+        inAll(6, "text6", kString),
+        inAll(7, "text7", kString),
+        inAll(8, "number8", kFloat),
+        inAll(9, "number9", kInt),
+        Keyed<kFunction, "DamageHitEffect">(10, kString, "the effect shown where a damaging hit lands"),
+        Keyed<kFunction, "DamageHitAnim">(11, kString, "the animation shown where a damaging hit lands"),
+        Keyed<kFunction, "HealHitEffect", kHealInAll>(12, kString, "the effect shown where a heal lands"),
+        Keyed<kFunction, "HealHitAnim", kHealInAll>(13, kString, "the animation shown where a heal lands"),
+        inAll(14, "number14", kFloat),
+        inAll(15, "number15", kInt),
+        Keyed<kFunction, "HitPointType">(16, kInt, "the hit-point type"),
+        inAll(17, "text17", kString),
+        inAll(18, "text18", kString),
+        inAll(19, "number19", kFloat),
+        inAll(20, "text20", kString),
+        inAll(21, "text21", kString),
+        inAll(22, "text22", kString),
+        Keyed<kFunction, "HitSound">(23, kString, "the sound of the hit"),
+        inAll(24, "text24", kString),
+        Keyed<kFunction, "BeforeSkillInterval">(25, kFloat, "the pause before the skill"),
+        Keyed<kFunction, "AfterSkillInterval">(26, kFloat, "the pause after the skill"),
+    };
+    TableColumns<27 + kMore> table{"by id, on each call", {}};
+    std::copy(std::begin(shared), std::end(shared), table.columns);
+    std::copy(more.begin(), more.end(), table.columns + std::size(shared));
+    return table;
+}
+
+}  // namespace skill_effect_columns
 
 // Table::SkillEffects: what a skill shows. Only the scripts know what the cells without a key of their own mean; "All"
 // hands them over in column order, without the heal effect and animation.
-inline constexpr TableColumns kSkillEffects{
-    "by id, on each call",
-    {
-        {0, "id", kInt, "the skill's id"},
-        {1, "text1", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {2, "text2", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {3, "TargetFirstEffect", kString, "the effect first shown on the target",
-         "GetTableData_SkillEffect(TargetFirstEffect), GetTableData_SkillEffect(All)"},
-        {4, "TargetFirstAnim", kString, "the animation first shown on the target",
-         "GetTableData_SkillEffect(TargetFirstAnim), GetTableData_SkillEffect(All)"},
-        {5, "number5", kInt, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {6, "text6", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {7, "text7", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {8, "number8", kFloat, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {9, "number9", kInt, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {10, "DamageHitEffect", kString, "the effect shown where a damaging hit lands",
-         "GetTableData_SkillEffect(DamageHitEffect), GetTableData_SkillEffect(All)"},
-        {11, "DamageHitAnim", kString, "the animation shown where a damaging hit lands",
-         "GetTableData_SkillEffect(DamageHitAnim), GetTableData_SkillEffect(All)"},
-        {12, "HealHitEffect", kString, "the effect shown where a heal lands",
-         "GetTableData_SkillEffect(HealHitEffect)"},
-        {13, "HealHitAnim", kString, "the animation shown where a heal lands", "GetTableData_SkillEffect(HealHitAnim)"},
-        {14, "number14", kFloat, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {15, "number15", kInt, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {16, "HitPointType", kInt, "the hit-point type",
-         "GetTableData_SkillEffect(HitPointType), GetTableData_SkillEffect(All)"},
-        {17, "text17", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {18, "text18", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {19, "number19", kFloat, "a number for the scripts", "GetTableData_SkillEffect(All)"},
-        {20, "text20", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {21, "text21", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {22, "text22", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {23, "HitSound", kString, "the sound of the hit",
-         "GetTableData_SkillEffect(HitSound), GetTableData_SkillEffect(All)"},
-        {24, "text24", kString, "a text for the scripts", "GetTableData_SkillEffect(All)"},
-        {25, "BeforeSkillInterval", kFloat, "the pause before the skill",
-         "GetTableData_SkillEffect(BeforeSkillInterval), GetTableData_SkillEffect(All)"},
-        {26, "AfterSkillInterval", kFloat, "the pause after the skill",
-         "GetTableData_SkillEffect(AfterSkillInterval), GetTableData_SkillEffect(All)"},
-    }};
+inline constexpr auto kSkillEffects =
+    skill_effect_columns::Columns<"GetTableData_SkillEffect", false, 0>("the skill's id", {});
 
 // Table::GeneralSkillEffects: what a general skill shows, in the columns of Table::SkillEffects and two more. "All"
 // hands every column over in column order.
-inline constexpr TableColumns kGeneralSkillEffects{
-    "by id, on each call",
-    {
-        {0, "id", kInt, "the general skill's id"},
-        {1, "text1", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {2, "text2", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {3, "TargetFirstEffect", kString, "the effect first shown on the target",
-         "GetTableData_GenSkillEffect(TargetFirstEffect), GetTableData_GenSkillEffect(All)"},
-        {4, "TargetFirstAnim", kString, "the animation first shown on the target",
-         "GetTableData_GenSkillEffect(TargetFirstAnim), GetTableData_GenSkillEffect(All)"},
-        {5, "number5", kInt, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {6, "text6", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {7, "text7", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {8, "number8", kFloat, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {9, "number9", kInt, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {10, "DamageHitEffect", kString, "the effect shown where a damaging hit lands",
-         "GetTableData_GenSkillEffect(DamageHitEffect), GetTableData_GenSkillEffect(All)"},
-        {11, "DamageHitAnim", kString, "the animation shown where a damaging hit lands",
-         "GetTableData_GenSkillEffect(DamageHitAnim), GetTableData_GenSkillEffect(All)"},
-        {12, "HealHitEffect", kString, "the effect shown where a heal lands",
-         "GetTableData_GenSkillEffect(HealHitEffect), GetTableData_GenSkillEffect(All)"},
-        {13, "HealHitAnim", kString, "the animation shown where a heal lands",
-         "GetTableData_GenSkillEffect(HealHitAnim), GetTableData_GenSkillEffect(All)"},
-        {14, "number14", kFloat, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {15, "number15", kInt, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {16, "HitPointType", kInt, "the hit-point type",
-         "GetTableData_GenSkillEffect(HitPointType), GetTableData_GenSkillEffect(All)"},
-        {17, "text17", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {18, "text18", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {19, "number19", kFloat, "a number for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {20, "text20", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {21, "text21", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {22, "text22", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {23, "HitSound", kString, "the sound of the hit",
-         "GetTableData_GenSkillEffect(HitSound), GetTableData_GenSkillEffect(All)"},
-        {24, "text24", kString, "a text for the scripts", "GetTableData_GenSkillEffect(All)"},
-        {25, "BeforeSkillInterval", kFloat, "the pause before the skill",
-         "GetTableData_GenSkillEffect(BeforeSkillInterval), GetTableData_GenSkillEffect(All)"},
-        {26, "AfterSkillInterval", kFloat, "the pause after the skill",
-         "GetTableData_GenSkillEffect(AfterSkillInterval), GetTableData_GenSkillEffect(All)"},
-        {27, "SkillName", kString, "the skill's name",
-         "GetTableData_GenSkillEffect(SkillName), GetTableData_GenSkillEffect(All)"},
-        {28, "Order", kInt, "the skill's order",
-         "GetTableData_GenSkillEffect(Order), GetTableData_GenSkillEffect(All)"},
-    }};
+inline constexpr auto kGeneralSkillEffects = skill_effect_columns::Columns<"GetTableData_GenSkillEffect", true, 2>(
+    "the general skill's id",
+    {{skill_effect_columns::Keyed<"GetTableData_GenSkillEffect", "SkillName">(27, kString, "the skill's name"),
+      skill_effect_columns::Keyed<"GetTableData_GenSkillEffect", "Order">(28, kInt, "the skill's order")}});
 
 // Table::SkillReadyScenes: what is shown as a hero gets ready for a combo skill. Only the scripts know what its texts
 // mean.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tables/attribute_functions.h"
 #include "resources/table_columns.h"
 
 namespace tavimor {
@@ -20,9 +21,10 @@ inline constexpr TableColumns kTreasures{
         {5, "number5", kInt, "a number for the scripts", "GetCimeliaInfoById, GetTreasuerInfo"},
         {6, "pointType", kInt,
          "the kind of attribute point that it gives: 0 force, 1 intelligence, 2 physical, 3 celerity",
-         "GetTreasuerLevelInfo"},
+         kJoined<"GetTreasuerLevelInfo, ", kTotalPointFunctions>},
         {7, "pointsByLevel", kString, "a \"|\" list of the points that it gives at each level",
-         "GetCimeliaInfoById, GetTreasuerLevelInfo, GetTableData_TreasureDescriptionInHiddenDungeonUI"},
+         kJoined<"GetCimeliaInfoById, GetTreasuerLevelInfo, GetTableData_TreasureDescriptionInHiddenDungeonUI, ",
+                 kTotalPointFunctions>},
         {8, "pointsNeeded", kString, "a \"|\" list of the points that each level needs",
          "GetCimeliaNeedPointsById, GetHiddenFBInfo"},
     }};

@@ -2,48 +2,23 @@
 
 #include <fmt/core.h>
 
-#include "core/tables/cards.h"
-#include "core/tables/posts.h"
 #include "player/constants.h"
 
 namespace tavimor::test {
 namespace {
 
+// The rows are written by column position, so that a column declared in the wrong place fails the tests that use
+// them.
 Record Template(int id, int quality, int profession, double hp, double attack) {
-    return {id,
-            {{kCards["quality"], quality},
-             {kCards["prof_id"], profession},
-             {kCards["attributeFactor"], 1.5},
-             {kCards["exp_type"], 2},
-             {kCards["combin_skill_id"], 70 + id},
-             {kCards["max_level"], "10|20|30"},
-             {kCards["prof_skill"], "7|8"},
-             {kCards["cardSoul"], id == CardTest::kOwl ? "" : "9|5|1"},
-             {kCards["hpbase"], hp},
-             {kCards["hpadd_levelup"], hp / 10},
-             {kCards["attackbase"], attack},
-             {kCards["attackadd_levelup"], attack / 10},
-             {kCards["defendbase"], 20.0},
-             {kCards["defenseGrowth"], 2.0},
-             {kCards["magic_defendbase"], 30.0},
-             {kCards["magicDefenseGrowth"], 3.0},
-             {kCards["celertiybase"], 40.0},
-             {kCards["celerityGrowth"], 1.0},
-             {kCards["hitbase"], 90},
-             {kCards["dodgebase"], 4},
-             {kCards["criticalbase"], 5},
-             {kCards["prof_modulus"], 2.5}}};
+    return {id, {{12, quality}, {18, profession}, {14, 1.5},    {20, 2},
+                 {32, 70 + id}, {33, "10|20|30"}, {26, "7|8"},  {71, id == CardTest::kOwl ? "" : "9|5|1"},
+                 {34, hp},      {36, hp / 10},    {35, attack}, {37, attack / 10},
+                 {38, 20.0},    {39, 2.0},        {40, 30.0},   {41, 3.0},
+                 {50, 40.0},    {51, 1.0},        {48, 90},     {49, 4},
+                 {52, 5},       {53, 2.5}}};
 }
 
-Record Profession(int id) {
-    return {id,
-            {{kProfessions["hpPerPoint"], 4.0},
-             {kProfessions["physicalAttackPerPoint"], 2.0},
-             {kProfessions["defensePerPoint"], 1.0},
-             {kProfessions["magicAttackPerPoint"], 3.0},
-             {kProfessions["magicDefensePerPoint"], 0.5},
-             {kProfessions["celerityPerPoint"], 0.25}}};
-}
+Record Profession(int id) { return {id, {{8, 4.0}, {9, 2.0}, {10, 1.0}, {11, 3.0}, {12, 0.5}, {13, 0.25}}}; }
 
 }  // namespace
 
@@ -51,15 +26,8 @@ CardTest::CardTest() {
     SetTable(Table::Cards, {Template(kFox, 3, 5, 100, 50), Template(kWolf, 4, 5, 200, 60), Template(kOwl, 3, 6, 90, 80),
                             Template(kStatue, 1, 12, 99.5, 10)});
     SetTable(Table::Professions, {Profession(5), Profession(6)});
-    SetTable(Table::Posts, {{0,
-                             {{kPosts["hpBonus"], 0.5},
-                              {kPosts["physicalAttackBonus"], 0.25},
-                              {kPosts["magicAttackBonus"], 1.0},
-                              {kPosts["defenseBonus"], 0.5},
-                              {kPosts["magicDefenseBonus"], 0.25}}}});
-    SetTable(Table::CardEvolution,
-             {{kFox, {{kCardEvolution["evolved_card_id"], kWolf}, {kCardEvolution["materialSet"], 3}}},
-              {kWolf, {{kCardEvolution["evolved_card_id"], -1}}}});
+    SetTable(Table::Posts, {{0, {{10, 0.5}, {11, 0.25}, {12, 1.0}, {13, 0.5}, {14, 0.25}}}});
+    SetTable(Table::CardEvolution, {{kFox, {{1, kWolf}, {4, 3}}}, {kWolf, {{1, -1}}}});
     ServerConstants& constants = Player<ServerConstants>();
     constants.g_breach1_modulus = 1;
     constants.g_breach2_modulus = 2;
