@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/renewal.h"
 #include "net/socket.h"
 #include "protocol/message.h"
 
@@ -68,6 +69,7 @@ public:
 
 private:
     CUserData();
+    friend void test::Renew<>(CUserData&);
     // Music, sound, vibration and the screen lock go to the audio manager as stored.
     void HandSwitchesToAudio() const;
 };
