@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "base/renewal.h"
 #include "net/socket.h"
 #include "protocol/message.h"
 
@@ -32,6 +31,8 @@ class CUserData : public UserSettings {
 public:
     // The first call loads the stored settings, or creates them on a new device.
     static CUserData* sharedUserData();
+    // Drops the session, so that the next use makes it anew from the stored settings, as tests need between them.
+    static void forgetShared();
 
     void CreateNewUserData();
     // Loads the settings and hands the switches to the audio manager.
@@ -69,7 +70,6 @@ public:
 
 private:
     CUserData();
-    friend void test::Renew<>(CUserData&);
     // Music, sound, vibration and the screen lock go to the audio manager as stored.
     void HandSwitchesToAudio() const;
 };

@@ -50,7 +50,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     for (int slot = 0; slot < kPackageSlotCount; ++slot) packageClose(slot);
     Renew(*CCTextrueSetManager::sharedManager());
     Renew(*CWordFilterManager::sharedWordFilterManager());
-    Renew(Session());
+    CUserData::forgetShared();
     Renew(PlatformLogin());
     Renew(Channel());
     Renew(Deployment::Shared());
