@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/renewal.h"
 #include "core/bloom_filter.h"
 
 namespace tavimor {
@@ -29,6 +30,7 @@ public:
 
 private:
     CWordFilterManager();
+    friend void test::Renew<>(CWordFilterManager&);
 
     bloom_filter filter_;
     std::set<std::string> words_;

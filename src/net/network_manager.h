@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "base/renewal.h"
 #include "net/awaited_answers.h"
 #include "net/connector.h"
 
@@ -45,6 +46,7 @@ public:
 
 private:
     CNetworkManager();
+    friend void test::Renew<>(CNetworkManager&);
 
     bool Connect();
     void SetNetworkState(NetworkState state);

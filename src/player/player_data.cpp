@@ -9,9 +9,16 @@ CPlayerData* CPlayerData::SharedData() {
 
 void CPlayerData::ResetData() {
     // By index, because a reset may be the first use of another component.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->Reset();
+    for (size_t i = 0; i < components_.size(); ++i) components_[i].component->Reset();
 }
 
-PlayerComponent& CPlayerData::Adopt(PlayerComponent* component) { return *components_.emplace_back(component); }
+void CPlayerData::RenewData() {
+    // By index, as ResetData.
+    for (size_t i = 0; i < components_.size(); ++i) components_[i].renew(*components_[i].component);
+}
+
+PlayerComponent& CPlayerData::Adopt(PlayerComponent* component, void (*renew)(PlayerComponent&)) {
+    return *components_.emplace_back(Adopted{std::unique_ptr<PlayerComponent>(component), renew}).component;
+}
 
 }  // namespace tavimor

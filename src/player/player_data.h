@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <memory>
+#include <new>
 #include <vector>
 
 // The model of the logged-in player: one component per feature, each in a file of its own and reached by its type.
@@ -26,19 +27,31 @@ public:
     static CPlayerData* SharedData();
 
     void ResetData();
+    // Gives every component the state that it has when it is made, in its place, as tests need between them.
+    void RenewData();
 
 private:
     template <std::derived_from<PlayerComponent> Component>
     friend Component& Player();
 
-    PlayerComponent& Adopt(PlayerComponent* component);
+    struct Adopted {
+        std::unique_ptr<PlayerComponent> component;
+        void (*renew)(PlayerComponent&);
+    };
 
-    std::vector<std::unique_ptr<PlayerComponent>> components_;
+    PlayerComponent& Adopt(PlayerComponent* component, void (*renew)(PlayerComponent&));
+
+    std::vector<Adopted> components_;
 };
 
 template <std::derived_from<PlayerComponent> Component>
 Component& Player() {
-    static auto& component = static_cast<Component&>(CPlayerData::SharedData()->Adopt(new Component));
+    constexpr auto renew = [](PlayerComponent& adopted) {
+        auto& component = static_cast<Component&>(adopted);
+        component.~Component();
+        ::new (static_cast<void*>(&component)) Component;
+    };
+    static auto& component = static_cast<Component&>(CPlayerData::SharedData()->Adopt(new Component, renew));
     return component;
 }
 

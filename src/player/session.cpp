@@ -1,5 +1,7 @@
 #include "player/session.h"
 
+#include <utility>
+
 #include "base/clock.h"
 #include "base/deployment.h"
 #include "base/value_cast.h"
@@ -41,10 +43,22 @@ UserSettings LoadSettings(const StoredSettings& store) {
 
 }  // namespace
 
-CUserData* CUserData::sharedUserData() {
-    static auto* const session = new CUserData;
+namespace {
+
+CUserData*& sharedSession() {
+    static CUserData* session = nullptr;
     return session;
 }
+
+}  // namespace
+
+CUserData* CUserData::sharedUserData() {
+    CUserData*& session = sharedSession();
+    if (!session) session = new CUserData;
+    return session;
+}
+
+void CUserData::forgetShared() { delete std::exchange(sharedSession(), nullptr); }
 
 CUserData::CUserData() {
     if (StoredSettings::shared().getInt(kCreatedKey) == 1)

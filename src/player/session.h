@@ -31,6 +31,8 @@ class CUserData : public UserSettings {
 public:
     // The first call loads the stored settings, or creates them on a new device.
     static CUserData* sharedUserData();
+    // Drops the session, so that the next use makes it anew from the stored settings, as tests need between them.
+    static void forgetShared();
 
     void CreateNewUserData();
     // Loads the settings and hands the switches to the audio manager.

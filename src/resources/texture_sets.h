@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/renewal.h"
 #include "engine/xml/sax_parser.h"
 
 namespace tavimor {
@@ -41,6 +42,7 @@ public:
 
 private:
     CCTextrueSetManager();
+    friend void test::Renew<>(CCTextrueSetManager&);
 
     void startElement(std::string_view name, const engine::XmlAttributes& attributes) override;
     void endElement(std::string_view name) override;

@@ -24,12 +24,13 @@ CThreadPool* CThreadPool::shared() {
 }
 
 CThreadPool::CThreadPool() {
-    Frames().schedule(this, "update", [this](float) { update(); }, {.priority = 0, .paused = true});
     std::thread([this] { ThreadRun(); }).detach();
 }
 
 void CThreadPool::AddRequest(std::shared_ptr<CThreadRequest> request) {
     queue_.push_back(std::move(request));
+    // At every request rather than once, as the frames may have been made anew since (tests make them so).
+    Frames().schedule(this, "update", [this](float) { update(); }, {.priority = 0});
     Frames().resumeTarget(this);
 }
 

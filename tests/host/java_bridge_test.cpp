@@ -20,11 +20,15 @@ using testing::Not;
 
 class JavaBridge : public testing::Test {
 protected:
-    void SetUp() override {
+    // A process can make one VM, which its tests share.
+    static void SetUpTestSuite() {
         setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni -Xmx8m", 1);
         launcher::StartJava(ParentFolder(TAVIMOR_LAUNCHER) + "../lib/tavimor.jar");
-        testing::internal::CaptureStdout();
+        // Read by the VM as it starts, and not meant for the launchers that other tests start.
+        unsetenv("JAVA_TOOL_OPTIONS");
     }
+
+    void SetUp() override { testing::internal::CaptureStdout(); }
 
     // The VM prints its complaints about misused JNI there.
     void TearDown() override { EXPECT_EQ(testing::internal::GetCapturedStdout(), ""); }

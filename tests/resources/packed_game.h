@@ -13,6 +13,7 @@
 #include "resources/res_path_manager.h"
 #include "support/engine/canvas.h"
 #include "support/files.h"
+#include "support/renew.h"
 
 namespace tavimor::test {
 
@@ -42,6 +43,11 @@ protected:
     PackedGame() {
         InstallKeys(GenerateKeys(4));
         WriteSmallestGame(source);
+    }
+    // The read path is the process's, and holds the packages of this test's archive open.
+    ~PackedGame() override {
+        paths.Clear();
+        Renew(paths);
     }
 
     void Launch() {

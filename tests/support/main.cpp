@@ -1,6 +1,33 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "support/between_tests.h"
+
+namespace tavimor::test {
+namespace {
+
+std::multimap<Layer, std::function<void()>, std::greater<>>& undos() {
+    static auto* undos = new std::multimap<Layer, std::function<void()>, std::greater<>>;
+    return *undos;
+}
+
+class Undoer : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& /*test*/) override {
+        for (const auto& [layer, undo] : undos()) undo();
+    }
+};
+
+}  // namespace
+
+bool UndoAfterEachTest(Layer layer, std::function<void()> undo) {
+    undos().emplace(layer, std::move(undo));
+    return true;
+}
+
+}  // namespace tavimor::test
 
 // The GL driver keeps a few blocks for good. It stays loaded here, so that the leak check can tell them from ours.
 extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept { return 0; }
@@ -19,5 +46,6 @@ int main(int argc, char** argv) {
     // Their servers are all on loopback.
     setenv("no_proxy", "127.0.0.1", 1);
     testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new tavimor::test::Undoer);
     return RUN_ALL_TESTS();
 }

@@ -157,10 +157,13 @@ TEST(LayoutFile, NestsNodesAndSkipsUnknownOnesWhole) {
 
     EXPECT_EQ(data.platformSize, (engine::Size{640, 960}));
     EXPECT_EQ(Outline(data, data.topLevelTags), "first(nested())second()");
-    EXPECT_THAT(data.topLevelTags, ElementsAre(1, 3));
-    EXPECT_TRUE(data.GetUIDataByTag(1)->visible);
-    EXPECT_FALSE(data.GetUIDataByTag(1)->enable);
-    EXPECT_TRUE(data.GetUIDataByTag(2)->enable);
+    // Tags count on from those of the layouts read before.
+    ASSERT_THAT(data.topLevelTags, testing::SizeIs(2));
+    const int first = data.topLevelTags[0];
+    EXPECT_EQ(data.topLevelTags[1], first + 2);
+    EXPECT_TRUE(data.GetUIDataByTag(first)->visible);
+    EXPECT_FALSE(data.GetUIDataByTag(first)->enable);
+    EXPECT_TRUE(data.GetUIDataByTag(first + 1)->enable);
     EXPECT_THAT(log.Text(), HasSubstr("UIVideo"));
 }
 

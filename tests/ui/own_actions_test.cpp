@@ -44,6 +44,26 @@ TEST_F(OwnActions, ARollWrapsAtItsBoundInEveryDirection) {
     }
 }
 
+// A script may compute a time that has gone negative: the action is then over at its first step, which shows its
+// start, and a group gives it none of its time.
+TEST_F(OwnActions, ANegativeDurationEndsAtTheFirstStep) {
+    Show(Widget("UIText", "score", {{}, {100, 30}}), "scores");
+    Start(R"(box:setPosition(40, 40)
+             moved, grouped, held = Node:create(), Node:create(), Node:create()
+             box:addChild(moved); box:addChild(grouped); bar:addChild(held, 0, 1)
+             local function run(node, action) action:setTag(9); node:runAction(action) end
+             run(box, CCRepeatRoll:create(3, 100, -1, 0, 300))
+             run(score, CCTimeRolling:create(-1, 5, 1000))
+             run(bar, CCRemoveChild:create(1, -1, -2))
+             run(moved, MoveBy:create(-1, 8, 0))
+             grouped:runAction(Sequence:create(MoveBy:create(-1, 8, 0), MoveBy:create(1, 0, 10))))");
+    ExpectCalls({{"box:getActionByTag(9), score:getActionByTag(9), bar:getActionByTag(9), moved:getActionByTag(9)",
+                  "nil nil nil nil"},
+                 {"score:GetText(), (held:isRunning())", "5 nil"}});
+    step(0.5F);
+    ExpectCalls({{"box:getPosition()", "40 40"}, {"moved:getPosition()", "0 0"}, {"grouped:getPosition()", "8 5"}});
+}
+
 TEST_F(OwnActions, AnEndlessRollJumpsBackToItsBase) {
     Start("box:setPosition(-99, 0); box:runAction(CCRepeatRollSim:create(0, 1, 50, -100, 600))");
     step(1);

@@ -1,6 +1,7 @@
 #include "engine/actions/action.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace tavimor::engine {
@@ -22,7 +23,8 @@ void IntervalAction::step(float dt) {
 
 void IntervalAction::setDuration(float seconds) {
     using Limits = std::numeric_limits<float>;
-    duration_ = seconds > 0 ? std::min(seconds, Limits::max()) : Limits::epsilon();
+    duration_ =
+        seconds == 0 || std::isnan(seconds) ? Limits::epsilon() : std::clamp(seconds, Limits::lowest(), Limits::max());
 }
 
 bool IntervalAction::tick(float dt) {

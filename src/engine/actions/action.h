@@ -49,7 +49,8 @@ public:
     float getElapsed() const { return elapsed_; }
 
 protected:
-    // Never 0 or below, so that it can be divided by.
+    // Never 0, so that it can be divided by. A negative duration is kept: the action is over at its first step, which
+    // shows its start.
     void setDuration(float seconds);
     void setElapsed(float seconds) { elapsed_ = seconds; }
     // Advances the clock; true for the first step since the start.

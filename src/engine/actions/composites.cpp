@@ -6,15 +6,18 @@
 namespace tavimor::engine {
 namespace {
 
+// An action whose duration is negative is over as soon as it starts, and takes none of the group's time.
+float timeTaken(const Action& action) { return std::max(action.getDuration(), 0.0F); }
+
 float totalDuration(const ActionList& actions) {
     float total = 0;
-    for (const Ref<Action>& action : actions) total += action->getDuration();
+    for (const Ref<Action>& action : actions) total += timeTaken(*action);
     return total;
 }
 
 float longestDuration(const ActionList& actions) {
     float longest = 0;
-    for (const Ref<Action>& action : actions) longest = std::max(longest, action->getDuration());
+    for (const Ref<Action>& action : actions) longest = std::max(longest, timeTaken(*action));
     return longest;
 }
 
@@ -51,7 +54,7 @@ void Sequence::update(float fraction) {
         if (!advanceMember(action, std::max(now - currentBegin_, 0.0F), fraction >= 1)) return;
         // The member may have stopped or restarted this sequence.
         if (!std::exchange(currentHasStarted_, false)) return;
-        currentBegin_ += action.getDuration();
+        currentBegin_ += timeTaken(action);
         ++current_;
     }
 }

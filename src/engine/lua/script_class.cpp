@@ -61,6 +61,21 @@ ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::st
 
 const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBindings(); }
 
+void ScriptClass::unpublishAll() {
+    // Kept, as the functions that scripts still hold point to them.
+    static auto* unpublished = new std::vector<const Binding*>;
+    lua_State* state = engine::LuaEngine::shared().state();
+    for (const Binding* binding : publishedBindings()) {
+        luaL_getmetatable(state, binding->className.c_str());
+        pushText(state, binding->name);
+        lua_pushnil(state);
+        lua_rawset(state, -3);
+        lua_pop(state, 1);
+        unpublished->push_back(binding);
+    }
+    publishedBindings().clear();
+}
+
 Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature) {
     lua_State* state = engine::LuaEngine::shared().state();
     luaL_getmetatable(state, name_.c_str());

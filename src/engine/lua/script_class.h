@@ -73,6 +73,9 @@ public:
 
     // Everything published so far, in order.
     static const std::vector<const Binding*>& bindings();
+    // Takes everything published out of its class, so that a test can publish it again as a fresh process would. The
+    // classes stay; a function that a script kept still works.
+    static void unpublishAll();
 
 protected:
     void (*prepareSelf_)(engine::Object&) = nullptr;

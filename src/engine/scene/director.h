@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/clock.h"
+#include "base/renewal.h"
 #include "engine/scene/geometry.h"
 #include "engine/scene/object.h"
 
@@ -56,6 +57,7 @@ public:
 
 private:
     Director();
+    friend void test::Renew<>(Director&);
 
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;

@@ -1,6 +1,7 @@
 #include "engine/system/stored_settings.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -10,11 +11,22 @@
 
 namespace tavimor::engine {
 
-StoredSettings& StoredSettings::shared() {
-    const std::string& folder = Files::shared().writableFolder();
-    static auto* settings = new StoredSettings(folder.empty() ? "" : folder + "settings.json");
-    return *settings;
+namespace {
+
+StoredSettings*& sharedSettings() {
+    static StoredSettings* settings = nullptr;
+    return settings;
 }
+
+}  // namespace
+
+StoredSettings& StoredSettings::shared() {
+    if (StoredSettings* settings = sharedSettings()) return *settings;
+    const std::string& folder = Files::shared().writableFolder();
+    return *(sharedSettings() = new StoredSettings(folder.empty() ? "" : folder + "settings.json"));
+}
+
+void StoredSettings::forgetShared() { delete std::exchange(sharedSettings(), nullptr); }
 
 StoredSettings::StoredSettings(std::string path) : path_(std::move(path)) {
     const auto text = ReadTextFile(path_);

@@ -12,6 +12,8 @@ class StoredSettings {
 public:
     // Loads the file on first use. Without a writable folder the values last only as long as the process.
     static StoredSettings& shared();
+    // Drops the shared settings unflushed, so that the next use loads them anew, as tests need between them.
+    static void forgetShared();
 
     explicit StoredSettings(std::string path);
 

@@ -11,7 +11,9 @@ void CCRepeatRoll::start(engine::Node* target) {
 
 void CCRepeatRoll::step(float dt) {
     tick(dt);
-    const float offset = isDone() ? distance_ : std::min(getElapsed() / getDuration() * distance_, distance_);
+    // The last step covers the whole distance, unless a negative duration ends the roll where it began.
+    const bool covered = isDone() && getDuration() > 0;
+    const float offset = covered ? distance_ : std::min(getElapsed() / getDuration() * distance_, distance_);
     if (engine::Node* target = getTarget()) target->setPosition(PositionAt(offset));
 }
 

@@ -4,6 +4,9 @@
 
 namespace tavimor::test {
 
+// Gives the director the state of its first use, as the undoing between tests does (see between_tests.h).
+void RenewDirector();
+
 // A running scene in a window of 480 by 320 points. Frames are stepped by hand and need no GL context.
 class Stage {
 public:

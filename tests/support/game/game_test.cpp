@@ -5,9 +5,12 @@
 #include "app/start_up.h"
 #include "core/dictionary.h"
 #include "core/event_system.h"
+#include "core/word_filter.h"
 #include "engine/scene/director.h"
 #include "engine/system/files.h"
 #include "engine/system/message_box.h"
+#include "support/engine/stage.h"
+#include "support/renew.h"
 
 namespace tavimor::test {
 namespace {
@@ -31,6 +34,8 @@ std::vector<const char*> ColumnTypes(const std::vector<Record>& records) {
 }  // namespace
 
 GameTest::GameTest() {
+    // The director notes the time of its first use, which is to be on this test's clock.
+    RenewDirector();
     engine::Files::shared().setWritableFolder(home.Path());
     engine::Director::shared().setWinSize({640, 960});
     for (const TableFile& file : TableFiles()) SetTable(file.table, {});
@@ -60,6 +65,8 @@ void GameTest::SetTable(Table table, const std::vector<Record>& records) {
 void GameTest::SetTableText(Table table, std::string text) {
     CGameTableManager::SharedManager()->Load(table, std::move(text));
     CGameTableDataPool::SharedPool()->Init();
+    // The filter reads its words on first use, which an earlier test in the process may have made.
+    if (table == Table::FilterWords) Renew(*CWordFilterManager::sharedWordFilterManager());
 }
 
 void GameTest::RunFrames(int count, float dt) {
