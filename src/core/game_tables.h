@@ -3,7 +3,7 @@
 //     if (const TableRow card = FindRow(Table::Cards, id))
 //         return card.Int(kCards["quality"]);
 //
-// Columns that several files read are declared in core/tables/, a header per table or family.
+// Every column that the library reads is declared in core/tables/, a header per table or family (core/table_columns.h).
 // Tables are loaded once at start-up; rows and their texts then last until the process ends.
 // Main thread only.
 #pragma once
