@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "base/console.h"
@@ -20,13 +21,20 @@ constexpr size_t kMarkupLength = 8;
 constexpr std::string_view kMarkupLetters = "csl";
 constexpr int kMaxLineHeight = 1024;
 
+// The device's language is asked once, at the first break.
+std::optional<bool>& KnownWrapsAtSpaces() {
+    static auto& wraps = *new std::optional<bool>;
+    return wraps;
+}
+
 bool WrapsAtSpaces() {
-    static const bool wraps = [] {
+    std::optional<bool>& wraps = KnownWrapsAtSpaces();
+    if (!wraps) {
         std::string language = CMethod::GetLocalLanguage();
         CMethod::ConverToLowercase(language);
-        return language != "zh";
-    }();
-    return wraps;
+        wraps = language != "zh";
+    }
+    return *wraps;
 }
 
 std::string ReplaceEscapes(std::string_view text) {
@@ -55,6 +63,8 @@ Image RenderRun(std::string_view text, const engine::TextStyle& style, Color3 co
 }
 
 }  // namespace
+
+void CCMultiStringParser::forgetLanguage() { KnownWrapsAtSpaces().reset(); }
 
 void CCMultiStringParser::parseString(std::string_view text, std::string_view fontName, float fontSize, float width,
                                       Color3 color) {

@@ -18,6 +18,9 @@ class CCMultiStringParser {
 public:
     static constexpr float kMaxLineWidth = 1024;
 
+    // The next text asks the device's language anew, as tests that change it need.
+    static void forgetLanguage();
+
     // Replaces whatever was left of the last text.
     void parseString(std::string_view text, std::string_view fontName, float fontSize, float width,
                      engine::Color3 color);

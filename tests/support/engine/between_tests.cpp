@@ -5,6 +5,7 @@
 #include "engine/actions/action_manager.h"
 #include "engine/audio/sound_engine.h"
 #include "engine/backend/mixer.h"
+#include "engine/input/menu_item.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/lua/lua_engine.h"
 #include "engine/lua/script_class.h"
@@ -73,6 +74,7 @@ const bool kRenewsTheEngine = UndoAfterEachTest(Layer::Engine, [] {
     Renew(Files::shared());
     Renew(SoundEngine::shared());
     Renew(InputMethod::shared());
+    MenuItem::setScriptFunctionGlobalOnSelect({});
     ForgetScripts(kNamesBefore);
     ScriptClass::unpublishAll();
     LuaEngine::shared().collectMemory();

@@ -31,6 +31,7 @@
 #include "support/renew.h"
 #include "ui/interface_manager.h"
 #include "ui/layout/data_cache.h"
+#include "ui/rich_text/multi_string_parser.h"
 #include "windows/window_manager.h"
 
 namespace tavimor::test {
@@ -70,6 +71,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     Renew(*CNetworkManager::SharedManager());
     CPlayerData::SharedData()->RenewData();
     Renew(*PktFactoryManager::Instance());
+    CCMultiStringParser::forgetLanguage();
 });
 
 }  // namespace
