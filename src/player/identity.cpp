@@ -18,10 +18,23 @@ DocumentData& DefaultAccountDocument() {
     return CUserDocument::Shared()->OpenGroup(kDefaultAccount, DocumentScope::Device);
 }
 
+// What is asked once and then kept for the process.
+struct FirstAnswers {
+    std::optional<int32_t> platform;
+    std::optional<std::string> defaultAccount;
+    std::string mac;
+};
+
+FirstAnswers& Remembered() {
+    static auto& answers = *new FirstAnswers;
+    return answers;
+}
+
 // Once known it is remembered, so the account does not change under a game whose folder cannot be written.
 std::string& KnownDefaultAccount() {
-    static auto& account = *new std::string(DefaultAccountDocument().GetStringForKey(kDefaultAccount));
-    return account;
+    auto& account = Remembered().defaultAccount;
+    if (!account) account = DefaultAccountDocument().GetStringForKey(kDefaultAccount);
+    return *account;
 }
 
 const ZVAccountManager& Service() { return *ZVAccountManager::shared(); }
@@ -29,8 +42,9 @@ const ZVAccountManager& Service() { return *ZVAccountManager::shared(); }
 }  // namespace
 
 int32_t GetAccountPlatform() {
-    static const int32_t platform = Channel().TARGET_ACCOUNT_PLATFORM;
-    return platform;
+    auto& platform = Remembered().platform;
+    if (!platform) platform = Channel().TARGET_ACCOUNT_PLATFORM;
+    return *platform;
 }
 
 bool HasOwnAccountService() {
@@ -72,9 +86,11 @@ void SetDefaultAccount(std::string account) {
 }
 
 const std::string& GetMac() {
-    static auto& address = *new std::string;
+    std::string& address = Remembered().mac;
     if (address.empty()) address = getMacAddressJNI();
     return address;
 }
+
+void ForgetIdentity() { Remembered() = {}; }
 
 }  // namespace tavimor

@@ -23,4 +23,8 @@ void SetDefaultAccount(std::string account);
 // The device's address. The Java side is asked until it gives one.
 const std::string& GetMac();
 
+// Forgets the platform, the default account and the address, so that the next use asks for them anew, as tests need
+// between them.
+void ForgetIdentity();
+
 }  // namespace tavimor

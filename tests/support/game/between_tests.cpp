@@ -23,6 +23,7 @@
 #include "platform/tips.h"
 #include "player/account_manager.h"
 #include "player/documents.h"
+#include "player/identity.h"
 #include "player/player_data.h"
 #include "player/session.h"
 #include "resources/res_path_manager.h"
@@ -60,6 +61,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     Renew(*CCombatDispatcher::SharedDispatcher());
     Renew(*CUserDocument::Shared());
     Renew(*ZVAccountManager::shared());
+    ForgetIdentity();
     Renew(*CZVAnnouncement::sharedAnnouncement());
     Renew(*CZVBulletin::sharedBulletin());
     Renew(*ZVHelp::sharedInstance());
