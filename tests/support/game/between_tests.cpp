@@ -25,6 +25,7 @@
 #include "player/documents.h"
 #include "player/player_data.h"
 #include "player/session.h"
+#include "resources/file_reader.h"
 #include "resources/res_path_manager.h"
 #include "resources/texture_sets.h"
 #include "skeleton/skeleton_cache.h"
@@ -48,6 +49,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     CCResPathManager::sharedManager()->Clear();
     Renew(*CCResPathManager::sharedManager());
     for (int slot = 0; slot < kPackageSlotCount; ++slot) packageClose(slot);
+    ForgetOpenedPackages();
     Renew(*CCTextrueSetManager::sharedManager());
     Renew(*CWordFilterManager::sharedWordFilterManager());
     CUserData::forgetShared();
