@@ -1,5 +1,7 @@
 #include "support/between_tests.h"
 
+#include "app/boot.h"
+#include "app/game_application.h"
 #include "base/deployment.h"
 #include "combat/dispatcher.h"
 #include "core/audio_manager.h"
@@ -72,6 +74,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     Renew(*CNetworkManager::SharedManager());
     CPlayerData::SharedData()->RenewData();
     Renew(*PktFactoryManager::Instance());
+    Renew(LaunchBoot());
 });
 
 }  // namespace
