@@ -7,6 +7,7 @@
 #include "engine/backend/mixer.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/lua/lua_engine.h"
+#include "engine/lua/objects.h"
 #include "engine/lua/script_class.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -75,6 +76,7 @@ const bool kRenewsTheEngine = UndoAfterEachTest(Layer::Engine, [] {
     Renew(InputMethod::shared());
     ForgetScripts(kNamesBefore);
     ScriptClass::unpublishAll();
+    lua::forgetObjectClasses();
     LuaEngine::shared().collectMemory();
 });
 
