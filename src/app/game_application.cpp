@@ -18,10 +18,14 @@ bool CGameApplication::didFinishLaunching() {
     InstallResourceHooks();
     engine::Director::shared().setAnimationInterval(1.0 / CGameDeviceConfig::GetFPS());
     engine::prepareText();
-    static Boot boot;
-    StartFrameLoop([](float dt) { boot.Step(dt); });
-    boot.CreateGameLogo();
+    StartFrameLoop([](float dt) { LaunchBoot().Step(dt); });
+    LaunchBoot().CreateGameLogo();
     return true;
+}
+
+Boot& LaunchBoot() {
+    static Boot boot;
+    return boot;
 }
 
 void CGameApplication::didEnterBackground() {

@@ -4,6 +4,8 @@
 
 namespace tavimor {
 
+class Boot;
+
 // Created with the first drawing surface; lives as long as the process.
 class CGameApplication final : public engine::Application {
 public:
@@ -11,5 +13,8 @@ public:
     void didEnterBackground() override;
     void willEnterForeground() override;
 };
+
+// The start-up that didFinishLaunching steps through, one for the process.
+Boot& LaunchBoot();
 
 }  // namespace tavimor

@@ -83,6 +83,11 @@ void CloseCachedPackages() {
     }
 }
 
+void ForgetOpenedPackages() {
+    packageSlotCache.clear();
+    s_isFirstReadFile = true;
+}
+
 bool verifyAsset() {
     const std::string digest = FileDigest(MainPackagePath());
     if (digest.empty()) return false;

@@ -28,6 +28,9 @@ std::string ResolveResourcePath(const std::string& name);
 // CloseCachedPackages, which spares the main package.
 std::optional<Bytes> ReadPackageEntry(std::string_view entry, const std::string& packagePath, int keyNumber);
 void CloseCachedPackages();
+// Forgets, without closing them, the packages that ReadPackageEntry holds open and that the main package was checked,
+// so that the next read finds the files as a process's first read does. For one that closes the package slots itself.
+void ForgetOpenedPackages();
 
 // Whether the main package in the writable folder is this build's. Any other is deleted.
 bool verifyAsset();

@@ -11,6 +11,7 @@
 #include "resources/file_data.h"
 #include "resources/file_reader.h"
 #include "resources/res_path_manager.h"
+#include "resources/texture_sets.h"
 #include "support/engine/canvas.h"
 #include "support/files.h"
 #include "support/renew.h"
@@ -41,13 +42,17 @@ inline void WriteSmallestGame(const TempDir& directory, const std::string& folde
 class PackedGame : public testing::Test {
 protected:
     PackedGame() {
+        // Made anew, it tells the sprite frame cache of this test which textures are drawn nearest.
+        Renew(*CCTextrueSetManager::sharedManager());
         InstallKeys(GenerateKeys(4));
         WriteSmallestGame(source);
     }
-    // The read path is the process's, and holds the packages of this test's archive open.
+    // The read path and the package slots are the process's, and hold the packages of this test's archive open.
     ~PackedGame() override {
         paths.Clear();
         Renew(paths);
+        for (int slot = 0; slot < kPackageSlotCount; ++slot) packageClose(slot);
+        ForgetOpenedPackages();
     }
 
     void Launch() {

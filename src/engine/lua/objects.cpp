@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "engine/lua/lua_engine.h"
 #include "engine/lua/stack.h"
@@ -17,19 +18,26 @@ using engine::Object;
 constexpr const char* kRootClass = "Object";
 
 struct ObjectKind {
-    std::string name;
+    const char* name;
     bool (*isInstance)(const Object*);
 };
 
-std::deque<ObjectKind>& objectKinds() {
-    static auto& kinds = *new std::deque<ObjectKind>;
+std::vector<ObjectKind>& objectKinds() {
+    static auto& kinds = *new std::vector<ObjectKind>;
     return kinds;
+}
+
+// Every name that was registered stays, as parameters of bound functions hold it.
+const char* lastingName(std::string_view name) {
+    static auto& names = *new std::deque<std::string>;
+    const auto found = std::find(names.begin(), names.end(), name);
+    return (found == names.end() ? names.emplace_back(name) : *found).c_str();
 }
 
 const char* mostDerivedClass(const Object& object) {
     const auto& kinds = objectKinds();
     const auto kind = std::find_if(kinds.rbegin(), kinds.rend(), [&](auto& each) { return each.isInstance(&object); });
-    return kind == kinds.rend() ? kRootClass : kind->name.c_str();
+    return kind == kinds.rend() ? kRootClass : kind->name;
 }
 
 // Anchors an object's userdata in the registry, and empties it when the object dies.
@@ -74,11 +82,14 @@ int checkedCast(lua_State* state) {
 }  // namespace
 
 const char* registerObjectClass(std::string_view name, bool (*isInstance)(const Object*)) {
-    for (const ObjectKind& kind : objectKinds()) {
-        if (kind.name == name) return kind.name.c_str();
-    }
-    return objectKinds().emplace_back(ObjectKind{std::string(name), isInstance}).name.c_str();
+    const char* lasting = lastingName(name);
+    auto& kinds = objectKinds();
+    if (std::none_of(kinds.begin(), kinds.end(), [&](const ObjectKind& kind) { return kind.name == lasting; }))
+        kinds.push_back({lasting, isInstance});
+    return lasting;
 }
+
+void forgetObjectClasses() { objectKinds().clear(); }
 
 bool isObject(lua_State* state, int index, const char* className) {
     if (index > lua_gettop(state)) return false;

@@ -12,6 +12,8 @@ namespace tavimor::lua {
 
 // Base classes come first. Returns the name, in storage that lasts.
 const char* registerObjectClass(std::string_view name, bool (*isInstance)(const engine::Object*));
+// Objects are made values of the classes registered from here on, as if none had been.
+void forgetObjectClasses();
 
 // Passes nil, a dead object, and a value of the class or of one derived from it.
 bool isObject(lua_State* state, int index, const char* className);

@@ -25,6 +25,7 @@ public:
 
     // Decides which sheets are drawn unsmoothed, by the texture name in their metadata.
     void setNearestTest(NearestTest test) { isNearest_ = std::move(test); }
+    const NearestTest& nearestTest() const { return isNearest_; }
 
     void removeUnused();
 

@@ -8,6 +8,7 @@
 #include "engine/input/menu_item.h"
 #include "engine/input/touch_dispatcher.h"
 #include "engine/lua/lua_engine.h"
+#include "engine/lua/objects.h"
 #include "engine/lua/script_class.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
@@ -67,7 +68,11 @@ const bool kRenewsTheEngine = UndoAfterEachTest(Layer::Engine, [] {
     Director::shared().runScene(nullptr);
     RenewDirector();
     drainAutoreleasePool();
+    // The texture sets hand the frame cache their test when they are made, and the game's fixtures make them anew in
+    // place before this runs, so the test that the cache holds stays good.
+    SpriteFrameCache::NearestTest nearest = SpriteFrameCache::shared().nearestTest();
     Renew(SpriteFrameCache::shared());
+    SpriteFrameCache::shared().setNearestTest(std::move(nearest));
     Renew(TextureCache::shared());
     Renew(MessageBoxes::shared());
     StoredSettings::forgetShared();
@@ -77,6 +82,7 @@ const bool kRenewsTheEngine = UndoAfterEachTest(Layer::Engine, [] {
     MenuItem::setScriptFunctionGlobalOnSelect({});
     ForgetScripts(kNamesBefore);
     ScriptClass::unpublishAll();
+    lua::forgetObjectClasses();
     LuaEngine::shared().collectMemory();
 });
 

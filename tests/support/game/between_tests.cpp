@@ -1,5 +1,7 @@
 #include "support/between_tests.h"
 
+#include "app/boot.h"
+#include "app/game_application.h"
 #include "base/deployment.h"
 #include "combat/dispatcher.h"
 #include "core/audio_manager.h"
@@ -26,6 +28,7 @@
 #include "player/identity.h"
 #include "player/player_data.h"
 #include "player/session.h"
+#include "resources/file_reader.h"
 #include "resources/res_path_manager.h"
 #include "resources/texture_sets.h"
 #include "skeleton/skeleton_cache.h"
@@ -50,6 +53,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     CCResPathManager::sharedManager()->Clear();
     Renew(*CCResPathManager::sharedManager());
     for (int slot = 0; slot < kPackageSlotCount; ++slot) packageClose(slot);
+    ForgetOpenedPackages();
     Renew(*CCTextrueSetManager::sharedManager());
     Renew(*CWordFilterManager::sharedWordFilterManager());
     CUserData::forgetShared();
@@ -74,6 +78,7 @@ const bool kRenewsTheGame = UndoAfterEachTest(Layer::Game, [] {
     CPlayerData::SharedData()->RenewData();
     Renew(*PktFactoryManager::Instance());
     CCMultiStringParser::forgetLanguage();
+    Renew(LaunchBoot());
 });
 
 }  // namespace
