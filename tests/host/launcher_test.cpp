@@ -250,6 +250,25 @@ TEST_F(Launcher, AScenarioThatRaisesEndsWithATraceback) {
     EXPECT_THAT(folder_.Read("err"), HasSubstr("scenario.lua:2: why\nstack traceback:"));
 }
 
+// Lua itself would search the working folder and the machine's Lua folders; the game looks in its package alone.
+TEST_F(Launcher, RequireLoadsNoModuleFromOutsideThePackage) {
+    folder_.Write("outside.lua", "print('outside ran')\nreturn 1\n");
+    EXPECT_EQ(Play("package.preload.inside = function() return 'preloaded' end\n"
+                   "assert(require('in' .. 'side') == 'preloaded')\n"
+                   "local loaded, why = pcall(require, 'out' .. 'side')\n"
+                   "print(loaded, why)\n"
+                   "print(pcall(require, '/' .. 'etc/passwd'))\n"
+                   "print(pcall(require, '" +
+                   folder_.Path("outside") + "'))\n"),
+              0);
+    EXPECT_EQ(folder_.Read("out"),
+              "false\tscenario.lua:3: module 'outside' is not in the package, and only modules in the package load\n"
+              "false\tscenario.lua:5: module '/etc/passwd' is not in the package, and only modules in the package "
+              "load\n"
+              "false\tscenario.lua:6: module '" +
+                  folder_.Path("outside") + "' is not in the package, and only modules in the package load\n");
+}
+
 // A game whose one window has a script that fails as it loads, once it has defined a function that fails when the
 // scenario calls it. The script is GBK in the package, and the launcher's line is UTF-8, as the box shows it.
 TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {

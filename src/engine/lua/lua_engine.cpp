@@ -14,13 +14,30 @@
 namespace tavimor::engine {
 namespace {
 
+// "SOURCE:LINE:" of the innermost Lua code on the stack, which is the code that made the call when a C function is
+// running; empty when no Lua code is there.
+std::string innermostLuaPosition(lua_State* state) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(state, level, &frame) != 0; ++level) {
+        lua_getinfo(state, "Sl", &frame);
+        if (frame.currentline > 0) return fmt::format("{}:{}:", frame.short_src, frame.currentline);
+    }
+    return {};
+}
+
+// The last loader, so a module that the package lacks ends the search here, before Lua would look on the device.
 int loadModule(lua_State* state) {
     const char* module = luaL_checkstring(state, 1);
     const std::string file = std::string(module) + ".lua";
-    const std::optional<Bytes> source = Files::shared().read(file);
+    // A name from the root would be read from the device's own disk.
+    const std::optional<Bytes> source = file.starts_with('/') ? std::nullopt : Files::shared().read(file);
     if (!source) {
         LogWarning("can not get file data of {}", file);
-        return 0;
+        std::string error = innermostLuaPosition(state);
+        error += fmt::format("{}module '{}' is not in the package, and only modules in the package load",
+                             error.empty() ? "" : " ", module);
+        lua_pushlstring(state, error.data(), error.size());
+        return lua_error(state);
     }
     if (luaL_loadbuffer(state, AsText(*source).data(), source->size(), file.c_str()) != 0) {
         luaL_error(state, "error loading module %s from file %s :\n\t%s", module, file.c_str(),
@@ -29,9 +46,10 @@ int loadModule(lua_State* state) {
     return 1;
 }
 
-// Right after package.preload, so that the game's modules come before any installed on the machine.
-void addModuleLoader(lua_State* state) {
-    TAVIMOR_CHECK(luaL_loadstring(state, "table.insert(package.loaders, 2, ...)") == 0);
+// Only the game's own modules load: those of package.preload, and then those of the package. Lua's search of the
+// device's disk through package.path and package.cpath is left out, so that no code from outside the package runs.
+void keepModulesInsideThePackage(lua_State* state) {
+    TAVIMOR_CHECK(luaL_loadstring(state, "package.loaders = {package.loaders[1], ...}") == 0);
     lua_pushcfunction(state, loadModule);
     lua_call(state, 1, 0);
 }
@@ -64,14 +82,7 @@ int notePosition(lua_State* state) {
     auto& position = *static_cast<std::string*>(lua_touserdata(state, lua_upvalueindex(1)));
     position.clear();
     if (const std::optional<std::string_view> text = lua::toText(state, 1); text && beginsWithPosition(*text)) return 1;
-    lua_Debug frame;
-    for (int level = 0; lua_getstack(state, level, &frame) != 0; ++level) {
-        lua_getinfo(state, "Sl", &frame);
-        if (frame.currentline > 0) {
-            position = fmt::format("{}:{}:", frame.short_src, frame.currentline);
-            break;
-        }
-    }
+    position = innermostLuaPosition(state);
     return 1;
 }
 
@@ -93,7 +104,7 @@ LuaEngine::LuaEngine() : state_(luaL_newstate()) {
     TAVIMOR_CHECK(state_ != nullptr);
     luaL_openlibs(state_);
     tolua_open(state_);
-    addModuleLoader(state_);
+    keepModulesInsideThePackage(state_);
     lua_pushlightuserdata(state_, &errorPosition_);
     lua_pushcclosure(state_, notePosition, 1);
     errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);

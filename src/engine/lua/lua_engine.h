@@ -7,8 +7,9 @@ struct lua_State;
 
 namespace tavimor::engine {
 
-// The one Lua state of the process, with the standard libraries, tolua++ and a `require` that reads through the
-// engine's files. Created on first use and never closed. Main thread only.
+// The one Lua state of the process, with the standard libraries, tolua++ and a `require` that finds a module only in
+// package.preload or, as NAME.lua, through the engine's files; never on the device's own disk. Created on first use and
+// never closed. Main thread only.
 class LuaEngine {
 public:
     static LuaEngine& shared();
