@@ -52,7 +52,8 @@ private:
     // shown the shift first; when the file stands early, the first of them is the one that is missing.
     ColumnShift Describe(std::string_view name, size_t standing, size_t read) const {
         const size_t afterInPlace = inPlace_ ? *inPlace_ + 1 : 0;
-        const std::string where = fmt::format("{} stands at {}, where the library reads it at {}", name, standing, read);
+        const std::string where =
+            fmt::format("{} stands at {}, where the library reads it at {}", name, standing, read);
         const std::string unknownScope = fmt::format("{} and every column after it are read", name);
         if (standing < read) {
             const auto missing = declared_.lower_bound(afterInPlace);

@@ -118,9 +118,7 @@ std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
 }
 
 // The column that the library finds by its name in the table, as the card book finds its card's template.
-std::string_view NameReadIn(std::string_view table) {
-    return table == TableFileName(Table::CardBook) ? "cardsID" : "";
-}
+std::string_view NameReadIn(std::string_view table) { return table == TableFileName(Table::CardBook) ? "cardsID" : ""; }
 
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {

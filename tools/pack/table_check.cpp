@@ -103,9 +103,10 @@ public:
         const auto inFile = static_cast<size_t>(named - columnNames_.begin());
         line_ = named == columnNames_.end() ? 1 : nameLines_[inFile];
         if (read == gameNames_.end()) {
-            Fault("the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
-                  "names it, so it reads 0 for it on every row",
-                  name, kTableHeaderMark);
+            Fault(
+                "the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
+                "names it, so it reads nothing of it",
+                name, kTableHeaderMark);
         } else if (named != columnNames_.end() && read - gameNames_.begin() != named - columnNames_.begin()) {
             Fault("the game finds the column {} by its name at {}, as it leaves out empty names, but it stands at {}",
                   name, read - gameNames_.begin(), inFile);
@@ -240,8 +241,7 @@ private:
                   shown ? fmt::format(" (\"{}\")", extra) : "", types_.size() - 1);
             break;
         }
-        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(id))
-            CheckId(CValueCast::strToInt(id));
+        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(id)) CheckId(CValueCast::strToInt(id));
     }
 
     void CheckCell(size_t column, std::string_view field) {
