@@ -1,8 +1,12 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "base/script_names.h"
 #include "base/text.h"
@@ -107,8 +111,8 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
     };
     const std::string unread = source.Path("tables/baseattr.tsv");
     const std::vector<std::string> unreadFaults = {
-        unread + ":5: column 3 (quality) is \"abc\", not an integer",
-        unread + ":7: field 6 (\"extra\") has no column; the table has 4",
+        unread + ":5: column 2 (quality) is \"abc\", not an integer",
+        unread + ":7: field 5 (\"extra\") has no column; the last is column 3",
         unread + ":8: only 3 of 4 fields",
         unread + ":11: id 1 is also on line 4",
     };
@@ -116,7 +120,7 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
 
     source.Write("tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n一\tk\tt\n");
     std::vector<std::string> allFaults = unreadFaults;
-    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 1 (id) is \"一\", not an integer");
+    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 0 (id) is \"一\", not an integer");
     EXPECT_EQ(faults(), allFaults);
     EXPECT_FALSE(FileExists(archive));
 }
@@ -141,15 +145,15 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
 TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"tables/cards.tsv", "##id\nINT\n1\n# note\n2\n", "tables/cards.tsv:5: \"2\" is not INT"},
-        {"tables/cards.tsv", "##id\tn\nINT\tINT\n1\t12abc\n", "tables/cards.tsv:3: column 2 (n) is \"12abc\", not an"},
-        {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 1 (id) is \"1.0\", not an integer"},
+        {"tables/cards.tsv", "##id\tn\nINT\tINT\n1\t12abc\n", "tables/cards.tsv:3: column 1 (n) is \"12abc\", not an"},
+        {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 0 (id) is \"1.0\", not an integer"},
         {"tables/cards.tsv", "##id\nINT\n3000000000\n",
-         "tables/cards.tsv:3: column 1 (id) is \"3000000000\", out of the range of an integer"},
+         "tables/cards.tsv:3: column 0 (id) is \"3000000000\", out of the range of an integer"},
         {"tables/cards.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
-         "tables/cards.tsv:3: column 2 (f) is \"1.5x\", not a number"},
+         "tables/cards.tsv:3: column 1 (f) is \"1.5x\", not a number"},
         {"tables/cards.tsv", "##id\nINT\n7\n007\n", "tables/cards.tsv:4: id 7 is also on line 3"},
         {"tables/cards.tsv", "##id\nSTRING\n😀\n",
-         "tables/cards.tsv:3: column 1 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
+         "tables/cards.tsv:3: column 0 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
         {"tables/crads.tsv", "", "tables/crads.tsv: the game has no table"},
         {"scripts/main.lua", "x = 1\ny = = 2\n", "scripts/main.lua:2: unexpected symbol"},
         {"files/empty.txt", "", "files/empty.txt: a package cannot hold an empty file"},
@@ -232,10 +236,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "require finds a module in files/"}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
-         {"tables/baseattr.tsv:3: column 2 (price) is \"nan\", not a number",
-          "tables/baseattr.tsv:4: column 2 (price) is \"-INF\", not a number",
-          "tables/baseattr.tsv:5: column 2 (price) is \"Infinity\", not a number",
-          "tables/baseattr.tsv:6: column 2 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+         {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number",
+          "tables/baseattr.tsv:4: column 1 (price) is \"-INF\", not a number",
+          "tables/baseattr.tsv:5: column 1 (price) is \"Infinity\", not a number",
+          "tables/baseattr.tsv:6: column 1 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
           "size, "
           "or 0)"}},
         {true,
@@ -249,23 +253,23 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"tables/baseattr.tsv:5: line 4 names 2 columns, but this line gives 3 types"}},
         {true,
          {{"tables/baseattr.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
-         {"tables/baseattr.tsv:3: column 2 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
+         {"tables/baseattr.tsv:3: column 1 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/baseattr.tsv:3: column 3 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
+          "tables/baseattr.tsv:3: column 2 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
           "or "
           "0)",
-          "tables/baseattr.tsv:4: column 2 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
+          "tables/baseattr.tsv:4: column 1 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/baseattr.tsv:4: column 3 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
+          "tables/baseattr.tsv:4: column 2 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
           "size, "
           "or "
           "0)"}},
         // Every fault in the text, each in its column; a character that GBK lacks is named.
         {true,
          {{"tables/baseattr.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
-         {"tables/baseattr.tsv:3: column 2 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/baseattr.tsv:3: column 3 (n) is not UTF-8", "tables/baseattr.tsv:4: column 4 is not UTF-8",
-          "tables/baseattr.tsv:4: field 4 has no column; the table has 3",
+         {"tables/baseattr.tsv:3: column 1 (name) holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:3: column 2 (n) is not UTF-8", "tables/baseattr.tsv:4: column 3 is not UTF-8",
+          "tables/baseattr.tsv:4: field 3 has no column; the last is column 2",
           "tables/baseattr.tsv:5: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
@@ -293,9 +297,9 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
-         {"tables/logicScript.tsv:3: column 1 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
+         {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
           "to 2147483647)",
-          "tables/ui.tsv:4: column 1 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
+          "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
           "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks",
           "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
@@ -332,10 +336,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         // A field past the last column is named as such, also when it is no text.
         {true,
          {{"tables/baseattr.tsv", "##id\tn\nINT\tINT\n1\t2\t\xFF\n2\t3\t\t\xF0\x9F\x98\x80\n"}},
-         {"tables/baseattr.tsv:3: column 3 is not UTF-8",
-          "tables/baseattr.tsv:3: field 3 has no column; the table has 2",
-          "tables/baseattr.tsv:4: column 4 holds \"😀\" (U+1F600), a character that GBK lacks",
-          "tables/baseattr.tsv:4: field 4 has no column; the table has 2"}},
+         {"tables/baseattr.tsv:3: column 2 is not UTF-8",
+          "tables/baseattr.tsv:3: field 2 has no column; the last is column 1",
+          "tables/baseattr.tsv:4: column 3 holds \"😀\" (U+1F600), a character that GBK lacks",
+          "tables/baseattr.tsv:4: field 3 has no column; the last is column 1"}},
     };
     for (const auto& [onSmallestGame, files, faults] : kCases) {
         const TempDir game;
@@ -399,7 +403,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
     ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
-        "tables/baseattr.tsv:3: column 2 (price) is \"inf\", not a number",
+        "tables/baseattr.tsv:3: column 1 (price) is \"inf\", not a number",
         "scripts/Broken.lua:1: unexpected symbol near '='",
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
@@ -416,15 +420,15 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
 TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
     const std::pair<const char*, const char*> kCases[] = {
         {"##level\tmerit\nINT\tINT\n1\t50\n2\t3000000000\n",
-         "tables/cardlevelup.tsv:4: column 2 (merit) is \"3000000000\", out of the range of an integer (-2147483648 to "
+         "tables/cardlevelup.tsv:4: column 1 (merit) is \"3000000000\", out of the range of an integer (-2147483648 to "
          "2147483647)"},
         {"##id\t\tb\nINT\tINT\tINT\n1\tx\ty\n",
-         "tables/cardlevelup.tsv:3: column 2 is \"x\", not an integer\n"
-         "tables/cardlevelup.tsv:3: column 3 (b) is \"y\", not an integer"},
+         "tables/cardlevelup.tsv:3: column 1 is \"x\", not an integer\n"
+         "tables/cardlevelup.tsv:3: column 2 (b) is \"y\", not an integer"},
         {"##id\ta\nINT\tINT\n1\t2\n# more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 3 is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 is \"z\", not an integer"},
         {"##id\ta\nINT\tINT\n1\t2\n##more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 3 (more) is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 (more) is \"z\", not an integer"},
     };
     for (const auto& [table, fault] : kCases) {
         source.Write("tables/cardlevelup.tsv", table);
@@ -523,6 +527,11 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
         {"tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tINT\n1\tHello\t3\n",
          "game/tables/str.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it reads \"\" "
          "on every row"},
+        // Without its id the key stands where the library reads the id, and the text where it reads the key.
+        {"tables/str.tsv", "##key\ttext\nSTRING\tSTRING\nHello\tWorld\n",
+         "game/tables/str.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it "
+         "at "
+         "1, so key and every column after it are read one place early"},
         {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
          "game/files/Title.lua:2: unexpected symbol near '='"},
         {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
@@ -545,6 +554,51 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
     }
 }
 
+// Anything named as a table that is not a file with content, once links are followed, is refused by its name; it is
+// checked before it is opened, so that a FIFO or a device is never read.
+TEST_F(Packer, ATableIsReadWholeOrRefused) {
+    namespace fs = std::filesystem;
+    const std::string table = "tables/str.tsv";
+    const struct {
+        std::function<void(const TempDir& game, const std::string& table)> make;
+        std::string fault;  // none for a table that packs
+    } kCases[] = {
+        {[](const TempDir& game, const std::string& table) { game.Write(table, ""); },
+         ": is empty; a table that is left out is packed empty, but an empty file is refused"},
+        {[](const TempDir& game, const std::string& table) { game.Write(table, "\xEF\xBB\xBF"); },
+         ": is empty; a table that is left out is packed empty, but an empty file is refused"},
+        // Not gone into, or its file would be named as a table of its own.
+        {[](const TempDir& game, const std::string& table) { game.Write(table + "/inner.tsv", "##id\nINT\n"); },
+         ": is a folder, not a table"},
+        {[](const TempDir& game, const std::string& table) { fs::create_symlink("gone.tsv", game.Path(table)); },
+         ": is a link to nothing"},
+        {[](const TempDir& game, const std::string& table) { ASSERT_EQ(mkfifo(game.Path(table).c_str(), 0600), 0); },
+         ": is a FIFO, not a table"},
+        {[](const TempDir& game, const std::string& table) { fs::create_symlink("/dev/zero", game.Path(table)); },
+         ": is a device, not a table"},
+        // The game would cut the text at the NUL.
+        {[](const TempDir& game, const std::string& table) {
+             using namespace std::string_literals;
+             game.Write(table, "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tHello\tWor\0ld\n"s);
+         },
+         ":3: column 2 (text) holds a NUL byte, where the game's reading of it ends"},
+        {[](const TempDir& game, const std::string& table) {
+             game.Write("files/str.txt", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tk\tt\n");
+             fs::create_symlink("../files/str.txt", game.Path(table));
+         },
+         ""},
+    };
+    for (const auto& [make, fault] : kCases) {
+        SCOPED_TRACE(fault);
+        const TempDir game;
+        WriteSmallestGame(game);
+        make(game, table);
+        const std::vector<std::string> expected =
+            fault.empty() ? std::vector<std::string>() : std::vector{table + fault};
+        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), expected);
+    }
+}
+
 // The window table with every column that the library reads.
 constexpr char kAllWindowColumns[] =
     "##id\tlayout\twideLayout\tscript\tzOrder\tgroup\texclusiveLevel\tmusic\tfreeOnShow\tfreeOnHide\n"
@@ -561,9 +615,6 @@ TEST_F(Packer, ATableThatStopsBeforeAColumnThatTheLibraryReadsPacksAndIsNamed) {
         {{}, "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
         {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n1\tHello\n"}},
          "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"},
-        {{{"tables/str.tsv", "##key\ttext\nSTRING\tSTRING\nHello\tWorld\n"}},
-         "tavimor-pack: game/tables/str.tsv: column 2 (text) is not in the file, so the library reads it as \"\"\n"
-         "tavimor-pack: game/tables/ui.tsv: column 4 (zOrder) is not in the file, so the library reads it as 0\n"},
         // The game reads nothing of a table without rows, nor of one left out, which is packed empty.
         {{{"tables/ui.tsv", kAllWindowColumns}, {"tables/str.tsv", "##id\tkey\nINT\tSTRING\n"}}, ""},
     };
@@ -577,6 +628,16 @@ TEST_F(Packer, ATableThatStopsBeforeAColumnThatTheLibraryReadsPacksAndIsNamed) {
         EXPECT_EQ(work.Read("err"), said);
         EXPECT_NE(work.Read("app.zip"), "old");
     }
+}
+
+// What the library reads of a file, each column as the first id that reads it declares it.
+std::map<size_t, ColumnSpec> DeclaredColumns(std::string_view file) {
+    std::map<size_t, ColumnSpec> columns;
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        if (declaration.file != file) continue;
+        for (const ColumnSpec& column : declaration.columns.columns) columns.try_emplace(column.position, column);
+    }
+    return columns;
 }
 
 // The first two lines of a table that types each column that the library reads as it reads it, or else as the other
@@ -596,13 +657,12 @@ std::string FirstLinesOf(const std::map<size_t, ColumnSpec>& columns, bool asRea
 // Each file's line of types is checked against every column that the library reads of it, under each id that loads
 // it; one that two ids read alike is faulted once.
 TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
-    std::map<std::string_view, std::map<size_t, ColumnSpec>> files;  // each column as the first id declares it
+    std::set<std::string_view> files;
     for (const TableDeclaration& declaration : DeclaredTables()) {
-        if (declaration.file.empty()) continue;
-        for (const ColumnSpec& column : declaration.columns.columns)
-            files[declaration.file].try_emplace(column.position, column);
+        if (!declaration.file.empty()) files.insert(declaration.file);
     }
-    for (const auto& [file, columns] : files) {
+    for (const std::string_view file : files) {
+        const std::map<size_t, ColumnSpec> columns = DeclaredColumns(file);
         SCOPED_TRACE(file);
         const std::string name = "tables/" + std::string(file) + ".tsv";
         const TempDir game;
@@ -623,6 +683,32 @@ TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
         }
         game.Write(name, FirstLinesOf(columns, false));
         EXPECT_THAT(FaultsOfPack(game, game.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
+    }
+}
+
+// A column left out of the middle of a table, its names line otherwise the declared one, is named with what follows
+// from it, and the types that it makes wrong are not.
+TEST_F(Packer, AColumnLeftOutOfTheMiddleIsNamed) {
+    const std::tuple<std::string_view, std::string_view, const char*> kCases[] = {
+        {"cards", "quality",
+         "tables/cards.tsv:1: quality (column 12) is not in the file; max_quality stands at 12, where the library "
+         "reads "
+         "it at 13, so every column from 12 on is read one place early"},
+        {"duplicate", "introduction",
+         "tables/duplicate.tsv:1: introduction (column 8) is not in the file; nodeIds stands at 8, where the library "
+         "reads it at 9, so every column from 8 on is read one place early"},
+    };
+    for (const auto& [file, leftOut, fault] : kCases) {
+        const std::map<size_t, ColumnSpec> columns = DeclaredColumns(file);
+        const auto gap = std::ranges::find(columns, leftOut, [](const auto& entry) { return entry.second.name; });
+        std::map<size_t, ColumnSpec> shifted;
+        for (const auto& [position, column] : columns) {
+            if (position != gap->first) shifted.emplace(position < gap->first ? position : position - 1, column);
+        }
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write("tables/" + std::string(file) + ".tsv", FirstLinesOf(shifted, true));
+        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>{fault});
     }
 }
 

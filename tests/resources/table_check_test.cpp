@@ -70,6 +70,93 @@ TEST(TableCheck, ChecksTheTypesOfTheColumnsThatTheLibraryReadsUnderEveryId) {
     }
 }
 
+// Where the names line uses the declared names, a column left out or added moves every one after it, which one line
+// says in place of the types that it makes wrong; a team's own names are no fault.
+TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"##id\ttext\tcount\t-\trate\nINT\tSTRING\tINT\tSTRING\tFLOAT\n1\tb\t2\t\t1.5\n",
+         {"t.tsv:1: key (column 1) is not in the file; text stands at 1, where the library reads it at 2, so every "
+          "column "
+          "from 1 on is read one place early"}},
+        {"##id\tkey\tnote\ttext\tcount\t-\trate\nINT\tSTRING\tSTRING\tSTRING\tINT\tINT\tFLOAT\n1\ta\tn\tb\t2\t3\t4\n",
+         {"t.tsv:1: column 2 (note) is one too many; text stands at 3, where the library reads it at 2, so every "
+          "column "
+          "from 2 on is read one place late"}},
+        {"##id\tx\ty\tkey\ttext\nINT\tSTRING\tSTRING\tSTRING\tSTRING\n1\ta\tb\tc\td\n",
+         {"t.tsv:1: a column too many stands before key; key stands at 3, where the library reads it at 1, so key and "
+          "every column after it are read 2 places late"}},
+        // The names of a second line of names count from the first column that its types add.
+        {"##id\tkey\ttext\nINT\tSTRING\tSTRING\n# more\n##\tcount\nINT\tINT\n1\ta\tb\t3\t2\n",
+         {"t.tsv:4: column 3 is one too many; count stands at 4, where the library reads it at 3, so every column from "
+          "3 "
+          "on is read one place late"}},
+        // A fault that does not follow from the shift is still named.
+        {"##key\ttext\nSTRING\tSTRING\nk\tt\t\t\t\tx\n",
+         {"t.tsv:3: field 5 (\"x\") has no column; the last is column 1",
+          "t.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it at 1, so key "
+          "and "
+          "every column after it are read one place early"}},
+        {"##id\tcode\tmessage\tn\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n", {}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kBothIds).faults, faults);
+    }
+}
+
+// Every line counts columns and fields from 0, as the library does.
+TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
+    const pack::TableCheckResult result =
+        pack::CheckTable("##id\tkey\ttext\nINT\tSTRING\tINT\n1\ta\tabc\t\t\xFF\n", "t.tsv", kBothIds);
+    EXPECT_EQ(result.faults, (std::vector<std::string>{
+                                 "t.tsv:3: column 4 is not UTF-8",
+                                 "t.tsv:3: column 2 (text) is \"abc\", not an integer",
+                                 "t.tsv:3: field 4 has no column; the last is column 2",
+                                 "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it "
+                                 "reads \"\" on every row",
+                             }));
+    EXPECT_EQ(result.missingColumn, "t.tsv: column 3 (count) is not in the file, so the library reads it as 0");
+}
+
+// The game keeps a text up to its first NUL and reads a number so far; a name or type with one is none.
+TEST(TableCheck, ANulByteIsRefusedAtItsLine) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {"##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tk\tt\n2\tk2\ta\0b\n"s,
+         {"t.tsv:4: column 2 (text) holds a NUL byte, where the game's reading of it ends"}},
+        {"##id\tn\nINT\tINT\n1\t2\0\t\0\n"s,
+         {"t.tsv:3: column 1 (n) holds a NUL byte, where the game's reading of it ends",
+          "t.tsv:3: column 2 holds a NUL byte, where the game's reading of it ends",
+          "t.tsv:3: field 2 has no column; the last is column 1"}},
+        {"##id\tke\0y\nINT\tSTRING\n1\tk\n"s,
+         {"t.tsv:1: the line of names holds a NUL byte, which no name of a column has"}},
+        {"##id\tkey\nINT\tSTR\0ING\n1\tk\n"s, {"t.tsv:2: the line of types holds a NUL byte, which is no type"}},
+        {"# a note\0\n##id\nINT\n1\n"s, {}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(pack::CheckTable(text, "t.tsv", {}).faults, faults);
+    }
+}
+
+// A column that the library finds by its name is found only through a line that begins "##id", and the game leaves
+// out the empty names of that line.
+TEST(TableCheck, AColumnFoundByItsNameIsNamedWhereTheGameFindsIt) {
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"##id\tkey\nINT\tSTRING\n1\ta\n", {}},
+        {"##id\tkey\nINT\tSTRING\n", {}},
+        {"##ID\tkey\nINT\tSTRING\n1\ta\n",
+         {"t.tsv:1: the game finds the column key by its name, but reads names only from a line that begins ##id, and "
+          "none names it, so it reads nothing of it"}},
+        {"##id\t\tkey\nINT\tINT\tSTRING\n1\t2\ta\n",
+         {"t.tsv:1: the game finds the column key by its name at 1, as it leaves out empty names, but it stands at 2"}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(pack::CheckTable(text, "t.tsv", {}, "key").faults, faults);
+    }
+}
+
 // A table that the library does not read is checked only as the game reads it.
 TEST(TableCheck, ATableThatTheLibraryDoesNotReadMayHaveAnyColumns) {
     const pack::TableCheckResult result = pack::CheckTable("##id\tx\nSTRING\tINT\n1\t2\n", "t.tsv", {});

@@ -36,21 +36,31 @@ struct Logo {
 };
 constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9File, "a 16:9 screen"}};
 
+// What a listing holds besides files: for tables, any entry with the extension, which reading then refuses, so that a
+// folder, FIFO or link to nothing that is named as a table is not left out unsaid.
+enum class Listed { Files, AllNamed };
+
 // The files below a folder, by their names in it. Hidden files are not the game's.
-std::map<std::string, std::string> ListFiles(const fs::path& folder) {
+std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string_view extension = {},
+                                             Listed listed = Listed::Files) {
     std::map<std::string, std::string> files;
     if (!fs::exists(folder)) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = entry.path().lexically_relative(folder);
-        if (entry.is_regular_file() && ("/" + name).find("/.") == std::string::npos) files[name] = entry.path();
+    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+        const std::string name = entry->path().lexically_relative(folder);
+        if (("/" + name).find("/.") != std::string::npos) continue;
+        std::error_code error;  // a link to nothing or to itself is no file
+        const bool named = listed == Listed::AllNamed && name.ends_with(extension);
+        if (named && entry->is_directory(error)) entry.disable_recursion_pending();
+        if (named || entry->is_regular_file(error)) files[name] = entry->path();
     }
     return files;
 }
 
 // The same for the files with one extension, named without it.
-std::map<std::string, std::string> ListSources(const fs::path& folder, std::string_view extension) {
+std::map<std::string, std::string> ListSources(const fs::path& folder, std::string_view extension,
+                                               Listed listed = Listed::Files) {
     std::map<std::string, std::string> sources;
-    for (const auto& [name, path] : ListFiles(folder)) {
+    for (const auto& [name, path] : ListFiles(folder, extension, listed)) {
         if (name.ends_with(extension)) sources[name.substr(0, name.size() - extension.size())] = path;
     }
     return sources;
@@ -107,6 +117,9 @@ std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
     return declarations;
 }
 
+// The column that the library finds by its name in the table, as the card book finds its card's template.
+std::string_view NameReadIn(std::string_view table) { return table == TableFileName(Table::CardBook) ? "cardsID" : ""; }
+
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
@@ -116,13 +129,13 @@ public:
     void AddTables() {
         std::map<std::string, std::string> texts;
         for (const TableFile& table : TableFiles()) texts[std::string(table.name)] = kEmptyTable;
-        for (const auto& [name, path] : ListSources(folder_ / "tables", kTableExtension)) {
+        for (const auto& [name, path] : ListSources(folder_ / "tables", kTableExtension, Listed::AllNamed)) {
             if (!texts.contains(name)) {
                 faults_.push_back(path + ": the game has no table of this name");
                 continue;
             }
             Collect(faults_, [&] {
-                ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
+                ConvertedTable table = ConvertTable(path, DeclarationsOf(name), NameReadIn(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
                 if (table.missingColumn) notes_.push_back(*table.missingColumn);
                 if (table.faults.empty()) texts[name] = table.text;

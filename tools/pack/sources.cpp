@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <lua.hpp>
 #include <memory>
 
@@ -22,6 +23,31 @@ std::string ReadSource(const std::string& path) {
     if (!source) throw PackError(path + ": cannot be read");
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
     return std::move(*source);
+}
+
+// Why an entry named as a table is none, or nothing when it is a file. Told from its type alone, as reading a FIFO
+// would wait for a writer and a device such as /dev/zero would fill memory.
+std::optional<std::string> NotATable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::regular) return std::nullopt;
+    if (error) {
+        std::error_code ignored;
+        const bool dangles = type == fs::file_type::not_found && fs::is_symlink(fs::symlink_status(path, ignored));
+        return dangles ? "is a link to nothing" : "cannot be read: " + error.message();
+    }
+    if (type == fs::file_type::directory) return "is a folder, not a table";
+    if (type == fs::file_type::block || type == fs::file_type::character) return "is a device, not a table";
+    return type == fs::file_type::fifo ? "is a FIFO, not a table" : "is not a file, nor a table";
+}
+
+std::string ReadTable(const std::string& path) {
+    if (const auto why = NotATable(path)) throw PackError(path + ": " + *why);
+    std::string source = ReadSource(path);
+    if (source.empty())
+        throw PackError(path + ": is empty; a table that is left out is packed empty, but an empty file is refused");
+    return source;
 }
 
 std::string ToGbk(std::string_view utf8) { return ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text; }
@@ -52,9 +78,10 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 
 }  // namespace
 
-ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations) {
-    const std::string source = ReadSource(path);
-    TableCheckResult check = CheckTable(source, path, declarations);
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations,
+                            std::string_view nameRead) {
+    const std::string source = ReadTable(path);
+    TableCheckResult check = CheckTable(source, path, declarations, nameRead);
     ConvertedText gbk = ConvertText(source, Encoding::Utf8, Encoding::Gbk);
     return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable,
             std::move(check.rowLines),

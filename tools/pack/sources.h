@@ -3,6 +3,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "resources/table_columns.h"
@@ -25,8 +26,10 @@ struct ConvertedTable {
     std::optional<std::string> missingColumn;
 };
 
-// Checked against what the library reads of the table under each id that loads it.
-ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations);
+// Checked against what the library reads of the table under each id that loads it, and `nameRead` as CheckTable does.
+// Refuses an empty file, and anything that is not a file once links are followed.
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations,
+                            std::string_view nameRead = {});
 // A script of scripts/ or a module of files/.
 std::string ConvertScript(const std::string& path);
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/value_cast.h"
+#include "pack/column_shift.h"
 #include "pack/gbk_text.h"
 #include "resources/table_lines.h"
 
@@ -61,6 +62,8 @@ LibraryReading LibraryReads(EnumTabEleType type) {
 // INT and FLOAT convert into each other.
 bool IsText(EnumTabEleType type) { return type == EnumTabEleType::String; }
 
+bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
 // The fields of a line of names, without the mark and without empty fields at the end.
 std::vector<std::string> NamesIn(std::string_view line) {
     line.remove_prefix(kNamesMark.size());
@@ -80,14 +83,36 @@ public:
         hasText_ = hasText_ || !lines.Line().empty();
         CheckEncoding(lines.Kind(), lines.Line());
         const bool isTypes = lines.Kind() == TableLineKind::Types;
+        if (isTypes && HoldsNul(lines.Line())) {
+            Fault("the line of types holds a NUL byte, which is no type");
+            return false;
+        }
         if (isTypes && !AddTypes(lines.Line())) return false;
         if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
+        if (lines.Kind() == TableLineKind::Header) AddGameNames(lines.Line());
         names_.reset();
-        if (lines.Line().starts_with(kNamesMark)) names_ = NamesIn(lines.Line());
+        if (lines.Line().starts_with(kNamesMark)) AddNames(lines.Line());
         return true;
     }
 
-    // Once every line is checked.
+    // Once every line is checked. Without rows the game reads nothing of the table.
+    void CheckNameRead(std::string_view name) {
+        if (name.empty() || result_.rowLines.empty()) return;
+        const auto named = std::ranges::find(columnNames_, name);
+        const auto read = std::ranges::find(gameNames_, name);
+        const auto inFile = static_cast<size_t>(named - columnNames_.begin());
+        line_ = named == columnNames_.end() ? 1 : nameLines_[inFile];
+        if (read == gameNames_.end()) {
+            Fault(
+                "the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
+                "names it, so it reads nothing of it",
+                name, kTableHeaderMark);
+        } else if (named != columnNames_.end() && read - gameNames_.begin() != named - columnNames_.begin()) {
+            Fault("the game finds the column {} by its name at {}, as it leaves out empty names, but it stands at {}",
+                  name, read - gameNames_.begin(), inFile);
+        }
+    }
+
     void CheckDeclared(std::span<const TableColumnsView> declarations) {
         if (types_.empty()) {
             if (hasText_) {
@@ -98,6 +123,13 @@ public:
             }
             return;
         }
+        // The types of shifted columns are wrong only as a consequence.
+        size_t shiftedFrom = types_.size();
+        if (const std::optional<ColumnShift> shift = FindColumnShift(columnNames_, declarations)) {
+            line_ = nameLines_[shift->position];
+            Fault("{}", shift->fault);
+            shiftedFrom = shift->from;
+        }
         std::vector<bool> faulted(types_.size());  // so that a column read under two ids is faulted once
         const ColumnSpec* missing = nullptr;
         for (const TableColumnsView& declaration : declarations) {
@@ -106,6 +138,7 @@ public:
                     if (!missing || column.position < missing->position) missing = &column;
                     continue;
                 }
+                if (column.position >= shiftedFrom) continue;
                 if (faulted[column.position] || IsText(types_[column.position]) == IsText(column.type)) continue;
                 faulted[column.position] = true;
                 const auto& [line, word] = typedAt_[column.position];
@@ -130,22 +163,39 @@ private:
             fmt::format("{}:{}: {}", path_, line_, fmt::format(format, std::forward<Args>(args)...)));
     }
 
-    // A row's fault names its field's column.
+    // A row's fault names its field's column. The game keeps a text up to its first NUL, and reads a number so far.
     void CheckEncoding(TableLineKind kind, std::string_view line) {
         if (kind != TableLineKind::Data) {
             if (const auto fault = FindGbkFault(line)) Fault("the line {}", DescribeGbkFault(*fault));
             return;
         }
         for (size_t column = 0; !line.empty(); ++column) {
-            if (const auto fault = FindGbkFault(TakeTableField(line)))
-                Fault("{} {}", ColumnNamed(column), DescribeGbkFault(*fault));
+            const std::string_view field = TakeTableField(line);
+            if (HoldsNul(field)) Fault("{} holds a NUL byte, where the game's reading of it ends", ColumnNamed(column));
+            if (const auto fault = FindGbkFault(field)) Fault("{} {}", ColumnNamed(column), DescribeGbkFault(*fault));
         }
+    }
+
+    // As the game reads them, where it finds a column by its name: only from a line that begins "##id", which names
+    // column 0 "", and without empty names.
+    void AddGameNames(std::string_view line) {
+        while (!line.empty()) {
+            const std::string_view name = TakeTableField(line);
+            if (!name.empty()) gameNames_.emplace_back(name == kTableHeaderMark ? "" : name);
+        }
+    }
+
+    // A name with a NUL would never match, and a fault could not show it.
+    void AddNames(std::string_view line) {
+        if (HoldsNul(line)) return Fault("the line of names holds a NUL byte, which no name of a column has");
+        names_ = NamesIn(line);
+        namesLine_ = line_;
     }
 
     // "column N (NAME)", or without the name where the header gives none.
     std::string ColumnNamed(size_t column) const {
         const std::string* name = column < columnNames_.size() ? &columnNames_[column] : nullptr;
-        return fmt::format("column {}{}", column + 1, name && !name->empty() ? " (" + *name + ")" : "");
+        return fmt::format("column {}{}", column, name && !name->empty() ? " (" + *name + ")" : "");
     }
 
     // The game adds the columns of every line of types to those before.
@@ -168,36 +218,36 @@ private:
             Fault("line {} names {} columns, but this line gives {} types", line_ - 1, names.size(), added);
         names.resize(added);
         columnNames_.insert(columnNames_.end(), names.begin(), names.end());
+        nameLines_.insert(nameLines_.end(), added, names_ ? namesLine_ : line_);
         return true;
     }
 
     // The reader stores no row for a line of empty fields, and drops empty fields past the last column.
+    // Without columns the table has the fault that it has no line of types.
     void CheckRecord(std::string_view line) {
-        if (line.find_first_not_of('\t') == std::string_view::npos) return;
+        if (types_.empty() || line.find_first_not_of('\t') == std::string_view::npos) return;
         const std::string_view id = line.substr(0, line.find('\t'));
-        if (!types_.empty()) {
-            result_.rowLines.push_back(line_);
-            result_.rowIds.emplace_back(id);
-        }
+        result_.rowLines.push_back(line_);
+        result_.rowIds.emplace_back(id);
         const auto fields = static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
         for (size_t column = 0; column < types_.size(); ++column) CheckCell(column, TakeTableField(line));
         if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());
-        for (size_t field = types_.size() + 1; !line.empty(); ++field) {
+        for (size_t field = types_.size(); !line.empty(); ++field) {
             const std::string_view extra = TakeTableField(line);
             if (extra.empty()) continue;
-            // A field without a GBK form has been shown in its encoding fault.
-            const std::string shown = FindGbkFault(extra) ? "" : fmt::format(" (\"{}\")", extra);
-            Fault("field {}{} has no column; the table has {}", field, shown, types_.size());
+            // A field without a GBK form or with a NUL has been shown in its own fault.
+            const bool shown = !FindGbkFault(extra) && !HoldsNul(extra);
+            Fault("field {}{} has no column; the last is column {}", field,
+                  shown ? fmt::format(" (\"{}\")", extra) : "", types_.size() - 1);
             break;
         }
-        if (!types_.empty() && types_[0] == EnumTabEleType::Int && Holds<int32_t>(id))
-            CheckId(CValueCast::strToInt(id));
+        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(id)) CheckId(CValueCast::strToInt(id));
     }
 
     void CheckCell(size_t column, std::string_view field) {
         const EnumTabEleType type = types_[column];
-        // A field without a GBK form has its fault already.
-        if (type == EnumTabEleType::String || FindGbkFault(field)) return;
+        // A field without a GBK form or with a NUL has its fault already.
+        if (type == EnumTabEleType::String || FindGbkFault(field) || HoldsNul(field)) return;
         const Reading reading = type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
         if (reading != Reading::Holds) Fault("{} is \"{}\", {}", ColumnNamed(column), field, Kind(type, reading));
     }
@@ -212,7 +262,10 @@ private:
     TableCheckResult& result_;
     int line_ = 0;
     std::optional<std::vector<std::string>> names_;  // of the line before, when it begins with the mark
+    int namesLine_ = 0;                              // of names_
     std::vector<std::string> columnNames_;           // "" where the header gives none
+    std::vector<int> nameLines_;                     // of each column's name, or else of its type
+    std::vector<std::string> gameNames_;             // the names as the game reads them
     std::vector<EnumTabEleType> types_;
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
     bool hasText_ = false;                              // whether any line holds anything
@@ -222,7 +275,7 @@ private:
 }  // namespace
 
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
-                            std::span<const TableColumnsView> declarations) {
+                            std::span<const TableColumnsView> declarations, std::string_view nameRead) {
     TableCheckResult result;
     TableCheck check(path, result);
     for (TableLines lines(utf8); lines.Next();) {
@@ -232,6 +285,7 @@ TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
         }
     }
     check.CheckDeclared(declarations);
+    check.CheckNameRead(nameRead);
     return result;
 }
 

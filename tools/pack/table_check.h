@@ -24,11 +24,11 @@ struct TableCheckResult {
     std::optional<std::string> missingColumn;
 };
 
-// Finds what the game would read otherwise than a table shows it: a cell that is no finite number of its column's
-// type or out of its range, a row with fields past the last column or with fewer fields than columns, an id that an
-// earlier row has, a line of names with more or fewer columns than the line of types below it, and text that has no
-// GBK form. An empty cell is fine. A line of types with a word that is no type ends the check, as the columns after
-// it are unknown.
+// Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a cell that is no
+// finite number of its column's type or out of its range, a row with fields past the last column or with fewer fields
+// than columns, an id that an earlier row has, a line of names with more or fewer columns than the line of types below
+// it, and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
+// as the columns after it are unknown.
 //
 // Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
 // whose rows the game does not store, and a column that the library reads as a number but is typed STRING, or that it
@@ -36,11 +36,18 @@ struct TableCheckResult {
 // before a column that the library reads is no fault, as a designer may leave trailing columns empty.
 //
 // The names of a line of types are those of the line just above it when that begins with "##", in position: an empty
-// name keeps its place. The game itself reads names only from a line that begins with "##id".
+// name keeps its place. Where the file uses the names that the library declares, a declared name at another position
+// than its own means that a column was left out or added before it, and that fault is named instead of the faults of
+// the types that follow from it. The game itself reads names only from a line that begins with "##id", and leaves out
+// empty ones; `nameRead` is a column that the library finds by its name in this table, if any, which it must find
+// where the file has it.
+//
+// A NUL byte, at which the game's reading of a cell ends, is a fault in a row, in a line of types and in a line of
+// names.
 //
 // The text is UTF-8, and it has the lines and fields of its GBK form, as neither has a tab, a line break or "#" inside
 // a character.
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
-                            std::span<const TableColumnsView> declarations);
+                            std::span<const TableColumnsView> declarations, std::string_view nameRead = {});
 
 }  // namespace tavimor::pack

@@ -28,8 +28,11 @@ in it on every row. The columns that a table lists nothing for are the scripts' 
 
 Under each table are its first two lines, ready to be copied into a new file: every column up to the last that the
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
-hold for the scripts, and column 0, which the line of names must call `id`, is typed `INT` unless the library reads it
-otherwise. A table that the library reads under two ids holds the columns of both.
+hold for the scripts, and column 0 is typed `INT` unless the library reads it otherwise. Column 0 is named `id`: the game
+reads the names only from a line that begins `##id`, and needs them only where a column is found by its name, as in
+`book.tsv`, so the packer refuses that table with another names line. Where a line of names uses the names below, a
+name at another position shows a column left out or added before it, and the packer refuses it. A table that the
+library reads under two ids holds the columns of both.
 )";
 
 constexpr std::string_view kLuaPage = "lua_reference.md";
