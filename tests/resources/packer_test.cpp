@@ -134,7 +134,7 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
         const TempDir game;
         WriteSmallestGame(game);
         game.Write("tables/baseattr.tsv", table);
-        EXPECT_NO_THROW(pack::PackGame(game.Path(), game.Path("app.zip"))) << testing::PrintToString(table);
+        EXPECT_NO_THROW(pack::PackGame(game.Path(), home.Path("app.zip"))) << testing::PrintToString(table);
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
         const TempDir game;
         WriteSmallestGame(game);
         for (const auto& [name, content] : files) game.Write(name, content);
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>()) << files.front().first;
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>()) << files.front().first;
     }
 }
 
@@ -490,8 +490,8 @@ TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     const TempDir game;
     WriteLogos(game);
     game.Write("tables/ui.tsv", kWindowColumns);
-    const std::string list = game.Write("app.zip.names", "old names");
-    pack::PackGame(game.Path(), game.Path("app.zip"));
+    const std::string list = home.Write("app.zip.names", "old names");
+    pack::PackGame(game.Path(), home.Path("app.zip"));
     EXPECT_EQ(ReadTextFile(list), "");
 }
 
@@ -608,7 +608,7 @@ TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
         const TempDir game;
         WriteSmallestGame(game);
         game.Write(name, FirstLinesOf(columns, true));
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>());
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>());
 
         std::vector<std::string> faults;
         for (const auto& [position, column] : columns) {
@@ -622,7 +622,7 @@ TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
                 isText ? "\"\"" : "0"));
         }
         game.Write(name, FirstLinesOf(columns, false));
-        EXPECT_THAT(FaultsOfPack(game, game.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
+        EXPECT_THAT(FaultsOfPack(game, home.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
     }
 }
 
