@@ -650,5 +650,26 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
     }
 }
 
+// The package finds its entries with ASCII case ignored, so two files of such names would be one entry.
+TEST_F(Packer, TwoFilesThatTakeOneNameInThePackageAreBothNamed) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"files/Window.lua", "files/window.lua"},
+        {"files/ICON.PNG", "files/icon.png"},
+    };
+    for (const auto& [first, second] : kCases) {
+        SCOPED_TRACE(second);
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(first, "return 1\n");
+        game.Write(second, "return 2\n");
+        home.Write("app.zip.names", "old names");
+        EXPECT_EQ(FaultsOfPack(game, home.Write("app.zip", "old")),
+                  std::vector<std::string>{std::string(second) + ": has the name of " + game.Path(first) +
+                                           " in the package, where case does not count"});
+        EXPECT_EQ(home.Read("app.zip"), "old");
+        EXPECT_EQ(home.Read("app.zip.names"), "old names");
+    }
+}
+
 }  // namespace
 }  // namespace tavimor::test
