@@ -18,11 +18,22 @@ public:
     bool Write(ByteView piece);
     [[nodiscard]] bool Commit();
 
+    // Where the next content lies until it is committed, for whoever must remove it when the process is stopped.
+    const std::string& AsidePath() const { return aside_; }
+
+    friend bool CommitBoth(FileReplacement& first, FileReplacement& second);
+
 private:
+    bool Flush();
+
     std::string path_;
     std::string aside_;
     FileDescriptor file_;
     bool intact_ = false;
 };
+
+// Puts both in place, or neither: a failure at any point leaves both files as they were. What each leaves beside its
+// file is removed when it is destroyed.
+[[nodiscard]] bool CommitBoth(FileReplacement& first, FileReplacement& second);
 
 }  // namespace tavimor

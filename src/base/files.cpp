@@ -104,10 +104,31 @@ bool FileReplacement::Write(ByteView piece) {
     return intact_;
 }
 
+bool FileReplacement::Flush() { return intact_ && fsync(file_.Get()) == 0; }
+
 bool FileReplacement::Commit() {
-    if (!intact_ || fsync(file_.Get()) != 0 || std::rename(aside_.c_str(), path_.c_str()) != 0) return false;
+    if (!Flush() || std::rename(aside_.c_str(), path_.c_str()) != 0) return false;
     file_ = FileDescriptor();
     return true;
+}
+
+// The first is exchanged with its file, so that its old content waits at the aside path until the second is in
+// place, and goes back if the second fails. Where there was no file, the first is renamed and removed again; a file
+// system that cannot exchange gets the two renames alone.
+bool CommitBoth(FileReplacement& first, FileReplacement& second) {
+    if (!first.Flush() || !second.Flush()) return false;
+    const char* const aside = first.aside_.c_str();
+    const char* const path = first.path_.c_str();
+    if (renameat2(AT_FDCWD, aside, AT_FDCWD, path, RENAME_EXCHANGE) != 0) {
+        const bool nothingThere = errno == ENOENT;
+        if ((!nothingThere && errno != EINVAL) || !first.Commit()) return false;
+        if (second.Commit()) return true;
+        if (nothingThere) RemoveFile(first.path_);
+        return false;
+    }
+    if (second.Commit()) return true;
+    renameat2(AT_FDCWD, aside, AT_FDCWD, path, RENAME_EXCHANGE);
+    return false;
 }
 
 bool ReplaceFile(const std::string& path, ByteView content, FileAccess access) {

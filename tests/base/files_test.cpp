@@ -76,5 +76,40 @@ TEST(Files, TheNextSaveRemovesWhatAKilledSaveLeftButNotASaveInProgress) {
     EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"document", "document.new-kept", "other.new-123456"}));
 }
 
+// A folder where the second file should be makes its rename fail once both are written.
+TEST(Files, TwoReplacementsAreCommittedBothOrNeither) {
+    const struct {
+        bool firstExists;
+        bool secondIsFolder;
+    } kCases[] = {{true, false}, {false, false}, {true, true}, {false, true}};
+    for (const auto& [firstExists, secondIsFolder] : kCases) {
+        SCOPED_TRACE(testing::Message() << firstExists << secondIsFolder);
+        const test::TempDir dir;
+        if (firstExists) dir.Write("first", "old first");
+        if (secondIsFolder) {
+            dir.Write("second/kept", "kept");
+        } else {
+            dir.Write("second", "old second");
+        }
+        const std::vector<std::string> before = FileNames(dir.Path());
+        {
+            FileReplacement first(dir.Path("first"));
+            FileReplacement second(dir.Path("second"));
+            ASSERT_TRUE(first.Write(AsBytes(std::string_view("new first"))));
+            ASSERT_TRUE(second.Write(AsBytes(std::string_view("new second"))));
+            EXPECT_EQ(CommitBoth(first, second), !secondIsFolder);
+        }
+        if (secondIsFolder) {
+            EXPECT_EQ(dir.Read("first"), firstExists ? "old first" : "");
+            EXPECT_EQ(FileNames(dir.Path()), before);
+            EXPECT_EQ(dir.Read("second/kept"), "kept");
+        } else {
+            EXPECT_EQ(dir.Read("first"), "new first");
+            EXPECT_EQ(dir.Read("second"), "new second");
+            EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"first", "second"}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tavimor

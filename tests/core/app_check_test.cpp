@@ -91,7 +91,8 @@ TEST_F(AppCheck, JudgesEveryShapeOfGameThatThePackerTakes) {
         WriteLogos(folder);
         for (const auto& [name, content] : files) folder.Write(name, content);
         InstallKeys(packed);
-        const std::string app = folder.Path("app.zip");
+        const TempDir output;
+        const std::string app = output.Path("app.zip");
         ASSERT_NO_THROW(pack::PackGame(folder.Path(), app));
         EXPECT_EQ(CheckAppArchive(app), AppFault::None);
         KeySet keys = packed;

@@ -79,7 +79,8 @@ protected:
 
     TempDir source;
     TempDir home;
-    std::string archive = source.Path("app.zip");
+    TempDir output;  // outside the game folder, which the packer does not write into
+    std::string archive = output.Path("app.zip");
     CCResPathManager& paths = *CCResPathManager::sharedManager();
 };
 

@@ -138,7 +138,7 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
         const TempDir game;
         WriteSmallestGame(game);
         game.Write("tables/baseattr.tsv", table);
-        EXPECT_NO_THROW(pack::PackGame(game.Path(), game.Path("app.zip"))) << testing::PrintToString(table);
+        EXPECT_NO_THROW(pack::PackGame(game.Path(), home.Path("app.zip"))) << testing::PrintToString(table);
     }
 }
 
@@ -387,7 +387,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
         const TempDir game;
         WriteSmallestGame(game);
         for (const auto& [name, content] : files) game.Write(name, content);
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>()) << files.front().first;
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>()) << files.front().first;
     }
 }
 
@@ -494,8 +494,8 @@ TEST_F(Packer, AGameWithoutScriptsHasAnEmptyNamesList) {
     const TempDir game;
     WriteLogos(game);
     game.Write("tables/ui.tsv", kWindowColumns);
-    const std::string list = game.Write("app.zip.names", "old names");
-    pack::PackGame(game.Path(), game.Path("app.zip"));
+    const std::string list = home.Write("app.zip.names", "old names");
+    pack::PackGame(game.Path(), home.Path("app.zip"));
     EXPECT_EQ(ReadTextFile(list), "");
 }
 
@@ -668,7 +668,7 @@ TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
         const TempDir game;
         WriteSmallestGame(game);
         game.Write(name, FirstLinesOf(columns, true));
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>());
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>());
 
         std::vector<std::string> faults;
         for (const auto& [position, column] : columns) {
@@ -682,7 +682,7 @@ TEST_F(Packer, EveryDeclaredTableIsCheckedAgainstWhatTheLibraryReadsOfIt) {
                 isText ? "\"\"" : "0"));
         }
         game.Write(name, FirstLinesOf(columns, false));
-        EXPECT_THAT(FaultsOfPack(game, game.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
+        EXPECT_THAT(FaultsOfPack(game, home.Path("app.zip")), testing::UnorderedElementsAreArray(faults));
     }
 }
 
@@ -733,6 +733,27 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
         const int result = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(result) ? WEXITSTATUS(result) : -1, status) << arguments;
         EXPECT_THAT(home.Read("out"), HasSubstr(said)) << arguments;
+    }
+}
+
+// The package finds its entries with ASCII case ignored, so two files of such names would be one entry.
+TEST_F(Packer, TwoFilesThatTakeOneNameInThePackageAreBothNamed) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {"files/Window.lua", "files/window.lua"},
+        {"files/ICON.PNG", "files/icon.png"},
+    };
+    for (const auto& [first, second] : kCases) {
+        SCOPED_TRACE(second);
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(first, "return 1\n");
+        game.Write(second, "return 2\n");
+        home.Write("app.zip.names", "old names");
+        EXPECT_EQ(FaultsOfPack(game, home.Write("app.zip", "old")),
+                  std::vector<std::string>{std::string(second) + ": has the name of " + game.Path(first) +
+                                           " in the package, where case does not count"});
+        EXPECT_EQ(home.Read("app.zip"), "old");
+        EXPECT_EQ(home.Read("app.zip.names"), "old names");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "crypto/key_file.h"
 #include "crypto/key_generator.h"
+#include "pack/leftovers.h"
 #include "pack/packer.h"
 
 namespace tavimor::pack {
@@ -26,13 +27,17 @@ void UseKeys(const std::string& path) {
 
 constexpr const char* kFooter =
     R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the
-script by, a tab, and the script's path in DIR. A table that stops before a column that the library reads
-packs, after a line that names the column, which the game then reads as 0 or "" on every row.
+script by, a tab, and the script's path in DIR. Both are written aside and renamed into place once both are
+whole. Neither may be a folder, lie in DIR, or be the key file or another file that the pack reads. A table
+that stops before a column that the library reads packs, after a line that names the column, which the game
+then reads as 0 or "" on every row.
 
 Exit status:
   0     the archive or the key file was written
-  1     a fault of the folder, the keys or the files, after a line for each; then nothing has been written
-  100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option)";
+  1     a fault of the folder, the keys, the files or the place of OUT, after a line for each; then nothing has
+        been written
+  100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option
+Stopped by SIGINT or SIGTERM, it removes what it has written and ends as that signal ends it.)";
 
 int Run(int argc, char** argv) {
     std::string folder, archive, keys, newKeys;
@@ -58,7 +63,8 @@ int Run(int argc, char** argv) {
         WriteNewKeys(newKeys);
     } else {
         UseKeys(keys);
-        for (const std::string& note : PackGame(folder, archive)) fmt::print(stderr, "tavimor-pack: {}\n", note);
+        RemoveLeftoversWhenStopped();
+        for (const std::string& note : PackGame(folder, archive, keys)) fmt::print(stderr, "tavimor-pack: {}\n", note);
     }
     return 0;
 }

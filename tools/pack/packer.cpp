@@ -4,10 +4,11 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
-#include "base/file_replacement.h"
 #include "base/script_names.h"
 #include "base/text.h"
 #include "core/device_config.h"
@@ -15,6 +16,8 @@
 #include "core/table_columns.h"
 #include "crypto/digest.h"
 #include "pack/game_check.h"
+#include "pack/leftovers.h"
+#include "pack/outputs.h"
 #include "pack/sources.h"
 #include "package/slots.h"
 #include "package/transfer.h"
@@ -75,11 +78,25 @@ void Collect(Faults& faults, auto step) {
     }
 }
 
-// Holds the files that the package and the archive are made from, until both are written.
+// Where the staging folder is made, as the system's other tools find it.
+std::string TemporaryFolder() {
+    const char* const folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+// The system's reason for the latest failure, or the library's where the system gave none.
+std::string ReasonOf(std::string_view library) { return errno ? std::strerror(errno) : std::string(library); }
+
+// Holds the files that the package and the archive are made from, until both are written. It holds files only, so
+// that a stop can empty it.
 class Staging {
 public:
     Staging() {
-        if (!mkdtemp(folder_.data())) throw PackError(folder_ + ": cannot be created");
+        const HeldSignals held;
+        if (!mkdtemp(folder_.data()))
+            throw PackError(fmt::format("{}: cannot hold the staging folder (set TMPDIR to another folder): {}",
+                                        TemporaryFolder(), std::strerror(errno)));
+        leftover_.Record(folder_, Leftover::Kind::FolderOfFiles);
     }
     Staging(const Staging&) = delete;
     ~Staging() {
@@ -93,12 +110,18 @@ public:
         std::string path = NewPath();
         const FileDescriptor file = pkg_open(path, OpenMode::CreateNew);
         if (!file || !pkg_write(file.Get(), 0, content, {TransferKind::Entity, path}))
-            throw PackError(path + ": cannot be written");
+            throw Fault(ReasonOf(pkg_error_to_str(g_pkgError)));
         return path;
     }
 
+    // For what could not be written here.
+    PackError Fault(std::string_view reason) const {
+        return PackError(fmt::format("{}: cannot hold what is packed: {}", folder_, reason));
+    }
+
 private:
-    std::string folder_ = fs::temp_directory_path() / "tavimor-pack-XXXXXX";
+    std::string folder_ = TemporaryFolder() + "/tavimor-pack-XXXXXX";
+    Leftover leftover_;
     int count_ = 0;
 };
 
@@ -143,7 +166,9 @@ public:
                 if (table.complete) tables_.emplace(name, std::pair(path, std::move(table)));
             });
         }
-        for (const auto& [name, text] : texts) AddEnciphered(name, text, EncryptConfigId::Table);
+        for (const auto& [name, text] : texts)
+            AddEnciphered(name, text, EncryptConfigId::Table,
+                          folder_ / "tables" / (name + std::string(kTableExtension)));
     }
 
     void AddScripts() {
@@ -157,7 +182,8 @@ public:
             contents_.AddEntry(entry);
             Collect(faults_, [&] {
                 std::string source = ConvertScript(path);
-                Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()));
+                Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()),
+                    path);
                 sources_.push_back({path, std::move(source)});
             });
         }
@@ -171,15 +197,16 @@ public:
             const std::string entry = isModule ? GameName(name) : name;
             contents_.AddEntry(entry);
             Collect(faults_, [&] {
-                if (!isModule) return Add(entry, path);
+                if (!isModule) return Add(entry, path, path);
                 std::string source = ConvertScript(path);
-                Add(entry, staging_.Write(AsBytes(source)));
+                Add(entry, staging_.Write(AsBytes(source)), path);
                 sources_.push_back({path, std::move(source)});
             });
             if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(entry, path, *text, faults_);
         }
         // The game reads this one at every start, and complains when it is missing.
-        if (!pkg_package_get_entity(&package_, kVersionFileName)) Add(kVersionFileName, staging_.Write(AsBytes("0")));
+        if (!pkg_package_get_entity(&package_, kVersionFileName))
+            Add(kVersionFileName, staging_.Write(AsBytes("0")), std::string(kVersionFileName));
     }
 
     void AddAssets(const std::map<std::string, std::string>& assets) {
@@ -209,8 +236,12 @@ public:
 
     std::string Save() {
         std::string path = staging_.NewPath();
-        if (!pkg_package_save(&package_, path, false)) Fail(kMainPackageName);
-        return path;
+        errno = 0;
+        if (pkg_package_save(&package_, path, false)) return path;
+        const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
+        if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
+            throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
+        throw staging_.Fault(reason);
     }
 
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
@@ -223,16 +254,22 @@ private:
     // The game's tables name their scripts in GBK.
     static std::string GameName(const std::string& name) { return CMethod::utf8_to_mbcs(name); }
 
-    void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config) {
+    void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
         Add(EncipheredFileName(GameName(name), config),
-            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes()));
+            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes()), source);
     }
 
-    void Add(const std::string& name, const std::string& path) {
-        if (fs::is_empty(path)) throw PackError(path + ": a package cannot hold an empty file");
+    // The entry's content is at `path`: the source file itself, or what was staged from it.
+    void Add(const std::string& name, const std::string& path, const std::string& source) {
+        if (fs::is_empty(path)) throw PackError(source + ": a package cannot hold an empty file");
+        // The package finds an entry by its name with ASCII case ignored, so a second such name would be unreachable.
+        if (const PackageEntity* same = pkg_package_get_entity(&package_, name))
+            throw PackError(fmt::format("{}: has the name of {} in the package, where case does not count", source,
+                                        sourceOfEntry_.at(same->name)));
         PackageEntity* entity = pkg_package_add_file(&package_, path, name);
-        if (!entity) Fail(path);
+        if (!entity) Fail(source);
         entity->newFlags = EntityFlags(true, true);
+        sourceOfEntry_[entity->name] = source;
     }
 
     fs::path folder_;
@@ -245,13 +282,34 @@ private:
     std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read whole, with its path
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
+    std::map<std::string, std::string> sourceOfEntry_;  // by the name in the package
 };
 
-// libzip writes beside the target and renames when the archive is closed.
-void WriteArchive(const std::string& path, const std::multimap<std::string, std::string>& assets) {
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+// Whether libzip failed on the archive that it writes rather than on a file that it reads.
+bool IsWriteError(zip_t* archive) {
+    switch (zip_error_code_zip(zip_get_error(archive))) {
+        case ZIP_ER_WRITE:
+        case ZIP_ER_TMPOPEN:
+        case ZIP_ER_RENAME:
+        case ZIP_ER_CLOSE: return true;
+        default: return false;
+    }
+}
+
+// Makes the archive in the staging folder, whose own temporary file libzip writes beside it.
+std::string WriteArchive(Staging& staging, const fs::path& folder,
+                         const std::multimap<std::string, std::string>& assets) {
+    const std::string path = staging.NewPath();
+    int error = ZIP_ER_OK;
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error),
                                                            zip_discard);
-    if (!archive) throw PackError(path + ": cannot be written");
+    if (!archive) {
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, error);
+        PackError fault = staging.Fault(zip_error_strerror(&reason));
+        zip_error_fini(&reason);
+        throw fault;
+    }
     const auto failure = [&](const std::string& file) { return PackError(file + ": " + zip_strerror(archive.get())); };
     for (const auto& [name, file] : assets) {
         zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
@@ -260,13 +318,24 @@ void WriteArchive(const std::string& path, const std::multimap<std::string, std:
         zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }
-    if (zip_close(archive.get()) != 0) throw failure(path);
+    if (zip_close(archive.get()) != 0) {
+        if (IsWriteError(archive.get())) throw staging.Fault(zip_strerror(archive.get()));
+        throw failure((folder / kAssetsFolder).string());
+    }
     std::ignore = archive.release();  // Closing has freed it.
+    return path;
 }
 
-Notes Pack(const fs::path& folder, const std::string& archivePath) {
+std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> paths;
+    for (const auto& [name, path] : files) paths.push_back(path);
+    return paths;
+}
+
+Notes Pack(const fs::path& folder, const std::string& archivePath, const std::string& keyFile) {
     if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
     if (!InstalledKeys()) throw PackError("no keys are installed");
+    CheckOutputs(folder, archivePath, keyFile, PathsOf(ListFiles(folder)));
     Staging staging;
     Faults faults;
     Notes notes;
@@ -278,17 +347,17 @@ Notes Pack(const fs::path& folder, const std::string& archivePath) {
     builder.AddAssets(assetFiles);
     builder.CheckWhatIsNamed();
     if (!faults.empty()) throw PackError(faults);
+    const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
+    if (!namesText) throw PackError(ScriptNamesPath(archivePath) + ": cannot be written");
 
+    // Made before the package, so that a place that cannot be written is named before the longest step.
+    Outputs outputs(archivePath);
+    outputs.WriteNames(*namesText);
     const std::string package = builder.Save();
     std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension), staging.Write(AsBytes(FileDigest(package))));
-    const std::string namesPath = ScriptNamesPath(archivePath);
-    FileReplacement names(namesPath);
-    const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
-    if (!namesText || !names.Write(AsBytes(*namesText))) throw PackError(namesPath + ": cannot be written");
-    WriteArchive(archivePath, assets);
-    if (!names.Commit()) throw PackError(namesPath + ": cannot be written");
+    outputs.Commit(WriteArchive(staging, folder, assets));
     return notes;
 }
 
@@ -297,9 +366,9 @@ Notes Pack(const fs::path& folder, const std::string& archivePath) {
 PackError::PackError(std::vector<std::string> lines)
     : std::runtime_error(fmt::to_string(fmt::join(lines, "\n"))), faults(std::move(lines)) {}
 
-Notes PackGame(const std::string& folder, const std::string& archivePath) {
+Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile) {
     try {
-        return Pack(folder, archivePath);
+        return Pack(folder, archivePath, keyFile);
     } catch (const fs::filesystem_error& error) {
         throw PackError(error.path1().string() + ": " + error.code().message());
     }

@@ -22,7 +22,8 @@ struct PackError : std::runtime_error {
 //     assets/            into the archive, beside the package
 //
 // and beside the archive, at ScriptNamesPath(archivePath), the list of the digests that the scripts are packed and
-// run under (base/script_names.h). The list is renamed into place once the archive is.
+// run under (base/script_names.h). Both are written beside their files, and renamed into place only once both are
+// whole.
 //
 // First it checks the folder as the game will read it: each table's cells, columns and encoding, and its types
 // against what the library reads of it, each script's and module's encoding and syntax, that no file is empty, that the
@@ -32,9 +33,15 @@ struct PackError : std::runtime_error {
 // which reads the device's disk). Any fault throws PackError with a line for every fault found, and then neither the
 // archive nor the list has changed.
 //
+// Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
+// `keyFile` or another file that the pack reads, however each is spelt. Two files that take one name in the package,
+// where case does not count, are a fault that names both. Whatever fails, and when SIGINT or SIGTERM stops the pack
+// once main() has asked for it (pack/leftovers.h), the archive and the list stay as they were and nothing that the
+// pack wrote is left.
+//
 // Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads
 // as 0 or "" on every row.
 using Notes = std::vector<std::string>;
-Notes PackGame(const std::string& folder, const std::string& archivePath);
+Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "");
 
 }  // namespace tavimor::pack

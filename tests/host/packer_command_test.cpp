@@ -1,0 +1,199 @@
+// The packer as a shell sees it: what it refuses to write over, and what it leaves when it fails or is stopped.
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+
+#include "base/file_descriptor.h"
+#include "crypto/digest.h"
+#include "crypto/key_file.h"
+#include "crypto/key_generator.h"
+#include "resources/packed_game.h"
+#include "support/files.h"
+
+extern char** environ;
+
+namespace tavimor {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Contents = std::map<std::string, std::string>;
+
+// A folder with a game, its key file, and an archive and names file from an earlier pack.
+struct Work {
+    Work() {
+        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder.Path("keys.txt")));
+        test::WriteSmallestGame(folder, "game/");
+        folder.Write("app.zip", "old archive");
+        folder.Write("app.zip.names", "old names");
+    }
+
+    // The digest of every file below the folder, by its path in it, but the packer's standard error's. A digest
+    // keeps the message of a failure short, as some files are large.
+    Contents Files() const {
+        Contents files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+            const std::string name = fs::path(entry.path()).lexically_relative(folder.Path());
+            if (entry.is_regular_file() && name != "err") files[name] = FileDigest(entry.path());
+        }
+        return files;
+    }
+
+    // Runs a shell command in the folder; gives its exit status.
+    int Run(const std::string& command) const {
+        const int status = std::system(("cd '" + folder.Path() + "' && " + command).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // The packer's standard error goes to err. `before` may set the shell up for it.
+    int Pack(const std::string& arguments, const std::string& before = "") const {
+        return Run(before + " '" TAVIMOR_PACKER "' " + arguments + " 2>err");
+    }
+
+    // Random bytes, so that packing them takes long.
+    void WriteLargeFile(std::string_view name, size_t size) const {
+        std::mt19937 random(7);
+        std::string bytes(size, '\0');
+        for (char& byte : bytes) byte = static_cast<char>(random());
+        folder.Write(name, bytes);
+    }
+
+    bool IsEmptyFolder(std::string_view name) const { return fs::is_empty(folder.Path(name)); }
+
+    test::TempDir folder;
+};
+
+TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
+    const struct {
+        const char* setUp;
+        std::string arguments;
+        std::string said;
+    } kCases[] = {
+        {"true", "game keys.txt --keys keys.txt",
+         "keys.txt: is the key file, which the archive would replace, and the keys would be lost"},
+        {"true", "game game/../keys.txt --keys ./keys.txt",
+         "game/../keys.txt: is the key file, which the archive would replace, and the keys would be lost"},
+        {"cp keys.txt k.names", "game k --keys k.names",
+         "k.names: is the key file, which the list of script names would replace, and the keys would be lost"},
+        {"mkdir other.zip.names && echo old >other.zip", "game other.zip --keys keys.txt",
+         "other.zip.names: is a folder, where the list of script names cannot be written"},
+        {"true", "game game --keys keys.txt", "game: is a folder, where the archive cannot be written"},
+        {"true", "game game/assets/app.zip --keys keys.txt",
+         "game/assets/app.zip: lies in the game folder game, so the next pack would pack it"},
+        {"ln -s game/assets assets", "game/ assets/app.zip --keys keys.txt",
+         "assets/app.zip: lies in the game folder game/, so the next pack would pack it"},
+        {"ln -s ../../app.zip game/files/old.zip", "game app.zip --keys keys.txt",
+         "app.zip: is game/files/old.zip, which the pack reads"},
+    };
+    for (const auto& [setUp, arguments, said] : kCases) {
+        SCOPED_TRACE(arguments);
+        const Work work;
+        ASSERT_EQ(work.Run(setUp), 0);
+        const Contents given = work.Files();
+        EXPECT_EQ(work.Pack(arguments), 1);
+        EXPECT_EQ(work.folder.Read("err"), "tavimor-pack: " + said + "\n");
+        EXPECT_EQ(work.Files(), given);
+    }
+}
+
+// A staging folder that cannot be made, or that the disk cannot hold, is named with the system's reason.
+TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
+    const struct {
+        const char* before;
+        std::string said;
+    } kCases[] = {
+        {"TMPDIR=$PWD/missing",
+         "^tavimor-pack: /.+/missing: cannot hold the staging folder \\(set TMPDIR to another "
+         "folder\\): No such file or directory\n$"},
+        // Past the limit, writes fail as on a full disk.
+        {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
+         "^tavimor-pack: /.+/tmp/tavimor-pack-[^/:]+: cannot hold what is packed: File too large\n$"},
+    };
+    for (const auto& [before, said] : kCases) {
+        SCOPED_TRACE(before);
+        const Work work;
+        work.WriteLargeFile("game/files/sound.ogg", 1 << 20);
+        const Contents given = work.Files();
+        EXPECT_EQ(work.Pack("game app.zip --keys keys.txt", before), 1);
+        EXPECT_THAT(work.folder.Read("err"), testing::MatchesRegex(said));
+        EXPECT_EQ(work.Files(), given);
+        EXPECT_TRUE(!fs::exists(work.folder.Path("tmp")) || work.IsEmptyFolder("tmp"));
+    }
+}
+
+// Starts the packer on the work folder with TMPDIR in it, and gives its process id once it has begun to write beside
+// the archive, which it does before it makes the package.
+pid_t StartPackingUntilItWritesAside(const Work& work) {
+    const FileDescriptor watch(inotify_init1(IN_CLOEXEC));
+    if (!watch || inotify_add_watch(watch.Get(), work.folder.Path().c_str(), IN_CREATE) < 0) return -1;
+
+    std::vector<std::string> arguments = {TAVIMOR_PACKER, work.folder.Path("game"), work.folder.Path("app.zip"),
+                                          "--keys", work.folder.Path("keys.txt")};
+    std::vector<std::string> environment = {"TMPDIR=" + work.folder.Path("tmp")};
+    for (char** variable = environ; *variable; ++variable) {
+        if (!std::string_view(*variable).starts_with("TMPDIR=")) environment.emplace_back(*variable);
+    }
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& string : strings) list.push_back(string.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    // The signals reach the packer whatever this process does with them.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    pid_t packer = -1;
+    const int spawned = posix_spawn(&packer, TAVIMOR_PACKER, nullptr, &attributes, pointers(arguments).data(),
+                                    pointers(environment).data());
+    posix_spawnattr_destroy(&attributes);
+    if (spawned != 0) return -1;
+
+    constexpr int kPatienceMs = 60'000;  // only for a packer that never gets there
+    alignas(inotify_event) char events[4096];
+    for (pollfd waiting{watch.Get(), POLLIN, 0}; poll(&waiting, 1, kPatienceMs) == 1;) {
+        const ssize_t size = read(watch.Get(), events, sizeof events);
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len && std::string_view(event->name).starts_with("app.zip.new-")) return packer;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    kill(packer, SIGKILL);
+    waitpid(packer, nullptr, 0);
+    return -1;
+}
+
+TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const Work work;
+        work.WriteLargeFile("game/files/sound.ogg", 8 << 20);
+        ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
+        const Contents given = work.Files();
+
+        const pid_t packer = StartPackingUntilItWritesAside(work);
+        ASSERT_GT(packer, 0);
+        ASSERT_FALSE(work.IsEmptyFolder("tmp"));
+        kill(packer, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(packer, &status, 0), packer);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(work.IsEmptyFolder("tmp"));
+        EXPECT_EQ(work.Files(), given);
+    }
+}
+
+}  // namespace
+}  // namespace tavimor

@@ -1,0 +1,110 @@
+#include "pack/leftovers.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <stdexcept>
+
+namespace tavimor::pack {
+namespace {
+
+// The staging folder and the two files beside the archive, with room to spare.
+constexpr int kSlotCount = 4;
+
+struct Slot {
+    std::atomic<const char*> path{nullptr};
+    std::atomic<Leftover::Kind> kind{Leftover::Kind::File};
+};
+Slot g_slots[kSlotCount];
+
+sigset_t StopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+// What follows runs in a signal handler, so it calls only what is safe there: no allocation, no directory streams.
+
+// Unlinks the entries of a folder as the system lists them. Unlinking while listing may skip some, so the caller
+// lists again until the folder can be removed.
+void UnlinkEntries(const char* folder) {
+    const int descriptor = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    alignas(dirent64) char entries[4096];
+    for (long size; (size = syscall(SYS_getdents64, descriptor, entries, sizeof entries)) > 0;) {
+        for (long at = 0; at < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                unlinkat(descriptor, entry->d_name, 0);
+            at += entry->d_reclen;
+        }
+    }
+    close(descriptor);
+}
+
+void RemoveFolderOfFiles(const char* folder) {
+    constexpr int kListings = 4;
+    for (int listing = 0; listing < kListings && rmdir(folder) != 0; ++listing) UnlinkEntries(folder);
+}
+
+void Stop(int signal) {
+    for (const Slot& slot : g_slots) {
+        const char* const path = slot.path.load();
+        if (!path) continue;
+        if (slot.kind.load() == Leftover::Kind::FolderOfFiles) {
+            RemoveFolderOfFiles(path);
+        } else {
+            unlink(path);
+        }
+    }
+    // The status of the process then shows the signal, as if nobody had handled it.
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    sigset_t unblocked;
+    sigemptyset(&unblocked);
+    sigaddset(&unblocked, signal);
+    sigprocmask(SIG_UNBLOCK, &unblocked, nullptr);
+    raise(signal);
+}
+
+}  // namespace
+
+HeldSignals::HeldSignals() {
+    const sigset_t signals = StopSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, &before_);
+}
+
+HeldSignals::~HeldSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+Leftover::~Leftover() {
+    if (slot_ >= 0) g_slots[slot_].path = nullptr;
+}
+
+void Leftover::Record(const std::string& path, Kind kind) {
+    path_ = path;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (g_slots[slot].path.load()) continue;
+        g_slots[slot].kind = kind;
+        g_slots[slot].path = path_.c_str();
+        slot_ = slot;
+        return;
+    }
+    throw std::logic_error("more leftovers than a pack makes");
+}
+
+void RemoveLeftoversWhenStopped() {
+    struct sigaction action {};
+    action.sa_handler = Stop;
+    action.sa_mask = StopSignals();
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace tavimor::pack
