@@ -595,7 +595,7 @@ TEST_F(Packer, ATableIsReadWholeOrRefused) {
         make(game, table);
         const std::vector<std::string> expected =
             fault.empty() ? std::vector<std::string>() : std::vector{table + fault};
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), expected);
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), expected);
     }
 }
 
@@ -708,7 +708,7 @@ TEST_F(Packer, AColumnLeftOutOfTheMiddleIsNamed) {
         const TempDir game;
         WriteSmallestGame(game);
         game.Write("tables/" + std::string(file) + ".tsv", FirstLinesOf(shifted, true));
-        EXPECT_EQ(FaultsOfPack(game, game.Path("app.zip")), std::vector<std::string>{fault});
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>{fault});
     }
 }
 
