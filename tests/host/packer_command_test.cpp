@@ -129,9 +129,18 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
     }
 }
 
-// Starts the packer on the work folder with TMPDIR in it, and gives its process id once it has begun to write beside
-// the archive, which it does before it makes the package.
-pid_t StartPackingUntilItWritesAside(const Work& work) {
+// Stops a child; 0 when it has ended instead.
+pid_t Stop(pid_t child) {
+    kill(child, SIGSTOP);
+    int status = 0;
+    if (waitpid(child, &status, WUNTRACED) != child) return -1;
+    return WIFSTOPPED(status) ? child : 0;
+}
+
+// Starts the packer on the work folder with TMPDIR in it, and stops it once it has begun to write beside the archive,
+// which it does before it makes the package. Gives its process id, stopped; 0 when it ended before it could be stopped,
+// and -1 when it never got there.
+pid_t StopPackingOnceItWritesAside(const Work& work) {
     const FileDescriptor watch(inotify_init1(IN_CLOEXEC));
     if (!watch || inotify_add_watch(watch.Get(), work.folder.Path().c_str(), IN_CREATE) < 0) return -1;
 
@@ -166,7 +175,7 @@ pid_t StartPackingUntilItWritesAside(const Work& work) {
         const ssize_t size = read(watch.Get(), events, sizeof events);
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len && std::string_view(event->name).starts_with("app.zip.new-")) return packer;
+            if (event->len && std::string_view(event->name).starts_with("app.zip.new-")) return Stop(packer);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -175,18 +184,24 @@ pid_t StartPackingUntilItWritesAside(const Work& work) {
     return -1;
 }
 
+// The signal comes while the packer is stopped in the middle of a pack, so that it lands there however fast the
+// machine is; a packer that ends first is given a larger file.
 TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
         const Work work;
-        work.WriteLargeFile("game/files/sound.ogg", 8 << 20);
         ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
-        const Contents given = work.Files();
-
-        const pid_t packer = StartPackingUntilItWritesAside(work);
+        pid_t packer = 0;
+        Contents given;
+        for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
+            work.WriteLargeFile("game/files/sound.ogg", size);
+            given = work.Files();
+            packer = StopPackingOnceItWritesAside(work);
+        }
         ASSERT_GT(packer, 0);
         ASSERT_FALSE(work.IsEmptyFolder("tmp"));
         kill(packer, signal);
+        kill(packer, SIGCONT);
         int status = 0;
         ASSERT_EQ(waitpid(packer, &status, 0), packer);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
