@@ -116,6 +116,19 @@ std::string Cell(std::string_view text) {
     return cell;
 }
 
+// What a column that names rows of another table says of it, after its meaning, with a link to that table.
+std::string Referral(const ColumnSpec& column) {
+    const TableReference& refers = column.refers;
+    if (!refers) return {};
+    const std::string target = fmt::format("tables/{}.tsv", refers.table);
+    std::string text = fmt::format("; names rows of [{}.tsv](#{})", refers.table, Anchor(target));
+    if (column.type == kString) text += refers.entries == Entries::First ? " by its first entry" : " by each entry";
+    if (!refers.onlyWhere.empty()) text += fmt::format(" where {} is {}", refers.onlyWhere, refers.onlyWhereIs);
+    if (refers.negativeIsNone) text += ", and a negative id names none";
+    if (refers.none) text += fmt::format(", and {} names none", *refers.none);
+    return text;
+}
+
 struct Writer {
     const Functions& functions;
     std::vector<std::string> faults;
@@ -140,7 +153,7 @@ struct Writer {
         text += "| column | name | type | what the library does with it | scripts |\n|---|---|---|---|---|\n";
         for (const ColumnSpec& column : table.columns.columns) {
             text += fmt::format("| {} | `{}` | {} | {} | {} |\n", column.position, column.name, TypeWord(column.type),
-                                Cell(column.meaning), ScriptsCell(table, column));
+                                Cell(column.meaning) + Referral(column), ScriptsCell(table, column));
         }
         return text;
     }
