@@ -29,12 +29,13 @@ inline constexpr EnumTabEleType kInt = EnumTabEleType::Int;
 inline constexpr EnumTabEleType kFloat = EnumTabEleType::Float;
 inline constexpr EnumTabEleType kString = EnumTabEleType::String;
 
-// Of a list of ids, those that the library looks up.
+// Of a list of ids, those that are looked up.
 enum class Entries { All, First };
 
-// What a column holds when the library looks its ids up in another table: an INT column one id, a STRING column a
-// list of them. Negative ids where `negativeIsNone`, and `none`, name no row on purpose. Where `onlyWhere` names a
-// column of the same table, only the rows whose cell there is `onlyWhereIs` hold such ids.
+// What a column holds when its ids are those of another table's rows, which the library or the scripts look up there:
+// an INT column one id, a STRING column a list of them. Negative ids where `negativeIsNone`, and `none`, name no row on
+// purpose. Where `onlyWhere` names a column of the same table, only the rows whose cell there is `onlyWhereIs` hold
+// such ids.
 struct TableReference {
     std::string_view table;  // the other table's file, without folder and extension; empty for no reference
     std::string_view holds;  // what that table's rows are, in the plural: "skills"

@@ -30,6 +30,10 @@ Under each table are its first two lines, ready to be copied into a new file: ev
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
 hold for the scripts, and column 0, which the line of names must call `id`, is typed `INT` unless the library reads it
 otherwise. A table that the library reads under two ids holds the columns of both.
+
+A column that holds ids of another table's rows links to that table. The packer notes, in a line for each such column,
+the ids that lead to no row there, with the first few and their lines, and packs all the same; a table left out of the
+folder is packed empty and so lacks every row.
 )";
 
 constexpr std::string_view kLuaPage = "lua_reference.md";
