@@ -1,5 +1,7 @@
 #include "core/table_columns.h"
 
+#include <algorithm>
+
 #include "core/tables/animals.h"
 #include "core/tables/arena.h"
 #include "core/tables/audio.h"
@@ -46,6 +48,27 @@ constexpr TableDeclaration kDeclarations[] = {
     {Table::ReviveCosts, "", kReviveCosts},       {Table::PassiveSkills, "", kPassiveSkills},
     {Table::InviteTasks, "", kInviteTasks},       {Table::InstanceNotes, "", kInstanceNotes},
 };
+
+constexpr bool IsLoadedFile(std::string_view file) {
+    return std::ranges::any_of(kDeclarations, [&](const TableDeclaration& table) { return table.file == file; });
+}
+
+constexpr bool IsColumnOf(const TableColumnsView& table, std::string_view name) {
+    return std::ranges::any_of(table.columns, [&](const ColumnSpec& column) { return column.name == name; });
+}
+
+// Each reference names a table that the game loads, and its condition a column of its own table.
+constexpr bool ReferencesAreSound() {
+    for (const TableDeclaration& table : kDeclarations) {
+        for (const ColumnSpec& column : table.columns.columns) {
+            const TableReference& refers = column.refers;
+            if (refers && !IsLoadedFile(refers.table)) return false;
+            if (refers && !refers.onlyWhere.empty() && !IsColumnOf(table.columns, refers.onlyWhere)) return false;
+        }
+    }
+    return true;
+}
+static_assert(ReferencesAreSound(), "a column refers to a table that the game does not load, or to no column");
 
 }  // namespace
 

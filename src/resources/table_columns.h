@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -27,6 +29,49 @@ inline constexpr EnumTabEleType kInt = EnumTabEleType::Int;
 inline constexpr EnumTabEleType kFloat = EnumTabEleType::Float;
 inline constexpr EnumTabEleType kString = EnumTabEleType::String;
 
+// Of a list of ids, those that are looked up.
+enum class Entries { All, First };
+
+// What a column holds when its ids are those of another table's rows, which the library or the scripts look up there:
+// an INT column one id, a STRING column a list of them. Negative ids where `negativeIsNone`, and `none`, name no row on
+// purpose. Where `onlyWhere` names a column of the same table, only the rows whose cell there is `onlyWhereIs` hold
+// such ids.
+struct TableReference {
+    std::string_view table;  // the other table's file, without folder and extension; empty for no reference
+    std::string_view holds;  // what that table's rows are, in the plural: "skills"
+    Entries entries = Entries::All;
+    std::string_view separators = "|";
+    bool negativeIsNone = false;
+    std::optional<int32_t> none;
+    std::string_view onlyWhere = {};
+    int32_t onlyWhereIs = 0;
+
+    constexpr explicit operator bool() const { return !table.empty(); }
+    constexpr bool NamesNoRow(int32_t id) const { return (negativeIsNone && id < 0) || none == id; }
+
+    // Of a list, only the first entry.
+    constexpr TableReference FirstOnly() const { return With(&TableReference::entries, Entries::First); }
+    constexpr TableReference NegativeIsNone() const { return With(&TableReference::negativeIsNone, true); }
+    constexpr TableReference NoneIs(int32_t id) const { return With(&TableReference::none, std::optional(id)); }
+    constexpr TableReference OnlyWhere(std::string_view column, int32_t value) const {
+        return With(&TableReference::onlyWhere, column).With(&TableReference::onlyWhereIs, value);
+    }
+
+private:
+    template <class T>
+    constexpr TableReference With(T TableReference::*field, T value) const {
+        TableReference changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+};
+
+// A column of ids of the rows of tables/TABLE.tsv, which the note on those it lacks calls `holds`: Ids("genskill",
+// "skills").FirstOnly().
+constexpr TableReference Ids(std::string_view table, std::string_view holds) {
+    return {.table = table, .holds = holds};
+}
+
 struct ColumnSpec {
     size_t position;
     std::string_view name;
@@ -35,6 +80,8 @@ struct ColumnSpec {
     // The script functions that hand the column to scripts or act on it for them, as "Function" or "Function(key)",
     // separated by ", ". The reference checks that each exists and knows the key.
     std::string_view scripts = {};
+    // The packer notes the ids that the other table lacks, and the reference links to it.
+    TableReference refers = {};
 };
 
 // A text as a template argument, from which kJoined makes texts that last as long as the program.

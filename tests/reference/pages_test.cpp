@@ -77,6 +77,28 @@ TEST(TablesPage, SaysWhichTablesTheGameNeverLoadsAndWhichOnlyScriptsRead) {
     EXPECT_THAT(page.text, testing::Not(HasSubstr("```tsv")));
 }
 
+// A column of ids links to their table's section and says which entries count and which ids name none.
+TEST(TablesPage, LinksAColumnOfIdsToItsTable) {
+    const ColumnSpec cards[] = {
+        {28, "hero_skill", kString, "its skills", "", Ids("genskill", "skills").FirstOnly()},
+        {29, "general_skill", kString, "its general skills", "", Ids("genskill", "skills").NegativeIsNone()},
+        {30, "evolved", kInt, "what it evolves into", "", Ids("cards", "cards").NoneIs(-1).OnlyWhere("kind", 2)},
+    };
+    const ColumnSpec skills[] = {{1, "name", kString, "a name"}};
+    const TableDeclaration tables[] = {Declared(Table::Cards, "cards", cards),
+                                       Declared(Table::GeneralSkills, "genskill", skills)};
+    const Page page = TablesPage(tables);
+    EXPECT_THAT(page.faults, IsEmpty());
+    EXPECT_THAT(page.text, HasSubstr("\n## tables/genskill.tsv\n"));
+    EXPECT_THAT(page.text,
+                HasSubstr("| its skills; names rows of [genskill.tsv](#tablesgenskilltsv) by its first entry |"));
+    EXPECT_THAT(page.text,
+                HasSubstr("| its general skills; names rows of [genskill.tsv](#tablesgenskilltsv) by each entry, "
+                          "and a negative id names none |"));
+    EXPECT_THAT(page.text, HasSubstr("| what it evolves into; names rows of [cards.tsv](#tablescardstsv) where kind "
+                                     "is 2, and -1 names none |"));
+}
+
 TEST(TablesPage, ListsEveryTableOfTheGameWithTheColumnsOfStrings) {
     const Page page = TablesPage(DeclaredTables());
     EXPECT_THAT(page.faults, IsEmpty());

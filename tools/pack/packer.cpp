@@ -18,6 +18,7 @@
 #include "pack/game_check.h"
 #include "pack/leftovers.h"
 #include "pack/outputs.h"
+#include "pack/reference_check.h"
 #include "pack/sources.h"
 #include "package/slots.h"
 #include "package/transfer.h"
@@ -232,6 +233,8 @@ public:
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
         for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
+        const std::vector<std::string> dangling = CheckReferences(tables_);
+        notes_.insert(notes_.end(), dangling.begin(), dangling.end());
     }
 
     std::string Save() {

@@ -33,6 +33,10 @@ reads the names only from a line that begins `##id`, and needs them only where a
 `book.tsv`, so the packer refuses that table with another names line. Where a line of names uses the names below, a
 name at another position shows a column left out or added before it, and the packer refuses it. A table that the
 library reads under two ids holds the columns of both.
+
+A column that holds ids of another table's rows links to that table. The packer notes, in a line for each such column,
+the ids that lead to no row there, with the first few and their lines, and packs all the same; a table left out of the
+folder is packed empty and so lacks every row.
 )";
 
 constexpr std::string_view kLuaPage = "lua_reference.md";
@@ -119,6 +123,19 @@ std::string Cell(std::string_view text) {
     return cell;
 }
 
+// What a column that names rows of another table says of it, after its meaning, with a link to that table.
+std::string Referral(const ColumnSpec& column) {
+    const TableReference& refers = column.refers;
+    if (!refers) return {};
+    const std::string target = fmt::format("tables/{}.tsv", refers.table);
+    std::string text = fmt::format("; names rows of [{}.tsv](#{})", refers.table, Anchor(target));
+    if (column.type == kString) text += refers.entries == Entries::First ? " by its first entry" : " by each entry";
+    if (!refers.onlyWhere.empty()) text += fmt::format(" where {} is {}", refers.onlyWhere, refers.onlyWhereIs);
+    if (refers.negativeIsNone) text += ", and a negative id names none";
+    if (refers.none) text += fmt::format(", and {} names none", *refers.none);
+    return text;
+}
+
 struct Writer {
     const Functions& functions;
     std::vector<std::string> faults;
@@ -143,7 +160,7 @@ struct Writer {
         text += "| column | name | type | what the library does with it | scripts |\n|---|---|---|---|---|\n";
         for (const ColumnSpec& column : table.columns.columns) {
             text += fmt::format("| {} | `{}` | {} | {} | {} |\n", column.position, column.name, TypeWord(column.type),
-                                Cell(column.meaning), ScriptsCell(table, column));
+                                Cell(column.meaning) + Referral(column), ScriptsCell(table, column));
         }
         return text;
     }

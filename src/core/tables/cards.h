@@ -48,7 +48,8 @@ inline constexpr TableColumns kCards{
         {18, "prof_id", kInt,
          "its profession, the id of its row of profparam: 0 to 5 attack with force points, 6 to 9 with intelligence "
          "points, any other has no attack",
-         kJoined<"GetTableData_Card(prof_id), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
+         kJoined<"GetTableData_Card(prof_id), GetTableData_CardInfo, ", kHpAndAttackFunctions>,
+         Ids("profparam", "professions")},
         {19, "need_forage", kInt, "the forage that it needs", "GetTableData_Card(need_forage)"},
         {20, "exp_type", kInt,
          "its experience type, 1 to 4: the column of cardlevelup that its levels cost; any other "
@@ -63,13 +64,15 @@ inline constexpr TableColumns kCards{
         {26, "prof_skill", kString,
          "its profession skills, a list whose first entry is its skill of initiativeskill; the skill kind "
          "\"prof_skill\" counts the entries",
-         "GetTableData_Card(prof_skill), GetHeroSkillCount, GetHeroSkillInfo"},
+         "GetTableData_Card(prof_skill), GetHeroSkillCount, GetHeroSkillInfo",
+         Ids("initiativeskill", "skills").FirstOnly()},
         {27, "prof_skill_rate", kString, "the rates of its profession skills", "GetTableData_Card(prof_skill_rate)"},
         {28, "hero_skill", kString, "its hero skills, a list whose first entry is its skill of genskill",
-         "GetTableData_Card(hero_skill), GetHeroSkillCount, GetHeroSkillInfo"},
+         "GetTableData_Card(hero_skill), GetHeroSkillCount, GetHeroSkillInfo", Ids("genskill", "skills").FirstOnly()},
         {29, "hero_skill_rate", kString, "the rates of its hero skills", "GetTableData_Card(hero_skill_rate)"},
         {30, "leader_skill", kString, "its captain skills, a list whose first entry is its skill of captainskill",
-         "GetTableData_Card(leader_skill), GetHeroSkillCount, GetHeroSkillInfo"},
+         "GetTableData_Card(leader_skill), GetHeroSkillCount, GetHeroSkillInfo",
+         Ids("captainskill", "skills").FirstOnly()},
         {31, "leader_skill_rate", kString, "the rates of its captain skills", "GetTableData_Card(leader_skill_rate)"},
         {32, "combin_skill_id", kInt,
          "its combo id, which combo skills list among their members, and its row of hero_inskill_ready",
@@ -79,7 +82,9 @@ inline constexpr TableColumns kCards{
          "its highest level per breach stage; a card whose list is empty has no values for GetTableData_Card",
          "GetTableData_Card(max_level), GetMaxLevelByBreakPoint, GetHeroBaseInfo(max_level), GetFriendHeroBaseInfo, "
          "GetHeroCanUpgradeMax, GetHeroAttrByUpgrade"},
-        {34, "hpbase", kFloat, "its hp at level 1",
+        {34, "hpbase", kFloat,
+         "its hp at level 1. A card's hp, attack, defence and magic defence read 0 unless post.tsv has the row of the "
+         "player's post, which for a new account of the stand-in server is post 0",
          kJoined<"GetTableData_Card(hpbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
         {35, "attackbase", kFloat, "its attack at level 1",
          kJoined<"GetTableData_Card(attackbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
@@ -134,13 +139,14 @@ inline constexpr TableColumns kCardEvolution{
     {
         {0, "id", kInt, "the template id of the card that evolves"},
         {1, "evolved_card_id", kInt, "the template id that it evolves into; -1 for a card that evolves no further",
-         "GetTableData_CardEvolution(evolved_card_id), GetHeroAttrByQualityUp, OnCardQualityUp"},
+         "GetTableData_CardEvolution(evolved_card_id), GetHeroAttrByQualityUp, OnCardQualityUp",
+         Ids("cards", "cards").NoneIs(-1)},
         {2, "evolved_money_modulus", kInt, "the factor for the gold that evolving it costs",
          "GetTableData_CardEvolution(evolved_money_modulus)"},
         {3, "skillup_money_modulus", kInt, "the factor for the gold that raising its skill costs",
          "GetTableData_CardEvolution(skillup_money_modulus)"},
         {4, "materialSet", kInt, "the id of its row of suit that lists the cards that evolving it uses up",
-         "GetEvoluteNeedCardNum, GetEvoluteNeedCardInfo"},
+         "GetEvoluteNeedCardNum, GetEvoluteNeedCardInfo", Ids("suit", "material sets")},
     }};
 
 // Table::Suits: the suits of items, whose rows are also the material sets of evolutions. In both lists -1 is an
@@ -224,7 +230,7 @@ inline constexpr TableColumns kCardBook{
         {1, "cardsID", kInt,
          "the template id of the entry's card; the card book finds the column by this name, GetTableData_CardBook "
          "reads column 1",
-         "GetTableData_CardBook(template_id), GetMapCardInfoByMapIndex, GetMapCardCountByForce"},
+         "GetTableData_CardBook(template_id), GetMapCardInfoByMapIndex, GetMapCardCountByForce", Ids("cards", "cards")},
     }};
 
 // Table::CardExchanges: the exchanges of cards. Only the scripts know what the cells mean.

@@ -12,7 +12,7 @@ inline constexpr TableColumns kChips{
         {0, "id", kInt,
          "the card template id of the chips; a node's drops list a card chip only where it has a row here and in "
          "the card table",
-         "GetDropByFBNodeID, GetDropCountByFBNodeID"},
+         "GetDropByFBNodeID, GetDropCountByFBNodeID", Ids("cards", "cards")},
     }};
 
 // Table::PlunderChips: the same file as Table::Chips, as the plunder screens read it.

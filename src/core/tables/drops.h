@@ -4,19 +4,25 @@
 
 namespace tavimor {
 
+// The functions that show a dungeon node's drops, which read every column here.
+inline constexpr std::string_view kNodeDrops = "GetDropCountByFBNodeID, GetDropByFBNodeID";
+
+// The monsters of one position, of which a negative id is an empty place.
+inline constexpr TableReference kMonstersAt = Ids("monster", "monsters").NegativeIsNone();
+
 // Table::Battlefields: the battles of the dungeon nodes, with the monsters that stand at the six enemy positions. Each
 // position is a list separated by "|"; a negative id is an empty place.
 inline constexpr TableColumns kBattlefields{
     "by id (the battle ids that a dungeon node lists), on each call",
     {
         {0, "id", kInt, "the battle's id"},
-        {2, "monsters1", kString, "the monsters at enemy position 1, a list, whose drops the node shows",
-         "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {4, "monsters2", kString, "the same for position 2", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {6, "monsters3", kString, "the same for position 3", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {8, "monsters4", kString, "the same for position 4", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {10, "monsters5", kString, "the same for position 5", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {12, "monsters6", kString, "the same for position 6", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {2, "monsters1", kString, "the monsters at enemy position 1, a list, whose drops the node shows", kNodeDrops,
+         kMonstersAt},
+        {4, "monsters2", kString, "the same for position 2", kNodeDrops, kMonstersAt},
+        {6, "monsters3", kString, "the same for position 3", kNodeDrops, kMonstersAt},
+        {8, "monsters4", kString, "the same for position 4", kNodeDrops, kMonstersAt},
+        {10, "monsters5", kString, "the same for position 5", kNodeDrops, kMonstersAt},
+        {12, "monsters6", kString, "the same for position 6", kNodeDrops, kMonstersAt},
     }};
 
 // Table::Drops: the drop groups that monsters name, each with what it can drop of every kind; -1 for nothing of that
@@ -25,13 +31,13 @@ inline constexpr TableColumns kDrops{
     "by id (the drop ids that a monster lists), on each call",
     {
         {0, "id", kInt, "the drop group's id"},
-        {5, "card", kInt, "a card template id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {6, "equipment", kInt, "an equipment template id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {8, "cardChip", kInt, "the card template id of a card chip", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {12, "equipmentChip", kInt, "the equipment template id of an equipment chip",
-         "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {14, "item", kInt, "an item id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
-        {16, "gem", kInt, "a gem id", "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+        {5, "card", kInt, "a card template id", kNodeDrops, Ids("cards", "cards").NoneIs(-1)},
+        {6, "equipment", kInt, "an equipment template id", kNodeDrops, Ids("equipment", "equipment").NoneIs(-1)},
+        {8, "cardChip", kInt, "the card template id of a card chip", kNodeDrops, Ids("chip", "card chips").NoneIs(-1)},
+        {12, "equipmentChip", kInt, "the equipment template id of an equipment chip", kNodeDrops,
+         Ids("equipment", "equipment").NoneIs(-1)},
+        {14, "item", kInt, "an item id", kNodeDrops, Ids("item", "items").NoneIs(-1)},
+        {16, "gem", kInt, "a gem id", kNodeDrops, Ids("diamond", "gems").NoneIs(-1)},
     }};
 
 }  // namespace tavimor

@@ -16,7 +16,7 @@ inline constexpr TableColumns kDungeonNodes{
          "GetTaskInfo"},
         {3, "battleIds", kString,
          "the node's battles, ids in table battlefield; each counts once for the drops of the node",
-         "GetDropCountByFBNodeID, GetDropByFBNodeID"},
+         "GetDropCountByFBNodeID, GetDropByFBNodeID", Ids("battlefield", "battles").NegativeIsNone()},
         {9, "hiddenValue", kInt, "a value given with node N of a hidden dungeon, from the row with id N + 600",
          "GetFbNodeInfo, GetFbNodeInfoByID"},
         {11, "level", kString, "the node's level, as a text", "GetTableData_KorvelLevel"},
@@ -25,7 +25,7 @@ inline constexpr TableColumns kDungeonNodes{
          "GetIsShowNewComer, GetNewComerCombatInfo"},
         {14, "guideText", kString, "the guide's text, given only where hasGuide is 1", "GetNewComerCombatInfo"},
         {15, "dramaIds", kString, "the node's story scenes, ids in table drama, in order",
-         "GetInstanceDramaIDsByFbNodeId"},
+         "GetInstanceDramaIDsByFbNodeId", Ids("drama", "scenes")},
     }};
 
 // Table::Dungeons: the story dungeons, each with its normal and elite nodes.
@@ -38,11 +38,11 @@ inline constexpr TableColumns kDungeons{
         {8, "introduction", kString, "the dungeon's introduction", "GetFBIntroduce"},
         {9, "nodeIds", kString,
          "the normal nodes, ids in table trench; list[0] and list[1] (-1 where there is none) go with the map",
-         "GetTableData_FB_Map, GetFBIDByIndex"},
+         "GetTableData_FB_Map, GetFBIDByIndex", Ids("trench", "nodes")},
         {10, "eliteNodeIds", kString,
          "the elite nodes, ids in table trench; the first row's list[0] and the last row's list[1] (else list[0]) "
          "bound the node ids that GetFBIDByIndex counts back from",
-         "GetTableData_FB_Map, GetFBIDByIndex"},
+         "GetTableData_FB_Map, GetFBIDByIndex", Ids("trench", "nodes")},
         {11, "mapImage", kString, "the dungeon's map picture", "GetTableData_FB_Map"},
         {12, "mapExtra", kString, "a further text of the map", "GetTableData_FB_Map"},
         {13, "dramaIds", kString, "the dungeon's story scenes, ids in table drama, given as the text stands",
@@ -56,7 +56,8 @@ inline constexpr TableColumns kHiddenDungeons{
         {0, "id", kInt, "the hidden dungeon's id"},
         {1, "name", kString, "the hidden dungeon's name", "GetHiddenFBName"},
         {3, "treasureId", kInt, "the treasure that it guards, an id in table treasure_new",
-         "GetHiddenFBInfo, GetTableData_TreasureDescriptionInHiddenDungeonUI, GetTreasuerLevelInfo"},
+         "GetHiddenFBInfo, GetTableData_TreasureDescriptionInHiddenDungeonUI, GetTreasuerLevelInfo",
+         Ids("treasure_new", "treasures")},
         {8, "value", kInt, "a number given with the dungeon", "GetHiddenFBInfo"},
         {9, "nodeValues", kString, "a number for each node: list[N] goes with node N",
          "GetFbNodeInfo, GetFbNodeInfoByID"},
@@ -91,11 +92,11 @@ inline constexpr TableColumns kInstanceScenes{
     {
         {0, "id", kInt, "the scene's id"},
         {1, "nodeIds", kString, "the scene's nodes, ids in table Instance_trench; its length and list[i] are given",
-         "GetTableData_Instance_Scene, GetTableData_Instance_Scene_Trench_id"},
+         "GetTableData_Instance_Scene, GetTableData_Instance_Scene_Trench_id", Ids("Instance_trench", "nodes")},
         {2, "firstText", kString, "a text of the scene", "GetTableData_Instance_Scene"},
         {3, "secondText", kString, "a text of the scene", "GetTableData_Instance_Scene"},
         {4, "partIds", kString, "the scene's parts, ids in table Instance_part; its length and list[i] are given",
-         "GetTableData_Instance_Scene, GetTableData_Instance_Scene_Part_id"},
+         "GetTableData_Instance_Scene, GetTableData_Instance_Scene_Part_id", Ids("Instance_part", "parts")},
     }};
 
 // Table::InstanceNodes: the nodes of the instance map.

@@ -12,9 +12,9 @@ inline constexpr TableColumns kMonsters{
         {0, "id", kInt, "the monster's id, which the battlefields list"},
         {1, "drops", kInt, "1: the monster drops what dropIds lists; anything else: nothing", "GetDropByFBNodeID"},
         {2, "cardId", kInt, "the template id of the card that the monster is, whose name scripts get",
-         "GetTableData_Monster"},
+         "GetTableData_Monster", Ids("cards", "cards")},
         {25, "dropIds", kString, "a \"|\" list of the ids of its rows of dropout; negative ids count for none",
-         "GetDropByFBNodeID"},
+         "GetDropByFBNodeID", Ids("dropout", "drop groups").NegativeIsNone().OnlyWhere("drops", 1)},
     }};
 
 }  // namespace tavimor

@@ -9,7 +9,9 @@ namespace tavimor {
 inline constexpr TableColumns kPosts{
     "by id, on each call: the player's post, or the one asked for",
     {
-        {0, "id", kInt, "the post's id, from 0 for the lowest"},
+        {0, "id", kInt,
+         "the post's id, from 0 for the lowest. Without the row of the player's post every card's hp, attack, defence "
+         "and magic defence read 0; a new account of the stand-in server holds post 0"},
         {1, "title", kString, "the post's title", "GetTableData_Post(title), GetPostNowInfo, GetPostBaseInfo"},
         {4, "text4", kString, "a text for the scripts", "GetPostNowInfo, GetPostBaseInfo"},
         {5, "text5", kString, "a text for the scripts", "GetPostNowInfo, GetPostBaseInfo"},

@@ -75,7 +75,7 @@ inline constexpr TableColumns kComboSkills{
         {18, "shortname", kString, "its short name", "GetHeroSkillInfo(shortname)"},
         {19, "candidates", kString,
          "a \"|\" list of the card templates that may stand for a member; a combo without any gives nothing",
-         "GetHeroSkillInfo(ids)"},
+         "GetHeroSkillInfo(ids)", Ids("cards", "cards")},
         {20, "combo_skill_Image", kString, "its picture", "GetHeroSkillInfo(combo_skill_Image)"},
     }};
 

@@ -58,7 +58,7 @@ inline constexpr TableColumns kNewHandParts{
         {4, "stepIds", kString,
          "the part's steps, ids in table newhandsteps separated by \"|\"; their count and the first are given, and a "
          "part without steps gives nothing",
-         "GetTableData_NewHandPart"},
+         "GetTableData_NewHandPart", Ids("newhandsteps", "steps")},
     }};
 
 inline constexpr TableColumnsView kNewHandEvents{"none: the library reads no column of it", {}};
