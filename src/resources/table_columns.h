@@ -72,6 +72,8 @@ constexpr TableReference Ids(std::string_view table, std::string_view holds) {
     return {.table = table, .holds = holds};
 }
 
+enum class Found { ByPosition, ByName };
+
 struct ColumnSpec {
     size_t position;
     std::string_view name;
@@ -82,6 +84,8 @@ struct ColumnSpec {
     std::string_view scripts = {};
     // The packer notes the ids that the other table lacks, and the reference links to it.
     TableReference refers = {};
+    // How the library finds the column in the file: by its position, or by its name on the line of names.
+    Found found = Found::ByPosition;
 };
 
 // A text as a template argument, from which kJoined makes texts that last as long as the program.

@@ -18,6 +18,9 @@ constexpr TableColumns kById{"by id",
                                  {5, "rate", kFloat, "a rate"},
                              }};
 constexpr TableColumnsView kBothIds[] = {kByKey, kById};
+// A column found by its name, which a script also reads by its position.
+constexpr TableColumns kByName{"by id", {{1, "key", kString, "the key", {}, {}, Found::ByName}}};
+constexpr TableColumnsView kKeyByName[] = {kByName};
 
 constexpr char kNoTypes[] =
     "t.tsv: has no line of types, so the game stores none of its rows; below the line of names, which begins with ##, "
@@ -149,11 +152,13 @@ TEST(TableCheck, AColumnFoundByItsNameIsNamedWhereTheGameFindsIt) {
          {"t.tsv:1: the game finds the column key by its name, but reads names only from a line that begins ##id, and "
           "none names it, so it reads nothing of it"}},
         {"##id\t\tkey\nINT\tINT\tSTRING\n1\t2\ta\n",
-         {"t.tsv:1: the game finds the column key by its name at 1, as it leaves out empty names, but it stands at 2"}},
+         {"t.tsv:1: a column too many stands before key; key stands at 2, where the library reads it at 1, so key and "
+          "every column after it are read one place late",
+          "t.tsv:1: the game finds the column key by its name at 1, as it leaves out empty names, but it stands at 2"}},
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(pack::CheckTable(text, "t.tsv", {}, "key").faults, faults);
+        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kKeyByName).faults, faults);
     }
 }
 

@@ -141,9 +141,6 @@ std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
     return declarations;
 }
 
-// The column that the library finds by its name in the table, as the card book finds its card's template.
-std::string_view NameReadIn(std::string_view table) { return table == TableFileName(Table::CardBook) ? "cardsID" : ""; }
-
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
@@ -159,7 +156,7 @@ public:
                 continue;
             }
             Collect(faults_, [&] {
-                ConvertedTable table = ConvertTable(path, DeclarationsOf(name), NameReadIn(name));
+                ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
                 if (table.missingColumn) notes_.push_back(*table.missingColumn);
                 if (table.faults.empty()) texts[name] = table.text;

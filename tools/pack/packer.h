@@ -40,7 +40,8 @@ struct PackError : std::runtime_error {
 // pack wrote is left.
 //
 // Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads
-// as 0 or "" on every row.
+// as 0 or "" on every row, and a line for each column of ids whose table lacks some of their rows
+// (pack/reference_check.h).
 using Notes = std::vector<std::string>;
 Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "");
 

@@ -78,10 +78,9 @@ void CheckSyntax(std::string_view source, const std::string& path) {
 
 }  // namespace
 
-ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations,
-                            std::string_view nameRead) {
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations) {
     const std::string source = ReadTable(path);
-    TableCheckResult check = CheckTable(source, path, declarations, nameRead);
+    TableCheckResult check = CheckTable(source, path, declarations);
     ConvertedText gbk = ConvertText(source, Encoding::Utf8, Encoding::Gbk);
     return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable,
             std::move(check.rowLines),

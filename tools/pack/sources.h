@@ -26,10 +26,9 @@ struct ConvertedTable {
     std::optional<std::string> missingColumn;
 };
 
-// Checked against what the library reads of the table under each id that loads it, and `nameRead` as CheckTable does.
+// Checked against what the library reads of the table under each id that loads it, as CheckTable does.
 // Refuses an empty file, and anything that is not a file once links are followed.
-ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations,
-                            std::string_view nameRead = {});
+ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations);
 // A script of scripts/ or a module of files/.
 std::string ConvertScript(const std::string& path);
 

@@ -96,20 +96,11 @@ public:
     }
 
     // Once every line is checked. Without rows the game reads nothing of the table.
-    void CheckNameRead(std::string_view name) {
-        if (name.empty() || result_.rowLines.empty()) return;
-        const auto named = std::ranges::find(columnNames_, name);
-        const auto read = std::ranges::find(gameNames_, name);
-        const auto inFile = static_cast<size_t>(named - columnNames_.begin());
-        line_ = named == columnNames_.end() ? 1 : nameLines_[inFile];
-        if (read == gameNames_.end()) {
-            Fault(
-                "the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
-                "names it, so it reads nothing of it",
-                name, kTableHeaderMark);
-        } else if (named != columnNames_.end() && read - gameNames_.begin() != named - columnNames_.begin()) {
-            Fault("the game finds the column {} by its name at {}, as it leaves out empty names, but it stands at {}",
-                  name, read - gameNames_.begin(), inFile);
+    void CheckFoundByName(std::span<const TableColumnsView> declarations) {
+        for (const TableColumnsView& declaration : declarations) {
+            for (const ColumnSpec& column : declaration.columns) {
+                if (column.found == Found::ByName) CheckNameRead(column.name);
+            }
         }
     }
 
@@ -157,6 +148,23 @@ public:
     }
 
 private:
+    void CheckNameRead(std::string_view name) {
+        if (result_.rowLines.empty()) return;
+        const auto named = std::ranges::find(columnNames_, name);
+        const auto read = std::ranges::find(gameNames_, name);
+        const auto inFile = static_cast<size_t>(named - columnNames_.begin());
+        line_ = named == columnNames_.end() ? 1 : nameLines_[inFile];
+        if (read == gameNames_.end()) {
+            Fault(
+                "the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
+                "names it, so it reads nothing of it",
+                name, kTableHeaderMark);
+        } else if (named != columnNames_.end() && read - gameNames_.begin() != named - columnNames_.begin()) {
+            Fault("the game finds the column {} by its name at {}, as it leaves out empty names, but it stands at {}",
+                  name, read - gameNames_.begin(), inFile);
+        }
+    }
+
     template <class... Args>
     void Fault(fmt::format_string<Args...> format, Args&&... args) {
         result_.faults.push_back(
@@ -275,7 +283,7 @@ private:
 }  // namespace
 
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
-                            std::span<const TableColumnsView> declarations, std::string_view nameRead) {
+                            std::span<const TableColumnsView> declarations) {
     TableCheckResult result;
     TableCheck check(path, result);
     for (TableLines lines(utf8); lines.Next();) {
@@ -285,7 +293,7 @@ TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
         }
     }
     check.CheckDeclared(declarations);
-    check.CheckNameRead(nameRead);
+    check.CheckFoundByName(declarations);
     return result;
 }
 

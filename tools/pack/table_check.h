@@ -39,8 +39,7 @@ struct TableCheckResult {
 // name keeps its place. Where the file uses the names that the library declares, a declared name at another position
 // than its own means that a column was left out or added before it, and that fault is named instead of the faults of
 // the types that follow from it. The game itself reads names only from a line that begins with "##id", and leaves out
-// empty ones; `nameRead` is a column that the library finds by its name in this table, if any, which it must find
-// where the file has it.
+// empty ones, so a column that the library finds by its name must be named there, where the file has it.
 //
 // A NUL byte, at which the game's reading of a cell ends, is a fault in a row, in a line of types and in a line of
 // names.
@@ -48,6 +47,6 @@ struct TableCheckResult {
 // The text is UTF-8, and it has the lines and fields of its GBK form, as neither has a tab, a line break or "#" inside
 // a character.
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
-                            std::span<const TableColumnsView> declarations, std::string_view nameRead = {});
+                            std::span<const TableColumnsView> declarations);
 
 }  // namespace tavimor::pack

@@ -230,7 +230,8 @@ inline constexpr TableColumns kCardBook{
         {1, "cardsID", kInt,
          "the template id of the entry's card; the card book finds the column by this name, GetTableData_CardBook "
          "reads column 1",
-         "GetTableData_CardBook(template_id), GetMapCardInfoByMapIndex, GetMapCardCountByForce", Ids("cards", "cards")},
+         "GetTableData_CardBook(template_id), GetMapCardInfoByMapIndex, GetMapCardCountByForce", Ids("cards", "cards"),
+         Found::ByName},
     }};
 
 // Table::CardExchanges: the exchanges of cards. Only the scripts know what the cells mean.
