@@ -321,10 +321,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
-        // Brackets that Lua does not read in UTF-8 either are left as they are.
+        // Brackets that Lua does not read as written are refused, though their GBK form would load.
         {true,
-         {{"scripts/Home.lua", "x = [[\n[[乚]]\n"}},
+         {{"scripts/Home.lua", "f [[\n沒][[y]]\n"}},
          {"scripts/Home.lua:2: nesting of [[...]] is deprecated near '['"}},
+        {true, {{"files/texts.lua", "x = [[\n沒]--\n"}}, {"files/texts.lua:3: unfinished long string near '<eof>'"}},
         // A duplicate id leaves the rest of its row checked; a broken line of types leaves the rows unknown.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},

@@ -52,12 +52,11 @@ bool HoldsWhole(std::string_view content, int level) {
 }
 
 // A text whose GBK form its brackets would not hold goes between those of the lowest level that holds it, which keeps
-// its value and its lines. One that Lua would not read in UTF-8 either is left for the syntax check to name.
+// its value and its lines. One left open, which the syntax check refuses, is converted as it stands.
 std::string VerbatimToGbk(const Verbatim& verbatim) {
     const std::string content = ToGbk(verbatim.content);
-    const bool keep = verbatim.closing.empty() || HoldsWhole(content, verbatim.level) ||
-                      !HoldsWhole(verbatim.content, verbatim.level);
-    if (keep) return std::string(verbatim.opening) + content + std::string(verbatim.closing);
+    if (verbatim.closing.empty() || HoldsWhole(content, verbatim.level))
+        return std::string(verbatim.opening) + content + std::string(verbatim.closing);
     int level = 0;
     while (!HoldsWhole(content, level)) ++level;
     const std::string equals(static_cast<size_t>(level), '=');

@@ -50,11 +50,12 @@ std::string ReadTable(const std::string& path) {
     return source;
 }
 
-void CheckSyntax(std::string_view source, const std::string& path) {
+// A message names the text near the fault, which may end inside a character; it is cut before.
+void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
     // Lua would cut a long name short; under an empty one its message begins with ":line:".
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;
-    throw PackError(path + ConvertText(lua_tostring(lua.get(), -1), Encoding::Gbk, Encoding::Utf8).text);
+    throw PackError(path + ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text);
 }
 
 }  // namespace
@@ -78,8 +79,10 @@ std::string ConvertScript(const std::string& path) {
         const auto line = std::count(utf8.begin(), utf8.begin() + static_cast<ptrdiff_t>(fault->offset), '\n') + 1;
         throw PackError(fmt::format("{}:{}: the line {}", path, line, DescribeGbkFault(*fault)));
     }
+    // What the author wrote must load, and so must what the game reads.
+    CheckSyntax(utf8, Encoding::Utf8, path);
     const std::string source = ScriptToGbk(utf8);
-    CheckSyntax(source, path);
+    CheckSyntax(source, Encoding::Gbk, path);
     return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
 }
 
