@@ -265,6 +265,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
          {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+        // A comment ends at its line, also where lines end in CR alone.
+        {true,
+         {{"scripts/Home.lua", "-- a comment\rrequire 'gone'\r"}},
+         {"scripts/Home.lua:2: require \"gone\" finds no files/gone.lua"}},
         {true,
          {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
          {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
