@@ -265,6 +265,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
          {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+        // The game loads no module from a path on the device, though dofile reads one.
+        {true,
+         {{"scripts/Home.lua", "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"}},
+         {"scripts/Home.lua:1: require \"/sdcard/tools\" names a path on the device, from which the game loads no "
+          "module; require finds a module in files/"}},
         // A comment ends at its line, also where lines end in CR alone.
         {true,
          {{"scripts/Home.lua", "-- a comment\rrequire 'gone'\r"}},
@@ -449,9 +454,9 @@ TEST_F(Packer, ModulesThatRequireEachOtherAsTheyLoadAreRefused) {
 }
 
 // What the game finds: a layout in another case or among the assets, a module in files/ or a library that Lua has
-// loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a path on
-// the device's disk. What it reads as written: a layout with properties that no widget has and a repeated attribute,
-// of which the first counts, and other files, whatever they hold, that no window names.
+// loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a dofile of
+// a path on the device's disk. What it reads as written: a layout with properties that no widget has and a repeated
+// attribute, of which the first counts, and other files, whatever they hold, that no window names.
 TEST_F(Packer, WhatTheGameFindsPacks) {
     const std::string window = kWindowColumns;
     const Files kCases[] = {
@@ -473,7 +478,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
           "--[==[ require 'x' ]==] -- dofile 'y'\n"
           "local f = \"require 'x'\" .. 'dofile(\"y\")' .. [=[\nrequire 'z']=]\n"
           "local function g(dofile) return dofile end\n"
-          "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"},
+          "if debug then dofile '/sdcard/debug.lua' end\n"},
          {"files/window.lua", "return {}\n"},
          {"files/sub.mod.lua", "return {}\n"},
          {"assets/extra.lua", "return {}\n"}},

@@ -149,13 +149,19 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
 
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
     for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile"})) {
-        // Both read a path from the root on the device itself, which the packer cannot see.
-        if (call.argument.starts_with('/')) continue;
         const std::string name = CMethod::mbcs_to_utf8(call.argument);
         const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
+        const bool fromRoot = call.argument.starts_with('/');
         if (call.function == "dofile") {
+            // A path from the root is on the device itself, which the packer cannot see.
+            if (!fromRoot) {
+                faults.push_back(at +
+                                 " reads the device's own disk, where no file of the app lies; require finds a "
+                                 "module in files/");
+            }
+        } else if (fromRoot) {
             faults.push_back(at +
-                             " reads the device's own disk, where no file of the app lies; require finds a "
+                             " names a path on the device, from which the game loads no module; require finds a "
                              "module in files/");
         } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(ModuleFileName(call.argument))) {
             faults.push_back(fmt::format("{} finds no files/{}", at, ModuleFileName(name)));
