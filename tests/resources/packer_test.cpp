@@ -62,6 +62,44 @@ TEST_F(Packer, AModuleIsConvertedToGbkAsAScriptIs) {
     EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
 }
 
+// In GBK 乚, 俔 and 沒 end in "]" and 乕 in "[", which would end a long string or comment early, or nest in one.
+// Each text still reads as its GBK form, on its own lines, also in a file of CR LF; so do a quoted string with an
+// escaped character that ends in a backslash, and one with the euro sign, which is one byte, before an escape.
+TEST_F(Packer, EveryTextReadsInTheGameAsItsGbkFormOnItsLines) {
+    source.Write("scripts/long.lua",
+                 "--[[乚]] LONG = [[x乚]]\n"
+                 "BRACKET = [[沒]--]]\n"
+                 "NESTED = [[乕[x]]\n"
+                 "--[==[\n俔\n乚==]==] LEVELED = [==[乚]=]]==]\n"
+                 "TALL = [[\n俔\n]] ESCAPED, EURO = '\\誠', '€\\n'\n"
+                 "error('after')\n");
+    source.Write("scripts/crlf.lua", "--[[\r\n乚]]\r\nCRLF = [[\r\nx乚\r\n乚]]\r\nerror('after')\r\n");
+    Launch();
+    CScriptSystem& scripts = *CScriptSystem::SharedManager();
+    scripts.Init();
+    EXPECT_FALSE(scripts.DoFile("long"));
+    EXPECT_TRUE(scripts.DoString("assert(LONG == 'x\\129\\93' and BRACKET == '\\155\\93]--')"));
+    EXPECT_TRUE(scripts.DoString("assert(NESTED == '\\129\\91[x' and LEVELED == '\\129\\93]=]')"));
+    EXPECT_TRUE(scripts.DoString("assert(TALL == '\\130\\93\\n' and ESCAPED == '\\213\\92' and EURO == '\\128\\n')"));
+    EXPECT_FALSE(scripts.DoFile("crlf"));
+    EXPECT_TRUE(scripts.DoString("assert(CRLF == 'x\\129\\93\\n\\129\\93')"));
+
+    std::vector<std::string> errors;
+    for (const engine::MessageBox& box : TakeBoxes()) errors.push_back(box.text);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::EndsWith("]:10: after"), testing::EndsWith("]:6: after")));
+}
+
+// A require inside a function is made once the modules have loaded, so they may require each other there.
+TEST_F(Packer, ModulesThatRequireEachOtherInsideFunctionsLoad) {
+    source.Write("files/a.lua", "local a = {}\nfunction a.b() return require 'b' end\nreturn a\n");
+    source.Write("files/b.lua", "return {a = require 'a'}\n");
+    source.Write("scripts/main.lua", "assert(require('a').b().a == require 'a')\n");
+    Launch();
+    CScriptSystem::SharedManager()->Init();
+    EXPECT_TRUE(CScriptSystem::SharedManager()->DoFile("main"));
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 // Scripts are found by the digest of their name with the enciphered extension, and run under that digest.
 TEST_F(Packer, AScriptThatFailsKeepsWhatItDefinedAndNamesItsDigest) {
     source.Write("scripts/half.lua", "defined = 1\nerror('stop')\nnever = 1\n");
@@ -227,6 +265,15 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
          {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+        // The game loads no module from a path on the device, though dofile reads one.
+        {true,
+         {{"scripts/Home.lua", "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"}},
+         {"scripts/Home.lua:1: require \"/sdcard/tools\" names a path on the device, from which the game loads no "
+          "module; require finds a module in files/"}},
+        // A comment ends at its line, also where lines end in CR alone.
+        {true,
+         {{"scripts/Home.lua", "-- a comment\rrequire 'gone'\r"}},
+         {"scripts/Home.lua:2: require \"gone\" finds no files/gone.lua"}},
         {true,
          {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
          {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
@@ -283,6 +330,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // Brackets that Lua does not read as written are refused, though their GBK form would load.
+        {true,
+         {{"scripts/Home.lua", "f [[\n沒][[y]]\n"}},
+         {"scripts/Home.lua:2: nesting of [[...]] is deprecated near '['"}},
+        {true, {{"files/texts.lua", "x = [[\n沒]--\n"}}, {"files/texts.lua:3: unfinished long string near '<eof>'"}},
         // A duplicate id leaves the rest of its row checked; a broken line of types leaves the rows unknown.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
@@ -353,10 +405,58 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
     }
 }
 
+// A loop is named once, from the first of its modules, by the first require of each step; the library of a name
+// comes before a module of that name.
+TEST_F(Packer, ModulesThatRequireEachOtherAsTheyLoadAreRefused) {
+    const std::string loop =
+        " a loop that the game cannot load; a require inside a function waits until the function "
+        "is called";
+    const struct {
+        Files files;
+        std::vector<std::string> faults;
+    } kCases[] = {
+        {{{"files/a.lua", "local function f()\n  if f then return require 'b' end\nend\nlocal b = require 'b'\n"},
+          {"files/b.lua", "-- b\n\nlocal a = require('a')\nrequire 'a'\nreturn {}\n"},
+          {"scripts/Window.lua", "require 'a'\n"}},
+         {"files/a.lua:4: require \"b\" at load, and files/b.lua:3: require \"a\" at load, make" + loop}},
+        {{{"files/a.lua", "if not loaded then\n  require 'A'\nend\n"}},
+         {"files/a.lua:2: require \"A\" at load makes" + loop}},
+        {{{"files/a.lua", "for i = 1, 2 do require 'ui.base' end\n"},
+          {"files/ui.base.lua", "while true do\n  require 'ui/x'\n  break\nend\n"},
+          {"files/ui/x.lua", "repeat local a = require 'a' until a\n"}},
+         {"files/a.lua:1: require \"ui.base\" at load, files/ui.base.lua:2: require \"ui/x\" at load, and "
+          "files/ui/x.lua:1: require \"a\" at load, make" +
+          loop}},
+        {{{"files/a.lua", "require 'b'\nrequire 'c'\n"},
+          {"files/b.lua", "require 'a'\n"},
+          {"files/c.lua", "do require 'a' end\n"}},
+         {"files/a.lua:1: require \"b\" at load, and files/b.lua:1: require \"a\" at load, make" + loop,
+          "files/a.lua:2: require \"c\" at load, and files/c.lua:1: require \"a\" at load, make" + loop}},
+        {{{"files/a.lua",
+           "local function later() return require 'b' end\nlocal M = {}\nfunction M.f() require 'b' end\n"
+           "M.g = function() if M then require 'b' end end\nreturn M\n"},
+          {"files/b.lua", "return require 'a'\n"},
+          {"files/string.lua", "return require 'string'\n"}},
+         {}},
+    };
+    for (const auto& [files, faults] : kCases) {
+        const TempDir game;
+        WriteSmallestGame(game);
+        for (const auto& [name, content] : files) game.Write(name, content);
+        SCOPED_TRACE(files.front().second);
+        std::vector<std::string> named = FaultsOfPack(game, home.Path("app.zip"));
+        // Each step names its file.
+        for (std::string& fault : named) {
+            for (size_t at; (at = fault.find(game.Path())) != std::string::npos;) fault.erase(at, game.Path().size());
+        }
+        EXPECT_EQ(named, faults);
+    }
+}
+
 // What the game finds: a layout in another case or among the assets, a module in files/ or a library that Lua has
-// loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a path on
-// the device's disk. What it reads as written: a layout with properties that no widget has and a repeated attribute,
-// of which the first counts, and other files, whatever they hold, that no window names.
+// loaded, and nothing for a row without layouts, a computed name, a name in a comment, string or field, or a dofile of
+// a path on the device's disk. What it reads as written: a layout with properties that no widget has and a repeated
+// attribute, of which the first counts, and other files, whatever they hold, that no window names.
 TEST_F(Packer, WhatTheGameFindsPacks) {
     const std::string window = kWindowColumns;
     const Files kCases[] = {
@@ -378,7 +478,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
           "--[==[ require 'x' ]==] -- dofile 'y'\n"
           "local f = \"require 'x'\" .. 'dofile(\"y\")' .. [=[\nrequire 'z']=]\n"
           "local function g(dofile) return dofile end\n"
-          "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"},
+          "if debug then dofile '/sdcard/debug.lua' end\n"},
          {"files/window.lua", "return {}\n"},
          {"files/sub.mod.lua", "return {}\n"},
          {"assets/extra.lua", "return {}\n"}},

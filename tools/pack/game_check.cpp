@@ -20,8 +20,6 @@
 namespace tavimor::pack {
 namespace {
 
-constexpr std::string_view kModuleExtension = ".lua";
-
 // The rows as the game reads them, each with its line.
 // Visits each row with its line and its id as written, which an id out of range is not as the game reads it.
 void ForEachRow(const ConvertedTable& table, auto visit) {
@@ -44,23 +42,6 @@ std::optional<std::string> ScriptFault(std::string_view name, const AppContents&
     return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
 }
 
-// What `require` finds before it looks for a file: the libraries of the game's Lua state.
-bool IsLoadedLibrary(const std::string& name) {
-    static const std::set<std::string> kLoaded = [] {
-        const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
-        luaL_openlibs(lua.get());
-        tolua_open(lua.get());
-        std::set<std::string> names;
-        lua_getglobal(lua.get(), "package");
-        lua_getfield(lua.get(), -1, "loaded");
-        for (lua_pushnil(lua.get()); lua_next(lua.get(), -2) != 0; lua_pop(lua.get(), 1)) {
-            if (lua_type(lua.get(), -2) == LUA_TSTRING) names.emplace(lua_tostring(lua.get(), -2));
-        }
-        return names;
-    }();
-    return kLoaded.contains(name);
-}
-
 }  // namespace
 
 void AppContents::AddEntry(const std::string& name) {
@@ -80,6 +61,24 @@ std::optional<std::string> AppContents::PackedName(const std::string& name) cons
     const PackageEntity* entity = Finds(name) ? pkg_package_get_entity(&entries_, name) : nullptr;
     return entity ? std::optional(entity->name) : std::nullopt;
 }
+
+bool IsLoadedLibrary(const std::string& name) {
+    static const std::set<std::string> kLoaded = [] {
+        const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+        luaL_openlibs(lua.get());
+        tolua_open(lua.get());
+        std::set<std::string> names;
+        lua_getglobal(lua.get(), "package");
+        lua_getfield(lua.get(), -1, "loaded");
+        for (lua_pushnil(lua.get()); lua_next(lua.get(), -2) != 0; lua_pop(lua.get(), 1)) {
+            if (lua_type(lua.get(), -2) == LUA_TSTRING) names.emplace(lua_tostring(lua.get(), -2));
+        }
+        return names;
+    }();
+    return kLoaded.contains(name);
+}
+
+std::string ModuleFileName(const std::string& name) { return name + ".lua"; }
 
 bool AppContents::FindsScript(std::string_view name) const {
     return Finds(EncipheredFileName(name, EncryptConfigId::Script));
@@ -150,16 +149,22 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
 
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
     for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile"})) {
-        // Both read a path from the root on the device itself, which the packer cannot see.
-        if (call.argument.starts_with('/')) continue;
         const std::string name = CMethod::mbcs_to_utf8(call.argument);
         const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
+        const bool fromRoot = call.argument.starts_with('/');
         if (call.function == "dofile") {
+            // A path from the root is on the device itself, which the packer cannot see.
+            if (!fromRoot) {
+                faults.push_back(at +
+                                 " reads the device's own disk, where no file of the app lies; require finds a "
+                                 "module in files/");
+            }
+        } else if (fromRoot) {
             faults.push_back(at +
-                             " reads the device's own disk, where no file of the app lies; require finds a "
+                             " names a path on the device, from which the game loads no module; require finds a "
                              "module in files/");
-        } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(call.argument + std::string(kModuleExtension))) {
-            faults.push_back(fmt::format("{} finds no files/{}{}", at, name, kModuleExtension));
+        } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(ModuleFileName(call.argument))) {
+            faults.push_back(fmt::format("{} finds no files/{}", at, ModuleFileName(name)));
         }
     }
 }

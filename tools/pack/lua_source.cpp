@@ -30,7 +30,7 @@ public:
         if (rest_.empty()) return std::nullopt;
         const char first = rest_.front();
         const int line = line_;
-        if (const size_t verbatim = VerbatimLength(rest_)) return Token{TokenKind::Other, Take(verbatim), line};
+        if (const auto verbatim = FindVerbatim(rest_)) return Token{TokenKind::Other, Take(verbatim->Length()), line};
         if (first == '"' || first == '\'') return Token{TokenKind::String, QuotedString(first), line};
         const auto length = [&](auto isPart) {
             return static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
@@ -51,7 +51,7 @@ private:
             } else if (std::isspace(static_cast<unsigned char>(rest_.front()))) {
                 rest_.remove_prefix(1);
             } else if (rest_.starts_with("--")) {
-                Take(VerbatimLength(rest_));
+                Take(FindVerbatim(rest_)->Length());
             } else {
                 return;
             }
@@ -131,22 +131,51 @@ bool IsPunctuation(const Token* token, std::string_view text) {
     return token && token->kind == TokenKind::Other && token->text == text;
 }
 
+// Whether each token stands outside any function. Blocks open at `function`, `if`, `do` and `repeat` and close at `end`
+// and `until`, so that a `while` or `for` opens its block with its `do`, and an `if` one for all its branches.
+std::vector<bool> OutsideFunctions(const std::vector<Token>& tokens) {
+    constexpr std::string_view kOpenings[] = {"function", "if", "do", "repeat"};
+    std::vector<bool> outside;
+    std::vector<bool> blocks;  // whether each open block is a function's body
+    size_t functions = 0;
+    for (const Token& token : tokens) {
+        outside.push_back(functions == 0);
+        if (token.kind != TokenKind::Name) continue;
+        if (std::ranges::find(kOpenings, token.text) != std::end(kOpenings)) {
+            blocks.push_back(token.text == "function");
+            functions += blocks.back();
+        } else if ((token.text == "end" || token.text == "until") && !blocks.empty()) {
+            functions -= blocks.back();
+            blocks.pop_back();
+        }
+    }
+    return outside;
+}
+
 }  // namespace
 
-size_t VerbatimLength(std::string_view text) {
+std::optional<Verbatim> FindVerbatim(std::string_view text) {
     const size_t start = text.starts_with("--") ? 2 : 0;
     const size_t second = text.substr(start).starts_with('[') ? text.find_first_not_of('=', start + 1) : text.size();
     const bool isLong = second < text.size() && text[second] == '[';
-    if (!isLong && start == 0) return 0;
-    const std::string end = isLong ? ']' + std::string(second - start - 1, '=') + ']' : "\n";
-    const size_t found = text.find(end, start);
-    return found == std::string_view::npos ? text.size() : found + end.size();
+    if (!isLong && start == 0) return std::nullopt;
+    if (!isLong) {
+        const size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        return Verbatim{text.substr(0, start), text.substr(start, end - start), {}};
+    }
+    const int level = static_cast<int>(second - start - 1);
+    const std::string closing = ']' + std::string(static_cast<size_t>(level), '=') + ']';
+    const size_t found = text.find(closing, second + 1);
+    const size_t end = std::min(found, text.size());
+    return Verbatim{text.substr(0, second + 1), text.substr(second + 1, end - second - 1),
+                    found == std::string_view::npos ? std::string_view() : text.substr(found, closing.size()), level};
 }
 
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
     std::vector<Token> tokens;
     for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
 
+    const std::vector<bool> outside = OutsideFunctions(tokens);
     std::vector<LiteralCall> calls;
     const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
     for (size_t index = 0; index < tokens.size(); ++index) {
@@ -157,7 +186,7 @@ std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::ve
         const Token* argument = at(index + (inParentheses ? 2 : 1));
         if (!argument || argument->kind != TokenKind::String) continue;
         if (inParentheses && !IsPunctuation(at(index + 3), ")")) continue;
-        calls.push_back({name.text, argument->text, name.line});
+        calls.push_back({name.text, argument->text, name.line, outside[index]});
     }
     return calls;
 }

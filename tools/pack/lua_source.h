@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,13 +8,25 @@
 // What the packer reads in Lua source without running it.
 namespace tavimor::pack {
 
-// The length of the long string or comment that the text begins with; 0 when it begins with neither.
-size_t VerbatimLength(std::string_view text);
+// A comment or long string at the beginning of a text, in the text's own bytes.
+struct Verbatim {
+    std::string_view opening;  // "--", "--[==[" or "[==["
+    std::string_view content;  // up to the end of the line, for a short comment
+    std::string_view closing;  // "]==]"; empty for a short comment or one left open
+    int level = -1;            // the number of "=" in the brackets; -1 for a short comment
+
+    bool IsComment() const { return opening.starts_with("--"); }
+    size_t Length() const { return opening.size() + content.size() + closing.size(); }
+};
+
+// Nothing when the text begins with neither a comment nor a long string.
+std::optional<Verbatim> FindVerbatim(std::string_view text);
 
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone
     int line = 0;          // from 1
+    bool atLoad = false;   // outside any function, so made as the chunk runs
 };
 
 // The calls of these global functions whose argument is one quoted string, written `f "x"`, `f 'x'` or `f("x")`,

@@ -19,6 +19,7 @@
 #include "pack/leftovers.h"
 #include "pack/outputs.h"
 #include "pack/reference_check.h"
+#include "pack/require_loops.h"
 #include "pack/sources.h"
 #include "package/slots.h"
 #include "package/transfer.h"
@@ -126,12 +127,6 @@ private:
     int count_ = 0;
 };
 
-// A Lua source, in GBK, whose loads are checked once all that the app holds is known.
-struct LoadingSource {
-    std::string path;
-    std::string text;
-};
-
 // What the library reads of the table under each id that loads it.
 std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
     std::vector<TableColumnsView> declarations;
@@ -182,7 +177,7 @@ public:
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()),
                     path);
-                sources_.push_back({path, std::move(source)});
+                sources_.push_back({path, std::move(source), {}});
             });
         }
     }
@@ -198,7 +193,7 @@ public:
                 if (!isModule) return Add(entry, path, path);
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(AsBytes(source)), path);
-                sources_.push_back({path, std::move(source)});
+                sources_.push_back({path, std::move(source), entry});
             });
             if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(entry, path, *text, faults_);
         }
@@ -230,6 +225,7 @@ public:
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
         for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
+        CheckRequireLoops(sources_, contents_, faults_);
         const std::vector<std::string> dangling = CheckReferences(tables_);
         notes_.insert(notes_.end(), dangling.begin(), dangling.end());
     }

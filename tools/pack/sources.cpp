@@ -10,8 +10,8 @@
 #include "base/files.h"
 #include "base/text_encoding.h"
 #include "pack/gbk_text.h"
-#include "pack/lua_source.h"
 #include "pack/packer.h"
+#include "pack/script_gbk.h"
 #include "pack/table_check.h"
 
 namespace tavimor::pack {
@@ -50,30 +50,12 @@ std::string ReadTable(const std::string& path) {
     return source;
 }
 
-std::string ToGbk(std::string_view utf8) { return ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text; }
-
-// The second byte of some GBK characters is a backslash, which in a quoted string would begin an escape.
-std::string EscapeTrailBytes(std::string_view source) {
-    std::string escaped;
-    char quote = 0;
-    while (!source.empty()) {
-        const char first = source.front();
-        const bool wide = first & 0x80;
-        const size_t length = quote ? (wide || first == '\\' ? 2 : 1) : std::max<size_t>(VerbatimLength(source), 1);
-        const std::string_view token = source.substr(0, length);
-        escaped += token;
-        if (quote && wide && token.back() == '\\') escaped += '\\';
-        if ((first == '"' || first == '\'') && (!quote || quote == first)) quote = quote ? 0 : first;
-        source.remove_prefix(token.size());
-    }
-    return escaped;
-}
-
-void CheckSyntax(std::string_view source, const std::string& path) {
+// A message names the text near the fault, which may end inside a character; it is cut before.
+void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
     // Lua would cut a long name short; under an empty one its message begins with ":line:".
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;
-    throw PackError(path + ConvertText(lua_tostring(lua.get(), -1), Encoding::Gbk, Encoding::Utf8).text);
+    throw PackError(path + ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text);
 }
 
 }  // namespace
@@ -96,8 +78,10 @@ std::string ConvertScript(const std::string& path) {
         const auto line = std::count(utf8.begin(), utf8.begin() + static_cast<ptrdiff_t>(fault->offset), '\n') + 1;
         throw PackError(fmt::format("{}:{}: the line {}", path, line, DescribeGbkFault(*fault)));
     }
-    const std::string source = EscapeTrailBytes(ToGbk(utf8));
-    CheckSyntax(source, path);
+    // What the author wrote must load, and so must what the game reads.
+    CheckSyntax(utf8, Encoding::Utf8, path);
+    const std::string source = ScriptToGbk(utf8);
+    CheckSyntax(source, Encoding::Gbk, path);
     return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
 }
 
