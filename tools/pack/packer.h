@@ -28,10 +28,10 @@ struct PackError : std::runtime_error {
 // First it checks the folder as the game will read it: each table's cells, columns and encoding, and its types
 // against what the library reads of it, each script's and module's encoding and syntax, that no file is empty, that the
 // window table names windows whose layouts and scripts are there, that the game's own reader reads every layout as it
-// is written, that both start logos are among the assets, that the logic-script table's scripts are there, and that
-// every `require` with a literal relative name finds its module in files/ (and that no script uses `dofile` with one,
-// which reads the device's disk). Any fault throws PackError with a line for every fault found, and then neither the
-// archive nor the list has changed.
+// is written, that both start logos are among the assets, that the logic-script table's scripts are there, that
+// every `require` with a literal name finds its module in files/, that no modules require one another as they load
+// (pack/require_loops.h), and that no script uses `dofile` with a literal relative name, which reads the device's disk.
+// Any fault throws PackError with a line for every fault found, and then neither the archive nor the list has changed.
 //
 // Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
 // `keyFile` or another file that the pack reads, however each is spelt. Two files that take one name in the package,
