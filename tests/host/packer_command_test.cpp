@@ -156,13 +156,15 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
         list.push_back(nullptr);
         return list;
     };
-    // The signals reach the packer whatever this process does with them.
+    // The signals reach the packer whatever this process does with them: none is blocked, and none is ignored.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t signals;
     sigemptyset(&signals);
     posix_spawnattr_setsigmask(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     pid_t packer = -1;
     const int spawned = posix_spawn(&packer, TAVIMOR_PACKER, nullptr, &attributes, pointers(arguments).data(),
                                     pointers(environment).data());
@@ -187,7 +189,7 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
 // The signal comes while the packer is stopped in the middle of a pack, so that it lands there however fast the
 // machine is; a packer that ends first is given a larger file.
 TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const Work work;
         ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));

@@ -281,6 +281,13 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
           "require finds a module in files/"}},
+        // A long string names a module as a quoted one does, without the line break after its opening.
+        {true,
+         {{"scripts/Home.lua", "local f = loadfile 'window.lua'\nlocal m = require [==[\nnosuch]==]\n"},
+          {"files/window.lua", "return {}\n"}},
+         {"scripts/Home.lua:1: loadfile \"window.lua\" reads the device's own disk, where no file of the app lies; "
+          "require finds a module in files/",
+          "scripts/Home.lua:2: require \"nosuch\" finds no files/nosuch.lua"}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
          {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number",
@@ -472,7 +479,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
         {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tsub/Deep\n"}, {"scripts/sub/Deep.lua", "x = 1\n"}},
         {{"scripts/Home.lua",
           "local a, b = require 'string', require('window')\n"
-          "local c = require \"sub.mod\" .. require [[computed]]\n"
+          "local c = require \"sub.mod\" .. require [[\nwindow]]\n"
           "local d = require('a' .. c) or require(c) or M.require 'x' or M:require 'y'\n"
           "local e = c..require \"extra\"\n"
           "--[==[ require 'x' ]==] -- dofile 'y'\n"
@@ -696,6 +703,34 @@ TEST_F(Packer, ATableIsReadWholeOrRefused) {
         const std::vector<std::string> expected =
             fault.empty() ? std::vector<std::string>() : std::vector{table + fault};
         EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), expected);
+    }
+}
+
+// So it is in the other folders: an entry that is no file is named, and never read, rather than left out unsaid.
+TEST_F(Packer, AnEntryOfAnotherFolderThatIsNoFileIsRefusedByName) {
+    namespace fs = std::filesystem;
+    const struct {
+        std::string entry;
+        std::function<void(const std::string& path)> make;
+        std::string fault;
+    } kCases[] = {
+        {"files/extra.png", [](const std::string& path) { fs::create_symlink("gone.png", path); },
+         "is a link to nothing"},
+        {"files/shared", [](const std::string& path) { fs::create_symlink("/etc", path); },
+         "is a link to a folder, which the packer does not follow"},
+        {"files/Sound.ogg", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "is a FIFO, not a file"},
+        {"assets/extra.jpg", [](const std::string& path) { fs::create_symlink("/dev/zero", path); },
+         "is a device, not a file"},
+        {"scripts/Other.lua", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "is a FIFO, not a script"},
+    };
+    for (const auto& [entry, make, fault] : kCases) {
+        SCOPED_TRACE(entry);
+        const TempDir game;
+        WriteSmallestGame(game);
+        make(game.Path(entry));
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector{entry + ": " + fault});
     }
 }
 

@@ -85,13 +85,18 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
           {"monster", {{{0, "1"}, {1, "1"}, {2, "-1"}, {25, "1|-1|9"}}, {{0, "2"}, {1, "0"}, {2, "-1"}, {25, "10"}}}},
           {"shop", {{{0, "0"}, {6, "1"}, {7, "50"}}, {{0, "1"}, {6, "0"}, {7, "51"}}, {{0, "2"}, {6, "0"}, {7, "1"}}}},
           {"item", {{{0, "1"}}}}},
-         {"tables/monster.tsv: cardId on 2 rows names cards that cards.tsv lacks: -1 (line 3), -1 (line 4)",
+         {"tables/monster.tsv: cardId on 2 rows names cards that cards.tsv lacks: -1 (line 3)",
           "tables/monster.tsv: dropIds on 1 row names drop groups that dropout.tsv lacks: 9 (line 3)",
           "tables/dropout.tsv: card on 1 row names cards that cards.tsv lacks: 6 (line 4)",
           "tables/shop.tsv: goodsId on 1 row names items that item.tsv lacks: 51 (line 4)"}},
-        {"a line shows the first three ids",
-         {{"book", {{{0, "1"}, {1, "11"}}, {{0, "2"}, {1, "12"}}, {{0, "3"}, {1, "13"}}, {{0, "4"}, {1, "14"}}}}},
-         {"tables/book.tsv: cardsID on 4 rows names cards that cards.tsv lacks: 11 (line 3), 12 (line 4), 13 (line 5), "
+        {"a line shows the first three ids, each on its first line",
+         {{"book",
+           {{{0, "1"}, {1, "11"}},
+            {{0, "2"}, {1, "11"}},
+            {{0, "3"}, {1, "12"}},
+            {{0, "4"}, {1, "13"}},
+            {{0, "5"}, {1, "14"}}}}},
+         {"tables/book.tsv: cardsID on 5 rows names cards that cards.tsv lacks: 11 (line 3), 12 (line 5), 13 (line 6), "
           "..."}},
     };
     for (const auto& [what, tables, notes] : kCases) {

@@ -148,11 +148,11 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
 }
 
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
-    for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile"})) {
+    for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile", "loadfile"})) {
         const std::string name = CMethod::mbcs_to_utf8(call.argument);
         const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
         const bool fromRoot = call.argument.starts_with('/');
-        if (call.function == "dofile") {
+        if (call.function != "require") {
             // A path from the root is on the device itself, which the packer cannot see.
             if (!fromRoot) {
                 faults.push_back(at +

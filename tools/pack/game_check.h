@@ -71,10 +71,11 @@ bool IsLoadedLibrary(const std::string& name);
 // The file in which the game's loader looks for a module, NAME.lua, also where the name holds dots.
 std::string ModuleFileName(const std::string& name);
 
-// The calls of `require` and `dofile` with a literal name that the app cannot satisfy. `require "x"` takes a library
-// that Lua has loaded, or x.lua from the package or the assets; `dofile` reads the device's disk, where nothing of the
-// app lies. A name that begins with a slash is a path on the device: `dofile` of one, which the app may mean, is not
-// checked, and `require` loads no module from one. The source is the game's GBK text.
+// The calls of `require`, `dofile` and `loadfile` with a literal name that the app cannot satisfy. `require "x"` takes
+// a library that Lua has loaded, or x.lua from the package or the assets; `dofile` and `loadfile` read the device's
+// disk, where nothing of the app lies. A name that begins with a slash is a path on the device: `dofile` or `loadfile`
+// of one, which the app may mean, is not checked, and `require` loads no module from one. The source is the game's GBK
+// text.
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults);
 
 }  // namespace tavimor::pack

@@ -21,11 +21,13 @@ struct Slot {
 };
 Slot g_slots[kSlotCount];
 
+// Ctrl+C, a closed terminal and a plain kill.
+constexpr int kStopSignals[] = {SIGINT, SIGHUP, SIGTERM};
+
 sigset_t StopSignals() {
     sigset_t signals;
     sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
+    for (const int signal : kStopSignals) sigaddset(&signals, signal);
     return signals;
 }
 
@@ -103,8 +105,12 @@ void RemoveLeftoversWhenStopped() {
     struct sigaction action {};
     action.sa_handler = Stop;
     action.sa_mask = StopSignals();
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : kStopSignals) {
+        // A signal that the caller ignores, as nohup does SIGHUP, stays ignored.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler != SIG_IGN)
+            sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace tavimor::pack

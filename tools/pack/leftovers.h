@@ -5,11 +5,11 @@
 #include <string>
 
 // What a pack makes outside the game folder while it runs, the staging folder and the files written beside the
-// archive, and their removal when SIGINT or SIGTERM stops the process.
+// archive, and their removal when SIGINT, SIGHUP or SIGTERM stops the process.
 namespace tavimor::pack {
 
-// Holds SIGINT and SIGTERM back while it lives, so that a stop comes before a path is made or after it is recorded,
-// and not between.
+// Holds SIGINT, SIGHUP and SIGTERM back while it lives, so that a stop comes before a path is made or after it is
+// recorded, and not between.
 class HeldSignals {
 public:
     HeldSignals();
@@ -37,7 +37,8 @@ private:
     int slot_ = -1;
 };
 
-// From now on, SIGINT and SIGTERM remove what is recorded and then stop the process as they would have.
+// From now on, SIGINT, SIGHUP and SIGTERM remove what is recorded and then stop the process as they would have; one
+// that the process inherited as ignored stays ignored.
 void RemoveLeftoversWhenStopped();
 
 }  // namespace tavimor::pack

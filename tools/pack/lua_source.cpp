@@ -20,6 +20,15 @@ struct Token {
     int line;
 };
 
+// Lua leaves out a line break right after the opening brackets.
+std::string LongStringValue(std::string_view content) {
+    size_t skipped = 0;
+    if (!content.empty() && IsLineBreak(content[0])) {
+        skipped = content.size() > 1 && IsLineBreak(content[1]) && content[1] != content[0] ? 2 : 1;
+    }
+    return std::string(content.substr(skipped));
+}
+
 // Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
 class Scanner {
 public:
@@ -30,7 +39,11 @@ public:
         if (rest_.empty()) return std::nullopt;
         const char first = rest_.front();
         const int line = line_;
-        if (const auto verbatim = FindVerbatim(rest_)) return Token{TokenKind::Other, Take(verbatim->Length()), line};
+        if (const auto verbatim = FindVerbatim(rest_)) {
+            std::string value = LongStringValue(verbatim->content);
+            Take(verbatim->Length());
+            return Token{TokenKind::String, std::move(value), line};
+        }
         if (first == '"' || first == '\'') return Token{TokenKind::String, QuotedString(first), line};
         const auto length = [&](auto isPart) {
             return static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());

@@ -29,9 +29,9 @@ struct LiteralCall {
     bool atLoad = false;   // outside any function, so made as the chunk runs
 };
 
-// The calls of these global functions whose argument is one quoted string, written `f "x"`, `f 'x'` or `f("x")`,
-// outside comments and long strings, in the order of the text. A call with a computed argument is not among them,
-// nor a call of a field or method of the same name.
+// The calls of these global functions whose argument is one string, quoted or long, written `f "x"`, `f 'x'`,
+// `f [[x]]` or `f("x")`, outside comments and long strings, in the order of the text. A call with a computed argument
+// is not among them, nor a call of a field or method of the same name.
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
 
 }  // namespace tavimor::pack

@@ -38,7 +38,7 @@ Exit status:
   1     a fault of the folder, the keys, the files or the place of OUT, after a line for each; then nothing has
         been written
   100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option
-Stopped by SIGINT or SIGTERM, it removes what it has written and ends as that signal ends it.)";
+Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it.)";
 
 int Run(int argc, char** argv) {
     std::string folder, archive, keys, newKeys;

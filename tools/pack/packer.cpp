@@ -41,11 +41,13 @@ struct Logo {
 };
 constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9File, "a 16:9 screen"}};
 
-// What a listing holds besides files: for tables, any entry with the extension, which reading then refuses, so that a
-// folder, FIFO or link to nothing that is named as a table is not left out unsaid.
+// What a listing holds besides files and the other entries that are no folder: for tables, also a folder with the
+// extension, which reading then refuses, so that a folder that is named as a table is not left out unsaid.
 enum class Listed { Files, AllNamed };
 
-// The files below a folder, by their names in it. Hidden files are not the game's.
+// The entries below a folder that are no folder of its own, by their names in it: files, and the links, FIFOs and
+// devices that reading them refuses (NotAFile), so that none is left out unsaid. A link to a folder is not followed.
+// Hidden files are not the game's.
 std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string_view extension = {},
                                              Listed listed = Listed::Files) {
     std::map<std::string, std::string> files;
@@ -53,10 +55,11 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
     for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
         const std::string name = entry->path().lexically_relative(folder);
         if (("/" + name).find("/.") != std::string::npos) continue;
-        std::error_code error;  // a link to nothing or to itself is no file
-        const bool named = listed == Listed::AllNamed && name.ends_with(extension);
-        if (named && entry->is_directory(error)) entry.disable_recursion_pending();
-        if (named || entry->is_regular_file(error)) files[name] = entry->path();
+        if (entry->symlink_status().type() == fs::file_type::directory) {
+            if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
+            entry.disable_recursion_pending();
+        }
+        files[name] = entry->path();
     }
     return files;
 }
@@ -189,6 +192,10 @@ public:
             const bool isModule = name.ends_with(kScriptExtension);
             const std::string entry = isModule ? GameName(name) : name;
             contents_.AddEntry(entry);
+            if (const auto why = NotAFile(path, "a file")) {
+                faults_.push_back(path + ": " + *why);
+                continue;
+            }
             Collect(faults_, [&] {
                 if (!isModule) return Add(entry, path, path);
                 std::string source = ConvertScript(path);
@@ -203,7 +210,10 @@ public:
     }
 
     void AddAssets(const std::map<std::string, std::string>& assets) {
-        for (const auto& [name, path] : assets) contents_.AddAsset(name);
+        for (const auto& [name, path] : assets) {
+            contents_.AddAsset(name);
+            if (const auto why = NotAFile(path, "a file")) faults_.push_back(path + ": " + *why);
+        }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
             if (assets.contains(std::string(logo))) continue;

@@ -30,13 +30,14 @@ struct PackError : std::runtime_error {
 // window table names windows whose layouts and scripts are there, that the game's own reader reads every layout as it
 // is written, that both start logos are among the assets, that the logic-script table's scripts are there, that
 // every `require` with a literal name finds its module in files/, that no modules require one another as they load
-// (pack/require_loops.h), and that no script uses `dofile` with a literal relative name, which reads the device's disk.
-// Any fault throws PackError with a line for every fault found, and then neither the archive nor the list has changed.
+// (pack/require_loops.h), and that no script uses `dofile` or `loadfile` with a literal relative name, which reads the
+// device's disk. Any fault throws PackError with a line for every fault found, and then neither the archive nor the
+// list has changed.
 //
 // Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
 // `keyFile` or another file that the pack reads, however each is spelt. Two files that take one name in the package,
-// where case does not count, are a fault that names both. Whatever fails, and when SIGINT or SIGTERM stops the pack
-// once main() has asked for it (pack/leftovers.h), the archive and the list stay as they were and nothing that the
+// where case does not count, are a fault that names both. Whatever fails, and when SIGINT, SIGHUP or SIGTERM stops the
+// pack once main() has asked for it (pack/leftovers.h), the archive and the list stay as they were and nothing that the
 // pack wrote is left.
 //
 // Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads

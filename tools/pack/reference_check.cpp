@@ -57,7 +57,8 @@ std::vector<int32_t> NamedIds(const TableRow& row, const ColumnSpec& column, con
 
 struct Dangling {
     size_t rows = 0;
-    std::vector<std::string> shown;  // "999 (line 3)"
+    std::vector<std::string> shown;  // "999 (line 3)", each id once, on its first line
+    std::set<int32_t> ids;
 };
 
 Dangling FindDangling(const Rows& rows, const ColumnSpec& column, const TableColumnsView& declaration,
@@ -69,7 +70,7 @@ Dangling FindDangling(const Rows& rows, const ColumnSpec& column, const TableCol
         for (const int32_t id : NamedIds(row, column, declaration)) {
             if (targetIds.contains(id)) continue;
             if (!std::exchange(counted, true)) ++dangling.rows;
-            if (dangling.shown.size() <= kShownIds)
+            if (dangling.ids.insert(id).second && dangling.shown.size() <= kShownIds)
                 dangling.shown.push_back(fmt::format("{} (line {})", id, rows.lines[static_cast<size_t>(index)]));
         }
     }

@@ -17,34 +17,30 @@
 namespace tavimor::pack {
 namespace {
 
-std::string ReadSource(const std::string& path) {
+std::string_view KindOf(std::filesystem::file_type type) {
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return "a folder";
+        case block:
+        case character: return "a device";
+        case fifo: return "a FIFO";
+        case socket: return "a socket";
+        default: return "no file";
+    }
+}
+
+// What the packer reads of the folder is refused whole where it is no file.
+std::string ReadSource(const std::string& path, std::string_view what) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) throw PackError(path + ": cannot be read");
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
     return std::move(*source);
 }
 
-// Why an entry named as a table is none, or nothing when it is a file. Told from its type alone, as reading a FIFO
-// would wait for a writer and a device such as /dev/zero would fill memory.
-std::optional<std::string> NotATable(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    const fs::file_type type = fs::status(path, error).type();
-    if (type == fs::file_type::regular) return std::nullopt;
-    if (error) {
-        std::error_code ignored;
-        const bool dangles = type == fs::file_type::not_found && fs::is_symlink(fs::symlink_status(path, ignored));
-        return dangles ? "is a link to nothing" : "cannot be read: " + error.message();
-    }
-    if (type == fs::file_type::directory) return "is a folder, not a table";
-    if (type == fs::file_type::block || type == fs::file_type::character) return "is a device, not a table";
-    return type == fs::file_type::fifo ? "is a FIFO, not a table" : "is not a file, nor a table";
-}
-
 std::string ReadTable(const std::string& path) {
-    if (const auto why = NotATable(path)) throw PackError(path + ": " + *why);
-    std::string source = ReadSource(path);
+    std::string source = ReadSource(path, "a table");
     if (source.empty())
         throw PackError(path + ": is empty; a table that is left out is packed empty, but an empty file is refused");
     return source;
@@ -60,6 +56,20 @@ void CheckSyntax(std::string_view source, Encoding encoding, const std::string& 
 
 }  // namespace
 
+std::optional<std::string> NotAFile(const std::string& path, std::string_view what) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_type type = fs::status(path, error).type();
+    if (type == fs::file_type::regular) return std::nullopt;
+    std::error_code ignored;
+    const bool isLink = fs::is_symlink(fs::symlink_status(path, ignored));
+    if (error)
+        return type == fs::file_type::not_found && isLink ? "is a link to nothing"
+                                                          : "cannot be read: " + error.message();
+    if (type == fs::file_type::directory && isLink) return "is a link to a folder, which the packer does not follow";
+    return fmt::format("is {}, not {}", KindOf(type), what);
+}
+
 ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations) {
     const std::string source = ReadTable(path);
     TableCheckResult check = CheckTable(source, path, declarations);
@@ -73,7 +83,7 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
 }
 
 std::string ConvertScript(const std::string& path) {
-    const std::string utf8 = ReadSource(path);
+    const std::string utf8 = ReadSource(path, "a script");
     if (const auto fault = FindGbkFault(utf8)) {
         const auto line = std::count(utf8.begin(), utf8.begin() + static_cast<ptrdiff_t>(fault->offset), '\n') + 1;
         throw PackError(fmt::format("{}:{}: the line {}", path, line, DescribeGbkFault(*fault)));

@@ -26,6 +26,11 @@ struct ConvertedTable {
     std::optional<std::string> missingColumn;
 };
 
+// Why an entry of the folder is not read as `what`, "a table" or "a file", when it is no regular file once links are
+// followed: a folder, a link to one, a FIFO, a device or a link to nothing. Told from its type alone, as reading a FIFO
+// would wait for a writer and a device such as /dev/zero would fill memory.
+std::optional<std::string> NotAFile(const std::string& path, std::string_view what);
+
 // Checked against what the library reads of the table under each id that loads it, as CheckTable does.
 // Refuses an empty file, and anything that is not a file once links are followed.
 ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations);

@@ -40,7 +40,9 @@ inline constexpr TableColumns kCards{
          "GetTableData_Card(quality), GetTabCardInfoByMapIndex(quality), GetMapCardInfoByMapIndex(quality), "
          "GetMapCardsByForce, GetInviteFriendPrizeImage, GetDropByFBNodeID, OnCardQualityUp, GetHeroSkillInfo(ids)"},
         {13, "max_quality", kInt, "its highest star quality", "GetTableData_Card(max_quality)"},
-        {14, "attributeFactor", kFloat, "the factor on its hp, attack, defence and magic defence",
+        {14, "attributeFactor", kFloat,
+         "the factor on its hp, attack, defence and magic defence, which an empty cell makes 0; 1 leaves them as they "
+         "are",
          kHpAndAttackFunctions},
         {15, "max_breach", kInt, "its highest breach stage", "GetTableData_Card(max_breach)"},
         {16, "army_id", kInt, "its army", "GetTableData_Card(army_id)"},
@@ -62,15 +64,15 @@ inline constexpr TableColumns kCards{
         {24, "general_skill", kString, "its general skills", "GetTableData_Card(general_skill)"},
         {25, "general_skill_rate", kString, "the rates of its general skills", "GetTableData_Card(general_skill_rate)"},
         {26, "prof_skill", kString,
-         "its profession skills, a list whose first entry is its skill of initiativeskill; the skill kind "
+         "its profession skills, a \"|\" list whose first entry is its skill of initiativeskill; the skill kind "
          "\"prof_skill\" counts the entries",
          "GetTableData_Card(prof_skill), GetHeroSkillCount, GetHeroSkillInfo",
          Ids("initiativeskill", "skills").FirstOnly()},
         {27, "prof_skill_rate", kString, "the rates of its profession skills", "GetTableData_Card(prof_skill_rate)"},
-        {28, "hero_skill", kString, "its hero skills, a list whose first entry is its skill of genskill",
+        {28, "hero_skill", kString, "its hero skills, a \"|\" list whose first entry is its skill of genskill",
          "GetTableData_Card(hero_skill), GetHeroSkillCount, GetHeroSkillInfo", Ids("genskill", "skills").FirstOnly()},
         {29, "hero_skill_rate", kString, "the rates of its hero skills", "GetTableData_Card(hero_skill_rate)"},
-        {30, "leader_skill", kString, "its captain skills, a list whose first entry is its skill of captainskill",
+        {30, "leader_skill", kString, "its captain skills, a \"|\" list whose first entry is its skill of captainskill",
          "GetTableData_Card(leader_skill), GetHeroSkillCount, GetHeroSkillInfo",
          Ids("captainskill", "skills").FirstOnly()},
         {31, "leader_skill_rate", kString, "the rates of its captain skills", "GetTableData_Card(leader_skill_rate)"},
@@ -83,8 +85,10 @@ inline constexpr TableColumns kCards{
          "GetTableData_Card(max_level), GetMaxLevelByBreakPoint, GetHeroBaseInfo(max_level), GetFriendHeroBaseInfo, "
          "GetHeroCanUpgradeMax, GetHeroAttrByUpgrade"},
         {34, "hpbase", kFloat,
-         "its hp at level 1. A card's hp, attack, defence and magic defence read 0 unless post.tsv has the row of the "
-         "player's post, which for a new account of the stand-in server is post 0",
+         "its hp at level 1, before the points, the post's bonus, attributeFactor and the breach stage's modulus, "
+         "which "
+         "the server sends, add to it or multiply it. A card's hp, attack, defence and magic defence read 0 unless "
+         "post.tsv has the row of the player's post, which for a new account of the stand-in server is post 0",
          kJoined<"GetTableData_Card(hpbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
         {35, "attackbase", kFloat, "its attack at level 1",
          kJoined<"GetTableData_Card(attackbase), GetTableData_CardInfo, ", kHpAndAttackFunctions>},
