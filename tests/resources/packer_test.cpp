@@ -322,6 +322,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // Lines end as Lua ends them, at a lone CR too.
+        {true,
+         {{"scripts/Home.lua", "x = 1\ry = 2\r\nz = '\xE4\xB8'\n"}},
+         {"scripts/Home.lua:3: the line is not UTF-8"}},
         // A module is read as a script is.
         {true,
          {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},

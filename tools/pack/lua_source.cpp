@@ -171,6 +171,19 @@ std::optional<Verbatim> FindVerbatim(std::string_view text) {
                     found == std::string_view::npos ? std::string_view() : text.substr(found, closing.size()), level};
 }
 
+int LineAt(std::string_view source, size_t offset) {
+    source = source.substr(0, offset);
+    int line = 1;
+    for (size_t index = 0; index < source.size(); ++index) {
+        if (!IsLineBreak(source[index])) continue;
+        const bool pair =
+            index + 1 < source.size() && IsLineBreak(source[index + 1]) && source[index + 1] != source[index];
+        index += pair;
+        ++line;
+    }
+    return line;
+}
+
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
     std::vector<Token> tokens;
     for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);

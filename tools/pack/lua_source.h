@@ -22,6 +22,9 @@ struct Verbatim {
 // Nothing when the text begins with neither a comment nor a long string.
 std::optional<Verbatim> FindVerbatim(std::string_view text);
 
+// The line, from 1, on which Lua reads the byte at the offset: LF, CR, CR LF and LF CR each end a line.
+int LineAt(std::string_view source, size_t offset);
+
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone
