@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -859,6 +860,19 @@ TEST_F(Packer, TwoFilesThatTakeOneNameInThePackageAreBothNamed) {
         EXPECT_EQ(home.Read("app.zip"), "old");
         EXPECT_EQ(home.Read("app.zip.names"), "old names");
     }
+}
+
+// The package and the archive read such files only as they are written, where a failure would name no file.
+TEST_F(Packer, AFileThatCannotBeReadIsNamed) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const TempDir game;
+    WriteSmallestGame(game);
+    for (const char* file : {"files/sound.ogg", "assets/intro.png"})
+        ASSERT_EQ(chmod(game.Write(file, "bytes").c_str(), 0), 0);
+    EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+              (std::vector<std::string>{"files/sound.ogg: cannot be read: Permission denied",
+                                        "assets/intro.png: cannot be read: Permission denied"}));
+    EXPECT_FALSE(FileExists(home.Path("app.zip")));
 }
 
 }  // namespace

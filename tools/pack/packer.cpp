@@ -1,5 +1,6 @@
 #include "pack/packer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -78,6 +79,12 @@ void Collect(Faults& faults, auto step) {
     } catch (const PackError& error) {
         faults.insert(faults.end(), error.faults.begin(), error.faults.end());
     }
+}
+
+// The package and the archive read a file as they are written, where a failure names no file; so each is opened first.
+void CheckReadable(const std::string& path) {
+    if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); !file)
+        throw PackError(fmt::format("{}: cannot be read: {}", path, std::strerror(errno)));
 }
 
 // Where the staging folder is made, as the system's other tools find it.
@@ -190,7 +197,10 @@ public:
             const std::string entry = isModule ? GameName(name) : name;
             contents_.AddEntry(entry);
             Collect(faults_, [&] {
-                if (!isModule) return Add(entry, path, path);
+                if (!isModule) {
+                    CheckReadable(path);
+                    return Add(entry, path, path);
+                }
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(AsBytes(source)), path);
                 sources_.push_back({path, std::move(source), entry});
@@ -203,7 +213,10 @@ public:
     }
 
     void AddAssets(const std::map<std::string, std::string>& assets) {
-        for (const auto& [name, path] : assets) contents_.AddAsset(name);
+        for (const auto& [name, path] : assets) {
+            contents_.AddAsset(name);
+            Collect(faults_, [&] { CheckReadable(path); });
+        }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
             if (assets.contains(std::string(logo))) continue;
