@@ -345,6 +345,12 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
     if (!InstalledKeys()) throw PackError("no keys are installed");
     CheckOutputs(folder, archivePath, keyFile, PathsOf(ListFiles(folder)));
+    // What is staged there would be listed among the game's files, and packed.
+    if (LiesWithin(TemporaryFolder(), folder))
+        throw PackError(
+            fmt::format("{}: lies in the game folder {}, where the staging folder cannot be (set TMPDIR to "
+                        "another folder)",
+                        TemporaryFolder(), folder.string()));
     Staging staging;
     Faults faults;
     Notes notes;
