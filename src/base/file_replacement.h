@@ -32,8 +32,9 @@ private:
     bool intact_ = false;
 };
 
-// Puts both in place, or neither: a failure at any point leaves both files as they were. What each leaves beside its
-// file is removed when it is destroyed.
+// Puts both in place, or neither: a failure at any point leaves both files as they were, on a file system that can
+// exchange two files; on one that cannot, a failure of the second leaves the first in place. What each leaves beside
+// its file is removed when it is destroyed.
 [[nodiscard]] bool CommitBoth(FileReplacement& first, FileReplacement& second);
 
 }  // namespace tavimor

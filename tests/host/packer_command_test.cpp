@@ -104,7 +104,8 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
     }
 }
 
-// A staging folder that cannot be made, or that the disk cannot hold, is named with the system's reason.
+// A staging folder that cannot be made, that lies in the game folder or that the disk cannot hold is named, with the
+// reason.
 TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
     const struct {
         const char* before;
@@ -113,6 +114,10 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
         {"TMPDIR=$PWD/missing",
          "^tavimor-pack: /.+/missing: cannot hold the staging folder \\(set TMPDIR to another "
          "folder\\): No such file or directory\n$"},
+        // What is staged there would be packed as a file of the game.
+        {"TMPDIR=$PWD/game/files",
+         "^tavimor-pack: /.+/game/files: lies in the game folder game, where the staging folder cannot be "
+         "\\(set TMPDIR to another folder\\)\n$"},
         // Past the limit, writes fail as on a full disk.
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
          "^tavimor-pack: /.+/tmp/tavimor-pack-[^/:]+: cannot hold what is packed: File too large\n$"},

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -329,6 +330,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
         {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // Lines end as Lua ends them, at a lone CR too.
+        {true,
+         {{"scripts/Home.lua", "x = 1\ry = 2\r\nz = '\xE4\xB8'\n"}},
+         {"scripts/Home.lua:3: the line is not UTF-8"}},
         // A module is read as a script is.
         {true,
          {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},
@@ -890,6 +895,19 @@ TEST_F(Packer, TwoFilesThatTakeOneNameInThePackageAreBothNamed) {
         EXPECT_EQ(home.Read("app.zip"), "old");
         EXPECT_EQ(home.Read("app.zip.names"), "old names");
     }
+}
+
+// The package and the archive read such files only as they are written, where a failure would name no file.
+TEST_F(Packer, AFileThatCannotBeReadIsNamed) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const TempDir game;
+    WriteSmallestGame(game);
+    for (const char* file : {"files/sound.ogg", "assets/intro.png"})
+        ASSERT_EQ(chmod(game.Write(file, "bytes").c_str(), 0), 0);
+    EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+              (std::vector<std::string>{"files/sound.ogg: cannot be read: Permission denied",
+                                        "assets/intro.png: cannot be read: Permission denied"}));
+    EXPECT_FALSE(FileExists(home.Path("app.zip")));
 }
 
 }  // namespace

@@ -74,10 +74,14 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
           {"genskill", {{{0, "5"}}}},
           {"profparam", {{{0, "0"}}}}},
          {"tables/cards.tsv: hero_skill on 2 rows names skills that genskill.tsv lacks: 999 (line 3), 1001 (line 5)"}},
-        {"of the monsters of a battle every entry counts, and a negative one is an empty place",
-         {{"battlefield", {{{0, "1"}, {2, "1|-3|7"}}, {{0, "2"}, {4, "8|1"}}}}, {"monster", {{{0, "1"}, {2, "4"}}}}},
-         {"tables/battlefield.tsv: monsters1 on 1 row names monsters that monster.tsv lacks: 7 (line 3)",
-          "tables/battlefield.tsv: monsters2 on 1 row names monsters that monster.tsv lacks: 8 (line 4)",
+        {"of the monsters of a battle every entry counts, and -1 alone is an empty place; every battle of a node "
+         "counts",
+         {{"battlefield", {{{0, "1"}, {2, "1|-1|7"}}, {{0, "2"}, {4, "8|-2|1"}}}},
+          {"monster", {{{0, "1"}, {2, "4"}}}},
+          {"trench", {{{0, "1"}, {3, "1|-1|2"}}}}},
+         {"tables/trench.tsv: battleIds on 1 row names battles that battlefield.tsv lacks: -1 (line 3)",
+          "tables/battlefield.tsv: monsters1 on 1 row names monsters that monster.tsv lacks: 7 (line 3)",
+          "tables/battlefield.tsv: monsters2 on 1 row names monsters that monster.tsv lacks: 8 (line 4), -2 (line 4)",
           "tables/monster.tsv: cardId on 1 row names cards that cards.tsv lacks: 4 (line 3)"}},
         {"-1 drops nothing, but is a card id like any other; a monster's drops count only where it drops, and a shop's "
          "goods only where they are items",

@@ -71,11 +71,8 @@ private:
         }
     }
 
-    // CR LF and LF CR are one break, as are LF and CR alone.
     void SkipLineBreak() {
-        const char first = rest_.front();
-        rest_.remove_prefix(1);
-        if (!rest_.empty() && IsLineBreak(rest_.front()) && rest_.front() != first) rest_.remove_prefix(1);
+        rest_.remove_prefix(LineBreakLength(rest_));
         ++line_;
     }
 
@@ -182,6 +179,23 @@ std::optional<Verbatim> FindVerbatim(std::string_view text) {
     const size_t end = std::min(found, text.size());
     return Verbatim{text.substr(0, second + 1), text.substr(second + 1, end - second - 1),
                     found == std::string_view::npos ? std::string_view() : text.substr(found, closing.size()), level};
+}
+
+size_t LineBreakLength(std::string_view text) {
+    if (text.empty() || !IsLineBreak(text[0])) return 0;
+    return text.size() > 1 && IsLineBreak(text[1]) && text[1] != text[0] ? 2 : 1;
+}
+
+int LineAt(std::string_view source, size_t offset) {
+    source = source.substr(0, offset);
+    int line = 1;
+    for (size_t index = 0; index < source.size(); ++index) {
+        if (const size_t length = LineBreakLength(source.substr(index))) {
+            index += length - 1;
+            ++line;
+        }
+    }
+    return line;
 }
 
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {

@@ -22,6 +22,13 @@ struct Verbatim {
 // Nothing when the text begins with neither a comment nor a long string.
 std::optional<Verbatim> FindVerbatim(std::string_view text);
 
+// The length of the line break that begins the text, as Lua reads one: 2 for CR LF or LF CR, 1 for a lone CR or LF, and
+// 0 where the text begins with none.
+size_t LineBreakLength(std::string_view text);
+
+// The line, from 1, on which Lua reads the byte at the offset.
+int LineAt(std::string_view source, size_t offset);
+
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone

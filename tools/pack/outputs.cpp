@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 constexpr size_t kCopyChunk = 1 << 16;
 
-bool IsWithin(const fs::path& path, const fs::path& folder) {
-    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
-}
-
 bool IsSameFile(const std::string& path, const std::string& other) {
     std::error_code missing;
     return fs::equivalent(path, other, missing);
@@ -31,7 +27,7 @@ bool IsSameFile(const std::string& path, const std::string& other) {
 std::optional<std::string> FaultOfOutput(const std::string& path, std::string_view what, const fs::path& gameFolder,
                                          const std::string& keyFile, const std::vector<std::string>& readFiles) {
     if (fs::is_directory(path)) return fmt::format("{}: is a folder, where {} cannot be written", path, what);
-    if (IsWithin(fs::weakly_canonical(path), fs::canonical(gameFolder)))
+    if (LiesWithin(path, gameFolder))
         return fmt::format("{}: lies in the game folder {}, so the next pack would pack it", path, gameFolder.string());
     if (!keyFile.empty() && IsSameFile(path, keyFile))
         return fmt::format("{}: is the key file, which {} would replace, and the keys would be lost", path, what);
@@ -42,6 +38,12 @@ std::optional<std::string> FaultOfOutput(const std::string& path, std::string_vi
 }
 
 }  // namespace
+
+bool LiesWithin(const fs::path& path, const fs::path& folder) {
+    const fs::path inside = fs::weakly_canonical(path);
+    const fs::path around = fs::canonical(folder);
+    return std::mismatch(around.begin(), around.end(), inside.begin(), inside.end()).first == around.end();
+}
 
 void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
                   const std::vector<std::string>& readFiles) {

@@ -11,6 +11,9 @@
 // Where a pack writes: the archive and, beside it, the list of script names.
 namespace tavimor::pack {
 
+// Whether the path, once links are followed, lies in the folder, however each is spelt. The folder must exist.
+bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
+
 // Throws PackError, in one line that names the path, for an archive or list that is a folder, lies in the game
 // folder, or is the key file or another of the files that the pack reads, however each is spelt.
 void CheckOutputs(const std::filesystem::path& gameFolder, const std::string& archivePath, const std::string& keyFile,

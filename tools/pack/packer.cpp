@@ -1,5 +1,6 @@
 #include "pack/packer.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <zip.h>
 
@@ -81,6 +82,12 @@ void Collect(Faults& faults, auto step) {
     } catch (const PackError& error) {
         faults.insert(faults.end(), error.faults.begin(), error.faults.end());
     }
+}
+
+// The package and the archive read a file as they are written, where a failure names no file; so each is opened first.
+void CheckReadable(const std::string& path) {
+    if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); !file)
+        throw PackError(fmt::format("{}: cannot be read: {}", path, std::strerror(errno)));
 }
 
 // Where the staging folder is made, as the system's other tools find it.
@@ -197,7 +204,10 @@ public:
                 continue;
             }
             Collect(faults_, [&] {
-                if (!isModule) return Add(entry, path, path);
+                if (!isModule) {
+                    CheckReadable(path);
+                    return Add(entry, path, path);
+                }
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(AsBytes(source)), path);
                 sources_.push_back({path, std::move(source), entry});
@@ -212,7 +222,11 @@ public:
     void AddAssets(const std::map<std::string, std::string>& assets) {
         for (const auto& [name, path] : assets) {
             contents_.AddAsset(name);
-            if (const auto why = NotAFile(path, "a file")) faults_.push_back(path + ": " + *why);
+            if (const auto why = NotAFile(path, "a file")) {
+                faults_.push_back(path + ": " + *why);
+                continue;
+            }
+            Collect(faults_, [&] { CheckReadable(path); });
         }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
@@ -342,6 +356,12 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
     if (!InstalledKeys()) throw PackError("no keys are installed");
     CheckOutputs(folder, archivePath, keyFile, PathsOf(ListFiles(folder)));
+    // What is staged there would be listed among the game's files, and packed.
+    if (LiesWithin(TemporaryFolder(), folder))
+        throw PackError(
+            fmt::format("{}: lies in the game folder {}, where the staging folder cannot be (set TMPDIR to "
+                        "another folder)",
+                        TemporaryFolder(), folder.string()));
     Staging staging;
     Faults faults;
     Notes notes;

@@ -20,11 +20,9 @@ bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81 && static
 size_t QuotedLength(std::string_view text) {
     size_t index = 1;
     while (index < text.size() && text[index] != text.front() && !IsLineBreak(text[index])) {
-        if (text[index] == '\\' && index + 1 < text.size()) {
-            ++index;
-            const bool twoBreaks = index + 1 < text.size() && IsLineBreak(text[index + 1]);
-            if (IsLineBreak(text[index]) && twoBreaks && text[index + 1] != text[index]) ++index;
-        }
+        // Past the escaped character, or past the whole of an escaped line break.
+        if (text[index] == '\\' && index + 1 < text.size())
+            index += std::max<size_t>(LineBreakLength(text.substr(index + 1)), 1);
         ++index;
     }
     return index < text.size() && text[index] == text.front() ? index + 1 : index;

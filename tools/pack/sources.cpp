@@ -10,6 +10,7 @@
 #include "base/files.h"
 #include "base/text_encoding.h"
 #include "pack/gbk_text.h"
+#include "pack/lua_source.h"
 #include "pack/packer.h"
 #include "pack/script_gbk.h"
 #include "pack/table_check.h"
@@ -85,8 +86,7 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
 std::string ConvertScript(const std::string& path) {
     const std::string utf8 = ReadSource(path, "a script");
     if (const auto fault = FindGbkFault(utf8)) {
-        const auto line = std::count(utf8.begin(), utf8.begin() + static_cast<ptrdiff_t>(fault->offset), '\n') + 1;
-        throw PackError(fmt::format("{}:{}: the line {}", path, line, DescribeGbkFault(*fault)));
+        throw PackError(fmt::format("{}:{}: the line {}", path, LineAt(utf8, fault->offset), DescribeGbkFault(*fault)));
     }
     // What the author wrote must load, and so must what the game reads.
     CheckSyntax(utf8, Encoding::Utf8, path);

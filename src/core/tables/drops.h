@@ -7,8 +7,8 @@ namespace tavimor {
 // The functions that show a dungeon node's drops, which read every column here.
 inline constexpr std::string_view kNodeDrops = "GetDropCountByFBNodeID, GetDropByFBNodeID";
 
-// The monsters of one position, of which a negative id is an empty place.
-inline constexpr TableReference kMonstersAt = Ids("monster", "monsters").NegativeIsNone();
+// The monsters of one position, of which -1 is an empty place; the node's drops leave out no other id unasked.
+inline constexpr TableReference kMonstersAt = Ids("monster", "monsters").NoneIs(-1);
 
 // Table::Battlefields: the battles of the dungeon nodes, with the monsters that stand at the six enemy positions. Each
 // position is a list separated by "|"; a negative id is an empty place.

@@ -16,7 +16,7 @@ inline constexpr TableColumns kDungeonNodes{
          "GetTaskInfo"},
         {3, "battleIds", kString,
          "the node's battles, ids in table battlefield; each counts once for the drops of the node",
-         "GetDropCountByFBNodeID, GetDropByFBNodeID", Ids("battlefield", "battles").NegativeIsNone()},
+         "GetDropCountByFBNodeID, GetDropByFBNodeID", Ids("battlefield", "battles")},
         {9, "hiddenValue", kInt, "a value given with node N of a hidden dungeon, from the row with id N + 600",
          "GetFbNodeInfo, GetFbNodeInfoByID"},
         {11, "level", kString, "the node's level, as a text", "GetTableData_KorvelLevel"},
