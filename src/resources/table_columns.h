@@ -86,7 +86,12 @@ struct ColumnSpec {
     TableReference refers = {};
     // How the library finds the column in the file: by its position, or by its name on the line of names.
     Found found = Found::ByPosition;
+    // Whether the library finds rows by the column's text, as a dictionary does, so that of several rows with one key
+    // the first alone is ever found.
+    bool keysRows = false;
 };
+
+inline constexpr bool kKeysRows = true;
 
 // A text as a template argument, from which kJoined makes texts that last as long as the program.
 template <size_t Size>

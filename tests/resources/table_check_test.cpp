@@ -142,6 +142,20 @@ TEST(TableCheck, ANulByteIsRefusedAtItsLine) {
     }
 }
 
+// A table whose rows the library finds by key shows only the first row of each; a row without a key is no row of it.
+TEST(TableCheck, AKeyThatAnEarlierRowHasIsAFault) {
+    static constexpr TableColumns kDictionary{"by the key in column 1",
+                                              {{1, "key", kString, "the key", {}, {}, Found::ByPosition, kKeysRows}}};
+    static constexpr TableColumnsView kKeyed[] = {kDictionary};
+    constexpr char kText[] =
+        "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\ttitle\tFirst\n2\t\tx\n3\t\ty\n4\ttitle\tSecond\n";
+    EXPECT_EQ(pack::CheckTable(kText, "t.tsv", kKeyed).faults,
+              std::vector<std::string>{
+                  "t.tsv:6: key \"title\" is also on line 3, whose row the library finds by it, and never this one"});
+    // Where the library finds the rows by id, a key is a cell like any other.
+    EXPECT_EQ(pack::CheckTable(kText, "t.tsv", kBothIds).faults, std::vector<std::string>());
+}
+
 // A column that the library finds by its name is found only through a line that begins "##id", and the game leaves
 // out the empty names of that line.
 TEST(TableCheck, AColumnFoundByItsNameIsNamedWhereTheGameFindsIt) {

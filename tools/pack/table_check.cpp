@@ -73,9 +73,20 @@ std::vector<std::string> NamesIn(std::string_view line) {
     return names;
 }
 
+// The column by whose text the library finds the rows, if any.
+std::optional<size_t> KeyColumn(std::span<const TableColumnsView> declarations) {
+    for (const TableColumnsView& declaration : declarations) {
+        for (const ColumnSpec& column : declaration.columns) {
+            if (column.keysRows) return column.position;
+        }
+    }
+    return std::nullopt;
+}
+
 class TableCheck {
 public:
-    TableCheck(std::string_view path, TableCheckResult& result) : path_(path), result_(result) {}
+    TableCheck(std::string_view path, TableCheckResult& result, std::span<const TableColumnsView> declarations)
+        : path_(path), result_(result), keyColumn_(KeyColumn(declarations)) {}
 
     // False once the columns are unknown.
     bool Check(const TableLines& lines) {
@@ -238,7 +249,12 @@ private:
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(id);
         const auto fields = static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-        for (size_t column = 0; column < types_.size(); ++column) CheckCell(column, TakeTableField(line));
+        std::string_view key;
+        for (size_t column = 0; column < types_.size(); ++column) {
+            const std::string_view field = TakeTableField(line);
+            if (column == keyColumn_) key = field;
+            CheckCell(column, field);
+        }
         if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());
         for (size_t field = types_.size(); !line.empty(); ++field) {
             const std::string_view extra = TakeTableField(line);
@@ -250,6 +266,15 @@ private:
             break;
         }
         if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(id)) CheckId(CValueCast::strToInt(id));
+        if (!key.empty()) CheckKey(key);
+    }
+
+    // Of two rows with one key, the library finds only the earlier by it.
+    void CheckKey(std::string_view key) {
+        const auto [earlier, isNew] = keys_.try_emplace(std::string(key), line_);
+        if (!isNew)
+            Fault("key \"{}\" is also on line {}, whose row the library finds by it, and never this one", key,
+                  earlier->second);
     }
 
     void CheckCell(size_t column, std::string_view field) {
@@ -278,6 +303,8 @@ private:
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
     bool hasText_ = false;                              // whether any line holds anything
     std::map<int32_t, int> ids_;                        // the line of each id's first row
+    std::optional<size_t> keyColumn_;                   // by whose text the library finds rows, if any
+    std::map<std::string, int, std::less<>> keys_;      // the line of each key's first row
 };
 
 }  // namespace
@@ -285,7 +312,7 @@ private:
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
                             std::span<const TableColumnsView> declarations) {
     TableCheckResult result;
-    TableCheck check(path, result);
+    TableCheck check(path, result, declarations);
     for (TableLines lines(utf8); lines.Next();) {
         if (!check.Check(lines)) {
             result.columnsKnown = false;

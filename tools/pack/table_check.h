@@ -26,7 +26,8 @@ struct TableCheckResult {
 
 // Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a cell that is no
 // finite number of its column's type or out of its range, a row with fields past the last column or with fewer fields
-// than columns, an id that an earlier row has, a line of names with more or fewer columns than the line of types below
+// than columns, an id that an earlier row has, a key that an earlier row has in a table whose rows the library finds
+// by a key, a line of names with more or fewer columns than the line of types below
 // it, and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
 // as the columns after it are unknown.
 //

@@ -8,7 +8,14 @@ namespace tavimor {
 inline constexpr TableColumns kStrings{
     "by the key in column 1, at start-up",
     {
-        {1, "key", kString, "the key that scripts ask for the text by", "GetStrByDic, GetAnalyseStrByDic"},
+        {1,
+         "key",
+         kString,
+         "the key that scripts ask for the text by",
+         "GetStrByDic, GetAnalyseStrByDic",
+         {},
+         Found::ByPosition,
+         kKeysRows},
         {2, "text", kString,
          "the text; \\n in it is a line break where a script asks for marks. The library asks for some keys itself: "
          "\"Clearance\", \"qungen\", \"wugen\", \"shugen\" and \"weigen\" for the places of daily quests, and "
@@ -22,7 +29,14 @@ inline constexpr TableColumns kStrings{
 inline constexpr TableColumns kMessageBoxes{
     "by the key in column 1, at start-up",
     {
-        {1, "key", kString, "the key that scripts ask for the box by", "GetMassageBoxDataByDic"},
+        {1,
+         "key",
+         kString,
+         "the key that scripts ask for the box by",
+         "GetMassageBoxDataByDic",
+         {},
+         Found::ByPosition,
+         kKeysRows},
         {2, "text", kString, "a text; the tips are the distinct texts of this column over all rows, in byte order",
          "GetMassageBoxDataByDic, GetMassageTipsNum, GetMassageTipsByIndex"},
         {3, "number3", kInt, "a number for the scripts", "GetMassageBoxDataByDic"},
