@@ -77,7 +77,8 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
         {"of the monsters of a battle every entry counts, and -1 alone is an empty place; every battle of a node "
          "counts",
          {{"battlefield", {{{0, "1"}, {2, "1|-1|7"}}, {{0, "2"}, {4, "8|-2|1"}}}},
-          {"monster", {{{0, "1"}, {2, "4"}}}},
+          // The game looks up no negative id, so that the row of -2 is no monster of the battle.
+          {"monster", {{{0, "1"}, {2, "4"}}, {{0, "-2"}}}},
           {"trench", {{{0, "1"}, {3, "1|-1|2"}}}}},
          {"tables/trench.tsv: battleIds on 1 row names battles that battlefield.tsv lacks: -1 (line 3)",
           "tables/battlefield.tsv: monsters1 on 1 row names monsters that monster.tsv lacks: 7 (line 3)",
@@ -93,6 +94,16 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
           "tables/monster.tsv: dropIds on 1 row names drop groups that dropout.tsv lacks: 9 (line 3)",
           "tables/dropout.tsv: card on 1 row names cards that cards.tsv lacks: 6 (line 4)",
           "tables/shop.tsv: goodsId on 1 row names items that item.tsv lacks: 51 (line 4)"}},
+        {"an entry is shown as written, though the game reads 0 from a word, and an empty cell names no row",
+         {{"cards",
+           {{{0, "1"}, {28, "abc"}},
+            {{0, "2"}, {28, "五|5"}},
+            {{0, "3"}, {28, std::string(30, 'x')}},
+            {{0, "4"}, {28, "5"}}}},
+          {"genskill", {{{0, "5"}}}},
+          {"dropout", {{{0, "1"}, {16, ""}}}}},
+         {"tables/cards.tsv: hero_skill on 3 rows names skills that genskill.tsv lacks: abc (line 3), 五 (line 4), "
+          "xxxxxxxxxxxxxxxxxxxxxxxx... (30 bytes, line 5)"}},
         {"a line shows the first three ids, each on its first line",
          {{"book",
            {{{0, "1"}, {1, "11"}},
