@@ -104,6 +104,18 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
           {"dropout", {{{0, "1"}, {16, ""}}}}},
          {"tables/cards.tsv: hero_skill on 3 rows names skills that genskill.tsv lacks: abc (line 3), 五 (line 4), "
           "xxxxxxxxxxxxxxxxxxxxxxxx... (30 bytes, line 5)"}},
+        {"a combo, a dungeon's scenes, the row that a restriction beats and the gem that one composes into name rows, "
+         "and a tutorial part's numbers name none",
+         {{"cards", {{{0, "1"}, {32, "7"}}, {{0, "2"}, {32, ""}}}},
+          {"duplicate", {{{0, "1"}, {13, "1|9"}}}},
+          {"drama", {{{0, "1"}}}},
+          {"restriction", {{{0, "1"}, {1, "2"}}, {{0, "2"}, {1, "3"}}}},
+          {"diamond", {{{0, "1"}, {8, "2"}}, {{0, "2"}, {8, "5"}}, {{0, "3"}, {8, ""}}}},
+          {"NewHandPart", {{{0, "1"}, {4, "30|31"}}}}},
+         {"tables/cards.tsv: combin_skill_id on 1 row names combos that hero_inskill_ready.tsv lacks: 7 (line 3)",
+          "tables/duplicate.tsv: dramaIds on 1 row names scenes that drama.tsv lacks: 9 (line 3)",
+          "tables/restriction.tsv: beats on 1 row names rows that restriction.tsv lacks: 3 (line 4)",
+          "tables/diamond.tsv: stone_composeToId on 1 row names gems that diamond.tsv lacks: 5 (line 4)"}},
         {"a line shows the first three ids, each on its first line",
          {{"book",
            {{{0, "1"}, {1, "11"}},
