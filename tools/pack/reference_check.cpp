@@ -6,40 +6,71 @@
 #include <string_view>
 #include <utility>
 
+#include "base/check.h"
+#include "base/text.h"
+#include "base/utf8.h"
 #include "core/number_list.h"
 #include "core/table_columns.h"
 #include "resources/table.h"
+#include "resources/table_lines.h"
 
 namespace tavimor::pack {
 namespace {
 
-// Shown in a line, of all the ids that lead nowhere.
+// Shown in a line, of all the entries that lead nowhere.
 constexpr size_t kShownIds = 3;
+// Of an entry longer than this, the line shows the start and the length.
+constexpr size_t kShownBytes = 24;
 
 struct Rows {
     LoadTable table;
     const std::vector<int>& lines;
+    std::vector<std::string_view> written;  // each row's line as the text has it
 };
 
 Rows RowsOf(const ConvertedTable& converted) {
-    Rows rows{{}, converted.rowLines};
+    Rows rows{{}, converted.rowLines, {}};
     rows.table.ReadText(converted.text);
+    auto wanted = converted.rowLines.begin();
+    for (TableLines lines(converted.text); wanted != converted.rowLines.end() && lines.Next();) {
+        if (lines.Number() != *wanted) continue;
+        rows.written.push_back(lines.Line());
+        ++wanted;
+    }
+    TAVIMOR_CHECK(rows.written.size() == rows.lines.size());
     return rows;
 }
 
-// The ids under which the game finds the table's rows; none for a table that the folder leaves out.
+// The ids under which the game finds the table's rows; none for a table that the folder leaves out. The game looks up
+// no negative id, so a row of one is no target.
 std::set<int32_t> IdsIn(const ReadTables& tables, std::string_view file) {
     std::set<int32_t> ids;
     const auto found = tables.find(std::string(file));
     if (found == tables.end()) return ids;
     const Rows rows = RowsOf(found->second.second);
-    for (int index = 0; index < rows.table.GetRecordsNum(); ++index)
-        ids.insert(rows.table.GetFieldDataByLine(index).Id());
+    for (int index = 0; index < rows.table.GetRecordsNum(); ++index) {
+        const int32_t id = rows.table.GetFieldDataByLine(index).Id();
+        if (id >= 0) ids.insert(id);
+    }
     return ids;
 }
 
-// The ids that the row's cell names, as the library reads them.
-std::vector<int32_t> NamedIds(const TableRow& row, const ColumnSpec& column, const TableColumnsView& declaration) {
+std::string_view FieldAt(std::string_view line, size_t position) {
+    std::string_view field;
+    for (size_t column = 0; column <= position; ++column) field = TakeTableField(line);
+    return field;
+}
+
+// An id as the game reads it, and the entry of the cell that it reads it from.
+struct NamedId {
+    int32_t id;
+    std::string_view written;
+};
+
+// The ids that the row's cell names, as the library reads them. An empty cell names none, though the game reads 0 in
+// a number's.
+std::vector<NamedId> NamedIds(const TableRow& row, std::string_view line, const ColumnSpec& column,
+                              const TableColumnsView& declaration) {
     const TableReference& refers = column.refers;
     const Column cell{column.position, column.type};
     // A table that stops before the column has a line about it already.
@@ -48,30 +79,46 @@ std::vector<int32_t> NamedIds(const TableRow& row, const ColumnSpec& column, con
         if (condition.name == refers.onlyWhere && row.Int({condition.position, condition.type}) != refers.onlyWhereIs)
             return {};
     }
-    std::vector<int32_t> ids =
-        column.type == kString ? string_split(row.Text(cell), refers.separators) : std::vector{row.Int(cell)};
-    if (refers.entries == Entries::First && ids.size() > 1) ids.resize(1);
-    std::erase_if(ids, [&](int32_t id) { return refers.NamesNoRow(id); });
-    return ids;
+    std::vector<NamedId> named;
+    if (column.type == kString) {
+        const std::vector<int32_t> ids = string_split(row.Text(cell), refers.separators);
+        const std::vector<std::string_view> entries = SplitPieces(row.Text(cell), refers.separators);
+        for (size_t entry = 0; entry < ids.size(); ++entry) named.push_back({ids[entry], entries[entry]});
+    } else if (const std::string_view written = FieldAt(line, column.position); !written.empty()) {
+        named.push_back({row.Int(cell), written});
+    }
+    if (refers.entries == Entries::First && named.size() > 1) named.resize(1);
+    std::erase_if(named, [&](const NamedId& each) { return refers.NamesNoRow(each.id); });
+    return named;
+}
+
+// An entry in UTF-8 with its line, and with its start alone where it is long.
+std::string Shown(std::string_view gbk, int line) {
+    const std::string entry = CMethod::mbcs_to_utf8(gbk);
+    if (entry.size() <= kShownBytes) return fmt::format("{} (line {})", entry, line);
+    size_t end = kShownBytes;
+    while (end > 0 && IsUtf8Continuation(entry[end])) --end;
+    return fmt::format("{}... ({} bytes, line {})", std::string_view(entry).substr(0, end), entry.size(), line);
 }
 
 struct Dangling {
     size_t rows = 0;
-    std::vector<std::string> shown;  // "999 (line 3)", each id once, on its first line
-    std::set<int32_t> ids;
+    std::vector<std::string> shown;  // "999 (line 3)", each entry once, on its first line
+    std::set<std::string_view> entries;
 };
 
 Dangling FindDangling(const Rows& rows, const ColumnSpec& column, const TableColumnsView& declaration,
                       const std::set<int32_t>& targetIds) {
     Dangling dangling;
     for (int index = 0; index < rows.table.GetRecordsNum(); ++index) {
-        const TableRow row = rows.table.GetFieldDataByLine(index);
+        const auto at = static_cast<size_t>(index);
         bool counted = false;
-        for (const int32_t id : NamedIds(row, column, declaration)) {
+        for (const auto& [id, written] :
+             NamedIds(rows.table.GetFieldDataByLine(index), rows.written[at], column, declaration)) {
             if (targetIds.contains(id)) continue;
             if (!std::exchange(counted, true)) ++dangling.rows;
-            if (dangling.ids.insert(id).second && dangling.shown.size() <= kShownIds)
-                dangling.shown.push_back(fmt::format("{} (line {})", id, rows.lines[static_cast<size_t>(index)]));
+            if (dangling.entries.insert(written).second && dangling.shown.size() <= kShownIds)
+                dangling.shown.push_back(Shown(written, rows.lines[at]));
         }
     }
     return dangling;

@@ -35,8 +35,10 @@ name at another position shows a column left out or added before it, and the pac
 library reads under two ids holds the columns of both.
 
 A column that holds ids of another table's rows links to that table. The packer notes, in a line for each such column,
-the ids that lead to no row there, with the first few and their lines, and packs all the same; a table left out of the
-folder is packed empty and so lacks every row.
+the ids that lead to no row there, with the first few as their cells write them and their lines, and packs all the
+same. An empty cell names no row, though the library reads 0 in a number's, so it is the way to name none where a
+column gives no id for none. The library looks up no negative id, so a row whose id is negative is no target; a table
+left out of the folder is packed empty and so lacks every row.
 )";
 
 constexpr std::string_view kLuaPage = "lua_reference.md";

@@ -79,7 +79,8 @@ inline constexpr TableColumns kCards{
         {32, "combin_skill_id", kInt,
          "its combo id, which combo skills list among their members, and its row of hero_inskill_ready",
          "GetTableData_Card(combin_skill_id), GetInSkillReadyInfoById, CardIsSameComboSkillIdWithTeam, "
-         "GetHeroSkillCount, GetHeroSkillInfo, GetHeroComboSkillColorByIndex"},
+         "GetHeroSkillCount, GetHeroSkillInfo, GetHeroComboSkillColorByIndex",
+         Ids("hero_inskill_ready", "combos")},
         {33, "max_level", kString,
          "its highest level per breach stage; a card whose list is empty has no values for GetTableData_Card",
          "GetTableData_Card(max_level), GetMaxLevelByBreakPoint, GetHeroBaseInfo(max_level), GetFriendHeroBaseInfo, "
@@ -223,7 +224,8 @@ inline constexpr TableColumns kRestrictions{
     "by id, on each call",
     {
         {0, "id", kInt, "the row's id"},
-        {1, "beats", kInt, "the id of the row of this table that this row has the advantage over", "GetRestriction"},
+        {1, "beats", kInt, "the id of the row of this table that this row has the advantage over", "GetRestriction",
+         Ids("restriction", "rows")},
     }};
 
 // Table::CardBook: the entries of the card book, each a card template.

@@ -46,7 +46,7 @@ inline constexpr TableColumns kDungeons{
         {11, "mapImage", kString, "the dungeon's map picture", "GetTableData_FB_Map"},
         {12, "mapExtra", kString, "a further text of the map", "GetTableData_FB_Map"},
         {13, "dramaIds", kString, "the dungeon's story scenes, ids in table drama, given as the text stands",
-         "GetInstanceDramaIDsByFbId"},
+         "GetInstanceDramaIDsByFbId", Ids("drama", "scenes")},
     }};
 
 // Table::HiddenDungeons: the hidden dungeons, each of which guards one treasure.

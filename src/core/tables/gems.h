@@ -28,7 +28,7 @@ inline constexpr TableColumns kGems{
          "GetStoneInfo(attr_type), GetHeroBaseInfoEx, GetHeroEvolveBaseInfo, GetHeroAttrByAllotPoint, "
          "GetHeroAttrByUpgrade, GetHeroAttrByBreach, GetValueUseEquip"},
         {8, "stone_composeToId", kInt, "the id of the gem that this one composes into",
-         "GetStoneInfo(stone_composeToId)"},
+         "GetStoneInfo(stone_composeToId)", Ids("diamond", "gems")},
         {9, "stone_composeCost", kInt, "what composing the gem costs", "GetStoneInfo(stone_composeCost)"},
         {10, "stone_bigicon", kString, "the gem's large icon, which a node's drops show too",
          "GetStoneInfo(stone_bigicon), GetDiamondInfo, GetDropByFBNodeID"},

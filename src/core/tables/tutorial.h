@@ -56,9 +56,9 @@ inline constexpr TableColumns kNewHandParts{
         {2, "text2", kString, "a text for the scripts", "GetTableData_NewHandPart"},
         {3, "text3", kString, "a text for the scripts", "GetTableData_NewHandPart"},
         {4, "stepIds", kString,
-         "the part's steps, ids in table newhandsteps separated by \"|\"; their count and the first are given, and a "
-         "part without steps gives nothing",
-         "GetTableData_NewHandPart", Ids("newhandsteps", "steps")},
+         "numbers for the scripts, separated by \"|\": their count and the first are given, and a part without "
+         "any gives nothing",
+         "GetTableData_NewHandPart"},
     }};
 
 inline constexpr TableColumnsView kNewHandEvents{"none: the library reads no column of it", {}};
