@@ -126,9 +126,11 @@ public:
         return path;
     }
 
-    // For what could not be written here.
-    PackError Fault(std::string_view reason) const {
-        return PackError(fmt::format("{}: cannot hold what is packed: {}", folder_, reason));
+    // For what could not be written here, which names the folder that holds it, as the folder itself is gone by the
+    // time that the message is read.
+    static PackError Fault(std::string_view reason) {
+        return PackError(fmt::format("{}: cannot hold what is packed (set TMPDIR to another folder): {}",
+                                     TemporaryFolder(), reason));
     }
 
 private:
