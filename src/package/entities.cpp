@@ -9,13 +9,6 @@ namespace {
 
 using enum PackageResult;
 
-std::optional<std::string> pkg_prepare_entityname(std::string_view name) {
-    if (name.size() > kLongestEntityName) return pkg_error<std::optional<std::string>>(NotValidEntityName);
-    std::string prepared(name);
-    std::replace(prepared.begin(), prepared.end(), '\\', '/');
-    return prepared;
-}
-
 std::string LowerCase(std::string name) {
     CMethod::ConverToLowercase(name);
     return name;
@@ -34,6 +27,13 @@ void Index(PackageHandle& package, PackageEntity& entity) {
 }
 
 }  // namespace
+
+std::optional<std::string> pkg_prepare_entityname(std::string_view name) {
+    if (name.size() > kLongestEntityName) return pkg_error<std::optional<std::string>>(NotValidEntityName);
+    std::string prepared(name);
+    std::replace(prepared.begin(), prepared.end(), '\\', '/');
+    return prepared;
+}
 
 PackagePtr pkg_package_alloc(const PackageKey& key) { return std::make_unique<PackageHandle>(key); }
 

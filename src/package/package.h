@@ -55,6 +55,10 @@ PackagePtr pkg_package_open_with_fd(std::string_view name, int descriptor, uint6
 // Back to an empty package with the same key and no file.
 void pkg_package_clear(PackageHandle& package);
 
+// A name as the package stores it when it is given to add an entity, and as it looks it up: each backslash a slash.
+// Nothing for a name too long to be looked up.
+std::optional<std::string> pkg_prepare_entityname(std::string_view name);
+
 // The earliest entity of that name, ignoring ASCII case; a backslash counts as a slash.
 PackageEntity* pkg_package_get_entity(const PackageHandle* package, std::string_view name);
 

@@ -118,9 +118,9 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
         {"TMPDIR=$PWD/game/files",
          "^tavimor-pack: /.+/game/files: lies in the game folder game, where the staging folder cannot be "
          "\\(set TMPDIR to another folder\\)\n$"},
-        // Past the limit, writes fail as on a full disk.
+        // Past the limit, writes fail as on a full disk. The staging folder is gone by then, so its folder is named.
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
-         "^tavimor-pack: /.+/tmp/tavimor-pack-[^/:]+: cannot hold what is packed: File too large\n$"},
+         "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$"},
     };
     for (const auto& [before, said] : kCases) {
         SCOPED_TRACE(before);
@@ -132,6 +132,23 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
         EXPECT_EQ(work.Files(), given);
         EXPECT_TRUE(!fs::exists(work.folder.Path("tmp")) || work.IsEmptyFolder("tmp"));
     }
+}
+
+// A full disk, made as a file system of 256 KB of its own in a mount namespace that ends with the packer.
+TEST(PackerCommand, NamesAFullTmpdirAndWhy) {
+    const Work work;
+    if (work.Run("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
+    work.WriteLargeFile("game/files/sound.ogg", 1 << 20);
+    ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
+    const Contents given = work.Files();
+    EXPECT_EQ(work.Pack("game app.zip --keys keys.txt",
+                        "unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs tmp && TMPDIR=$PWD/tmp exec \"$@\"' sh"),
+              1);
+    EXPECT_THAT(work.folder.Read("err"),
+                testing::MatchesRegex("^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another "
+                                      "folder\\): No space left on device\n$"));
+    EXPECT_EQ(work.Files(), given);
+    EXPECT_TRUE(work.IsEmptyFolder("tmp"));
 }
 
 // Stops a child; 0 when it has ended instead.

@@ -63,6 +63,21 @@ TEST_F(Packer, AModuleIsConvertedToGbkAsAScriptIs) {
     EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
 }
 
+// The game asks for a file by its name in GBK, from a script's text or a table's; the package takes the second byte of
+// 誠 for a backslash, which it stores and looks up as a slash.
+TEST_F(Packer, TheGameFindsEachFileByTheNameThatItAsksFor) {
+    source.Write("files/誠.lua", "return '誠'\n");
+    source.Write("files/行.xml", "<UIWindow/>\n");
+    source.Write("files/誠/深.txt", "deep");
+    source.Write("scripts/main.lua", "assert(require '誠' == '\\213\\92')\n");
+    Launch();
+    CScriptSystem::SharedManager()->Init();
+    EXPECT_TRUE(CScriptSystem::SharedManager()->DoFile("main"));
+    EXPECT_EQ(Read("\xD0\xD0.xml"), "<UIWindow/>\n");
+    EXPECT_EQ(Read("\xD5\\/\xC9\xEE.txt"), "deep");
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+}
+
 // In GBK 乚, 俔 and 沒 end in "]" and 乕 in "[", which would end a long string or comment early, or nest in one.
 // Each text still reads as its GBK form, on its own lines, also in a file of CR LF; so do a quoted string with an
 // escaped character that ends in a backslash, and one with the euro sign, which is one byte, before an escape.
@@ -237,6 +252,14 @@ std::vector<std::string> FaultsOfPack(const TempDir& game, const std::string& ar
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
+// A module of more constants than a function of Lua holds.
+std::string ModuleOfManyConstants() {
+    constexpr int kConstants = 300'000;
+    std::string module = "return {";
+    for (int constant = 0; constant < kConstants; ++constant) module += std::to_string(constant) + ",";
+    return module + "}\n";
+}
+
 // Each case is written over the smallest game, or into an empty folder without it.
 TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
     const std::string window = kWindowColumns;
@@ -278,6 +301,37 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
          {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
+        // A local of the name counts in its block, after its name; in another branch of an if, it is gone.
+        {true,
+         {{"scripts/Home.lua",
+           "do local require = print end\nrequire 'a'\n"
+           "local function f(require) return require 'b' end\nrequire 'c'\n"
+           "if f then local require = print else require 'd' end\n"
+           "for require in f do end\nrequire 'e'\n"}},
+         {"scripts/Home.lua:2: require \"a\" finds no files/a.lua",
+          "scripts/Home.lua:4: require \"c\" finds no files/c.lua",
+          "scripts/Home.lua:5: require \"d\" finds no files/d.lua",
+          "scripts/Home.lua:7: require \"e\" finds no files/e.lua"}},
+        // The game asks for every file by its name in GBK, and for a table by its name as written.
+        {true,
+         {{"files/icon😀.png", "x"}, {"scripts/\xFF.lua", "x = 1\n"}},
+         {"scripts/\xFF.lua: the name is not UTF-8; the game asks for every file by its name in GBK",
+          "files/icon😀.png: the name holds \"😀\" (U+1F600), a character that GBK lacks; the game asks for every "
+          "file by its name in GBK"}},
+        {true,
+         {{"tables/str.TSV", "##id\nINT\n"}, {"tables/UI.tsv", "##id\nINT\n"}, {"tables/Other.Tsv", "##id\nINT\n"}},
+         {"tables/Other.Tsv: the game has no table of this name",
+          "tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
+          "tables/str.TSV: the game has no table of this name, where case counts; the packer reads tables/str.tsv"}},
+        // The game reads a layout by its whole name, but names its window by the text after its last backslash.
+        {true,
+         {{"tables/ui.tsv", window + "1\t誠/主.xml\t誠.xml\tWindow\n"},
+          {"files/誠/主.xml", "<plist/>"},
+          {"files/誠.xml", "<UIWindow/>"}},
+         {"tables/ui.tsv:3: window 1 names the layout 誠/主.xml, which is none: its root element is plist, not "
+          "UIWindow",
+          "tables/ui.tsv:3: window 1 names the layout 誠.xml, which the game takes for none: it names a window by the "
+          "text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
         {true,
          {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
@@ -342,6 +396,8 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // A limit of the whole file, which Lua gives without a line.
+        {true, {{"files/big.lua", ModuleOfManyConstants()}}, {"files/big.lua: constant table overflow"}},
         // Brackets that Lua does not read as written are refused, though their GBK form would load.
         {true,
          {{"scripts/Home.lua", "f [[\n沒][[y]]\n"}},
@@ -433,6 +489,7 @@ TEST_F(Packer, ModulesThatRequireEachOtherAsTheyLoadAreRefused) {
          {"files/a.lua:4: require \"b\" at load, and files/b.lua:3: require \"a\" at load, make" + loop}},
         {{{"files/a.lua", "if not loaded then\n  require 'A'\nend\n"}},
          {"files/a.lua:2: require \"A\" at load makes" + loop}},
+        {{{"files/誠.lua", "require '誠'\n"}}, {"files/誠.lua:1: require \"誠\" at load makes" + loop}},
         {{{"files/a.lua", "for i = 1, 2 do require 'ui.base' end\n"},
           {"files/ui.base.lua", "while true do\n  require 'ui/x'\n  break\nend\n"},
           {"files/ui/x.lua", "repeat local a = require 'a' until a\n"}},
@@ -494,6 +551,20 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
          {"files/window.lua", "return {}\n"},
          {"files/sub.mod.lua", "return {}\n"},
          {"assets/extra.lua", "return {}\n"}},
+        // Names in GBK, one of whose characters ends in a backslash there.
+        {{"tables/ui.tsv", window + "1\t主.xml\t誠/主.xml\tWindow\n"},
+         {"files/主.xml", "<UIWindow/>"},
+         {"files/誠/主.xml", "<UIWindow/>"},
+         {"scripts/Home.lua", "local a = require \"誠\"\n"},
+         {"files/誠.lua", "return require '主'\n"},
+         {"files/主.lua", "return {}\n"}},
+        // A local of the name is not the game's function.
+        {{"scripts/Home.lua",
+          "local require = function(n) return n end\nrequire \"nothere\"\n"
+          "local function dofile(n) return n end\ndofile 'x.lua'\n"
+          "local function load(loadfile, ...) return loadfile 'x.lua' end\n"
+          "for _, loadfile in ipairs {} do loadfile 'y.lua' end\n"
+          "if x then local a, require = 1, print\nrequire 'z' else local b end\n"}},
     };
     for (const Files& files : kCases) {
         const TempDir game;

@@ -44,10 +44,12 @@ std::optional<std::string> ScriptFault(std::string_view name, const AppContents&
 
 }  // namespace
 
-void AppContents::AddEntry(const std::string& name) {
-    PackageEntity entity;
-    entity.name = name;
-    TAVIMOR_CHECK(pkg_package_add_entity(&entries_, std::move(entity), DuplicateNames::Allowed));
+std::string AppContents::AddEntry(const std::string& name) {
+    // A name too long for the package is refused as it is added there.
+    PackageEntity entity{.name = pkg_prepare_entityname(name).value_or(name)};
+    const PackageEntity* added = pkg_package_add_entity(&entries_, std::move(entity), DuplicateNames::Allowed);
+    TAVIMOR_CHECK(added);
+    return added->name;
 }
 
 // As the read path takes it: a name that begins with a slash is on the device's disk, and one that leaves its folder
@@ -112,11 +114,20 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
         std::string previous;  // so that a layout for both shapes of screen is faulted once
         for (const Column column : {kWindows["layout"], kWindows["wideLayout"]}) {
             const std::string layout(row.Text(column));
-            // The window manager takes a layout without a base name for none.
-            if (StripFolderAndExtension(layout).empty()) continue;
+            const std::string shown = CMethod::mbcs_to_utf8(layout);
+            // The window manager takes a layout without a base name for none, which a name may be only in GBK.
+            if (StripFolderAndExtension(layout).empty()) {
+                if (!StripFolderAndExtension(shown).empty()) {
+                    fault(
+                        fmt::format("names the layout {}, which the game takes for none: it names a window by the "
+                                    "text after the last slash or backslash, and in GBK a character of it ends in a "
+                                    "backslash",
+                                    shown));
+                }
+                continue;
+            }
             hasLayout = true;
             if (std::exchange(previous, layout) == layout) continue;
-            const std::string shown = CMethod::mbcs_to_utf8(layout);
             if (!contents.Finds(layout)) {
                 fault(fmt::format("names the layout {}, which files/ lacks", shown));
                 continue;

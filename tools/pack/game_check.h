@@ -20,7 +20,9 @@ class AppContents {
 public:
     explicit AppContents(const PackageKey& key) : entries_(key) {}
 
-    void AddEntry(const std::string& name);
+    // Gives the name under which the package stores the entry: the game asks for it by `name`, and the package turns
+    // each backslash into a slash, also the second byte of a GBK character that is one.
+    std::string AddEntry(const std::string& name);
     void AddAsset(const std::string& name) { assets_.insert(name); }
 
     bool Finds(const std::string& name) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
+#include <utility>
 
 namespace tavimor::pack {
 namespace {
@@ -141,26 +143,107 @@ bool IsPunctuation(const Token* token, std::string_view text) {
     return token && token->kind == TokenKind::Other && token->text == text;
 }
 
-// Whether each token stands outside any function. Blocks open at `function`, `if`, `do` and `repeat` and close at `end`
-// and `until`, so that a `while` or `for` opens its block with its `do`, and an `if` one for all its branches.
-std::vector<bool> OutsideFunctions(const std::vector<Token>& tokens) {
-    constexpr std::string_view kOpenings[] = {"function", "if", "do", "repeat"};
-    std::vector<bool> outside;
-    std::vector<bool> blocks;  // whether each open block is a function's body
-    size_t functions = 0;
-    for (const Token& token : tokens) {
-        outside.push_back(functions == 0);
-        if (token.kind != TokenKind::Name) continue;
-        if (std::ranges::find(kOpenings, token.text) != std::end(kOpenings)) {
-            blocks.push_back(token.text == "function");
-            functions += blocks.back();
-        } else if ((token.text == "end" || token.text == "until") && !blocks.empty()) {
-            functions -= blocks.back();
-            blocks.pop_back();
+// Follows the blocks of a text token by token: how many of them are functions' bodies, and which locals each has
+// declared, so that a call of a local is not taken for one of the global of its name. Blocks open at `function`,
+// `if`, `do` and `repeat` and close at `end` and `until`, so that a `while` or `for` opens its block with its `do`, and
+// an `if` one for all its branches, each of which begins without the locals of the one before. A local counts from its
+// name on, where Lua counts it from the end of its statement: a call in its own value is taken for the local's.
+class Blocks {
+public:
+    bool OutsideFunctions() const { return functions_ == 0; }
+    bool IsLocal(const std::string& name) const {
+        return std::ranges::any_of(blocks_, [&](const Block& block) { return block.locals.contains(name); });
+    }
+
+    void Take(const Token& token) {
+        if (Declares(token) || token.kind != TokenKind::Name) return;
+        const std::string& word = token.text;
+        if (word == "local" || word == "for") {
+            Declare(word == "local" ? Naming::Locals : Naming::LoopNames);
+        } else if (word == "function") {
+            Open(true);
+            Declare(Naming::FunctionName);
+        } else if (word == "do" || word == "if" || word == "repeat") {
+            Open(false);
+            // A loop's names are its block's.
+            if (word == "do") blocks_.back().locals.insert(loopNames_.begin(), loopNames_.end());
+            loopNames_.clear();
+        } else if (word == "else" || word == "elseif") {
+            blocks_.back().locals.clear();
+        } else if ((word == "end" || word == "until") && blocks_.size() > 1) {
+            functions_ -= blocks_.back().isFunction;
+            blocks_.pop_back();
         }
     }
-    return outside;
-}
+
+private:
+    enum class Naming { None, Locals, FunctionName, Parameters, LoopNames };
+    struct Block {
+        bool isFunction = false;
+        std::set<std::string> locals;
+    };
+
+    void Open(bool isFunction) {
+        blocks_.push_back({isFunction, {}});
+        functions_ += isFunction;
+    }
+
+    void Declare(Naming naming) {
+        naming_ = naming;
+        expectsName_ = true;
+    }
+
+    // Whether the token is one of a list of names that is being declared, or stands between them.
+    bool Declares(const Token& token) {
+        const bool isName = token.kind == TokenKind::Name;
+        const bool isNext = isName && expectsName_;
+        expectsName_ = false;
+        switch (naming_) {
+            case Naming::None: return false;
+            case Naming::Locals:
+                // `local function f` declares f in the block around the function, where its body sees it too.
+                if (isNext && token.text == "function") {
+                    localFunction_ = true;
+                    break;
+                }
+                if (isNext) blocks_.back().locals.insert(token.text);
+                return isNext || Continues(token);
+            case Naming::FunctionName:
+                if (isName && std::exchange(localFunction_, false))
+                    blocks_[blocks_.size() - 2].locals.insert(token.text);
+                if (IsPunctuation(&token, "(")) {
+                    Declare(Naming::Parameters);
+                    return true;
+                }
+                return isName || IsPunctuation(&token, ".") || IsPunctuation(&token, ":");
+            case Naming::Parameters:
+                if (isNext) blocks_.back().locals.insert(token.text);
+                return isNext || Continues(token) || IsPunctuation(&token, "...");
+            case Naming::LoopNames:
+                if (isNext) loopNames_.push_back(token.text);
+                return isNext || Continues(token);
+        }
+        naming_ = Naming::None;
+        return false;
+    }
+
+    // A comma in a list of names, after which another one comes.
+    bool Continues(const Token& token) {
+        if (!IsPunctuation(&token, ",")) {
+            naming_ = Naming::None;
+            return false;
+        }
+        expectsName_ = true;
+        return true;
+    }
+
+    std::vector<Block> blocks_ = {Block{}};  // the chunk's own first
+    size_t functions_ = 0;
+    Naming naming_ = Naming::None;
+    bool expectsName_ = false;
+    bool localFunction_ = false;
+    std::vector<std::string> loopNames_;  // of a `for`, until its `do`
+};
 
 }  // namespace
 
@@ -202,18 +285,22 @@ std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::ve
     std::vector<Token> tokens;
     for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
 
-    const std::vector<bool> outside = OutsideFunctions(tokens);
     std::vector<LiteralCall> calls;
     const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
+    Blocks blocks;
     for (size_t index = 0; index < tokens.size(); ++index) {
         const Token& name = tokens[index];
+        const bool outside = blocks.OutsideFunctions();
+        const bool isLocal = name.kind == TokenKind::Name && blocks.IsLocal(name.text);
+        blocks.Take(name);
         if (name.kind != TokenKind::Name || std::ranges::find(functions, name.text) == functions.end()) continue;
+        if (isLocal) continue;
         if (index > 0 && (IsPunctuation(at(index - 1), ".") || IsPunctuation(at(index - 1), ":"))) continue;
         const bool inParentheses = IsPunctuation(at(index + 1), "(");
         const Token* argument = at(index + (inParentheses ? 2 : 1));
         if (!argument || argument->kind != TokenKind::String) continue;
         if (inParentheses && !IsPunctuation(at(index + 3), ")")) continue;
-        calls.push_back({name.text, argument->text, name.line, outside[index]});
+        calls.push_back({name.text, argument->text, name.line, outside});
     }
     return calls;
 }

@@ -38,7 +38,8 @@ struct LiteralCall {
 
 // The calls of these global functions whose argument is one string, quoted or long, written `f "x"`, `f 'x'`,
 // `f [[x]]` or `f("x")`, outside comments and long strings, in the order of the text. A call with a computed argument
-// is not among them, nor a call of a field or method of the same name.
+// is not among them, nor a call of a field or method of the same name, nor one of a local of the same name (a local
+// variable, a local function, a parameter or a loop's name) in its block after its name.
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
 
 }  // namespace tavimor::pack

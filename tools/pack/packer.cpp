@@ -17,6 +17,7 @@
 #include "core/table_columns.h"
 #include "crypto/digest.h"
 #include "pack/game_check.h"
+#include "pack/gbk_text.h"
 #include "pack/leftovers.h"
 #include "pack/outputs.h"
 #include "pack/reference_check.h"
@@ -75,6 +76,11 @@ std::map<std::string, std::string> ListSources(const fs::path& folder, std::stri
     return sources;
 }
 
+std::string LowerCase(std::string text) {
+    CMethod::ConverToLowercase(text);
+    return text;
+}
+
 // Keeps a PackError's lines among the faults, so that one fault does not hide the next.
 void Collect(Faults& faults, auto step) {
     try {
@@ -126,9 +132,11 @@ public:
         return path;
     }
 
-    // For what could not be written here.
-    PackError Fault(std::string_view reason) const {
-        return PackError(fmt::format("{}: cannot hold what is packed: {}", folder_, reason));
+    // For what could not be written here, which names the folder that holds it, as the folder itself is gone by the
+    // time that the message is read.
+    static PackError Fault(std::string_view reason) {
+        return PackError(fmt::format("{}: cannot hold what is packed (set TMPDIR to another folder): {}",
+                                     TemporaryFolder(), reason));
     }
 
 private:
@@ -155,9 +163,11 @@ public:
     void AddTables() {
         std::map<std::string, std::string> texts;
         for (const TableFile& table : TableFiles()) texts[std::string(table.name)] = kEmptyTable;
-        for (const auto& [name, path] : ListSources(folder_ / "tables", kTableExtension, Listed::AllNamed)) {
-            if (!texts.contains(name)) {
-                faults_.push_back(path + ": the game has no table of this name");
+        for (const auto& [file, path] : ListFiles(folder_ / "tables", kTableExtension, Listed::AllNamed)) {
+            if (!LowerCase(file).ends_with(kTableExtension)) continue;
+            const std::string name = file.substr(0, file.size() - kTableExtension.size());
+            if (!file.ends_with(kTableExtension) || !texts.contains(name)) {
+                faults_.push_back(path + ": " + UnknownTableFault(file));
                 continue;
             }
             Collect(faults_, [&] {
@@ -174,8 +184,23 @@ public:
                           folder_ / "tables" / (name + std::string(kTableExtension)));
     }
 
+    // A file that another case of a table's file would be is named with the file that the packer reads, so that one
+    // read as another table, as UI.tsv, or not read at all, as str.TSV, is plain.
+    static std::string UnknownTableFault(const std::string& file) {
+        for (const TableFile& table : TableFiles()) {
+            const std::string read = std::string(table.name) + std::string(kTableExtension);
+            if (LowerCase(read) == LowerCase(file))
+                return "the game has no table of this name, where case counts; the packer reads tables/" + read;
+        }
+        return "the game has no table of this name";
+    }
+
     void AddScripts() {
         for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension)) {
+            if (const auto why = GbkNameFault(name)) {
+                faults_.push_back(path + ": " + *why);
+                continue;
+            }
             const std::string entry = EncipheredFileName(GameName(name), EncryptConfigId::Script);
             const std::string listed = fs::path(path).lexically_relative(folder_);
             if (!FitsScriptNames(listed))
@@ -192,13 +217,17 @@ public:
         }
     }
 
-    // A module is converted as a script is, so that a text means the same in both, and named in GBK, as the sources
-    // that require it are; the game's loader of modules reads it unenciphered.
+    // Every file is named in GBK, as the game asks for it: by the text of a script or a table, or by a property of a
+    // layout, which the game converts. A module is converted as a script is, so that a text means the same in both;
+    // the game's loader of modules reads it unenciphered.
     void AddFiles() {
         for (const auto& [name, path] : ListFiles(folder_ / "files")) {
+            if (const auto why = GbkNameFault(name)) {
+                faults_.push_back(path + ": " + *why);
+                continue;
+            }
             const bool isModule = name.ends_with(kScriptExtension);
-            const std::string entry = isModule ? GameName(name) : name;
-            contents_.AddEntry(entry);
+            const std::string entry = contents_.AddEntry(GameName(name));
             if (const auto why = NotAFile(path, "a file")) {
                 faults_.push_back(path + ": " + *why);
                 continue;
@@ -271,8 +300,15 @@ private:
         throw PackError(fmt::format("{}: {}", file, pkg_error_to_str(g_pkgError)));
     }
 
-    // The game's tables name their scripts in GBK.
+    // The game's tables and scripts name files in GBK.
     static std::string GameName(const std::string& name) { return CMethod::utf8_to_mbcs(name); }
+
+    // Why the game cannot ask for a file of this name; nothing when it can.
+    static std::optional<std::string> GbkNameFault(const std::string& name) {
+        const std::optional<GbkFault> fault = FindGbkFault(name);
+        if (!fault) return std::nullopt;
+        return "the name " + DescribeGbkFault(*fault) + "; the game asks for every file by its name in GBK";
+    }
 
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
         Add(EncipheredFileName(GameName(name), config),

@@ -50,9 +50,11 @@ std::string ReadTable(const std::string& path) {
 // A message names the text near the fault, which may end inside a character; it is cut before.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
-    // Lua would cut a long name short; under an empty one its message begins with ":line:".
+    // Lua would cut a long name short; under an empty one its message begins with ":line:", but for a limit of the
+    // whole chunk, such as its number of constants, which has no line.
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;
-    throw PackError(path + ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text);
+    const std::string message = ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text;
+    throw PackError(path + (message.starts_with(':') ? "" : ": ") + message);
 }
 
 }  // namespace
