@@ -281,6 +281,9 @@ public:
         CheckRequireLoops(sources_, contents_, faults_);
         const std::vector<std::string> dangling = CheckReferences(tables_);
         notes_.insert(notes_.end(), dangling.begin(), dangling.end());
+        const std::string posts(TableFileName(Table::Posts));
+        if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
+            notes_.push_back(std::move(*note));
     }
 
     std::string Save() {
