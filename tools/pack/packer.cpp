@@ -228,6 +228,8 @@ public:
             }
             const bool isModule = name.ends_with(kScriptExtension);
             const std::string entry = contents_.AddEntry(GameName(name));
+            // A module whose name does not fit the list keeps its chunk name in errors.
+            if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
             if (const auto why = NotAFile(path, "a file")) {
                 faults_.push_back(path + ": " + *why);
                 continue;
