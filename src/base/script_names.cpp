@@ -8,21 +8,33 @@ namespace tavimor {
 namespace {
 
 constexpr std::string_view kExtension = ".names";
+constexpr std::string_view kModulesFolder = "files/";
 constexpr size_t kDigestLength = 32;
 
 bool IsDigest(std::string_view digest) {
     return digest.size() == kDigestLength && digest.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
 }
 
+bool Fits(const ScriptName& name) { return (IsDigest(name.chunk) || IsModule(name)) && FitsScriptNames(name.path); }
+
 std::optional<ScriptName> ParseLine(std::string_view line) {
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return std::nullopt;
     ScriptName name{std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))};
-    if (!IsDigest(name.digest) || !FitsScriptNames(name.path)) return std::nullopt;
+    if (!Fits(name)) return std::nullopt;
     return name;
 }
 
 }  // namespace
+
+ScriptName ModuleScriptName(std::string_view name) {
+    return {std::string(name), std::string(kModulesFolder).append(name)};
+}
+
+bool IsModule(const ScriptName& name) {
+    return !name.chunk.empty() && name.path.starts_with(kModulesFolder) &&
+           std::string_view(name.path).substr(kModulesFolder.size()) == name.chunk;
+}
 
 std::string ScriptNamesPath(std::string_view archivePath) { return std::string(archivePath).append(kExtension); }
 
@@ -32,8 +44,8 @@ std::optional<std::string> FormatScriptNames(std::vector<ScriptName> names) {
     std::ranges::sort(names, {}, &ScriptName::path);
     std::string text;
     for (const ScriptName& name : names) {
-        if (!IsDigest(name.digest) || !FitsScriptNames(name.path)) return std::nullopt;
-        text += fmt::format("{}\t{}\n", name.digest, name.path);
+        if (!Fits(name)) return std::nullopt;
+        text += fmt::format("{}\t{}\n", name.chunk, name.path);
     }
     return text;
 }

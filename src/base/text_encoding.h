@@ -17,4 +17,9 @@ struct ConvertedText {
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to);
 
+// Whether the byte begins a GBK character of two bytes, whose second byte may be ASCII, a backslash among others.
+constexpr bool IsGbkLeadByte(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x81 && static_cast<unsigned char>(byte) <= 0xFE;
+}
+
 }  // namespace tavimor

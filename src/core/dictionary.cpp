@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/text_encoding.h"
 #include "core/game_tables.h"
 #include "core/tables/dictionary.h"
 
@@ -38,12 +39,24 @@ std::optional<std::string_view> CGameTableDataPool::GetStrByDic(std::string_view
     return found->second;
 }
 
+// A GBK character's second byte may be a backslash, so the text is read a character at a time; a lead byte at the
+// end stands alone.
 std::string CGameTableDataPool::GetStrWithMarkByDic(std::string_view key) const {
     constexpr std::string_view kMark = "\\n";
-    std::string text(GetStrByDic(key).value_or(""));
-    for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at))
-        text.replace(at, kMark.size(), "\n");
-    return text;
+    const std::string_view text = GetStrByDic(key).value_or("");
+    std::string marked;
+    marked.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (IsGbkLeadByte(text[at]) && at + 1 < text.size()) {
+            marked.append(text.substr(at++, 2));
+        } else if (text.substr(at).starts_with(kMark)) {
+            marked += '\n';
+            ++at;
+        } else {
+            marked += text[at];
+        }
+    }
+    return marked;
 }
 
 TableRow CGameTableDataPool::GetMassageBoxDataByDic(std::string_view key) const {

@@ -21,7 +21,8 @@ public:
     void Init();
 
     std::optional<std::string_view> GetStrByDic(std::string_view key) const;
-    // With each backslash-n turned into a line feed; empty for an unknown key.
+    // With each backslash-n turned into a line feed, where the backslash is no second byte of a GBK character; empty
+    // for an unknown key.
     std::string GetStrWithMarkByDic(std::string_view key) const;
 
     // A row with the columns of MessageBoxColumn.

@@ -15,12 +15,14 @@ TEST(ScriptNames, AreWrittenSortedByPathAndReadBack) {
     const std::string path = ScriptNamesPath(dir.Path("app.zip"));
     EXPECT_EQ(path, dir.Path("app.zip.names"));
 
-    const std::optional<std::string> text =
-        FormatScriptNames({{kHome, "scripts/Home.lua"}, {kAlpha, "scripts/Alpha/首页.lua"}});
+    const std::optional<std::string> text = FormatScriptNames(
+        {{kHome, "scripts/Home.lua"}, {kAlpha, "scripts/Alpha/首页.lua"}, ModuleScriptName("工具/list.lua")});
     EXPECT_EQ(text,
+              "工具/list.lua\tfiles/工具/list.lua\n"
               "0123456789ABCDEF0123456789ABCDEF\tscripts/Alpha/首页.lua\n"
               "C2941D2BAE15672B6651CD9FD926156E\tscripts/Home.lua\n");
-    const std::vector<ScriptName> expected{{kAlpha, "scripts/Alpha/首页.lua"}, {kHome, "scripts/Home.lua"}};
+    const std::vector<ScriptName> expected{
+        {"工具/list.lua", "files/工具/list.lua"}, {kAlpha, "scripts/Alpha/首页.lua"}, {kHome, "scripts/Home.lua"}};
     EXPECT_EQ(ParseScriptNames(text.value_or("")), expected);
 
     EXPECT_EQ(FormatScriptNames({}), "");
@@ -32,8 +34,11 @@ TEST(ScriptNames, AnEntryThatWouldNotReadBackGivesNoText) {
                                                          {"C2941D2BAE15672B6651CD9FD92615", "scripts/Home.lua"},
                                                          {kHome, "scripts/a\tb.lua"},
                                                          {kHome, "scripts/a\nb.lua"},
-                                                         {kHome, ""}}) {
-        EXPECT_FALSE(FormatScriptNames({{kAlpha, "scripts/Alpha.lua"}, odd})) << odd.digest << " " << odd.path;
+                                                         {kHome, ""},
+                                                         {"list.lua", "scripts/list.lua"},
+                                                         {"list.lua", "files/other.lua"},
+                                                         {"", "files/"}}) {
+        EXPECT_FALSE(FormatScriptNames({{kAlpha, "scripts/Alpha.lua"}, odd})) << odd.chunk << " " << odd.path;
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+#include <memory>
+
+#include "base/text.h"
 #include "support/files.h"
 
 namespace tavimor::launcher {
@@ -29,6 +33,40 @@ TEST(ChunkNames, NameEveryListedChunkByItsFileAndLeaveTheRest) {
         {"", ""},
     };
     for (const auto& [text, restored] : kCases) EXPECT_EQ(names.Restore(text), restored) << text;
+}
+
+// The error that Lua raises in a chunk of that name.
+std::string ErrorInChunk(const std::string& name) {
+    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    luaL_openlibs(lua.get());
+    constexpr std::string_view kRaise = "\nerror('x')";
+    EXPECT_EQ(luaL_loadbuffer(lua.get(), kRaise.data(), kRaise.size(), name.c_str()), 0);
+    EXPECT_NE(lua_pcall(lua.get(), 0, 0, 0), 0);
+    return lua_tostring(lua.get(), -1);
+}
+
+// A module runs under its name in files/ as a script required it: in GBK and in any ASCII case. A message box gives
+// the error in UTF-8, and Lua cuts a long name, which then stands for the module that no other shares it with.
+TEST(ChunkNames, NameAModuleByItsFileInFiles) {
+    const std::string kLong = std::string(40, 'a') + "/long.lua";
+    const std::string kTwin = std::string(50, 'b') + "/one.lua", kOtherTwin = std::string(50, 'b') + "/two.lua";
+    std::string list = std::string(kLogin) + "\tscripts/Login.lua\n";
+    for (const std::string& module : {std::string("bad.lua"), std::string("工具/表.lua"), kLong, kTwin, kOtherTwin})
+        list += module + "\tfiles/" + module + "\n";
+    const ChunkNames names(list);
+    const std::pair<std::string, std::string> kCases[] = {
+        {Chunk("bad.lua") + ":3: in function 'f'", "files/bad.lua:3: in function 'f'"},
+        {Chunk("Bad.LUA") + ":3: x", "files/bad.lua:3: x"},
+        {Chunk(CMethod::utf8_to_mbcs("工具/表.lua")) + ":1: x", "files/工具/表.lua:1: x"},
+        {Chunk("工具/表.lua") + ":1: x", "files/工具/表.lua:1: x"},
+        {ErrorInChunk(kLong), "files/" + kLong + ":2: x"},
+        {ErrorInChunk(kTwin), ErrorInChunk(kTwin)},
+        {Chunk("other.lua") + ":1: x", Chunk("other.lua") + ":1: x"},
+        {Chunk("files/bad.lua") + ":1: x", Chunk("files/bad.lua") + ":1: x"},
+    };
+    for (const auto& [text, restored] : kCases) EXPECT_EQ(names.Restore(text), restored) << text;
+    // A digest keeps its case.
+    EXPECT_EQ(names.Restore(Chunk("c2941d2bae15672b6651cd9fd926156e")), Chunk("c2941d2bae15672b6651cd9fd926156e"));
 }
 
 TEST(ChunkNames, SkipMalformedLinesOfTheListAndKeepTheRest) {

@@ -308,6 +308,41 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     EXPECT_THAT(folder_.Read("err"), Not(HasSubstr("scripts/Broken.lua")));
 }
 
+// A module runs under its name in files/, which the launcher's line and a scenario's traceback give as its file, from
+// its name in GBK as a script required it or in UTF-8 as the box shows it; the box keeps the library's text.
+TEST_F(Launcher, NamesTheFileOfAModuleInALuaError) {
+    folder_.Write("game/files/bad.lua",
+                  "-- raises when it is called\n"
+                  "function Explode()\n"
+                  "    error('boom')\n"
+                  "end\n");
+    folder_.Write("game/files/工具.lua",
+                  "function Relay()\n"
+                  "    Explode()\n"
+                  "end\n");
+    PackOneWindow("Main", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n",
+                  "function Main_Init() end\n"
+                  "function Main_OnClose() end\n"
+                  "function Main_OnEvent() end\n"
+                  "function Main_OnShow() require 'bad' Explode() end\n");
+    constexpr std::string_view kScenario =
+        "Global:UIShow(Global:GetUIInterface('Main'))\n"
+        "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n"
+        "require '\\185\\164\\190\\223'  -- in GBK, as a script of the game gives it\n"
+        "Relay()\n";
+
+    EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
+    EXPECT_EQ(folder_.Read("out"), "Lua Error\t[string \"bad.lua\"]:3: boom\n");
+    const std::string error = folder_.Read("err");
+    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: files/bad.lua:3: boom\n"));
+    EXPECT_THAT(error, HasSubstr("files/bad.lua:3: boom\n"
+                                 "stack traceback:\n"
+                                 "\t[C]: in function 'error'\n"
+                                 "\tfiles/bad.lua:3: in function 'Explode'\n"
+                                 "\tfiles/工具.lua:2: in function 'Relay'\n"
+                                 "\tscenario.lua:4: in main chunk\n"));
+}
+
 // A library function raises its error from C, so its text names no position; the launcher's line adds where the
 // window's script made the call, and the box keeps the library's text. An error that names its position keeps it alone.
 TEST_F(Launcher, NamesTheScriptLineThatCalledALibraryFunctionThatRaised) {
@@ -331,7 +366,7 @@ TEST_F(Launcher, NamesTheScriptLineThatCalledALibraryFunctionThatRaised) {
                   "end\n");
     const std::vector<ScriptName> names = ParseScriptNames(folder_.Read("app.zip.names"));
     ASSERT_EQ(names.size(), 1u);
-    const std::string chunk = "[string \"" + names[0].digest + "\"]";
+    const std::string chunk = "[string \"" + names[0].chunk + "\"]";
     const struct {
         const char* name;
         std::string box;

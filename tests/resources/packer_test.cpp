@@ -652,6 +652,7 @@ std::string DigestIn(const std::string& luaError) {
 TEST_F(Packer, TheNamesListGivesTheScriptThatTheGameRunsUnderADigest) {
     source.Write("scripts/half.lua", "defined = 1\nerror('stop')\n");
     source.Write("scripts/界/面.lua", "error('deep')\n");
+    source.Write("files/工具.lua", "return {}\n");
     Launch();
     CScriptSystem& scripts = *CScriptSystem::SharedManager();
     scripts.Init();
@@ -660,14 +661,16 @@ TEST_F(Packer, TheNamesListGivesTheScriptThatTheGameRunsUnderADigest) {
     std::vector<std::string> digests;
     for (const engine::MessageBox& box : TakeBoxes()) digests.push_back(DigestIn(box.text));
 
-    // The digests are from md5sum, of the names in GBK with ".enc".
+    // The digests are from md5sum, of the names in GBK with ".enc"; a module runs under its name, and other files run
+    // not at all.
     EXPECT_EQ(ReadTextFile(archive + ".names"),
+              "工具.lua\tfiles/工具.lua\n"
               "D3FE88C155D070511BD0AB1CDF6AD639\tscripts/Window.lua\n"
               "EE9A6F0301D2D94B62A8D2CFCF711893\tscripts/half.lua\n"
               "5C72DA8CBF3A68A99959A2834F780E23\tscripts/界/面.lua\n");
     std::map<std::string, std::string> pathsByDigest;
     for (const ScriptName& name : ParseScriptNames(ReadTextFile(ScriptNamesPath(archive)).value_or("")))
-        pathsByDigest[name.digest] = name.path;
+        pathsByDigest[name.chunk] = name.path;
     ASSERT_EQ(digests.size(), 2u);
     EXPECT_EQ(pathsByDigest[digests[0]], "scripts/half.lua");
     EXPECT_EQ(pathsByDigest[digests[1]], "scripts/界/面.lua");

@@ -130,6 +130,8 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
         SCOPED_TRACE(what);
         const TempDir game;
         WriteSmallestGame(game);
+        // Cards without any post have a note of their own.
+        game.Write("tables/post.tsv", TableOf("post", {{{0, "0"}}}));
         for (const auto& [file, rows] : tables) game.Write(fmt::format("tables/{}.tsv", file), TableOf(file, rows));
         EXPECT_EQ(NotesOfPack(game), notes);
     }
@@ -142,6 +144,7 @@ TEST_F(ReferenceCheck, TheBinaryPacksAndSaysWhichIdsLeadToNoRow) {
     WriteSmallestGame(work, "game/");
     work.Write("game/tables/cards.tsv", TableOf("cards", {{{0, "1"}, {28, "999"}}}));
     work.Write("game/tables/genskill.tsv", TableOf("genskill", {{{0, "5"}}}));
+    work.Write("game/tables/post.tsv", TableOf("post", {}));
     const std::string command =
         "cd '" + work.Path() + "' && '" TAVIMOR_PACK "' game app.zip --keys '" + home.Path("keys.txt") + "' 2>err";
     const int result = std::system(command.c_str());
@@ -149,7 +152,35 @@ TEST_F(ReferenceCheck, TheBinaryPacksAndSaysWhichIdsLeadToNoRow) {
     EXPECT_THAT(work.Read("err"),
                 testing::HasSubstr("tavimor-pack: game/tables/cards.tsv: hero_skill on 1 row names skills that "
                                    "genskill.tsv lacks: 999 (line 3)\n"));
+    EXPECT_THAT(work.Read("err"), testing::HasSubstr("tavimor-pack: game/tables/post.tsv: has no rows, so every "
+                                                     "card's hp, attack and defences read 0; a new account of the "
+                                                     "stand-in server holds post 0\n"));
     EXPECT_TRUE(FileExists(work.Path("app.zip")));
+}
+
+// A card's hp, attack and defences grow from the player's post, and read 0 where the post table has no row for it.
+TEST_F(ReferenceCheck, CardsWithoutAnyPostAreNoted) {
+    constexpr std::string_view kFollows =
+        ", so every card's hp, attack and defences read 0; a new account of the stand-in server holds post 0";
+    const struct {
+        const char* what;
+        std::vector<Table> tables;
+        std::vector<std::string> notes;
+    } kCases[] = {
+        {"a post table without rows", {{"cards", {{{0, "1"}}}}, {"post", {}}}, {"tables/post.tsv: has no rows"}},
+        {"no post table", {{"cards", {{{0, "1"}}}}}, {"tables/post.tsv: missing"}},
+        {"a post", {{"cards", {{{0, "1"}}}}, {"post", {{{0, "0"}}}}}, {}},
+        {"no cards", {{"cards", {}}}, {}},
+    };
+    for (const auto& [what, tables, notes] : kCases) {
+        SCOPED_TRACE(what);
+        const TempDir game;
+        WriteSmallestGame(game);
+        for (const auto& [file, rows] : tables) game.Write(fmt::format("tables/{}.tsv", file), TableOf(file, rows));
+        std::vector<std::string> expected;
+        for (const std::string& note : notes) expected.push_back(note + std::string(kFollows));
+        EXPECT_EQ(NotesOfPack(game), expected);
+    }
 }
 
 // The sample's own tables name only rows that they have, and it packs with nothing to say.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "combat/dispatcher.h"
@@ -161,6 +163,36 @@ TEST_F(SystemFunctions, DictionaryTextsTakeOnlyPlainPlaceholders) {
         {"Global:GetAnalyseStrByDic('gain', 1, 2, 3, 4, 5, 6)", ""},
         {"#Global:GetAnalyseStrByDic('gain', ('x'):rep(300), 5)", "255"},
     });
+}
+
+// A GBK character whose second byte is a backslash, such as \xD5\x5C, is no mark, nor is one that a lead byte at the
+// end leaves alone. The bytes come back in hexadecimal.
+TEST_F(SystemFunctions, DictionaryTextsWithMarksKeepTheirCharacters) {
+    const struct {
+        const char* key;
+        const char* text;
+        const char* bytes;
+    } kCases[] = {
+        {"character", "\xD5\x5Cn", "D5 5C 6E"},
+        {"mark", "a\\nb", "61 0A 62"},
+        {"characterThenMark", "\xD5\x5C\\n", "D5 5C 0A"},
+        {"characterThenBackslash", "\xD5\x5C\\", "D5 5C 5C"},
+        {"doubledBackslash", "\\\\n", "5C 0A"},
+        {"leadByteAtTheEnd", "\\n\xD5", "0A D5"},
+        {"aroundAMark", "\xB0\xA1\\n\xB0\xA1", "B0 A1 0A B0 A1"},
+    };
+    std::vector<Record> rows;
+    for (const auto& [key, text, bytes] : kCases)
+        rows.push_back({static_cast<int>(rows.size() + 1), {{1, key}, {2, text}}});
+    SetTable(Table::Strings, rows);
+    RunChunk(
+        "function MarkedBytes(key)\n"
+        "    local hex = Global:GetStrByDic(key, true):gsub('.', function(c) return (' %02X'):format(c:byte()) end)\n"
+        "    return hex:sub(2)\n"
+        "end\n");
+    for (const auto& [key, text, bytes] : kCases) EXPECT_EQ(Call(fmt::format("MarkedBytes('{}')", key)), bytes) << key;
+    // The formatted text reads its marks the same way.
+    EXPECT_EQ(Call("Global:GetAnalyseStrByDic('character', 'x'):byte(1, -1)"), "213 92 110");
 }
 
 TEST_F(SystemFunctions, TableReadersPushTheirCellsInOrder) {

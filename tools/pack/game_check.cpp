@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <tolua++.h>
 
+#include <filesystem>
 #include <lua.hpp>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "base/check.h"
 #include "base/file_names.h"
 #include "base/text.h"
+#include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
 #include "resources/encrypt_config.h"
@@ -178,6 +180,19 @@ void CheckLoads(std::string_view gbk, const std::string& path, const AppContents
             faults.push_back(fmt::format("{} finds no files/{}", at, ModuleFileName(name)));
         }
     }
+}
+
+std::optional<std::string> CheckPosts(const ReadTables& tables, const std::string& postsPath) {
+    const auto rows = [&tables](Table table) -> std::optional<size_t> {
+        const auto found = tables.find(std::string(TableFileName(table)));
+        return found == tables.end() ? std::nullopt : std::optional(found->second.second.rowLines.size());
+    };
+    const std::optional<size_t> posts = rows(Table::Posts);
+    if (rows(Table::Cards).value_or(0) == 0 || posts.value_or(0) > 0) return std::nullopt;
+    if (!posts && std::filesystem::exists(postsPath)) return std::nullopt;
+    return fmt::format(
+        "{}: {}, so every card's hp, attack and defences read 0; a new account of the stand-in server holds post 0",
+        postsPath, posts ? "has no rows" : "missing");
 }
 
 }  // namespace tavimor::pack

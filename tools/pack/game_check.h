@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/reference_check.h"
 #include "pack/sources.h"
 #include "package/package.h"
 #include "ui/layout/layout_file.h"
@@ -79,5 +80,10 @@ std::string ModuleFileName(const std::string& name);
 // of one, which the app may mean, is not checked, and `require` loads no module from one. The source is the game's GBK
 // text.
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults);
+
+// A card's hp, attack and defences grow from the bonuses of the player's post, and read 0 without its row: a note for
+// a game whose cards have rows where the post table, at `postsPath`, has none or is left out. A table that has faults
+// has its own lines.
+std::optional<std::string> CheckPosts(const ReadTables& tables, const std::string& postsPath);
 
 }  // namespace tavimor::pack

@@ -26,13 +26,14 @@ void UseKeys(const std::string& path) {
 }
 
 constexpr const char* kFooter =
-    R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script: the digest that a Lua error names the
-script by, a tab, and the script's path in DIR. Both are written aside and renamed into place once both are
-whole. Neither may be a folder, lie in DIR, or be the key file or another file that the pack reads, and
-TMPDIR, where it stages what it packs, may not lie in DIR. A table that stops before a column that the library
-reads packs, after a line that names the column, which the game then reads as 0 or "" on every row; so does a
-column of ids of another table's rows that names rows which that table lacks, after a line that names the first
-few.
+    R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
+it by, a script's digest or a module's name in files/, a tab, and its path in DIR. Both are written aside and
+renamed into place once both are whole. Neither may be a folder, lie in DIR, or be the key file or another
+file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. A table that stops
+before a column that the library reads packs, after a line that names the column, which the game then reads as
+0 or "" on every row; so does a column of ids of another table's rows that names rows which that table lacks,
+after a line that names the first few, and a game whose cards have rows where tables/post.tsv has none or is
+left out, after a line that says so.
 
 Exit status:
   0     the archive or the key file was written

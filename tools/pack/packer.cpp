@@ -228,6 +228,8 @@ public:
             }
             const bool isModule = name.ends_with(kScriptExtension);
             const std::string entry = contents_.AddEntry(GameName(name));
+            // A module whose name does not fit the list keeps its chunk name in errors.
+            if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
             if (const auto why = NotAFile(path, "a file")) {
                 faults_.push_back(path + ": " + *why);
                 continue;
@@ -281,6 +283,9 @@ public:
         CheckRequireLoops(sources_, contents_, faults_);
         const std::vector<std::string> dangling = CheckReferences(tables_);
         notes_.insert(notes_.end(), dangling.begin(), dangling.end());
+        const std::string posts(TableFileName(Table::Posts));
+        if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
+            notes_.push_back(std::move(*note));
     }
 
     std::string Save() {

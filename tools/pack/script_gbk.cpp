@@ -13,7 +13,6 @@ namespace {
 std::string ToGbk(std::string_view utf8) { return ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text; }
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
-bool IsLeadByte(char c) { return static_cast<unsigned char>(c) >= 0x81 && static_cast<unsigned char>(c) <= 0xFE; }
 
 // Up to the closing quote, or up to the end of the line where Lua finds none. An escaped line break, CR LF as one,
 // stays in the string.
@@ -34,7 +33,7 @@ std::string QuotedToGbk(std::string_view utf8) {
     std::string escaped;
     for (size_t index = 0; index < gbk.size(); ++index) {
         escaped += gbk[index];
-        if (!IsLeadByte(gbk[index]) || index + 1 == gbk.size()) continue;
+        if (!IsGbkLeadByte(gbk[index]) || index + 1 == gbk.size()) continue;
         escaped += gbk[++index];
         if (gbk[index] == '\\') escaped += '\\';
     }
