@@ -15,10 +15,6 @@ constexpr size_t kMaxGrowth = 3;
 
 const char* NameOf(Encoding encoding) { return encoding == Encoding::Gbk ? "GBK" : "UTF-8"; }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
-}
-
 }  // namespace
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ struct ConvertedText {
     bool complete = false;
     size_t read = 0;  // the bytes of the input before that character
 };
+
+// ASCII reads the same in GBK and UTF-8.
+constexpr bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+}
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to);
 

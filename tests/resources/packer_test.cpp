@@ -984,5 +984,19 @@ TEST_F(Packer, AFileThatCannotBeReadIsNamed) {
     EXPECT_FALSE(FileExists(home.Path("app.zip")));
 }
 
+// The game asks for a file beside the package by its name in GBK, which the archive never holds.
+TEST_F(Packer, AFileOfAssetsNamedBeyondAsciiIsNoted) {
+    const TempDir game;
+    WriteSmallestGame(game);
+    game.Write("assets/plain.png", "bytes");
+    const std::string named = game.Write("assets/图.png", "bytes");
+    const std::vector<std::string> notes = pack::PackGame(game.Path(), home.Path("app.zip"));
+    EXPECT_THAT(notes, testing::Contains(named + ": the game asks for a file of assets/ by its name in GBK, and the "
+                                                 "archive holds names in UTF-8, so it finds this one only by a name "
+                                                 "in ASCII; put it in files/ or rename it"));
+    EXPECT_THAT(notes, testing::Each(testing::Not(HasSubstr("plain.png"))));
+    EXPECT_TRUE(FileExists(home.Path("app.zip")));
+}
+
 }  // namespace
 }  // namespace tavimor::test

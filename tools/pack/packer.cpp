@@ -12,6 +12,7 @@
 
 #include "base/script_names.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "core/device_config.h"
 #include "core/game_tables.h"
 #include "core/table_columns.h"
@@ -250,9 +251,16 @@ public:
             Add(kVersionFileName, staging_.Write(AsBytes("0")), std::string(kVersionFileName));
     }
 
+    // The archive holds its names in UTF-8, and the game asks for a file beside the package by its name in GBK, so
+    // it finds only a name that reads the same in both.
     void AddAssets(const std::map<std::string, std::string>& assets) {
         for (const auto& [name, path] : assets) {
             contents_.AddAsset(name);
+            if (!IsAscii(name))
+                notes_.push_back(path +
+                                 ": the game asks for a file of assets/ by its name in GBK, and the archive holds "
+                                 "names in UTF-8, so it finds this one only by a name in ASCII; put it in files/ or "
+                                 "rename it");
             if (const auto why = NotAFile(path, "a file")) {
                 faults_.push_back(path + ": " + *why);
                 continue;
