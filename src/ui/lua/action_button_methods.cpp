@@ -8,8 +8,8 @@ void OpenActionButtonClass() {
     auto button = WidgetClass<CUIActionBtn>("CUIActionBtn", "CLuaUI_ActionBtn");
     button.method("SetTexture", "imageName", ImageSetter(&CUIActionBtn::SetTexture))
         .describe(
-            "Shows that picture at once, stretched over the button; a name that is not found changes nothing, and \"\" "
-            "or nil shows no picture.");
+            "Shows that picture at once, stretched over the button; a name that is not found shows the box \"Get data "
+            "from file(NAME) failed!\" and changes nothing else, and \"\" or nil shows no picture.");
     button.method<&CUIActionBtn::GetTextureName>("GetTextureName", "-> imageName")
         .describe("The name of the button's picture, without its folder.");
     button.method<&CUIActionBtn::GetDragPos>("GetDragPos", "-> x, y")

@@ -25,7 +25,8 @@ void OpenEffectClass() {
                 [](CUIEffect& self, const std::string& file) { self.SetEffectByFile(file, true); })
         .describe(
             "Loads the particle effect of that file of files/, stopped until ResetSystem. The file that is shown "
-            "already changes nothing, and one that fails to load leaves no effect.");
+            "already changes nothing; one that is not found shows the box \"Get data from file(NAME) failed!\", and "
+            "one that fails to load leaves no effect.");
 }
 
 }  // namespace tavimor

@@ -68,8 +68,9 @@ void OpenListClass() {
     list.method<&CUIList::AddListItemWithUIFile>("AddListItemWithUIFile", "layoutFile")
         .describe(
             "Adds an item at the end: a window made from that layout file of files/, or one of that file that an "
-            "earlier use has left free. The item is not returned; GetListItem finds it. A list drops its items "
-            "whenever its window leaves the stage, so a screen fills it each time it is shown.");
+            "earlier use has left free. The item is not returned; GetListItem finds it, and a file that is not found "
+            "shows the box \"Get data from file(NAME) failed!\" and adds nothing. A list drops its items whenever its "
+            "window leaves the stage, so a screen fills it each time it is shown.");
     list.method<&CUIList::AddListItem>("AddListItem", "item")
         .describe(
             "Adds that window as the last item; a window that already has a parent, such as the item of a list, is not "
@@ -77,7 +78,8 @@ void OpenListClass() {
     list.method<&CUIList::AddListItemWithUIFileAtIndex>("AddListItemWithUIFileAtIndex", "layoutFile, index")
         .describe(
             "Adds an item made from that layout file before the item at index, counted from 0; an index of -1, or of "
-            "the number of items or more, adds it at the end, and one below -1 adds nothing.");
+            "the number of items or more, adds it at the end, and one below -1 adds nothing; a file that is not found "
+            "shows the box \"Get data from file(NAME) failed!\" and adds nothing.");
     list.method<&CUIList::GetItemNum>("GetListItemTotalNum", "-> count").describe("The number of items in the list.");
     list.method<GetListItem<CUIList>>("GetListItem", "index -> item")
         .describe(

@@ -10,13 +10,14 @@ void OpenSliderClass() {
         .describe("The name of the bar's picture, without its folder.");
     slider.method("SetCapTextureName", "imageName", ImageSetter(&CUISliderBar::SetCapTextrue))
         .describe(
-            "Shows that picture as the bar, as far as the progress goes; a name that is not found changes nothing.");
+            "Shows that picture as the bar, as far as the progress goes; a name that is not found shows the box \"Get "
+            "data from file(NAME) failed!\" and changes nothing else.");
     slider.method<&CUISliderBar::GetBtnTextureName>("GetBtnTextureName", "-> imageName")
         .describe("The name of the knob's picture, without its folder.");
     slider.method("SetBtnTextureName", "imageName", ImageSetter(&CUISliderBar::SetBtnTextrue))
         .describe(
-            "Shows that picture as the knob that a finger drags along the bar; a name that is not found changes "
-            "nothing.");
+            "Shows that picture as the knob that a finger drags along the bar; a name that is not found shows the box "
+            "\"Get data from file(NAME) failed!\" and changes nothing else.");
     slider.method<&CUISliderBar::SetProgress>("SetProgress", "progress")
         .describe(
             "Puts the knob at that share of the bar, from 0 at its left end to 1 at its right, and shows the bar as "

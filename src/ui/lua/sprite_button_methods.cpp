@@ -20,16 +20,19 @@ void OpenSpriteButtonClass() {
             "was not found.");
     button.method("SetNormalImage", "imageName", ImageSetter(&CUISpriteButton::SetNormalImage))
         .describe(
-            "Shows that picture, stretched over the button, while it is not pressed; a name that is not found, \"\" or "
-            "nil leaves it without one.");
+            "Shows that picture, stretched over the button, while it is not pressed; a name that is not found shows "
+            "the box \"Get data from file(NAME) failed!\", and it, \"\" or nil leaves the button without a picture "
+            "then.");
     button.method("SetSelectImage", "imageName", ImageSetter(&CUISpriteButton::SetSelectImage))
         .describe(
-            "Shows that picture, stretched over the button, while a finger presses it; a name that is not found, \"\" "
-            "or nil leaves it without one.");
+            "Shows that picture, stretched over the button, while a finger presses it; a name that is not found shows "
+            "the box \"Get data from file(NAME) failed!\", and it, \"\" or nil leaves the button without a picture "
+            "then.");
     button.method("SetDisableImage", "imageName", ImageSetter(&CUISpriteButton::SetDisableImage))
         .describe(
             "Shows that picture, stretched over the button, while it is disabled by SetEnable(false); a name that is "
-            "not found, \"\" or nil leaves it without one.");
+            "not found shows the box \"Get data from file(NAME) failed!\", and it, \"\" or nil leaves the button "
+            "without a picture then.");
 }
 
 }  // namespace tavimor

@@ -25,14 +25,14 @@ void OpenTextureClass() {
     texture.method("SetTextrueName", "imageName", ImageSetter(&CUITexture::SetTextrue))
         .describe(
             "Shows that picture at once, stretched over the widget: a file of files/ or a frame of a loaded sheet. The "
-            "new picture comes untinted, opaque and unflipped; a name that is not found changes nothing, and \"\" or "
-            "nil shows no picture.");
+            "new picture comes untinted, opaque and unflipped; a name that is not found shows the box \"Get data from "
+            "file(NAME) failed!\" and changes nothing else, and \"\" or nil shows no picture.");
     texture
         .method("SetTextrueNameEx", "imageName",
                 [](CUITexture& self, lua::TextOrNil name) { self.SetTextrueEx(name.value_or("")); })
         .describe(
             "Shows a picture from the game's writable folder, where the game keeps what it downloads, as "
-            "SetTextrueName does one of the game's own files.");
+            "SetTextrueName does one of the game's own files; a name that is not found changes nothing.");
     texture.method<SetDrawRect>("SetDrawRect", "x, y, width, height")
         .describe(
             "Draws the whole picture once more into that rectangle of the world, in the next frame only: a script "
