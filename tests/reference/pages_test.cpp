@@ -192,7 +192,7 @@ TEST(LayoutsPage, GivesEveryTypeAndEachPropertyThatTheReaderTakes) {
         EXPECT_THAT(page.text, HasSubstr(fmt::format("\n## {}\n", type)));
     EXPECT_THAT(page.text, HasSubstr("| `AbsolutePos` | x:0 y:440 | x:0 y:0 |"));
     EXPECT_THAT(page.text, HasSubstr("## UIList\n\nA list draws its items outside its size, over what lies around it, "
-                                     "unless a script calls `SetViewCut(true)` on it"));
+                                     "unless a script calls `SetViewCut(true)` on\nit"));
     EXPECT_THAT(page.text, HasSubstr("| `TextColor` | r=255, g=255, b=255 | r=255, g=255, b=255 |"));
     EXPECT_THAT(page.text,
                 HasSubstr("## UITexture\n\n| property | value | left out | what it does |\n|---|---|---|---|\n"

@@ -51,8 +51,8 @@ struct KindNote {
 
 constexpr KindNote kKindNotes[] = {
     {"UIList",
-     "A list draws its items outside its size, over what lies around it, unless a script calls `SetViewCut(true)` on "
-     "it: without that, an item that reaches into the list is drawn whole. Scripts fill a list with "
+     "A list draws its items outside its size, over what lies around it, unless a script calls `SetViewCut(true)` on\n"
+     "it: without that, an item that reaches into the list is drawn whole. Scripts fill a list with\n"
      "`AddListItemWithUIFile`, each time its window is shown, as it drops its items when the window goes."},
 };
 
