@@ -167,9 +167,18 @@ void RegisterSkillTables(ScriptClass& global) {
 
 void RegisterCardSkillFunctions(ScriptClass& global) {
     RegisterSkillTables(global);
-    global.def<GetHeroSkillCount>("GetHeroSkillCount", "templateId, kind -> countOrId");
+    global.def<GetHeroSkillCount>("GetHeroSkillCount", "templateId, kind -> countOrId")
+        .describe(
+            "For the card of that template id, by kind: \"prof_skill\" the number of its profession skills, "
+            "\"hero_skill\" the id of its first general skill, \"leader_skill\" the id of its first captain skill, "
+            "\"combo_skill\" the number of its combo skills. Any other kind gives nothing.");
     // The kind chooses the skill, and the keys that it has.
     global.def<GetHeroSkillInfo>("GetHeroSkillInfo", "templateId, kind, comboIndex, key -> values...")
+        .describe(
+            "What the key reads of a skill of the card of that template id, which kind chooses: \"prof_skill\" its "
+            "first profession skill, \"hero_skill\" its first general skill, \"leader_skill\" its first captain "
+            "skill, \"combo_skill\" its combo skill at comboIndex, counted from 0, which only that kind reads. Any "
+            "other kind gives nothing.")
         .takesKeys(KeysOf(kProfessionSkillKeys, kGeneralSkillKeys, kCaptainSkillKeys, kComboSkillKeys));
     global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
                                               "templateId, comboIndex, teamKind -> isLit");

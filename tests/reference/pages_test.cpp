@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <sstream>
+
+#include "engine/lua/script_class.h"
 #include "reference.h"
 
 namespace tavimor::test {
@@ -109,6 +112,70 @@ TEST(TablesPage, ListsEveryTableOfTheGameWithTheColumnsOfStrings) {
     EXPECT_THAT(page.text, HasSubstr("```tsv\n##id\tkey\ttext\nINT\tSTRING\tSTRING\n```"));
 }
 
+// Each method of a widget class has lines under its signature.
+TEST(LuaPage, SaysWhatEachWidgetMethodDoes) {
+    const Page page = LuaPage();
+    ASSERT_THAT(page.faults, IsEmpty());
+    std::istringstream lines(page.text);
+    std::string section;
+    std::string previous;
+    int widgetMethods = 0;
+    for (std::string line; std::getline(lines, line); previous = line) {
+        if (line.starts_with("## ")) section = line.substr(3);
+        if (!section.starts_with("CUI") || !previous.starts_with("value:")) continue;
+        ++widgetMethods;
+        EXPECT_TRUE(line.starts_with("    ")) << previous;
+    }
+    EXPECT_EQ(widgetMethods, 133);
+    EXPECT_THAT(page.text,
+                HasSubstr("value:SetViewCut(cut: Bool)\n    With true the list draws its items only within its own "
+                          "size. Without it, as at first, an item that reaches into the"));
+}
+
+// The index of the parameter `kind` among those that scripts pass, when it is a text.
+std::optional<size_t> TextKindAt(const lua::Binding& function) {
+    std::string_view names = function.signature;
+    names = names.substr(0, names.find("->"));
+    const std::span<const lua::ParamInfo> params = function.params().subspan(function.isStatic ? 0 : 1);
+    for (size_t index = 0; !names.empty() && index < params.size(); ++index) {
+        const size_t comma = std::min(names.find(','), names.size());
+        std::string_view name = names.substr(0, comma);
+        names.remove_prefix(std::min(comma + 1, names.size()));
+        while (name.starts_with(' ')) name.remove_prefix(1);
+        while (name.ends_with(' ')) name.remove_suffix(1);
+        if (name == "kind" && std::string_view(params[index].kind()) == "String") return index;
+    }
+    return std::nullopt;
+}
+
+// A function whose parameter `kind` is a text says which texts it takes.
+TEST(LuaPage, NamesTheKindsThatAFunctionTakes) {
+    struct Case {
+        std::string_view function;
+        std::vector<std::string_view> kinds;
+    };
+    const Case cases[] = {
+        {"GetHeroSkillCount", {"prof_skill", "hero_skill", "leader_skill", "combo_skill"}},
+        {"GetHeroSkillInfo", {"prof_skill", "hero_skill", "leader_skill", "combo_skill"}},
+        {"GetTurnPageThreShold", {"Distance", "Speed"}},
+        {"SetTurnPageThreShold", {"Distance", "Speed"}},
+        {"AddScriptFunctionOnLength", {"Insert", "Delete"}},
+    };
+    RegisterEverything();
+    std::vector<std::string> takingKinds;
+    for (const lua::Binding* function : ScriptClass::bindings()) {
+        if (!TextKindAt(*function)) continue;
+        takingKinds.push_back(function->name);
+        const auto found = std::ranges::find(cases, function->name, &Case::function);
+        if (found == std::end(cases)) continue;
+        for (const std::string_view each : found->kinds)
+            EXPECT_THAT(std::string(function->description), HasSubstr(fmt::format("\"{}\"", each))) << function->name;
+    }
+    std::vector<std::string> named;
+    for (const Case& each : cases) named.emplace_back(each.function);
+    EXPECT_THAT(takingKinds, testing::UnorderedElementsAreArray(named));
+}
+
 std::vector<PropertyWords> WordsWithout(std::string_view property, std::string_view kind) {
     std::vector<PropertyWords> words;
     for (const PropertyWords& each : kPropertyWords) {
@@ -124,6 +191,8 @@ TEST(LayoutsPage, GivesEveryTypeAndEachPropertyThatTheReaderTakes) {
                                         "UIEffect", "UIActionBtn", "UINotePad", "UIFloatPad", "UISliderBar"})
         EXPECT_THAT(page.text, HasSubstr(fmt::format("\n## {}\n", type)));
     EXPECT_THAT(page.text, HasSubstr("| `AbsolutePos` | x:0 y:440 | x:0 y:0 |"));
+    EXPECT_THAT(page.text, HasSubstr("## UIList\n\nA list draws its items outside its size, over what lies around it, "
+                                     "unless a script calls `SetViewCut(true)` on\nit"));
     EXPECT_THAT(page.text, HasSubstr("| `TextColor` | r=255, g=255, b=255 | r=255, g=255, b=255 |"));
     EXPECT_THAT(page.text,
                 HasSubstr("## UITexture\n\n| property | value | left out | what it does |\n|---|---|---|---|\n"

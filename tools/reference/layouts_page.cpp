@@ -43,6 +43,24 @@ constexpr Kind kKinds[] = {
 #undef KIND
 };
 
+// What a designer of a type must know beside its properties, said before them.
+struct KindNote {
+    std::string_view kind;
+    std::string_view note;
+};
+
+constexpr KindNote kKindNotes[] = {
+    {"UIList",
+     "A list draws its items outside its size, over what lies around it, unless a script calls `SetViewCut(true)` on\n"
+     "it: without that, an item that reaches into the list is drawn whole. Scripts fill a list with\n"
+     "`AddListItemWithUIFile`, each time its window is shown, as it drops its items when the window goes."},
+};
+
+std::string KindNoteOf(std::string_view kind) {
+    const auto found = std::ranges::find(kKindNotes, kind, &KindNote::kind);
+    return found == std::end(kKindNotes) ? std::string() : std::string(found->note) + "\n\n";
+}
+
 constexpr PropertyWords kWords[] = {
     {"AnchorType",
      {},
@@ -168,7 +186,7 @@ Page LayoutsPage(std::span<const PropertyWords> words) {
     std::vector<std::pair<std::string_view, std::vector<PropertyForm>>> kinds;
     for (const Kind& kind : kKinds) kinds.emplace_back(kind.name, CreateUIDataByType(kind.type)->OwnPropertyForms());
     for (const auto& [kind, forms] : kinds) {
-        text += fmt::format("\n## {}\n\n", kind);
+        text += fmt::format("\n## {}\n\n{}", kind, KindNoteOf(kind));
         text += forms.empty() ? "Only the properties of every type.\n" : PropertyTable(kind, forms, words, faults);
     }
 

@@ -27,8 +27,8 @@ An argument of the wrong kind raises an error that names its place as "Param N",
 before the colon as parameter 1, so that the first argument in the brackets is Param 2: `Global:GetRemainder(7, {})`
 raises `ToLua Error 'CGlobalScriptFuntion::GetRemainder' Param 3 is not Number.` One in `[brackets]` may be left out,
 and a name that ends in `...` stands for a varying number. Results are listed by name, with their kind where it is
-always the same. A function that takes a `key` lists under its line the keys that it knows, each with what it gives; a
-key that is not listed gives nothing and does nothing.
+always the same. The lines under a function say what it does, where they are needed, and a function that takes a `key`
+then lists the keys that it knows, each with what it gives; a key that is not listed gives nothing and does nothing.
 
 An argument that is left out fails the test of its parameter, but an explicit `nil` passes a String, Bool or class
 parameter and reaches the function as a null text, as false or as no object: `widget:SetEnable(nil)` disables the
@@ -173,6 +173,13 @@ std::string KeyLines(const lua::Binding& function) {
     return lines;
 }
 
+// What the function does, in lines under its signature.
+std::string Description(const lua::Binding& function) {
+    if (function.description.empty()) return {};
+    const std::string indent(kKeyIndent);
+    return Wrapped(function.description, indent, indent);
+}
+
 struct HostFunction {
     std::string_view name;
     std::string_view signature;
@@ -244,7 +251,8 @@ std::string Reference() {
         const std::string& base = functions.begin()->second->baseClassName;
         text +=
             fmt::format("\n## {}\n\n{}```\n", name, base.empty() ? "" : "Also has the methods of `" + base + "`.\n\n");
-        for (const auto& entry : functions) text += Signature(*entry.second) + "\n" + KeyLines(*entry.second);
+        for (const auto& entry : functions)
+            text += Signature(*entry.second) + "\n" + Description(*entry.second) + KeyLines(*entry.second);
         text += "```\n";
     }
     return text + EventTable() + HostTable();
@@ -252,11 +260,28 @@ std::string Reference() {
 
 }  // namespace
 
+namespace {
+
+// The functions of the widgets and of the actions that run on them, which each say what they do.
+struct WidgetFunctions {
+    size_t first = 0;
+    size_t end = 0;
+};
+
+WidgetFunctions& Widgets() {
+    static WidgetFunctions widgets;
+    return widgets;
+}
+
+}  // namespace
+
 void RegisterEverything() {
     static const bool registered = [] {
         engine::openEngineTypes();
+        Widgets().first = ScriptClass::bindings().size();
         OpenActionBindings();
         ToLua_UI_Open();
+        Widgets().end = ScriptClass::bindings().size();
         GameScriptRegister::ScriptRegister();
         return true;
     }();
@@ -266,10 +291,16 @@ void RegisterEverything() {
 Page LuaPage() {
     RegisterEverything();
     std::vector<std::string> faults;
-    for (const lua::Binding* function : ScriptClass::bindings()) {
+    const std::vector<const lua::Binding*>& functions = ScriptClass::bindings();
+    for (const lua::Binding* function : functions) {
         if (KeyKind(*function) && function->keys.empty())
             faults.push_back(fmt::format("{}:{} takes a key; its binding names the keys with takesKeys",
                                          function->className, function->name));
+    }
+    for (size_t index = Widgets().first; index < Widgets().end; ++index) {
+        if (functions[index]->description.empty())
+            faults.push_back(fmt::format("{}:{} does not say what it does; its binding gives it with describe",
+                                         functions[index]->className, functions[index]->name));
     }
     if (!faults.empty()) return {{}, faults};
     return {Reference(), {}};

@@ -108,6 +108,11 @@ public:
     }
     Binding& takesKeys(std::initializer_list<Key> list) { return takesKeys(std::span(list.begin(), list.end())); }
 
+    // What the function does, in a sentence or two for the Lua reference, which prints it under the signature.
+    Binding& describe(std::string_view text) {
+        description = text;
+        return *this;
+    }
     // For a getter that raises an error, rather than returning nothing, when what it looks up is missing.
     Binding& raiseWhenMissing() {
         raisesWhenMissing = true;
@@ -132,6 +137,7 @@ public:
     std::string holder;
     std::string reportedName;
     const char* signature = "";
+    std::string_view description;
     std::vector<Key> keys;
     bool isStatic = true;
     bool testsSelf = true;

@@ -6,11 +6,22 @@ namespace tavimor {
 
 void OpenActionButtonClass() {
     auto button = WidgetClass<CUIActionBtn>("CUIActionBtn", "CLuaUI_ActionBtn");
-    button.method("SetTexture", "imageName", ImageSetter(&CUIActionBtn::SetTexture));
-    button.method<&CUIActionBtn::GetTextureName>("GetTextureName", "-> imageName");
-    button.method<&CUIActionBtn::GetDragPos>("GetDragPos", "-> x, y");
-    button.method<&CUIActionBtn::SetDragEnable>("SetDragEnable", "enabled");
-    button.method<&CUIActionBtn::IsDragEnable>("IsDragEnable", "-> isEnabled");
+    button.method("SetTexture", "imageName", ImageSetter(&CUIActionBtn::SetTexture))
+        .describe(
+            "Shows that picture at once, stretched over the button; a name that is not found shows the box \"Get data "
+            "from file(NAME) failed!\" and changes nothing else, and \"\" or nil shows no picture.");
+    button.method<&CUIActionBtn::GetTextureName>("GetTextureName", "-> imageName")
+        .describe("The name of the button's picture, without its folder.");
+    button.method<&CUIActionBtn::GetDragPos>("GetDragPos", "-> x, y")
+        .describe(
+            "The finger's point in the world. A DragBegin script reads where it touched down; a DragMove or DragEnd "
+            "script reads where it was before that move or lift, as the point follows only after the script.");
+    button.method<&CUIActionBtn::SetDragEnable>("SetDragEnable", "enabled")
+        .describe(
+            "With false a finger can no longer pick the button up, so that it also runs no Activate; a drag under way "
+            "goes on. On at first.");
+    button.method<&CUIActionBtn::IsDragEnable>("IsDragEnable", "-> isEnabled")
+        .describe("Whether a finger can pick the button up and drag it.");
 }
 
 }  // namespace tavimor

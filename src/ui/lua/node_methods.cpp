@@ -37,25 +37,72 @@ void InitOnFirstUse(engine::Object& object) {
 
 void OpenNodeClass() {
     lua::ObjectClass<CUINode> node("CUINode", "CLuaUI_Node", "Node", InitOnFirstUse);
-    node.method<&CUINode::GetName>("GetName", "-> name");
-    node.method<&CUINode::IsEnable>("IsEnable", "-> isEnabled");
-    node.method<&CUINode::SetEnable>("SetEnable", "enabled");
-    node.method("GetOriginPos", "-> x, y", [](CUINode& self) { return self.GetAbsoluteRect().origin; });
-    node.method("SetOriginPos", "x, y", [](CUINode& self, float x, float y) { self.SetAbsolutePos({x, y}); });
-    node.method<GetCenterPos>("GetCenterPos", "-> x, y");
-    node.method("GetSize", "-> width, height", [](CUINode& self) { return self.GetAbsoluteRect().size; });
-    node.method("SetSize", "width, height", [](CUINode& self, float width, float height) {
-        self.SetAbsoluteSize({width, height});
-    });
-    node.method<SetEvent>("SetEvent", "event, script");
-    node.method<GetParentRelativePos>("GetParentRelativePos", "referenceNode -> x, y");
-    node.method("SetOpacity", "opacity", [](CUINode& self, Byte opacity) { self.setOpacity(opacity); });
-    node.method("SetColor", "red, green, blue", [](CUINode& self, Byte r, Byte g, Byte b) {
-        self.setColor({r, g, b});
-    });
-    node.method<&CUINode::SetPriority>("SetPriority", "priority");
-    node.method<RectContainsPoint>("RectContainsPoint", "x, y, respondingOnly -> tag");
-    node.method<&CUINode::setZOrder>("setZOrder", "zOrder");
+    node.method<&CUINode::GetName>("GetName", "-> name")
+        .describe("The widget's name in its window, as its layout gives it.");
+    node.method<&CUINode::IsEnable>("IsEnable", "-> isEnabled")
+        .describe("Whether the widget is enabled; a disabled one takes no touches.");
+    node.method<&CUINode::SetEnable>("SetEnable", "enabled")
+        .describe(
+            "Enables the widget, or with false disables it, so that it takes no touches; a disabled button shows its "
+            "DisableImage.");
+    node.method("GetOriginPos", "-> x, y", [](CUINode& self) { return self.GetAbsoluteRect().origin; })
+        .describe(
+            "The widget's place in its parent, in points from the parent's lower left corner, as its layout's "
+            "AbsolutePos or SetOriginPos gave it: the place of the point that its AnchorType names. A drag or an "
+            "action that moves the widget leaves it as it was.");
+    node.method("SetOriginPos", "x, y",
+                [](CUINode& self, float x, float y) {
+                    self.SetAbsolutePos({x, y});
+                })
+        .describe(
+            "Moves the widget to that place in its parent, in points from the parent's lower left corner, as "
+            "AbsolutePos places it in a layout.");
+    node.method<GetCenterPos>("GetCenterPos", "-> x, y")
+        .describe("GetOriginPos plus half of GetSize: the middle of the widget when its AnchorType is LeftBottom.");
+    node.method("GetSize", "-> width, height", [](CUINode& self) { return self.GetAbsoluteRect().size; })
+        .describe("The widget's width and height in points, as its layout's AbsoluteSize or SetSize gave them.");
+    node.method("SetSize", "width, height",
+                [](CUINode& self, float width, float height) {
+                    self.SetAbsoluteSize({width, height});
+                })
+        .describe(
+            "Gives the widget that width and height in points; it fits what it shows to them, as a picture stretched "
+            "over it or a list's items laid out again.");
+    node.method<SetEvent>("SetEvent", "event, script")
+        .describe(
+            "Sets the Lua text that the widget runs when the event comes, in place of an earlier one; nil removes it. "
+            "Each kind has its own events, named with their case: a button \"Activate\", \"Select\" and \"Unselect\", "
+            "a list \"OnLeft\", \"OnRight\" and \"OnMoveEnd\", a carousel \"onBoundLeft\", \"onBoundRight\" and "
+            "\"onMove\", an action button \"DragBegin\", \"DragMove\", \"DragEnd\" and \"Activate\", a float pad "
+            "\"OnLeft\" and \"OnRight\", a slider \"OnProgress\". Any other event is ignored.");
+    node.method<GetParentRelativePos>("GetParentRelativePos", "referenceNode -> x, y")
+        .describe(
+            "Where the widget's lower left corner lies in referenceNode, a node that holds it at any depth; for a node "
+            "that does not hold it, or nil, the point in the world.");
+    node.method("SetOpacity", "opacity", [](CUINode& self, Byte opacity) { self.setOpacity(opacity); })
+        .describe("Sets the opacity of the widget and of every widget in it, from 0 (unseen) to 255 (opaque).");
+    node.method("SetColor", "red, green, blue",
+                [](CUINode& self, Byte r, Byte g, Byte b) {
+                    self.setColor({r, g, b});
+                })
+        .describe(
+            "Tints the widget and every widget in it with that colour, each part from 0 to 255; white (255, 255, 255) "
+            "leaves them as they are.");
+    node.method<&CUINode::SetPriority>("SetPriority", "priority")
+        .describe(
+            "Sets the widget's touch priority, which its window otherwise gives it as minus the zOrder of its row of "
+            "tables/ui.tsv: where touch takers overlap, the lower number is served first. A button takes it at once, a "
+            "slider or an action button when it next starts taking touches; a text and a list keep their own.");
+    node.method<RectContainsPoint>("RectContainsPoint", "x, y, respondingOnly -> tag")
+        .describe(
+            "Tests a point of the world against the widget and the widgets in it: the tag of the deepest, last drawn "
+            "widget that holds it, or -1 where none does. As -1 is true to Lua, compare the result with -1. With "
+            "respondingOnly 1, the default, only visible and enabled widgets that take touches count; with 0, every "
+            "widget.");
+    node.method<&CUINode::setZOrder>("setZOrder", "zOrder")
+        .describe(
+            "Sets the widget's drawing order among the nodes beside it: a higher number is drawn later, over the "
+            "others.");
 }
 
 }  // namespace tavimor
