@@ -132,8 +132,9 @@ TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
     EXPECT_EQ(result.missingColumn, "t.tsv: column 5 (rate) is not in the file, so the library reads it as 0");
 }
 
-// A row of more fields than columns, one of which no longer fits its column, has a tab inside a cell: one line says
-// so, in place of the faults of the fields that it moved. Without such a field, a row may end in empty fields.
+// A row of more fields than columns, one of which no longer fits its column, has a tab inside a cell where the fields
+// would fit without it: one line says so, in place of the faults of the fields that it moved. Without such a field, a
+// row may end in empty fields.
 TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
     const std::string kColumns = "##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n";
     const std::pair<std::string, std::vector<std::string>> kCases[] = {
@@ -150,6 +151,14 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_EQ(pack::CheckTable(text, "t.tsv", kBothIds).faults, faults);
     }
+    // So has a field left out, once empty fields stand in its place.
+    const std::string kCount = "##id\tn\tname\tm\nINT\tINT\tSTRING\tINT\n";
+    EXPECT_EQ(
+        pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults,
+        (std::vector<std::string>{"t.tsv:3: has 3 fields where the table has 4 columns, so a field left out has "
+                                  "moved every field after it; the first that no longer fits is column 1 (n): "
+                                  "\"Aldric\" is not an integer",
+                                  "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
 }
 
 // A field too long for a line is quoted by its first 40 characters and its length.

@@ -352,12 +352,14 @@ private:
         for (size_t column = 0; column < cells; ++column) {
             if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
-        if (!misfits.empty() && HasTabInsideACell(fields, misfits.front().position)) {
+        const std::optional<std::string_view> moved =
+            misfits.empty() ? std::nullopt : WhatMovedTheFields(fields, misfits.front().position);
+        if (moved) {
             const Misfit& first = misfits.front();
             RowFault(
-                "has {} fields where the table has {} columns, so a tab inside a cell has moved every field after "
-                "it; the first that no longer fits is {}: {} is {}",
-                fields.size(), columns_, ColumnNamed(first.position), Quoted(first.field), first.kind);
+                "has {} fields where the table has {} columns, so {} has moved every field after it; the first "
+                "that no longer fits is {}: {} is {}",
+                fields.size(), columns_, *moved, ColumnNamed(first.position), Quoted(first.field), first.kind);
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
@@ -368,21 +370,26 @@ private:
         if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
     }
 
-    // Whether the fields would fit their columns but for a tab typed inside a text before the first that does not:
-    // joined with the fields after it that are one too many, every field after it fits.
-    bool HasTabInsideACell(std::span<const std::string_view> fields, size_t firstMisfit) const {
-        if (fields.size() <= columns_) return false;
-        const size_t tooMany = fields.size() - columns_;
-        const auto fitsFrom = [&](size_t cell) {
-            for (size_t column = cell + 1; column < columns_; ++column) {
-                if (!Fits(column, fields[column + tooMany])) return false;
+    // Why the fields do not fit their columns from the first misfit on, where they would fit but for one slip before
+    // it: a tab typed inside a text, once the fields after it that are too many are joined with it, or a field left
+    // out, once empty fields stand in its place.
+    std::optional<std::string_view> WhatMovedTheFields(std::span<const std::string_view> fields,
+                                                       size_t firstMisfit) const {
+        // Whether every column from the first on fits the field that stands `late` places after it, or before it.
+        const auto fitsFrom = [&](size_t first, size_t late, bool early) {
+            for (size_t column = first; column < columns_; ++column) {
+                if (!Fits(column, fields[early ? column - late : column + late])) return false;
             }
             return true;
         };
-        for (size_t cell = 0; cell < firstMisfit; ++cell) {
-            if (types_[cell] == EnumTabEleType::String && fitsFrom(cell)) return true;
+        for (size_t slip = 0; slip <= firstMisfit; ++slip) {
+            if (fields.size() > columns_ && slip < firstMisfit && types_[slip] == EnumTabEleType::String &&
+                fitsFrom(slip + 1, fields.size() - columns_, false))
+                return "a tab inside a cell";
+            const size_t missing = columns_ - fields.size();
+            if (fields.size() < columns_ && fitsFrom(slip + missing, missing, true)) return "a field left out";
         }
-        return false;
+        return std::nullopt;
     }
 
     // Only the first field past the last column that is not empty.

@@ -35,8 +35,9 @@ struct TableCheckResult {
 //
 // Each fault is said once, by its cause, and none of what follows from it: a file that is not UTF-8 but reads as GBK
 // has that one fault; a row with more fields than columns whose fields fit once those after a text cell move back has
-// a tab typed inside that cell, which is said in place of the fields that it moved; and the cells of a column typed
-// otherwise than the library reads it are not checked against that type.
+// a tab typed inside that cell, and one with fewer whose fields fit once empty ones stand in some place has a field
+// left out there, which is said in place of the fields that it moved; and the cells of a column typed otherwise than
+// the library reads it are not checked against that type.
 //
 // Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
 // whose rows the game does not store, and a column that the library reads as a number but is typed STRING, or that it
