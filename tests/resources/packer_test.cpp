@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "base/script_names.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "core/game_tables.h"
 #include "core/script_system.h"
 #include "core/table_columns.h"
@@ -198,13 +200,15 @@ TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
 
 TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"tables/cards.tsv", "##id\nINT\n1\n# note\n2\n", "tables/cards.tsv:5: \"2\" is not INT"},
-        {"tables/cards.tsv", "##id\tn\nINT\tINT\n1\t12abc\n", "tables/cards.tsv:3: column 1 (n) is \"12abc\", not an"},
+        {"tables/cards.tsv", "##id\nINT\n1\n# note\n2\n",
+         "tables/cards.tsv:5: column 1 is typed \"2\", which is not INT"},
+        {"tables/cardlevelup.tsv", "##id\tn\nINT\tINT\n1\t12abc\n",
+         "tables/cardlevelup.tsv:3: column 1 (n) is \"12abc\", not an"},
         {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 0 (id) is \"1.0\", not an integer"},
         {"tables/cards.tsv", "##id\nINT\n3000000000\n",
          "tables/cards.tsv:3: column 0 (id) is \"3000000000\", out of the range of an integer"},
-        {"tables/cards.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
-         "tables/cards.tsv:3: column 1 (f) is \"1.5x\", not a number"},
+        {"tables/cardlevelup.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
+         "tables/cardlevelup.tsv:3: column 1 (f) is \"1.5x\", not a number"},
         {"tables/cards.tsv", "##id\nINT\n7\n007\n", "tables/cards.tsv:4: id 7 is also on line 3"},
         {"tables/cards.tsv", "##id\nSTRING\n😀\n",
          "tables/cards.tsv:3: column 0 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
@@ -426,7 +430,9 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "scripts/Greeting.lua"}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
-         {"tables/ui.tsv:2: \"STRNG\" is not INT, FLOAT or STRING (types follow every line that begins with #)"}},
+         {"tables/ui.tsv:2: column 1 (layout) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow "
+          "every "
+          "line that begins with #)"}},
         // The game's reader ends at the parser's fault, and leaves out a node of an unknown type, named or not.
         {true,
          {{"files/Window.xml", "<UIWindow PlatformSize=\"w:640 h:960\">\n  <UINode Type=\"UIText\" Name=\"title\">\n"}},
@@ -924,6 +930,108 @@ TEST_F(Packer, AColumnLeftOutOfTheMiddleIsNamed) {
         game.Write("tables/" + std::string(file) + ".tsv", FirstLinesOf(shifted, true));
         EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), std::vector<std::string>{fault});
     }
+}
+
+// The lines of a table's text, each of its fields, the empty ones too.
+using TableText = std::vector<std::vector<std::string>>;
+
+TableText FieldsOfTable(std::string_view text) {
+    TableText lines;
+    for (const auto line : std::views::split(text, '\n')) {
+        lines.emplace_back();
+        for (const auto field : std::views::split(line, '\t')) lines.back().emplace_back(field.begin(), field.end());
+    }
+    return lines;
+}
+
+std::string TextOfTable(const TableText& lines) {
+    std::vector<std::string> joined;
+    for (const std::vector<std::string>& line : lines) joined.push_back(fmt::format("{}", fmt::join(line, "\t")));
+    return fmt::format("{}", fmt::join(joined, "\n"));
+}
+
+// The sample's tables, scripts and files, with the logos.
+void WriteSample(const TempDir& game) {
+    WriteLogos(game);
+    for (const char* folder : {"tables", "scripts", "files"})
+        std::filesystem::copy(TestFile(std::string("../sample/") + folder), game.Path(folder),
+                              std::filesystem::copy_options::recursive);
+}
+
+// A designer's slip in one of the sample's tables is named by its cause alone, and by none of what follows from it.
+TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
+    using Slip = std::function<void(TableText&)>;
+    const auto field = [](size_t line, size_t column, std::string text) -> Slip {
+        return [=](TableText& lines) { lines[line - 1][column] = text; };
+    };
+    const std::string longCell(1 << 20, 'x');
+    const struct {
+        std::string_view table;
+        Slip slip;
+        std::vector<std::string> said;
+    } kCases[] = {
+        {"cards",
+         [](TableText& lines) {
+             std::string& desc = lines[2][2];
+             desc.replace(desc.find(' '), 1, "\t");
+         },
+         {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
+          "field after it; the first that no longer fits is column 34 (hpbase): \"10|10|10\" is not a number"}},
+        {"cards",
+         [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
+         {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "
+          "where the library reads them at 34 and 35"}},
+        // The team's own names, of which one is the library's name of another column.
+        {"ui",
+         [](TableText& lines) {
+             lines[0] = {"##num", "script", "main", "wide", "depth", "set", "level", "sound", "free1", "free2"};
+         },
+         {}},
+        {"ui",
+         [](TableText& lines) { lines[0].erase(lines[0].begin() + 2); },
+         {"tables/ui.tsv:2: line 1 names 9 columns, but this line gives 10 types"}},
+        {"ui",
+         [](TableText& lines) {
+             for (std::vector<std::string>& line : lines) {
+                 if (line.size() > 2) line.erase(line.begin() + 2);
+             }
+         },
+         {"tables/ui.tsv:1: wideLayout (column 2) is not in the file; script stands at 2, where the library reads it "
+          "at "
+          "3, so every column from 2 on is read one place early"}},
+        {"cards",
+         field(2, 1, "INT"),
+         {"tables/cards.tsv:2: column 1 (name) is typed INT, but the library reads a text from it, so it reads \"\" on "
+          "every row"}},
+        {"cards",
+         field(2, 35, "FLAOT"),
+         {"tables/cards.tsv:2: column 35 (attackbase) is typed \"FLAOT\", which is not INT, FLOAT or STRING (types "
+          "follow every line that begins with #)"}},
+        {"cards",
+         field(3, 35, longCell),
+         {"tables/cards.tsv:3: column 35 (attackbase) is \"" + longCell.substr(0, 40) +
+          "...\" (1048576 characters), not a number"}},
+    };
+    for (const auto& [table, slip, said] : kCases) {
+        SCOPED_TRACE(said.empty() ? "" : said.front().substr(0, 60));
+        const TempDir game;
+        WriteSample(game);
+        const std::string name = "tables/" + std::string(table) + ".tsv";
+        TableText lines = FieldsOfTable(game.Read(name));
+        slip(lines);
+        game.Write(name, TextOfTable(lines));
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), said);
+    }
+    // The texts in Chinese, saved in GBK.
+    const TempDir game;
+    WriteSample(game);
+    TableText texts = FieldsOfTable(game.Read("tables/str.tsv"));
+    for (size_t line = 2; line < texts.size(); ++line) {
+        if (texts[line].size() > 2) texts[line][2] = "服务器没有回应，请稍后再试。";
+    }
+    game.Write("tables/str.tsv", ConvertText(TextOfTable(texts), Encoding::Utf8, Encoding::Gbk).text);
+    EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+              std::vector<std::string>{"tables/str.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
 }
 
 // Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text_encoding.h"
+
 namespace tavimor::test {
 namespace {
 
@@ -63,7 +65,8 @@ TEST(TableCheck, ChecksTheTypesOfTheColumnsThatTheLibraryReadsUnderEveryId) {
         {"# a note\n", {kNoTypes}, {}},
         // Columns that follow a word that is no type are unknown.
         {"##id\tkey\nINT\tSTRNG\n1\tx\n",
-         {"t.tsv:2: \"STRNG\" is not INT, FLOAT or STRING (types follow every line that begins with #)"}},
+         {"t.tsv:2: column 1 (key) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow every line "
+          "that begins with #)"}},
     };
     for (const auto& [text, faults, missingColumn] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
@@ -93,12 +96,19 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
          {"t.tsv:4: column 3 is one too many; count stands at 4, where the library reads it at 3, so every column from "
           "3 "
           "on is read one place late"}},
-        // A fault that does not follow from the shift is still named.
+        // A fault that does not follow from the shift is still named, after it.
         {"##key\ttext\nSTRING\tSTRING\nk\tt\t\t\t\tx\n",
-         {"t.tsv:3: field 5 (\"x\") has no column; the last is column 1",
-          "t.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it at 1, so key "
-          "and "
-          "every column after it are read one place early"}},
+         {"t.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it at 1, so key "
+          "and every column after it are read one place early",
+          "t.tsv:3: field 5 (\"x\") has no column; the last is column 1"}},
+        {"##id\ttext\tkey\tcount\nINT\tSTRING\tSTRING\tINT\n1\tb\ta\t2\n",
+         {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
+          "at 1 and 2"}},
+        // A names line that holds no more than half of the declared names is the team's own, wherever they stand.
+        {"##id\tcount\tnote\tsum\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t3\n", {}},
+        // Of a names line that does not fit its types, only that is said.
+        {"##id\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: line 1 names 3 columns, but this line gives 4 types"}},
         {"##id\tcode\tmessage\tn\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n", {}},
     };
     for (const auto& [text, faults] : kCases) {
@@ -107,18 +117,67 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
     }
 }
 
-// Every line counts columns and fields from 0, as the library does.
+// Every line counts columns and fields from 0, as the library does; the faults of the lines of names and types come
+// first, and the cells of a column typed otherwise than the library reads it have only that fault.
 TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
     const pack::TableCheckResult result =
-        pack::CheckTable("##id\tkey\ttext\nINT\tSTRING\tINT\n1\ta\tabc\t\t\xFF\n", "t.tsv", kBothIds);
+        pack::CheckTable("##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tINT\n1\ta\tabc\tx\t\xFF\n", "t.tsv", kBothIds);
     EXPECT_EQ(result.faults, (std::vector<std::string>{
-                                 "t.tsv:3: column 4 is not UTF-8",
-                                 "t.tsv:3: column 2 (text) is \"abc\", not an integer",
-                                 "t.tsv:3: field 4 has no column; the last is column 2",
                                  "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it "
                                  "reads \"\" on every row",
+                                 "t.tsv:3: column 4 is not UTF-8",
+                                 "t.tsv:3: column 3 (count) is \"x\", not an integer",
+                                 "t.tsv:3: field 4 has no column; the last is column 3",
                              }));
-    EXPECT_EQ(result.missingColumn, "t.tsv: column 3 (count) is not in the file, so the library reads it as 0");
+    EXPECT_EQ(result.missingColumn, "t.tsv: column 5 (rate) is not in the file, so the library reads it as 0");
+}
+
+// A row of more fields than columns, one of which no longer fits its column, has a tab inside a cell where the fields
+// would fit without it: one line says so, in place of the faults of the fields that it moved. Without such a field, a
+// row may end in empty fields.
+TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
+    const std::string kColumns = "##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n";
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {kColumns + "1\ta\tone\ttwo\t3\t\n",
+         {"t.tsv:3: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
+          "it; the first that no longer fits is column 3 (count): \"two\" is not an integer"}},
+        {kColumns + "1\ta\tb\t2\t\t\n", {}},
+        {kColumns + "1\ta\tone\ttwo\t3\n2\ta\tb\tc\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
+          "it; the first that no longer fits is column 3 (count): \"two\" is not an integer",
+          "t.tsv:4: column 3 (count) is \"c\", not an integer"}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kBothIds).faults, faults);
+    }
+    // So has a field left out, once empty fields stand in its place.
+    const std::string kCount = "##id\tn\tname\tm\nINT\tINT\tSTRING\tINT\n";
+    EXPECT_EQ(
+        pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults,
+        (std::vector<std::string>{"t.tsv:3: has 3 fields where the table has 4 columns, so a field left out has "
+                                  "moved every field after it; the first that no longer fits is column 1 (n): "
+                                  "\"Aldric\" is not an integer",
+                                  "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
+}
+
+// A field too long for a line is quoted by its first 40 characters and its length.
+TEST(TableCheck, ALongFieldIsCutShort) {
+    const std::string cell = "中" + std::string(99, '9') + "x";
+    EXPECT_EQ(pack::CheckTable("##id\tcount\nINT\tINT\n1\t" + cell + "\n", "t.tsv", {}).faults,
+              std::vector<std::string>{"t.tsv:3: column 1 (count) is \"中" + std::string(39, '9') +
+                                       "...\" (101 characters), not an integer"});
+}
+
+// A file saved in GBK has one fault, which says so; a UTF-8 file with a stray byte has the faults of its lines.
+TEST(TableCheck, AFileSavedInGbkIsNamedOnce) {
+    const std::string utf8 = "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tk\t服务器没有回应。\n2\tn\t请输入名字\n";
+    const pack::TableCheckResult gbk =
+        pack::CheckTable(ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text, "t.tsv", kBothIds);
+    EXPECT_EQ(gbk.faults, std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+    EXPECT_FALSE(gbk.columnsKnown);
+    EXPECT_EQ(pack::CheckTable(utf8 + "3\tm\t\xB7\xFE\n", "t.tsv", kBothIds).faults,
+              std::vector<std::string>{"t.tsv:5: column 2 (text) is not UTF-8"});
 }
 
 // The game keeps a text up to its first NUL and reads a number so far; a name or type with one is none.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace tavimor::pack {
 namespace {
@@ -27,6 +28,7 @@ public:
     }
 
     std::optional<ColumnShift> Find() {
+        if (!HoldsDeclaredNames()) return std::nullopt;
         for (const auto& [position, atPosition] : declared_) {
             if (position < names_.size() && DeclaredAt(declared_, position, names_[position])) {
                 inPlace_ = position;
@@ -40,6 +42,20 @@ public:
     }
 
 private:
+    // Whether more than half of the declared columns that the names reach are named in them, anywhere.
+    bool HoldsDeclaredNames() const {
+        std::set<std::string_view> reached;
+        std::set<std::string_view> named;
+        for (const auto& [position, atPosition] : declared_) {
+            for (const std::string_view name : atPosition) {
+                const bool isNamed = std::ranges::find(names_, name) != names_.end();
+                if (isNamed) named.insert(name);
+                if (isNamed || position < names_.size()) reached.insert(name);
+            }
+        }
+        return named.size() * 2 > reached.size();
+    }
+
     // Where the file has the name at a position that declares another.
     std::optional<size_t> Standing(std::string_view name) const {
         for (size_t position = 0; position < names_.size(); ++position) {
@@ -59,22 +75,37 @@ private:
             const auto missing = declared_.lower_bound(afterInPlace);
             const std::string places = Places(read - standing) + " early";
             if (missing->first == read)
-                return {standing, afterInPlace,
+                return {standing,
+                        afterInPlace,
+                        {},
                         fmt::format("a column before {} is not in the file; {}, so {} {}", name, where, unknownScope,
                                     places)};
-            return {standing, missing->first,
+            return {standing,
+                    missing->first,
+                    {},
                     fmt::format("{} (column {}) is not in the file; {}, so every column from {} on is read {}",
                                 missing->second.front(), missing->first, where, missing->first, places)};
         }
+        const std::string& atRead = names_[read];
+        if (DeclaredAt(declared_, standing, atRead))
+            return {
+                standing, read, standing,
+                fmt::format("{} and {} stand at each other's places: {} at {} and {} at {}, where the library reads "
+                            "them at {} and {}",
+                            name, atRead, name, standing, atRead, read, read, standing)};
         const std::string places = Places(standing - read) + " late";
         // Right after a column in place, every column before this one's name is one too many.
         if (read != afterInPlace)
-            return {standing, afterInPlace,
+            return {standing,
+                    afterInPlace,
+                    {},
                     fmt::format("a column too many stands before {}; {}, so {} {}", name, where, unknownScope, places)};
         const std::string extra = standing - read == 1
                                       ? fmt::format("column {}{} is one too many", read, Named(read))
                                       : fmt::format("columns {} to {} are too many", read, standing - 1);
-        return {standing, read,
+        return {standing,
+                read,
+                {},
                 fmt::format("{}; {}, so every column from {} on is read {}", extra, where, read, places)};
     }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/text_encoding.h"
 #include "base/utf8.h"
 
@@ -20,6 +22,18 @@ std::string DescribeGbkFault(const GbkFault& fault) {
     if (fault.character.empty()) return "is not UTF-8";
     return fmt::format("holds \"{}\" (U+{:04X}), a character that GBK lacks", fault.character,
                        static_cast<uint32_t>(FirstUtf8Character(fault.character).code));
+}
+
+bool IsGbkRatherThanUtf8(std::string_view text) {
+    size_t inCharacters = 0;
+    size_t outside = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+        const size_t length = FirstUtf8Character(rest).bytes.size();
+        if (length > 1) inCharacters += length;
+        if (length == 0) ++outside;
+        rest.remove_prefix(std::max<size_t>(length, 1));
+    }
+    return outside > inCharacters && ConvertText(text, Encoding::Gbk, Encoding::Utf8).complete;
 }
 
 }  // namespace tavimor::pack

@@ -18,4 +18,8 @@ std::optional<GbkFault> FindGbkFault(std::string_view utf8);
 // Said of the text: "is not UTF-8", or "holds "X" (U+XXXX), a character that GBK lacks".
 std::string DescribeGbkFault(const GbkFault& fault);
 
+// Whether a text that is not UTF-8 was saved in GBK: it reads as GBK whole, and more of its bytes past ASCII stand
+// outside UTF-8 characters than inside, as a few pairs of GBK bytes read as UTF-8 by chance.
+bool IsGbkRatherThanUtf8(std::string_view text);
+
 }  // namespace tavimor::pack

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "base/utf8.h"
 #include "base/value_cast.h"
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
@@ -18,6 +19,8 @@ namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kNamesMark = "##";
+// A field longer than this is quoted by its first characters and its length, which keeps a line short.
+constexpr size_t kShownCharacters = 40;
 
 enum class Reading { Holds, Not, OutOfRange };
 
@@ -83,115 +86,196 @@ std::optional<size_t> KeyColumn(std::span<const TableColumnsView> declarations) 
     return std::nullopt;
 }
 
+// Whether the line is one of the file's own, of names or types, whose faults come before those of its rows.
+bool IsColumnsLine(const TableLines& lines) {
+    return lines.Kind() == TableLineKind::Types || lines.Kind() == TableLineKind::Header ||
+           lines.Line().starts_with(kNamesMark);
+}
+
+// Of a line other than a row, whose fields have faults of their own.
+std::optional<std::string> LineEncodingFault(std::string_view line) {
+    const std::optional<GbkFault> fault = FindGbkFault(line);
+    return fault ? std::optional("the line " + DescribeGbkFault(*fault)) : std::nullopt;
+}
+
+// A field as a fault quotes it: whole, or its first characters and its length.
+std::string Quoted(std::string_view field) {
+    size_t characters = 0;
+    size_t shown = field.size();
+    for (size_t at = 0; at < field.size(); ++at) {
+        if (IsUtf8Continuation(field[at])) continue;
+        if (characters == kShownCharacters) shown = at;
+        ++characters;
+    }
+    if (characters <= kShownCharacters) return fmt::format("\"{}\"", field);
+    return fmt::format("\"{}...\" ({} characters)", field.substr(0, shown), characters);
+}
+
+// A field that its column's type does not hold.
+struct Misfit {
+    size_t position;
+    std::string_view field;
+    std::string kind;  // "not an integer"
+};
+
+// Every field, also the empty one after a last tab.
+std::vector<std::string_view> FieldsOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
+        fields.push_back(line.substr(0, tab));
+        line.remove_prefix(tab + 1);
+    }
+    fields.push_back(line);
+    return fields;
+}
+
+// Reads the lines of names and types first, as they say how the game and the library read every row, and then the
+// rows, so that a fault of the columns comes first and the faults that follow from it in the rows do not come at all.
 class TableCheck {
 public:
     TableCheck(std::string_view path, TableCheckResult& result, std::span<const TableColumnsView> declarations)
-        : path_(path), result_(result), keyColumn_(KeyColumn(declarations)) {}
+        : path_(path), result_(result), declarations_(declarations), keyColumn_(KeyColumn(declarations)) {}
 
-    // False once the columns are unknown.
-    bool Check(const TableLines& lines) {
-        line_ = lines.Number();
-        hasText_ = hasText_ || !lines.Line().empty();
-        CheckEncoding(lines.Kind(), lines.Line());
-        const bool isTypes = lines.Kind() == TableLineKind::Types;
-        if (isTypes && HoldsNul(lines.Line())) {
-            Fault("the line of types holds a NUL byte, which is no type");
-            return false;
-        }
-        if (isTypes && !AddTypes(lines.Line())) return false;
-        if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
-        if (lines.Kind() == TableLineKind::Header) AddGameNames(lines.Line());
-        names_.reset();
-        if (lines.Line().starts_with(kNamesMark)) AddNames(lines.Line());
-        return true;
+    void Check(std::string_view text) {
+        ReadColumns(text);
+        if (brokenTypesLine_) result_.columnsKnown = false;
+        if (!brokenTypesLine_) CheckDeclared();
+        CheckRows(text);
+        if (!brokenTypesLine_) CheckAfterRows();
+        std::ranges::stable_sort(columnFaults_, {}, &std::pair<int, std::string>::first);
+        for (auto& [line, fault] : columnFaults_) result_.faults.push_back(std::move(fault));
+        std::ranges::move(rowFaults_, std::back_inserter(result_.faults));
     }
 
-    // Once every line is checked. Without rows the game reads nothing of the table.
-    void CheckFoundByName(std::span<const TableColumnsView> declarations) {
-        for (const TableColumnsView& declaration : declarations) {
+private:
+    // The lines of names and types, up to a line of types that is broken.
+    void ReadColumns(std::string_view text) {
+        for (TableLines lines(text); lines.Next();) {
+            line_ = lines.Number();
+            hasText_ = hasText_ || !lines.Line().empty();
+            if (!IsColumnsLine(lines)) continue;
+            if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line()))
+                ColumnsFault(line_, "{}", *encoding);
+            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines.Line())) {
+                brokenTypesLine_ = line_;
+                return;
+            }
+            if (lines.Kind() == TableLineKind::Header) AddGameNames(lines.Line());
+            names_.reset();
+            if (lines.Line().starts_with(kNamesMark)) AddNames(lines.Line());
+        }
+    }
+
+    // The other lines, each with the columns that the lines of types before it give.
+    void CheckRows(std::string_view text) {
+        mistyped_.resize(types_.size());
+        for (TableLines lines(text); lines.Next();) {
+            line_ = lines.Number();
+            if (line_ == brokenTypesLine_) return;
+            if (lines.Kind() == TableLineKind::Types) columns_ = columnsAfter_.at(line_);
+            if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
+            if (lines.Kind() == TableLineKind::Data || IsColumnsLine(lines)) continue;
+            if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line())) RowFault("{}", *encoding);
+        }
+    }
+
+    void CheckDeclared() {
+        if (types_.empty()) {
+            if (hasText_) {
+                columnFaults_.emplace_back(
+                    0, fmt::format("{}: has no line of types, so the game stores none of its rows; below the line of "
+                                   "names, which begins with ##, give each column's type: INT, FLOAT or STRING",
+                                   path_));
+            }
+            return;
+        }
+        // A names line that does not fit its line of types says nothing of where the columns stand.
+        if (!namesMisfit_) shift_ = FindColumnShift(columnNames_, declarations_);
+        if (shift_) {
+            ColumnsFault(nameLines_[shift_->position], "{}", shift_->fault);
+            // What the rows name elsewhere is read from the wrong columns.
+            result_.columnsKnown = false;
+        }
+        mistyped_.resize(types_.size());  // so that a column read under two ids is faulted once, and its cells not
+        for (const TableColumnsView& declaration : declarations_) {
+            for (const ColumnSpec& column : declaration.columns) {
+                if (column.position >= types_.size()) {
+                    if (!missing_ || column.position < missing_->position) missing_ = &column;
+                    continue;
+                }
+                // The types of moved columns are wrong only as a consequence.
+                if (shift_ && shift_->Moves(column.position)) continue;
+                if (mistyped_[column.position] || IsText(types_[column.position]) == IsText(column.type)) continue;
+                mistyped_[column.position] = true;
+                const auto& [line, word] = typedAt_[column.position];
+                const LibraryReading reads = LibraryReads(column.type);
+                ColumnsFault(line,
+                             "column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on "
+                             "every row",
+                             column.position, column.name, word, reads.what, reads.empty);
+            }
+        }
+    }
+
+    // Without rows the game reads nothing of the table.
+    void CheckAfterRows() {
+        if (result_.rowLines.empty()) return;
+        for (const TableColumnsView& declaration : declarations_) {
             for (const ColumnSpec& column : declaration.columns) {
                 if (column.found == Found::ByName) CheckNameRead(column.name);
             }
         }
-    }
-
-    void CheckDeclared(std::span<const TableColumnsView> declarations) {
-        if (types_.empty()) {
-            if (hasText_) {
-                result_.faults.push_back(fmt::format(
-                    "{}: has no line of types, so the game stores none of its rows; below the line of names, which "
-                    "begins with ##, give each column's type: INT, FLOAT or STRING",
-                    path_));
-            }
-            return;
-        }
-        // The types of shifted columns are wrong only as a consequence.
-        size_t shiftedFrom = types_.size();
-        if (const std::optional<ColumnShift> shift = FindColumnShift(columnNames_, declarations)) {
-            line_ = nameLines_[shift->position];
-            Fault("{}", shift->fault);
-            shiftedFrom = shift->from;
-        }
-        std::vector<bool> faulted(types_.size());  // so that a column read under two ids is faulted once
-        const ColumnSpec* missing = nullptr;
-        for (const TableColumnsView& declaration : declarations) {
-            for (const ColumnSpec& column : declaration.columns) {
-                if (column.position >= types_.size()) {
-                    if (!missing || column.position < missing->position) missing = &column;
-                    continue;
-                }
-                if (column.position >= shiftedFrom) continue;
-                if (faulted[column.position] || IsText(types_[column.position]) == IsText(column.type)) continue;
-                faulted[column.position] = true;
-                const auto& [line, word] = typedAt_[column.position];
-                const LibraryReading reads = LibraryReads(column.type);
-                line_ = line;  // of the line of types that gave the column its type
-                Fault("column {} ({}) is typed {}, but the library reads {} from it, so it reads {} on every row",
-                      column.position, column.name, word, reads.what, reads.empty);
-            }
-        }
-        // Without rows the game reads nothing of it.
-        if (missing && !result_.rowLines.empty()) {
+        // A missing column that a shift explains is part of its fault.
+        if (missing_ && !shift_) {
             result_.missingColumn =
                 fmt::format("{}: column {} ({}) is not in the file, so the library reads it as {}", path_,
-                            missing->position, missing->name, LibraryReads(missing->type).empty);
+                            missing_->position, missing_->name, LibraryReads(missing_->type).empty);
         }
     }
 
-private:
     void CheckNameRead(std::string_view name) {
-        if (result_.rowLines.empty()) return;
         const auto named = std::ranges::find(columnNames_, name);
         const auto read = std::ranges::find(gameNames_, name);
         const auto inFile = static_cast<size_t>(named - columnNames_.begin());
-        line_ = named == columnNames_.end() ? 1 : nameLines_[inFile];
+        const int line = named == columnNames_.end() ? 1 : nameLines_[inFile];
         if (read == gameNames_.end()) {
-            Fault(
-                "the game finds the column {} by its name, but reads names only from a line that begins {}, and none "
-                "names it, so it reads nothing of it",
-                name, kTableHeaderMark);
+            ColumnsFault(line,
+                         "the game finds the column {} by its name, but reads names only from a line that begins {}, "
+                         "and none names it, so it reads nothing of it",
+                         name, kTableHeaderMark);
         } else if (named != columnNames_.end() && read - gameNames_.begin() != named - columnNames_.begin()) {
-            Fault("the game finds the column {} by its name at {}, as it leaves out empty names, but it stands at {}",
-                  name, read - gameNames_.begin(), inFile);
+            ColumnsFault(line,
+                         "the game finds the column {} by its name at {}, as it leaves out empty names, but it stands "
+                         "at {}",
+                         name, read - gameNames_.begin(), inFile);
         }
     }
 
     template <class... Args>
-    void Fault(fmt::format_string<Args...> format, Args&&... args) {
-        result_.faults.push_back(
-            fmt::format("{}:{}: {}", path_, line_, fmt::format(format, std::forward<Args>(args)...)));
+    std::string At(int line, fmt::format_string<Args...> format, Args&&... args) const {
+        return fmt::format("{}:{}: {}", path_, line, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    // Of a line of names or types.
+    template <class... Args>
+    void ColumnsFault(int line, fmt::format_string<Args...> format, Args&&... args) {
+        columnFaults_.emplace_back(line, At(line, format, std::forward<Args>(args)...));
+    }
+
+    // Of any other line, the current one.
+    template <class... Args>
+    void RowFault(fmt::format_string<Args...> format, Args&&... args) {
+        rowFaults_.push_back(At(line_, format, std::forward<Args>(args)...));
     }
 
     // A row's fault names its field's column. The game keeps a text up to its first NUL, and reads a number so far.
-    void CheckEncoding(TableLineKind kind, std::string_view line) {
-        if (kind != TableLineKind::Data) {
-            if (const auto fault = FindGbkFault(line)) Fault("the line {}", DescribeGbkFault(*fault));
-            return;
-        }
+    void CheckFieldEncoding(std::string_view line) {
         for (size_t column = 0; !line.empty(); ++column) {
             const std::string_view field = TakeTableField(line);
-            if (HoldsNul(field)) Fault("{} holds a NUL byte, where the game's reading of it ends", ColumnNamed(column));
-            if (const auto fault = FindGbkFault(field)) Fault("{} {}", ColumnNamed(column), DescribeGbkFault(*fault));
+            if (HoldsNul(field))
+                RowFault("{} holds a NUL byte, where the game's reading of it ends", ColumnNamed(column));
+            if (const auto fault = FindGbkFault(field))
+                RowFault("{} {}", ColumnNamed(column), DescribeGbkFault(*fault));
         }
     }
 
@@ -206,7 +290,8 @@ private:
 
     // A name with a NUL would never match, and a fault could not show it.
     void AddNames(std::string_view line) {
-        if (HoldsNul(line)) return Fault("the line of names holds a NUL byte, which no name of a column has");
+        if (HoldsNul(line))
+            return ColumnsFault(line_, "the line of names holds a NUL byte, which no name of a column has");
         names_ = NamesIn(line);
         namesLine_ = line_;
     }
@@ -219,92 +304,161 @@ private:
 
     // The game adds the columns of every line of types to those before.
     bool AddTypes(std::string_view line) {
+        if (HoldsNul(line)) {
+            ColumnsFault(line_, "the line of types holds a NUL byte, which is no type");
+            return false;
+        }
         const size_t first = types_.size();
+        std::vector<std::string> names = names_.value_or(std::vector<std::string>());
         while (!line.empty()) {
             const std::string_view word = TakeTableField(line);
             if (word.empty()) continue;
             const auto type = ColumnTypeNamed(word);
             if (!type) {
-                Fault("\"{}\" is not INT, FLOAT or STRING (types follow every line that begins with #)", word);
+                const size_t added = types_.size() - first;
+                const std::string_view name = added < names.size() ? std::string_view(names[added]) : "";
+                ColumnsFault(line_,
+                             "column {}{} is typed {}, which is not INT, FLOAT or STRING (types follow every line that "
+                             "begins with #)",
+                             types_.size(), name.empty() ? "" : fmt::format(" ({})", name), Quoted(word));
                 return false;
             }
             types_.push_back(*type);
             typedAt_.emplace_back(line_, word);
         }
         const size_t added = types_.size() - first;
-        std::vector<std::string> names = names_.value_or(std::vector<std::string>());
-        if (names_ && names.size() != added)
-            Fault("line {} names {} columns, but this line gives {} types", line_ - 1, names.size(), added);
+        if (names_ && names.size() != added) {
+            ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1, names.size(),
+                         added);
+            namesMisfit_ = true;
+        }
         names.resize(added);
         columnNames_.insert(columnNames_.end(), names.begin(), names.end());
         nameLines_.insert(nameLines_.end(), added, names_ ? namesLine_ : line_);
+        columnsAfter_.emplace(line_, types_.size());
         return true;
     }
 
     // The reader stores no row for a line of empty fields, and drops empty fields past the last column.
     // Without columns the table has the fault that it has no line of types.
     void CheckRecord(std::string_view line) {
-        if (types_.empty() || line.find_first_not_of('\t') == std::string_view::npos) return;
-        const std::string_view id = line.substr(0, line.find('\t'));
+        CheckFieldEncoding(line);
+        if (columns_ == 0 || line.find_first_not_of('\t') == std::string_view::npos) return;
+        const std::vector<std::string_view> fields = FieldsOf(line);
         result_.rowLines.push_back(line_);
-        result_.rowIds.emplace_back(id);
-        const auto fields = static_cast<size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
-        std::string_view key;
-        for (size_t column = 0; column < types_.size(); ++column) {
-            const std::string_view field = TakeTableField(line);
-            if (column == keyColumn_) key = field;
-            CheckCell(column, field);
+        result_.rowIds.emplace_back(fields[0]);
+        const size_t cells = std::min(columns_, fields.size());
+        std::vector<Misfit> misfits;
+        for (size_t column = 0; column < cells; ++column) {
+            if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
-        if (fields < types_.size()) Fault("only {} of {} fields", fields, types_.size());
-        for (size_t field = types_.size(); !line.empty(); ++field) {
-            const std::string_view extra = TakeTableField(line);
+        const std::optional<std::string_view> moved =
+            misfits.empty() ? std::nullopt : WhatMovedTheFields(fields, misfits.front().position);
+        if (moved) {
+            const Misfit& first = misfits.front();
+            RowFault(
+                "has {} fields where the table has {} columns, so {} has moved every field after it; the first "
+                "that no longer fits is {}: {} is {}",
+                fields.size(), columns_, *moved, ColumnNamed(first.position), Quoted(first.field), first.kind);
+        } else {
+            for (const Misfit& misfit : misfits)
+                RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
+            if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
+            CheckExtraFields(fields);
+        }
+        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0])) CheckId(CValueCast::strToInt(fields[0]));
+        if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+    }
+
+    // Why the fields do not fit their columns from the first misfit on, where they would fit but for one slip before
+    // it: a tab typed inside a text, once the fields after it that are too many are joined with it, or a field left
+    // out, once empty fields stand in its place.
+    std::optional<std::string_view> WhatMovedTheFields(std::span<const std::string_view> fields,
+                                                       size_t firstMisfit) const {
+        // Whether every column from the first on fits the field that stands `late` places after it, or before it.
+        const auto fitsFrom = [&](size_t first, size_t late, bool early) {
+            for (size_t column = first; column < columns_; ++column) {
+                if (!Fits(column, fields[early ? column - late : column + late])) return false;
+            }
+            return true;
+        };
+        for (size_t slip = 0; slip <= firstMisfit; ++slip) {
+            if (fields.size() > columns_ && slip < firstMisfit && types_[slip] == EnumTabEleType::String &&
+                fitsFrom(slip + 1, fields.size() - columns_, false))
+                return "a tab inside a cell";
+            const size_t missing = columns_ - fields.size();
+            if (fields.size() < columns_ && fitsFrom(slip + missing, missing, true)) return "a field left out";
+        }
+        return std::nullopt;
+    }
+
+    // Only the first field past the last column that is not empty.
+    void CheckExtraFields(std::span<const std::string_view> fields) {
+        for (size_t field = columns_; field < fields.size(); ++field) {
+            const std::string_view extra = fields[field];
             if (extra.empty()) continue;
             // A field without a GBK form or with a NUL has been shown in its own fault.
             const bool shown = !FindGbkFault(extra) && !HoldsNul(extra);
-            Fault("field {}{} has no column; the last is column {}", field,
-                  shown ? fmt::format(" (\"{}\")", extra) : "", types_.size() - 1);
-            break;
+            RowFault("field {}{} has no column; the last is column {}", field,
+                     shown ? fmt::format(" ({})", Quoted(extra)) : "", columns_ - 1);
+            return;
         }
-        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(id)) CheckId(CValueCast::strToInt(id));
-        if (!key.empty()) CheckKey(key);
     }
 
     // Of two rows with one key, the library finds only the earlier by it.
     void CheckKey(std::string_view key) {
         const auto [earlier, isNew] = keys_.try_emplace(std::string(key), line_);
         if (!isNew)
-            Fault("key \"{}\" is also on line {}, whose row the library finds by it, and never this one", key,
-                  earlier->second);
+            RowFault("key {} is also on line {}, whose row the library finds by it, and never this one", Quoted(key),
+                     earlier->second);
     }
 
-    void CheckCell(size_t column, std::string_view field) {
+    Reading ReadingOf(size_t column, std::string_view field) const {
         const EnumTabEleType type = types_[column];
-        // A field without a GBK form or with a NUL has its fault already.
-        if (type == EnumTabEleType::String || FindGbkFault(field) || HoldsNul(field)) return;
-        const Reading reading = type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
-        if (reading != Reading::Holds) Fault("{} is \"{}\", {}", ColumnNamed(column), field, Kind(type, reading));
+        if (type == EnumTabEleType::String) return Reading::Holds;
+        return type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
+    }
+    bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
+
+    // A column that is typed otherwise than the library reads it has that fault, which its cells follow. A field
+    // without a GBK form or with a NUL has its fault already.
+    std::optional<Misfit> MisfitOf(size_t column, std::string_view field) const {
+        if (mistyped_[column] || FindGbkFault(field) || HoldsNul(field)) return std::nullopt;
+        const Reading reading = ReadingOf(column, field);
+        if (reading == Reading::Holds) return std::nullopt;
+        return Misfit{column, field, Kind(types_[column], reading)};
     }
 
     // Of two rows with one id, the game finds only the later by its id.
     void CheckId(int32_t id) {
         const auto [earlier, isNew] = ids_.try_emplace(id, line_);
-        if (!isNew) Fault("id {} is also on line {}", id, earlier->second);
+        if (!isNew) RowFault("id {} is also on line {}", id, earlier->second);
     }
 
     std::string_view path_;
     TableCheckResult& result_;
+    std::span<const TableColumnsView> declarations_;
     int line_ = 0;
-    std::optional<std::vector<std::string>> names_;  // of the line before, when it begins with the mark
-    int namesLine_ = 0;                              // of names_
-    std::vector<std::string> columnNames_;           // "" where the header gives none
-    std::vector<int> nameLines_;                     // of each column's name, or else of its type
-    std::vector<std::string> gameNames_;             // the names as the game reads them
+    std::vector<std::pair<int, std::string>> columnFaults_;  // of the lines of names and types, by line
+    std::vector<std::string> rowFaults_;                     // of the other lines, in their order
+    std::optional<int> brokenTypesLine_;                     // at which the columns become unknown
+    std::optional<std::vector<std::string>> names_;          // of the line before, when it begins with the mark
+    int namesLine_ = 0;                                      // of names_
+    bool namesMisfit_ = false;              // whether a line of names has more or fewer names than its types
+    std::vector<std::string> columnNames_;  // "" where the header gives none
+    std::vector<int> nameLines_;            // of each column's name, or else of its type
+    std::vector<std::string> gameNames_;    // the names as the game reads them
     std::vector<EnumTabEleType> types_;
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
+    std::map<int, size_t> columnsAfter_;                // the count of columns after each line of types
+    size_t columns_ = 0;                                // of the row being checked
     bool hasText_ = false;                              // whether any line holds anything
-    std::map<int32_t, int> ids_;                        // the line of each id's first row
-    std::optional<size_t> keyColumn_;                   // by whose text the library finds rows, if any
-    std::map<std::string, int, std::less<>> keys_;      // the line of each key's first row
+    std::optional<ColumnShift> shift_;
+    std::vector<bool> mistyped_;                    // the columns faulted as typed otherwise than read
+    const ColumnSpec* missing_ = nullptr;           // the first declared column that the file stops before
+    std::map<int32_t, int> ids_;                    // the line of each id's first row
+    std::optional<size_t> keyColumn_;               // by whose text the library finds rows, if any
+    std::map<std::string, int, std::less<>> keys_;  // the line of each key's first row
 };
 
 }  // namespace
@@ -312,15 +466,13 @@ private:
 TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
                             std::span<const TableColumnsView> declarations) {
     TableCheckResult result;
-    TableCheck check(path, result, declarations);
-    for (TableLines lines(utf8); lines.Next();) {
-        if (!check.Check(lines)) {
-            result.columnsKnown = false;
-            return result;
-        }
+    // Every line would have a fault of its own, and none would say why.
+    if (IsGbkRatherThanUtf8(utf8)) {
+        result.faults.push_back(path + ": is not UTF-8 but reads as GBK; save it as UTF-8");
+        result.columnsKnown = false;
+        return result;
     }
-    check.CheckDeclared(declarations);
-    check.CheckFoundByName(declarations);
+    TableCheck(path, result, declarations).Check(utf8);
     return result;
 }
 

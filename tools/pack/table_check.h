@@ -11,13 +11,15 @@
 namespace tavimor::pack {
 
 struct TableCheckResult {
-    // "PATH:LINE: ..." for each fault, in the order of the text.
+    // "PATH:LINE: ..." for each fault: those of the lines of names and types first, then those of the other lines,
+    // each group in the order of the text.
     std::vector<std::string> faults;
     // The line of each row that the game stores, in the order of its rows.
     std::vector<int> rowLines;
     // The id of each row as the text writes it, which a fault names the row by; the game may read another.
     std::vector<std::string> rowIds;
-    // False when a line of types is broken, and the check ended there.
+    // False when the rows cannot be read as the library reads them: the file is not UTF-8, a line of types is broken
+    // and the check ended there, or the line of names shows columns moved.
     bool columnsKnown = true;
     // "PATH: column N (NAME) is not in the file, ..." for the first column that the library reads and the table stops
     // before, which is no fault: the game reads it as empty on every row.
@@ -29,7 +31,13 @@ struct TableCheckResult {
 // than columns, an id that an earlier row has, a key that an earlier row has in a table whose rows the library finds
 // by a key, a line of names with more or fewer columns than the line of types below
 // it, and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
-// as the columns after it are unknown.
+// as the columns after it are unknown. A field is quoted by its first 40 characters and its length where it is longer.
+//
+// Each fault is said once, by its cause, and none of what follows from it: a file that is not UTF-8 but reads as GBK
+// has that one fault; a row with more fields than columns whose fields fit once those after a text cell move back has
+// a tab typed inside that cell, and one with fewer whose fields fit once empty ones stand in some place has a field
+// left out there, which is said in place of the fields that it moved; and the cells of a column typed otherwise than
+// the library reads it are not checked against that type.
 //
 // Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
 // whose rows the game does not store, and a column that the library reads as a number but is typed STRING, or that it
@@ -38,9 +46,11 @@ struct TableCheckResult {
 //
 // The names of a line of types are those of the line just above it when that begins with "##", in position: an empty
 // name keeps its place. Where the file uses the names that the library declares, a declared name at another position
-// than its own means that a column was left out or added before it, and that fault is named instead of the faults of
-// the types that follow from it. The game itself reads names only from a line that begins with "##id", and leaves out
-// empty ones, so a column that the library finds by its name must be named there, where the file has it.
+// than its own means that a column was left out or added before it, or that two names were swapped, and that fault is
+// named instead of the faults of the types that follow from it; a line of names with more or fewer names than its
+// types, or mostly of the team's own names, shows nothing of the kind. The game itself reads names only from a line
+// that begins with "##id", and leaves out empty ones, so a column that the library finds by its name must be named
+// there, where the file has it.
 //
 // A NUL byte, at which the game's reading of a cell ends, is a fault in a row, in a line of types and in a line of
 // names.
