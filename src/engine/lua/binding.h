@@ -126,6 +126,8 @@ public:
     // Tests the arguments after the first, runs the function, leaves its results on top of them and counts these.
     virtual int call(lua_State* state) const = 0;
 
+    // The address of the class table, which lives as long as the state.
+    const void* classTable = nullptr;
     std::string className;
     std::string baseClassName;
     std::string name;
