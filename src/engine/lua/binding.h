@@ -30,7 +30,7 @@ constexpr ParamInfo kParamInfo{&Param<T>::kind, OptionalParam<T>};
 
 // A method's object has been tested by the name of its class.
 template <class T>
-auto takeAt(lua_State* state, int index) {
+[[gnu::always_inline]] inline auto takeAt(lua_State* state, int index) {
     return index == 1 ? Param<T>::read(state, index) : take<T>(state, index);
 }
 

@@ -161,9 +161,9 @@ struct ArgumentError {
     throw ArgumentError{position, kind};
 }
 
-// Tests an argument and reads it. A number is looked at once, for both.
+// Tests an argument and reads it. A number is looked at once, for both. Inlined, as it runs for every argument.
 template <class T>
-auto take(lua_State* state, int index) {
+[[gnu::always_inline]] inline auto take(lua_State* state, int index) {
     if constexpr (std::derived_from<Param<T>, NumberParam<T>>) {
         const std::optional<double> number = numberAt(state, index);
         if (!number) throwArgumentError(index, Param<T>::kind());

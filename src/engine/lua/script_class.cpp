@@ -18,10 +18,10 @@ std::vector<const Binding*>& publishedBindings() {
 }
 
 // Parameter 1 is the class table, or a value of the method's class even where a base class implements the method.
-// Comparing the class table's address is cheaper than reading it from an upvalue; a light userdata may have the same
-// address, but it is no table.
+// The class table is known by its address, which is cheaper to compare than a value in an upvalue. Only C code could
+// pass a light userdata of the same address, and a static function does not look at parameter 1.
 bool isSelf(lua_State* state, const Binding& binding) {
-    return binding.isStatic ? lua_topointer(state, 1) == binding.classTable && lua_istable(state, 1)
+    return binding.isStatic ? lua_topointer(state, 1) == binding.classTable
                             : isObject(state, 1, binding.className.c_str());
 }
 
