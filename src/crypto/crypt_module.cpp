@@ -147,8 +147,12 @@ std::optional<Bytes> CryptSession::Encrypt(ByteView plain) const {
     return CipherIn(slot_) ? CipherIn(slot_)->Encrypt(plain) : std::nullopt;
 }
 
-std::optional<Bytes> CryptSession::Decrypt(ByteView enciphered) const {
-    return CipherIn(slot_) ? CipherIn(slot_)->Decrypt(enciphered) : std::nullopt;
+size_t CryptSession::DecryptedBufferSize(ByteView enciphered) const {
+    return CipherIn(slot_) ? CipherIn(slot_)->getDecryptedBufferSize(enciphered) : 0;
+}
+
+Written CryptSession::Decrypt(ByteView enciphered, std::span<uint8_t> target) const {
+    return CipherIn(slot_) ? CipherIn(slot_)->decryptBuffer(enciphered, target) : std::nullopt;
 }
 
 }  // namespace tavimor

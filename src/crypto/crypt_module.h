@@ -67,7 +67,10 @@ public:
 
     // Nothing when the input is damaged or the session got no slot or key.
     std::optional<Bytes> Encrypt(ByteView plain) const;
-    std::optional<Bytes> Decrypt(ByteView enciphered) const;
+    // A capacity that suffices for deciphering this input; 0 when it cannot be deciphered.
+    size_t DecryptedBufferSize(ByteView enciphered) const;
+    // Writes the plain bytes at the start of the target, which may be longer, and answers how many there are.
+    Written Decrypt(ByteView enciphered, std::span<uint8_t> target) const;
 
 private:
     std::lock_guard<std::recursive_mutex> lock_;

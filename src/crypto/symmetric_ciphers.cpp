@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace tavimor {
 namespace {
@@ -20,11 +21,11 @@ OpenSslPtr<EVP_CIPHER_CTX> NewContext(const EVP_CIPHER* algorithm, ByteView key,
     return keyed ? std::move(context) : nullptr;
 }
 
-bool Run(EVP_CIPHER_CTX* context, ByteView source, uint8_t* target) {
-    int written = 0;
-    return context && source.size() <= INT_MAX &&
-           (source.empty() ||
-            EVP_CipherUpdate(context, target, &written, source.data(), static_cast<int>(source.size())) == 1);
+// A block cipher takes keys of one length; RC4, the stream cipher, takes those of any.
+bool TakesKey(const EVP_CIPHER* algorithm, ByteView key) {
+    return algorithm && !key.empty() &&
+           (EVP_CIPHER_get_mode(algorithm) == EVP_CIPH_STREAM_CIPHER ||
+            std::cmp_equal(EVP_CIPHER_get_key_length(algorithm), key.size()));
 }
 
 // RC4 is one of OpenSSL's legacy algorithms. A context of its own keeps those away from HTTPS.
@@ -38,14 +39,24 @@ const EVP_CIPHER* Rc4Algorithm() {
 }  // namespace
 
 bool SymmetricCipher::Start(const EVP_CIPHER* algorithm, ByteView key) {
-    forward_ = NewContext(algorithm, key, true);
-    backward_ = NewContext(algorithm, key, false);
-    return forward_ && backward_;
+    forward_ = nullptr;
+    backward_ = nullptr;
+    algorithm_ = TakesKey(algorithm, key) ? algorithm : nullptr;
+    contextKey_ = ToBytes(key);
+    return algorithm_ != nullptr;
 }
 
-bool SymmetricCipher::Forward(ByteView source, uint8_t* target) { return Run(forward_.get(), source, target); }
+bool SymmetricCipher::Forward(ByteView source, uint8_t* target) { return Run(forward_, true, source, target); }
 
-bool SymmetricCipher::Backward(ByteView source, uint8_t* target) { return Run(backward_.get(), source, target); }
+bool SymmetricCipher::Backward(ByteView source, uint8_t* target) { return Run(backward_, false, source, target); }
+
+bool SymmetricCipher::Run(OpenSslPtr<EVP_CIPHER_CTX>& context, bool forward, ByteView source, uint8_t* target) {
+    if (!context) context = NewContext(algorithm_, contextKey_, forward);
+    int written = 0;
+    return context && source.size() <= INT_MAX &&
+           (source.empty() ||
+            EVP_CipherUpdate(context.get(), target, &written, source.data(), static_cast<int>(source.size())) == 1);
+}
 
 size_t ChunkCipher::BodySize(size_t payloadSize) const {
     const size_t rest = payloadSize % chunkSize_;

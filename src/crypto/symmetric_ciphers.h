@@ -6,16 +6,22 @@
 // Stored files rely on these algorithms and on their ECB mode; they keep out the casual, no more.
 namespace tavimor {
 
-// A kind that runs on a pair of OpenSSL cipher contexts, one for each direction.
+// A kind that runs on OpenSSL cipher contexts, one for each direction. A context is made when its direction is first
+// used after Start, so a cipher that only deciphers never makes the other.
 class SymmetricCipher : public KeyedCipher {
 protected:
     using KeyedCipher::KeyedCipher;
 
+    // False when the algorithm is not to be had or does not take a key of this length.
     bool Start(const EVP_CIPHER* algorithm, ByteView key);
     bool Forward(ByteView source, uint8_t* target);
     bool Backward(ByteView source, uint8_t* target);
 
 private:
+    bool Run(OpenSslPtr<EVP_CIPHER_CTX>& context, bool forward, ByteView source, uint8_t* target);
+
+    const EVP_CIPHER* algorithm_ = nullptr;
+    Bytes contextKey_;
     OpenSslPtr<EVP_CIPHER_CTX> forward_;
     OpenSslPtr<EVP_CIPHER_CTX> backward_;
 };

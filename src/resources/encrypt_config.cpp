@@ -15,11 +15,11 @@ constexpr EncryptConfig kConfigs[] = {
     {".tab", ".ent", cryptAlgorithmEnum::Aes, &KeySet::tableSeed, compressAlgorithmEnum::None},
 };
 
-CCFileData Transform(decltype(&CryptSession::Encrypt) transform, ByteView input, EncryptConfigId id) {
+CCFileData Transform(ByteView input, EncryptConfigId id, auto transform) {
     const EncryptConfig* config = GetEncryptConfig(id);
     if (!config || input.empty() || !InstalledKeys()) return {};
     const CryptSession session(config->cipher, config->compression, InstalledKeys()->*config->seed);
-    return CCFileData((session.*transform)(input));
+    return transform(session);
 }
 
 }  // namespace
@@ -32,11 +32,17 @@ std::string EncipheredFileName(std::string_view name, EncryptConfigId id) {
 }
 
 CCFileData GetEncryptedFileData(ByteView plain, EncryptConfigId id) {
-    return Transform(&CryptSession::Encrypt, plain, id);
+    return Transform(plain, id, [&](const CryptSession& session) { return CCFileData(session.Encrypt(plain)); });
 }
 
 CCFileData GetDecryptedFileData(ByteView enciphered, EncryptConfigId id) {
-    return Transform(&CryptSession::Decrypt, enciphered, id);
+    return Transform(enciphered, id, [&](const CryptSession& session) {
+        // The cipher writes every byte that it reports, so the array is not filled before; it is the result's.
+        const size_t capacity = session.DecryptedBufferSize(enciphered);
+        auto plain = std::make_unique_for_overwrite<uint8_t[]>(capacity);
+        const Written size = session.Decrypt(enciphered, {plain.get(), capacity});
+        return size ? CCFileData(std::move(plain), *size) : CCFileData();
+    });
 }
 
 CCFileData GetDecryptedFileData(const std::string& fileName, EncryptConfigId id) {

@@ -61,6 +61,23 @@ TEST_F(Ciphers, LayoutsAgreeWithPublishedVectors) {
     EXPECT_EQ(CMethod::GetBufferMD5(""), "D41D8CD98F00B204E9800998ECF8427E");
 }
 
+TEST_F(Ciphers, AStreamStartsAtItsFirstUseAndAgainAtEachKey) {
+    const auto sender = Keyed(Rc4);
+    const Bytes first = sender->Encrypt(AsBytes("first")).value();
+    const Bytes second = sender->Encrypt(AsBytes("second")).value();
+
+    // A cipher that never enciphered deciphers from the start of the stream, in the order of enciphering only.
+    const auto receiver = Keyed(Rc4);
+    EXPECT_EQ(receiver->Decrypt(first), ToBytes("first"));
+    EXPECT_EQ(receiver->Decrypt(second), ToBytes("second"));
+    EXPECT_NE(Keyed(Rc4)->Decrypt(second), ToBytes("second"));
+
+    ASSERT_TRUE(receiver->setKey(-7));
+    EXPECT_EQ(receiver->Decrypt(first), ToBytes("first"));
+    ASSERT_TRUE(sender->setKey(-7));
+    EXPECT_EQ(sender->Encrypt(AsBytes("first")), first);
+}
+
 TEST_F(Ciphers, RsaBlocksAreThoseOfTheBareArithmetic) {
     const auto number = [](ByteView image) {
         return OpenSslPtr<BIGNUM>(BN_bin2bn(image.data(), int(image.size()), nullptr));

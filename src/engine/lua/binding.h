@@ -30,7 +30,7 @@ constexpr ParamInfo kParamInfo{&Param<T>::kind, OptionalParam<T>};
 
 // A method's object has been tested by the name of its class.
 template <class T>
-auto takeAt(lua_State* state, int index) {
+[[gnu::always_inline]] inline auto takeAt(lua_State* state, int index) {
     return index == 1 ? Param<T>::read(state, index) : take<T>(state, index);
 }
 
@@ -131,6 +131,8 @@ public:
     // Tests the arguments after the first, runs the function, leaves its results on top of them and counts these.
     virtual int call(lua_State* state) const = 0;
 
+    // The address of the class table, which lives as long as the state.
+    const void* classTable = nullptr;
     std::string className;
     std::string baseClassName;
     std::string name;

@@ -24,9 +24,20 @@ namespace tavimor::lua {
 template <class T>
 struct Param;
 
+// What a read gives where there is always a value. An optional would do, but its flag sends it through memory.
+template <class T>
+struct Given {
+    T value;
+    explicit operator bool() const { return true; }
+    const T& operator*() const { return value; }
+};
+
+// Each type of number turns Lua's number into its own in Param<T>::convert, and nowhere else.
+template <class T>
 struct NumberParam {
     static const char* kind() { return "Number"; }
     static bool test(lua_State* state, int index) { return isNumber(state, index); }
+    static Given<T> read(lua_State* state, int index) { return {Param<T>::convert(toNumber(state, index))}; }
 };
 
 struct TextParam {
@@ -43,25 +54,20 @@ struct LenientParam {
 };
 
 template <std::integral T>
-struct Param<T> : NumberParam {
-    static std::optional<T> read(lua_State* state, int index) {
-        const double number = toNumber(state, index);
-        return std::is_unsigned_v<T> && number < 0 ? T{0} : TruncateTo<T>(number);
-    }
+struct Param<T> : NumberParam<T> {
+    static T convert(double number) { return std::is_unsigned_v<T> && number < 0 ? T{0} : TruncateTo<T>(number); }
 };
 
 template <std::floating_point T>
-struct Param<T> : NumberParam {
-    static std::optional<T> read(lua_State* state, int index) { return static_cast<T>(toNumber(state, index)); }
+struct Param<T> : NumberParam<T> {
+    static T convert(double number) { return static_cast<T>(number); }
 };
 
 // The value need not be one of the enumerators.
 template <class T>
     requires std::is_enum_v<T>
-struct Param<T> : NumberParam {
-    static std::optional<T> read(lua_State* state, int index) {
-        return static_cast<T>(TruncateTo<std::underlying_type_t<T>>(toNumber(state, index)));
-    }
+struct Param<T> : NumberParam<T> {
+    static T convert(double number) { return static_cast<T>(TruncateTo<std::underlying_type_t<T>>(number)); }
 };
 
 template <>
@@ -140,10 +146,8 @@ using IntAsText = TestedAs<std::string_view, int32_t>;
 struct Byte : Wrapped<uint8_t> {};
 
 template <>
-struct Param<Byte> : NumberParam {
-    static std::optional<Byte> read(lua_State* state, int index) {
-        return Byte{{static_cast<uint8_t>(SaturateTo<uint32_t>(toNumber(state, index)))}};
-    }
+struct Param<Byte> : NumberParam<Byte> {
+    static Byte convert(double number) { return Byte{{static_cast<uint8_t>(SaturateTo<uint32_t>(number))}}; }
 };
 
 // Thrown for a failed test; the binder words the error.
@@ -152,16 +156,22 @@ struct ArgumentError {
     const char* kind;
 };
 
-// Tests an argument and reads it.
+// Kept out of the way of the arguments that pass.
+[[noreturn, gnu::cold]] inline void throwArgumentError(int position, const char* kind) {
+    throw ArgumentError{position, kind};
+}
+
+// Tests an argument and reads it. A number is looked at once, for both. Inlined, as it runs for every argument.
 template <class T>
-auto take(lua_State* state, int index) {
-    if constexpr (std::is_arithmetic_v<T> && std::derived_from<Param<T>, NumberParam>) {
-        // What is no number reads as 0, so any other value has passed the test already.
-        const auto number = Param<T>::read(state, index);
-        if (*number != 0) return number;
+[[gnu::always_inline]] inline auto take(lua_State* state, int index) {
+    if constexpr (std::derived_from<Param<T>, NumberParam<T>>) {
+        const std::optional<double> number = numberAt(state, index);
+        if (!number) throwArgumentError(index, Param<T>::kind());
+        return Given<T>{Param<T>::convert(*number)};
+    } else {
+        if (!Param<T>::test(state, index)) throwArgumentError(index, Param<T>::kind());
+        return Param<T>::read(state, index);
     }
-    if (!Param<T>::test(state, index)) throw ArgumentError{index, Param<T>::kind()};
-    return Param<T>::read(state, index);
 }
 
 // All further arguments, as the last parameter of a function whose arguments vary in number or kind.

@@ -11,7 +11,6 @@ namespace tavimor::lua {
 namespace {
 
 constexpr int kBindingUpvalue = lua_upvalueindex(1);
-constexpr int kClassTableUpvalue = lua_upvalueindex(2);
 
 std::vector<const Binding*>& publishedBindings() {
     static auto* bindings = new std::vector<const Binding*>;
@@ -19,8 +18,10 @@ std::vector<const Binding*>& publishedBindings() {
 }
 
 // Parameter 1 is the class table, or a value of the method's class even where a base class implements the method.
+// The class table is known by its address, which is cheaper to compare than a value in an upvalue. Only C code could
+// pass a light userdata of the same address, and a static function does not look at parameter 1.
 bool isSelf(lua_State* state, const Binding& binding) {
-    return binding.isStatic ? lua_rawequal(state, 1, kClassTableUpvalue)
+    return binding.isStatic ? lua_topointer(state, 1) == binding.classTable
                             : isObject(state, 1, binding.className.c_str());
 }
 
@@ -87,6 +88,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     lua_pop(state, 1);
 
     publishedBindings().push_back(binding);
+    binding->classTable = lua_topointer(state, -1);
     binding->className = name_;
     binding->baseClassName = base_;
     binding->holder = holder_;
@@ -97,8 +99,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
 
     pushText(state, name);
     lua_pushlightuserdata(state, binding);
-    lua_pushvalue(state, -3);
-    lua_pushcclosure(state, dispatch, 2);
+    lua_pushcclosure(state, dispatch, 1);
     lua_rawset(state, -3);
     lua_pop(state, 1);
     return *binding;

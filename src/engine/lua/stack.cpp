@@ -22,6 +22,13 @@ bool isBool(lua_State* state, int index) { return passes(tolua_isboolean, state,
 
 double toNumber(lua_State* state, int index) { return lua_tonumber(state, index); }
 
+std::optional<double> numberAt(lua_State* state, int index) {
+    // Lua reads what is no number as 0, so only a 0 needs the test.
+    const double number = lua_tonumber(state, index);
+    if (number == 0 && !lua_isnumber(state, index)) return std::nullopt;
+    return number;
+}
+
 std::optional<std::string_view> toText(lua_State* state, int index) {
     const char* text = tolua_tostring(state, index, nullptr);
     if (!text) return std::nullopt;

@@ -17,6 +17,8 @@ bool isBool(lua_State* state, int index);
 
 // 0 for what is no number.
 double toNumber(lua_State* state, int index);
+// Nothing for what fails isNumber.
+std::optional<double> numberAt(lua_State* state, int index);
 // Nothing for what is neither text nor number. The text ends at its first NUL and lives as long as the stack slot.
 std::optional<std::string_view> toText(lua_State* state, int index);
 bool toBool(lua_State* state, int index);
