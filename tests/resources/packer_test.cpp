@@ -423,11 +423,22 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
           "to 2147483647)",
+          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
+          "scripts/Greeting.lua",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks",
-          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
-          "scripts/Greeting.lua"}},
+          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
+        // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
+        {true,
+         {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
+                                     "xml\tWindow.xml\tWindow\n"}},
+         {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
+          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer"}},
+        {true,
+         {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
+         {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
+          "waits until the function is called",
+          "files/a.lua:2: require \"gone\" finds no files/gone.lua"}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:2: column 1 (layout) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow "
