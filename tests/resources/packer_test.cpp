@@ -387,16 +387,25 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
-        {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // A stray byte in UTF-8 is named at its line, and a file saved in GBK once.
+        {true, {{"scripts/Home.lua", "x = '中'\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        {true,
+         {{"scripts/Home.lua",
+           ConvertText("-- 主窗口\nlocal title = '服务器没有回应'\nprint(title)\n", Encoding::Utf8, Encoding::Gbk)
+               .text}},
+         {"scripts/Home.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
         // Lines end as Lua ends them, at a lone CR too.
         {true,
-         {{"scripts/Home.lua", "x = 1\ry = 2\r\nz = '\xE4\xB8'\n"}},
+         {{"scripts/Home.lua", "x = '中'\ry = 2\r\nz = '\xE4\xB8'\n"}},
          {"scripts/Home.lua:3: the line is not UTF-8"}},
         // A module is read as a script is.
         {true,
          {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},
          {"files/texts.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
-        {true, {{"files/texts.lua", "x = '\xE4\xB8'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true, {{"files/texts.lua", "x = '\xFF'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true,
+         {{"files/texts.lua", ConvertText("return {\n    hello = '你好',\n}\n", Encoding::Utf8, Encoding::Gbk).text}},
+         {"files/texts.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},

@@ -183,6 +183,12 @@ TEST(TableCheck, AFileSavedInGbkIsNamedOnce) {
         pack::CheckTable(ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text, "t.tsv", kBothIds);
     EXPECT_EQ(Texts(gbk.faults), std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
     EXPECT_FALSE(gbk.columnsKnown);
+    // Its bytes may hold what a lenient reader takes for a long UTF-8 sequence: f7 b4 b0 bf.
+    EXPECT_EQ(
+        Texts(pack::CheckTable(ConvertText("##id\ttext\nINT\tSTRING\n1\t主窗口\n", Encoding::Utf8, Encoding::Gbk).text,
+                               "t.tsv", {})
+                  .faults),
+        std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
     EXPECT_EQ(Texts(pack::CheckTable(utf8 + "3\tm\t\xB7\xFE\n", "t.tsv", kBothIds).faults),
               std::vector<std::string>{"t.tsv:5: column 2 (text) is not UTF-8"});
 }

@@ -461,7 +461,7 @@ TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
     TableCheckResult result;
     // Every line would have a fault of its own, and none would say why.
     if (IsGbkRatherThanUtf8(utf8)) {
-        result.faults.push_back(FileFault(path, "is not UTF-8 but reads as GBK; save it as UTF-8"));
+        result.faults.push_back(FileFault(path, kSavedInGbk));
         result.columnsKnown = false;
         return result;
     }
