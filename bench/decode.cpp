@@ -52,12 +52,12 @@ bool DecodeByHand(ByteView body, PktSC_AckCardInfo& answer) {
 
 bool DecodeByFieldList(ByteView body, PktSC_AckCardInfo& answer) { return bool(answer.rcv(body)); }
 
-double SecondsToDecode(ByteView body, bool (*decode)(ByteView, PktSC_AckCardInfo&)) {
-    return bench::SecondsPerCall([&] {
+std::function<void()> Decoding(ByteView body, bool (*decode)(ByteView, PktSC_AckCardInfo&)) {
+    return [body, decode] {
         PktSC_AckCardInfo answer;
         TAVIMOR_CHECK(decode(body, answer));
         benchmark::DoNotOptimize(answer);
-    });
+    };
 }
 
 }  // namespace
@@ -69,5 +69,5 @@ int main() {
     Bytes body;
     TAVIMOR_CHECK(bool(answer.snd(body)));
     bench::Report("decode_vs_handwritten",
-                  SecondsToDecode(body, DecodeByFieldList) / SecondsToDecode(body, DecodeByHand), 1.2);
+                  bench::TimeRatio(Decoding(body, DecodeByFieldList), Decoding(body, DecodeByHand)), 1.2);
 }

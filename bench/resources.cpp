@@ -15,16 +15,13 @@ double AesFileOverBareCall() {
     constexpr int kSize = 4 << 20;
     InstallKeys(GenerateKeys(4));
     const CCFileData file = GetEncryptedFileData(Bytes(kSize, 'x'), EncryptConfigId::Table);
-    const double ours =
-        SecondsPerCall([&] { TAVIMOR_CHECK(GetDecryptedFileData(file.bytes(), EncryptConfigId::Table)); });
-
     const OpenSslPtr<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new());
     EVP_DecryptInit(context.get(), EVP_aes_128_ecb(), InstalledKeys()->aes[0].data(), nullptr);
     EVP_CIPHER_CTX_set_padding(context.get(), 0);
     Bytes plain(kSize);
     int size = 0;
-    return ours /
-           SecondsPerCall([&] { EVP_DecryptUpdate(context.get(), plain.data(), &size, file.bytes().data(), kSize); });
+    return TimeRatio([&] { TAVIMOR_CHECK(GetDecryptedFileData(file.bytes(), EncryptConfigId::Table)); },
+                     [&] { EVP_DecryptUpdate(context.get(), plain.data(), &size, file.bytes().data(), kSize); });
 }
 
 double SecondsPerRow(int rows) {

@@ -3,14 +3,16 @@
 #include <fmt/core.h>
 #include <tolua++.h>
 
+#include <array>
+#include <unordered_map>
+#include <utility>
+
 #include "base/check.h"
 #include "engine/lua/lua_engine.h"
 #include "engine/lua/objects.h"
 
 namespace tavimor::lua {
 namespace {
-
-constexpr int kBindingUpvalue = lua_upvalueindex(1);
 
 std::vector<const Binding*>& publishedBindings() {
     static auto* bindings = new std::vector<const Binding*>;
@@ -25,9 +27,9 @@ bool isSelf(lua_State* state, const Binding& binding) {
                             : isObject(state, 1, binding.className.c_str());
 }
 
-// Lua's own errors are exceptions of another type and pass through.
-int dispatch(lua_State* state) {
-    const auto& binding = *static_cast<const Binding*>(lua_touserdata(state, kBindingUpvalue));
+// Lua's own errors are exceptions of another type and pass through. Kept out of line, as every entry of the pool
+// jumps here.
+[[gnu::noinline]] int dispatch(lua_State* state, const Binding& binding) {
     try {
         if (binding.testsSelf && !isSelf(state, binding)) throw ArgumentError{1, binding.className.c_str()};
         return binding.call(state);
@@ -38,6 +40,32 @@ int dispatch(lua_State* state) {
         pushText(state, error.what());
     }
     return lua_error(state);
+}
+
+// Each bound function is a C function of its own, which finds its binding in this table: carried as the closure's
+// upvalue, it would cost Lua a chain of loads on every call, a fifth of a bare call's time. More bound functions than
+// the entries are a fault of the build.
+constexpr size_t kEntries = 4096;
+std::array<const Binding*, kEntries> entryBindings;
+
+template <size_t Entry>
+int dispatchEntry(lua_State* state) {
+    return dispatch(state, *entryBindings[Entry]);
+}
+
+constexpr auto kEntryFunctions = []<size_t... Entry>(std::index_sequence<Entry...>) {
+    return std::array<lua_CFunction, kEntries>{dispatchEntry<Entry>...};
+}(std::make_index_sequence<kEntries>{});
+
+// A function that is published again under its class and name, as a test does, takes its entry over, so that a
+// function that a script kept calls what replaced it, as it would in a fresh process.
+lua_CFunction entryFor(const Binding& binding) {
+    static auto* entries = new std::unordered_map<std::string, size_t>;
+    const auto [place, added] = entries->try_emplace(binding.className + "." + binding.name, entries->size());
+    if (place->second >= kEntries)
+        CheckFailed("more functions are bound than the pool has entries", __FILE__, __LINE__);
+    entryBindings[place->second] = &binding;
+    return kEntryFunctions[place->second];
 }
 
 }  // namespace
@@ -63,7 +91,7 @@ ScriptClass::ScriptClass(std::string_view name, std::string_view holder, std::st
 const std::vector<const Binding*>& ScriptClass::bindings() { return publishedBindings(); }
 
 void ScriptClass::unpublishAll() {
-    // Kept, as the functions that scripts still hold point to them.
+    // Kept, as the functions that scripts still hold call them until their names are published again.
     static auto* unpublished = new std::vector<const Binding*>;
     lua_State* state = engine::LuaEngine::shared().state();
     for (const Binding* binding : publishedBindings()) {
@@ -98,8 +126,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     if (!isStatic) binding->prepareSelf = prepareSelf_;
 
     pushText(state, name);
-    lua_pushlightuserdata(state, binding);
-    lua_pushcclosure(state, dispatch, 1);
+    lua_pushcfunction(state, entryFor(*binding));
     lua_rawset(state, -3);
     lua_pop(state, 1);
     return *binding;

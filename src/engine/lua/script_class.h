@@ -74,7 +74,8 @@ public:
     // Everything published so far, in order.
     static const std::vector<const Binding*>& bindings();
     // Takes everything published out of its class, so that a test can publish it again as a fresh process would. The
-    // classes stay; a function that a script kept still works.
+    // classes stay; a function that a script kept still works, and once its class and name are published again, it
+    // calls what was published.
     static void unpublishAll();
 
 protected:
