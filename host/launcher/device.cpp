@@ -43,6 +43,13 @@ Deployment ReadDeployment(const std::string& path) {
     return *deployment;
 }
 
+// The writable folder, made where it is missing.
+void MakeHome(const std::string& home) {
+    std::error_code error;
+    fs::create_directories(home, error);
+    if (!fs::is_directory(home)) throw std::runtime_error("cannot create --home " + home + ": " + error.message());
+}
+
 // What an app knows from its own build.
 std::string ChannelJson(const Deployment& deployment) {
     Json::Value channel;
@@ -105,7 +112,7 @@ Device::Device(const Options& options)
     : chunks_(ChunkNames::Beside(options.app)),
       window_(OpenWindow(options.window)),
       java_(StartJava(LibraryFile("tavimor.jar"))) {
-    if (!CreateFolders(options.home)) throw std::runtime_error("cannot create " + options.home);
+    MakeHome(options.home);
     embedding::SetMessageBoxesModal(!options.window.headless);
     ObserveMessageBoxes();
     if (options.config.empty()) ReportMissingSettings();

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -30,6 +31,16 @@ std::string DefaultHome() {
 std::string CheckReadable(const std::string& path) { return std::ifstream(path) ? "" : "cannot read " + path; }
 
 std::string CheckArchive(const std::string& path) { return engine::ZipArchive(path) ? "" : UnopenedArchive(path); }
+
+// The game makes the folder where it is missing, but cannot make one where a file lies.
+std::string CheckHome(const std::string& path) {
+    if (path.empty()) return "an empty name is no folder";
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory) return "";
+    if (error) return path + " cannot be read: " + error.message();
+    return path + (type == std::filesystem::file_type::regular ? " is a file, not a folder" : " is not a folder");
+}
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {
     char rest = 0;
@@ -73,7 +84,10 @@ Options ParseOptions(int argc, char** argv) {
     addFile("--keys", options.keys, "The key file that the archive was packed with");
     addFile("--config", options.config, "The deployment settings, in JSON; without them, no server is found");
     addFile("--script", options.script, "Run this Lua scenario once the game is up, then leave");
-    app.add_option("--home", options.home, "The writable folder")->type_name("DIR")->capture_default_str();
+    app.add_option("--home", options.home, "The writable folder, made where it is missing")
+        ->check(CheckHome)
+        ->type_name("DIR")
+        ->capture_default_str();
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")
         ->type_name("WxH");

@@ -57,10 +57,16 @@ protected:
 TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
     folder_.Write("junk", "junk");
     const std::pair<const char*, const char*> kCases[] = {
-        {"--colour", "--colour"}, {"--size 640", "--size"},
-        {"--size 0x5", "--size"}, {"--app absent.zip", "absent.zip"},
-        {"--keys junk", "junk"},  {"--config junk", "junk"},
-        {"--app junk", "junk"},   {"--home junk/x", "junk/x"},
+        {"--colour", "--colour"},
+        {"--size 640", "--size"},
+        {"--size 0x5", "--size"},
+        {"--app absent.zip", "absent.zip"},
+        {"--keys junk", "junk"},
+        {"--config junk", "junk"},
+        {"--app junk", "junk"},
+        {"--home junk/x", "cannot create --home junk/x: Not a directory"},
+        {"--home junk", "--home: junk is a file, not a folder"},
+        {"--home ''", "--home: an empty name is no folder"},
     };
     for (const auto& [options, named] : kCases) {
         SCOPED_TRACE(options);

@@ -744,6 +744,8 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
          "game/tables/str.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it "
          "at "
          "1, so key and every column after it are read one place early"},
+        // Said once: the layout that it would be follows from it.
+        {"files/Window.xml", "", "game/files/Window.xml: a package cannot hold an empty file"},
         {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
          "game/files/Title.lua:2: unexpected symbol near '='"},
         {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
@@ -811,6 +813,16 @@ TEST_F(Packer, ATableIsReadWholeOrRefused) {
     }
 }
 
+// Makes the entry in place of what the smallest game has there.
+std::function<void(const std::string& path)> Replace(std::function<void(const std::string& path)> make) {
+    return [make](const std::string& path) {
+        std::filesystem::remove_all(path);
+        make(path);
+    };
+}
+
+void WriteFileAt(const std::string& path) { ASSERT_TRUE(ReplaceFile(path, std::string_view("bytes"))); }
+
 // So it is in the other folders: an entry that is no file is named, and never read, rather than left out unsaid.
 TEST_F(Packer, AnEntryOfAnotherFolderThatIsNoFileIsRefusedByName) {
     namespace fs = std::filesystem;
@@ -829,6 +841,20 @@ TEST_F(Packer, AnEntryOfAnotherFolderThatIsNoFileIsRefusedByName) {
          "is a device, not a file"},
         {"scripts/Other.lua", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
          "is a FIFO, not a script"},
+        {"scripts/Other.lua", [](const std::string& path) { fs::create_directory(path); }, "is a folder, not a script"},
+        // What the game would miss for it is not said again.
+        {"scripts/Window.lua", Replace([](const std::string& path) { fs::create_directory(path); }),
+         "is a folder, not a script"},
+        {"tables/ui.tsv", Replace([](const std::string& path) { fs::create_directory(path); }),
+         "is a folder, not a table"},
+        {"tables/ui.tsv", Replace([](const std::string& path) { fs::create_symlink("gone.tsv", path); }),
+         "is a link to nothing"},
+        {"assets/logo.jpg", Replace([](const std::string& path) { fs::create_directory(path); }),
+         "is a folder, not a picture; the game shows it at every start on any screen but a 16:9 one, and without it a "
+         "box that covers the first window"},
+        // A folder of the game that is none holds files that would be left out unsaid.
+        {"files", Replace([](const std::string& path) { WriteFileAt(path); }), "is a file, not a folder"},
+        {"tables", Replace([](const std::string& path) { fs::create_symlink("gone", path); }), "is a link to nothing"},
     };
     for (const auto& [entry, make, fault] : kCases) {
         SCOPED_TRACE(entry);
@@ -1066,6 +1092,7 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
         {source.Path() + " app.zip --keys keys.txt", 0, ""},
         {"--help", 0, "Exit status:\n  0     the archive or the key file was written\n  1     a fault of the folder"},
         {empty.Path() + " app.zip --keys keys.txt", 1, "ui.tsv: missing"},
+        {home.Write("notes.txt", "notes") + " app.zip --keys keys.txt", 1, "notes.txt: is a file, not a game folder"},
         {"--colour", 109, "--colour"},
         {source.Path() + " app.zip", 105, "--keys FILE"},
         {source.Path() + " app.zip --keys absent.txt", 1, "absent.txt"},
@@ -1110,6 +1137,21 @@ TEST_F(Packer, AFileThatCannotBeReadIsNamed) {
               (std::vector<std::string>{"files/sound.ogg: cannot be read: Permission denied",
                                         "assets/intro.png: cannot be read: Permission denied"}));
     EXPECT_FALSE(FileExists(home.Path("app.zip")));
+}
+
+// A folder that cannot be listed is named, and so is the system's reason, as for a file.
+TEST_F(Packer, AFolderOrSourceThatCannotBeReadIsNamedWithWhy) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    const TempDir game;
+    WriteSmallestGame(game);
+    ASSERT_EQ(chmod(game.Path("scripts/Window.lua").c_str(), 0), 0);
+    EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+              std::vector<std::string>{"scripts/Window.lua: cannot be read: Permission denied"});
+    ASSERT_EQ(chmod(game.Write("files/ui/list.xml", "<UIWindow/>").c_str(), 0644), 0);
+    ASSERT_EQ(chmod(game.Path("files/ui").c_str(), 0), 0);
+    EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+              std::vector<std::string>{"files/ui: cannot be read: Permission denied"});
+    ASSERT_EQ(chmod(game.Path("files/ui").c_str(), 0755), 0);
 }
 
 // The game asks for a file beside the package by its name in GBK, which the archive never holds.

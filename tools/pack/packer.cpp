@@ -49,22 +49,38 @@ constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9F
 // extension, which reading then refuses, so that a folder that is named as a table is not left out unsaid.
 enum class Listed { Files, AllNamed };
 
+// Why the path is not `what`, a folder to list; nothing when it is one.
+std::optional<std::string> FolderFault(const fs::path& path, std::string_view what) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) return std::nullopt;
+    return NotAFile(path, what).value_or(fmt::format("is a file, not {}", what));
+}
+
 // The entries below a folder that are no folder of its own, by their names in it: files, and the links, FIFOs and
 // devices that reading them refuses (NotAFile), so that none is left out unsaid. A link to a folder is not followed.
-// Hidden files are not the game's.
+// Hidden files are not the game's. A folder that is missing holds nothing; one that is something else, or that cannot
+// be read, is refused, as what it holds would be left out unsaid.
 std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string_view extension = {},
                                              Listed listed = Listed::Files) {
     std::map<std::string, std::string> files;
-    if (!fs::exists(folder)) return files;
-    for (auto entry = fs::recursive_directory_iterator(folder); entry != fs::recursive_directory_iterator(); ++entry) {
+    if (!fs::exists(fs::symlink_status(folder))) return files;
+    if (const auto why = FolderFault(folder, "a folder")) throw PackError(folder.string() + ": " + *why);
+    std::error_code error;
+    fs::path reading = folder;  // the folder that a failure of the next step is in, or will open
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
+        reading = isFolder ? entry->path() : entry->path().parent_path();
         const std::string name = entry->path().lexically_relative(folder);
         if (("/" + name).find("/.") != std::string::npos) continue;
-        if (entry->symlink_status().type() == fs::file_type::directory) {
+        if (isFolder) {
             if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
             entry.disable_recursion_pending();
+            reading = entry->path().parent_path();
         }
         files[name] = entry->path();
     }
+    if (error) throw PackError(fmt::format("{}: cannot be read: {}", reading.string(), error.message()));
     return files;
 }
 
@@ -199,7 +215,7 @@ public:
     }
 
     void AddScripts() {
-        for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension)) {
+        for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed)) {
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -246,7 +262,9 @@ public:
                 Add(entry, staging_.Write(AsBytes(source)), path);
                 sources_.push_back({path, std::move(source), entry});
             });
-            if (const std::optional<std::string> text = ReadTextFile(path)) layouts_.Add(entry, path, *text, faults_);
+            // An empty file has its line already, as the package cannot hold it.
+            if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty())
+                layouts_.Add(entry, path, *text, faults_);
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
@@ -272,17 +290,19 @@ public:
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
             if (assets.contains(std::string(logo))) continue;
-            faults_.push_back(FileFault((folder_ / "assets" / logo).string(),
-                                        fmt::format("missing; the game shows it at every start on {}, and without it "
-                                                    "a box that covers the first window",
-                                                    screen)));
+            const fs::path path = folder_ / "assets" / logo;
+            faults_.push_back(FileFault(
+                path.string(), fmt::format("{}; the game shows it at every start on {}, and without it a box "
+                                           "that covers the first window",
+                                           fs::is_directory(path) ? "is a folder, not a picture" : "missing", screen)));
         }
     }
 
     void CheckWhatIsNamed() {
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
-        if (!fs::is_regular_file(windowsPath))
+        // Anything else of that name has its line as a table.
+        if (!fs::exists(fs::symlink_status(windowsPath)))
             faults_.push_back(FileFault(windowsPath.string(),
                                         "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
@@ -404,7 +424,8 @@ std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files
 }
 
 Notes Pack(const fs::path& folder, const std::string& archivePath, const std::string& keyFile) {
-    if (!fs::is_directory(folder)) throw PackError(folder.string() + ": no such folder");
+    if (!fs::exists(fs::symlink_status(folder))) throw PackError(folder.string() + ": no such folder");
+    if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
     CheckOutputs(folder, archivePath, keyFile, PathsOf(ListFiles(folder)));
     // What is staged there would be listed among the game's files, and packed.

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <lua.hpp>
 #include <memory>
@@ -34,8 +36,9 @@ std::string_view KindOf(std::filesystem::file_type type) {
 std::string ReadSource(const std::string& path, std::string_view what) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
+    errno = 0;
     std::optional<std::string> source = ReadTextFile(path);
-    if (!source) throw PackError(path + ": cannot be read");
+    if (!source) throw PackError(path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
     return std::move(*source);
 }
