@@ -14,9 +14,9 @@
 #include "base/file_descriptor.h"
 #include "crypto/digest.h"
 #include "crypto/key_file.h"
-#include "crypto/key_generator.h"
 #include "resources/packed_game.h"
 #include "support/files.h"
+#include "support/whole_keys.h"
 
 extern char** environ;
 
@@ -30,7 +30,7 @@ using Contents = std::map<std::string, std::string>;
 // A folder with a game, its key file, and an archive and names file from an earlier pack.
 struct Work {
     Work() {
-        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder.Path("keys.txt")));
+        EXPECT_TRUE(SaveKeyFile(test::WholeKeys(), folder.Path("keys.txt")));
         test::WriteSmallestGame(folder, "game/");
         folder.Write("app.zip", "old archive");
         folder.Write("app.zip.names", "old names");
