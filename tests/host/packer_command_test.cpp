@@ -5,6 +5,7 @@
 #include <sys/inotify.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "base/file_descriptor.h"
 #include "crypto/digest.h"
 #include "crypto/key_file.h"
+#include "engine/system/zip_archive.h"
 #include "resources/packed_game.h"
 #include "support/files.h"
 #include "support/whole_keys.h"
@@ -71,12 +73,26 @@ struct Work {
     test::TempDir folder;
 };
 
+// A command that the packer refuses in one line, before it writes anything.
+struct Refusal {
+    const char* setUp;  // a shell command that makes the work folder ready for it
+    std::string arguments;
+    std::string said;
+};
+
+// `before` may set the shell up for the packer.
+void ExpectRefused(const Refusal& refusal, const std::string& before = "") {
+    SCOPED_TRACE(refusal.arguments);
+    const Work work;
+    ASSERT_EQ(work.Run(refusal.setUp), 0);
+    const Contents given = work.Files();
+    EXPECT_EQ(work.Pack(refusal.arguments, before), 1);
+    EXPECT_EQ(work.folder.Read("err"), "tavimor-pack: " + refusal.said + "\n");
+    EXPECT_EQ(work.Files(), given);
+}
+
 TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
-    const struct {
-        const char* setUp;
-        std::string arguments;
-        std::string said;
-    } kCases[] = {
+    const Refusal kCases[] = {
         {"true", "game keys.txt --keys keys.txt",
          "keys.txt: is the key file, which the archive would replace, and the keys would be lost"},
         {"true", "game game/../keys.txt --keys ./keys.txt",
@@ -93,15 +109,41 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
         {"ln -s ../../app.zip game/files/old.zip", "game app.zip --keys keys.txt",
          "app.zip: is game/files/old.zip, which the pack reads"},
     };
-    for (const auto& [setUp, arguments, said] : kCases) {
-        SCOPED_TRACE(arguments);
-        const Work work;
-        ASSERT_EQ(work.Run(setUp), 0);
-        const Contents given = work.Files();
-        EXPECT_EQ(work.Pack(arguments), 1);
-        EXPECT_EQ(work.folder.Read("err"), "tavimor-pack: " + said + "\n");
-        EXPECT_EQ(work.Files(), given);
-    }
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+}
+
+// A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than
+// the game's.
+TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
+    constexpr std::string_view kShips = "so it would ship in the archive to every player";
+    const Refusal kCases[] = {
+        {"cp keys.txt game/assets/keys.txt", "game app.zip --keys game/assets/keys.txt",
+         "game/assets/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+        {"cp keys.txt game/files/keys.txt", "game app.zip --keys game/assets/../files/keys.txt",
+         "game/assets/../files/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+        {"cp keys.txt game/keys.txt && ln -s game here", "game/ app.zip --keys here/keys.txt",
+         "here/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+        {"ln keys.txt game/assets/k.txt", "game app.zip --keys keys.txt",
+         "keys.txt: is game/assets/k.txt, " + std::string(kShips)},
+        {"true", "--new-keys game/assets/keys.txt",
+         "game/assets/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+        {"ln -s game/files files", "--new-keys files/../new.txt",
+         "files/../new.txt: the key file lies in the game folder, " + std::string(kShips)},
+        {"{ printf 'PK\\005\\006'; head -c 18 /dev/zero; } >empty.zip", "game app.zip --keys empty.zip",
+         "empty.zip: is a zip archive, not a key file"},
+        {"sed '/^\\[aesKey\\]/{n;d}' keys.txt >short.txt", "game app.zip --keys short.txt",
+         "key file short.txt: the table aesKey holds 511 rows, fewer than its 512"},
+    };
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+}
+
+// The place is tried before the keys are drawn, which takes seconds of work, more than the limit allows.
+TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
+    const Refusal kCases[] = {
+        {"true", "--new-keys missing/keys.txt", "missing/keys.txt: cannot be written: No such file or directory"},
+        {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
+    };
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal, "ulimit -t 1 &&");
 }
 
 // A staging folder that cannot be made, that lies in the game folder or that the disk cannot hold is named, with the
@@ -208,20 +250,27 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
     return -1;
 }
 
+// The packer stopped once it writes aside, as by StopPackingOnceItWritesAside; a packer that ends first is given a
+// larger file. `given` holds the files as they were before it started.
+pid_t StopALongPack(const Work& work, Contents& given) {
+    pid_t packer = 0;
+    for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
+        work.WriteLargeFile("game/files/sound.ogg", size);
+        given = work.Files();
+        packer = StopPackingOnceItWritesAside(work);
+    }
+    return packer;
+}
+
 // The signal comes while the packer is stopped in the middle of a pack, so that it lands there however fast the
-// machine is; a packer that ends first is given a larger file.
+// machine is.
 TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const Work work;
         ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
-        pid_t packer = 0;
         Contents given;
-        for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
-            work.WriteLargeFile("game/files/sound.ogg", size);
-            given = work.Files();
-            packer = StopPackingOnceItWritesAside(work);
-        }
+        const pid_t packer = StopALongPack(work, given);
         ASSERT_GT(packer, 0);
         ASSERT_FALSE(work.IsEmptyFolder("tmp"));
         kill(packer, signal);
@@ -232,6 +281,39 @@ TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
         EXPECT_TRUE(work.IsEmptyFolder("tmp"));
         EXPECT_EQ(work.Files(), given);
     }
+}
+
+// The second pack is started while the first is stopped with its lock held, so it must find the lock taken.
+TEST(PackerCommand, APackWaitsForAnotherToItsArchiveAndThenPutsItsOwnPairInPlace) {
+    const Work work;
+    ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
+    test::WriteSmallestGame(work.folder, "second/");
+    work.folder.Write("second/scripts/Window.lua", work.folder.Read("game/scripts/Window.lua") + "-- the second\n");
+    work.folder.Write("game/assets/which.txt", "first");
+    work.folder.Write("second/assets/which.txt", "second");
+    ASSERT_EQ(work.Pack("second alone.zip --keys keys.txt"), 0) << work.folder.Read("err");
+    ASSERT_NE(work.folder.Read("alone.zip.names"), "");
+
+    Contents given;
+    const pid_t first = StopALongPack(work, given);
+    ASSERT_GT(first, 0);
+    FILE* const second = popen(
+        ("cd '" + work.folder.Path() + "' && '" TAVIMOR_PACKER "' second app.zip --keys keys.txt 2>&1").c_str(), "r");
+    ASSERT_TRUE(second);
+    std::array<char, 256> line{};
+    EXPECT_TRUE(fgets(line.data(), line.size(), second));
+    EXPECT_STREQ(line.data(),
+                 "tavimor-pack: app.zip: another pack is writing beside it; this one waits until that one ends\n");
+    kill(first, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string rest;  // its notes on the game, read to the end so that it can write them
+    while (fgets(line.data(), line.size(), second)) rest += line.data();
+    EXPECT_EQ(pclose(second), 0) << rest;
+
+    EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("alone.zip.names"));
+    EXPECT_EQ(engine::ZipArchive(work.folder.Path("app.zip")).read("assets/which.txt"), ToBytes("second"));
 }
 
 }  // namespace

@@ -8,14 +8,31 @@
 #include "crypto/key_file.h"
 #include "crypto/key_generator.h"
 #include "pack/leftovers.h"
+#include "pack/outputs.h"
 #include "pack/packer.h"
 
 namespace tavimor::pack {
 namespace {
 
 void WriteNewKeys(const std::string& path) {
-    if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
-    if (!SaveKeyFile(GenerateKeys(), path)) throw PackError(path + ": cannot be written");
+    CheckNewKeyFile(path);
+    RemoveLeftoversWhenStopped();
+    // Begun before the keys, which take seconds to draw, so that a place that cannot be written is named at once.
+    std::optional<OutputFile> file;
+    {
+        const HeldSignals held;
+        file.emplace(path, FileAccess::OwnerOnly);
+    }
+    file->Write(AsBytes(FormatKeyFile(GenerateKeys())));
+    file->Commit();
+}
+
+// Packs to one archive go one after another, so that each leaves its archive beside its own names.
+void WaitForOtherPacks(ArchiveFolderLock& lock, const std::string& archive) {
+    if (lock.TryTake()) return;
+    fmt::print(stderr, "tavimor-pack: {}: another pack is writing beside it; this one waits until that one ends\n",
+               archive);
+    lock.Take();
 }
 
 void UseKeys(const std::string& path) {
@@ -29,18 +46,21 @@ constexpr const char* kFooter =
     R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
 it by, a script's digest or a module's name in files/, a tab, and its path in DIR. Both are written aside and
 renamed into place once both are whole. Neither may be a folder, lie in DIR, or be the key file or another
-file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. A table that stops
-before a column that the library reads packs, after a line that names the column, which the game then reads as
-0 or "" on every row; so does a column of ids of another table's rows that names rows which that table lacks,
-after a line that names the first few, and a game whose cards have rows where tables/post.tsv has none or is
-left out, after a line that says so.
+file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. Nor may the key file
+lie in DIR or be a file of it, as it would ship in the archive to every player; --new-keys writes none into a
+folder that holds tables/ui.tsv, or into one inside it. A pack that finds another writing into the folder of
+OUT.zip says so and waits for it. A table that stops before a column that the library reads packs, after a
+line that names the column, which the game then reads as 0 or "" on every row; so does a column of ids of
+another table's rows that names rows which that table lacks, after a line that names the first few, and a
+game whose cards have rows where tables/post.tsv has none or is left out, after a line that says so.
 
 Exit status:
   0     the archive or the key file was written
   1     a fault of the folder, the keys, the files or the place of OUT, after a line for each; then nothing has
         been written
   100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option
-Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it.)";
+Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it; once
+what it writes is in place, it is done, and ends with 0.)";
 
 int Run(int argc, char** argv) {
     std::string folder, archive, keys, newKeys;
@@ -67,6 +87,8 @@ int Run(int argc, char** argv) {
     } else {
         UseKeys(keys);
         RemoveLeftoversWhenStopped();
+        ArchiveFolderLock lock(archive);
+        WaitForOtherPacks(lock, archive);
         for (const std::string& note : PackGame(folder, archive, keys)) fmt::print(stderr, "tavimor-pack: {}\n", note);
     }
     return 0;
