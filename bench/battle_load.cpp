@@ -1,4 +1,5 @@
 // Decoding and loading the largest battle record that the wire can carry.
+#include "allocations.h"
 #include "base/check.h"
 #include "combat/loading.h"
 #include "figures.h"
@@ -11,8 +12,8 @@ Combat_Action_t LargestAction() {
     Combat_Action_t action{.skill_id = 1, .sender_pos = 0, .extra_target_flag = 1};
     for (uint8_t position = 0; position < kLineupSize; ++position) action.targets.push_back({position, 0, 1, -1});
     for (uint8_t position = 0; position < kMaxBattleMembers; ++position) {
-        action.trigger_data.push_back(
-            {position, 1, Bytes(kLineupSize), decltype(sHeroSkillInfo::revises)(kMaxBattleMembers)});
+        action.trigger_data.push_back({position, 1, decltype(sHeroSkillInfo::targets)(kLineupSize),
+                                       decltype(sHeroSkillInfo::revises)(kMaxBattleMembers)});
         action.hp_revises.push_back({position, 1});
         action.anger_changes.push_back({position, 1});
     }
@@ -38,11 +39,15 @@ Bytes LargestAnswer() {
 int main() {
     using namespace tavimor;
     constexpr double kFramesPerSecond = 38;
+    // A load sizes each list of the record and of the store once, some sixty; the lists inside an action take none.
+    constexpr size_t kAllocationsBound = 100;
     const Bytes body = LargestAnswer();
-    const double seconds = bench::SecondsPerCall([&] {
+    const auto load = [&] {
         PktSC_AckCombat answer;
         TAVIMOR_CHECK(static_cast<bool>(answer.rcv(body)));
         LoadDungeonCombat(answer);
-    });
+    };
+    const double seconds = bench::SecondsPerCall(load);
     bench::Report("battle_load_frames", seconds * kFramesPerSecond, 0.1);
+    bench::Report("battle_load_allocations", static_cast<double>(bench::AllocationsDuring(load)), kAllocationsBound);
 }

@@ -1,9 +1,7 @@
 // What a busy scene costs the renderer, and what it costs the heap while nothing happens in it and
 // the game's five managers run.
 
-#include <cstdlib>
-#include <new>
-
+#include "allocations.h"
 #include "app/start_up.h"
 #include "base/check.h"
 #include "engine/backend/window.h"
@@ -23,9 +21,6 @@ constexpr int kFramesPerSheet = 16;
 constexpr int kFrameSide = 16;
 constexpr int kIdleFrames = 100;
 constexpr Size kView{640, 960};
-
-thread_local bool counting = false;
-int allocations = 0;
 
 void AddSprites(Node& parent) {
     const auto sheet = makeRef<Texture>(Image(kFramesPerSheet * kFrameSide, kFrameSide));
@@ -48,17 +43,6 @@ void RunFrame(Renderer& renderer) {
 
 }  // namespace
 
-// Not inlined, or the compiler takes the free() below for a mismatch with new.
-[[gnu::noinline]] void* operator new(size_t size) {
-    if (counting) ++allocations;
-    void* memory = std::malloc(size);
-    if (!memory) throw std::bad_alloc();
-    return memory;
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
-
 int main() {
     const auto window = Window::open({.headless = true});
     TAVIMOR_CHECK(window);
@@ -77,8 +61,8 @@ int main() {
         "timer", [](float) {}, 0.5f);
     // The first frames upload the label and have the driver compile its shaders.
     for (int frame = 0; frame < 3; ++frame) RunFrame(renderer);
-    counting = true;
-    for (int frame = 0; frame < kIdleFrames; ++frame) RunFrame(renderer);
-    counting = false;
+    const size_t allocations = tavimor::bench::AllocationsDuring([&] {
+        for (int frame = 0; frame < kIdleFrames; ++frame) RunFrame(renderer);
+    });
     tavimor::bench::Report("allocations_per_idle_frame", static_cast<double>(allocations) / kIdleFrames, 0);
 }

@@ -33,6 +33,7 @@ sMemberInfo ToPlayback(const Combat_Member_t& member) {
 void LoadRecord(const Combat_Unit_Data& record, auto ownTemplate) {
     CCombatDispatcher& combat = Combat();
     combat.battle.members.clear();
+    combat.battle.members.reserve(record.members.size());
     for (const Combat_Member_t& sent : record.members) {
         sMemberInfo& member = combat.battle.members.emplace_back(ToPlayback(sent));
         if (IsOwnSide(member.pos)) {

@@ -18,7 +18,6 @@ sCombatActionData ToPlayback(const Combat_Action_t& action) {
                              .states = action.states,
                              .hpRevises = action.hp_revises,
                              .angerChanges = action.anger_changes};
-    result.targets.reserve(action.targets.size());
     for (const auto& hit : action.targets)
         result.targets.push_back({hit.pos, hit.hit_value, hit.hp_change, hit.alive != 0});
     return result;
@@ -40,6 +39,7 @@ int32_t* TotalOf(BeforeDropTotals& totals, DropKind kind) {
 
 void PlaybackStore::PushCombatData(std::span<const ComBat_Round_t> battleRounds) {
     rounds.clear();
+    rounds.reserve(battleRounds.size());
     for (const ComBat_Round_t& round : battleRounds) {
         sCombatRound& actions = rounds.emplace_back();
         actions.reserve(round.actions.size());

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/inline_lists.h"
 #include "protocol/battle_record.h"
 #include "protocol/drops.h"
 
@@ -54,15 +55,17 @@ using sAnger = Combat_Action_t::anger_change_info;
 using sCombindSkill = Combined_Skill_t;
 using sCombatDrop = DropPos;
 
+// The lists are those of the record, so that loading one copies them whole. A script may give an action more targets
+// than a record can.
 struct sCombatActionData {
     int32_t sender_pos = -1;
     int32_t skillType = -1;
     int32_t skill_id = -1;
-    std::vector<sHitTarget> targets;
-    std::vector<sHeroSkillInfo> triggers;
-    std::vector<sStateInfo> states;
-    std::vector<sHpRevise> hpRevises;
-    std::vector<sAnger> angerChanges;
+    SmallList<sHitTarget, kLineupSize> targets;
+    decltype(Combat_Action_t::trigger_data) triggers;
+    decltype(Combat_Action_t::states) states;
+    decltype(Combat_Action_t::hp_revises) hpRevises;
+    decltype(Combat_Action_t::anger_changes) angerChanges;
 };
 
 using sCombatRound = std::vector<sCombatActionData>;
@@ -100,9 +103,8 @@ struct PlaybackStore {
 };
 
 // The first entry of a list that concerns a position; null when none does.
-template <class Entry>
-const Entry* FirstAt(const std::vector<Entry>& entries, int32_t position) {
-    for (const Entry& entry : entries) {
+auto FirstAt(const auto& entries, int32_t position) -> decltype(std::data(entries)) {
+    for (const auto& entry : entries) {
         if (entry.pos == position) return &entry;
     }
     return nullptr;

@@ -5,18 +5,17 @@
 namespace tavimor {
 namespace {
 
-// Sends the count of `list`, then has `allSlots` send the list at its full capacity.
-template <class T>
-void CountedSlots(auto& wire, std::vector<T>& list, size_t capacity, auto allSlots) {
+// Sends the count of `list`, then has `allSlots` send the list at its full capacity. A count beyond the capacity is
+// refused, and the list then left at its capacity.
+void CountedSlots(auto& wire, auto& list, size_t capacity, auto allSlots) {
     auto count = static_cast<uint8_t>(list.size());
     list.resize(capacity);
-    wire(NAMED(count));
+    wire(NAMED(AtMost(count, static_cast<uint8_t>(capacity))));
     allSlots();
-    list.resize(count);
+    list.resize(std::min<size_t>(count, capacity));
 }
 
-template <class T>
-void CountedSlots(auto& wire, std::vector<T>& list, size_t capacity) {
+void CountedSlots(auto& wire, auto& list, size_t capacity) {
     CountedSlots(wire, list, capacity, [&] { wire(NAMED(list)); });
 }
 

@@ -42,11 +42,10 @@ struct Combat_Action_t {
     struct trigger_info {
         uint8_t sender_pos = 0;
         uint8_t gen_skill_id = 0;
-        std::vector<uint8_t> targets;
-        std::vector<revise_info> revises;
+        BoundedList<uint8_t, kLineupSize> targets;
+        BoundedList<revise_info, kMaxBattleMembers> revises;
         void fields(auto& wire) {
-            wire(NAMED(sender_pos, gen_skill_id, List<uint8_t>(targets, kLineupSize)));
-            wire(NAMED(List<uint8_t>(revises, kMaxBattleMembers)));
+            wire(NAMED(sender_pos, gen_skill_id, List<uint8_t>(targets), List<uint8_t>(revises)));
         }
     };
 
@@ -68,22 +67,23 @@ struct Combat_Action_t {
         constexpr void fields(auto& wire) { wire(NAMED(pos, anger)); }
     };
 
+    // Each list has room for its most inside the action, so that a battle of hundreds of actions decodes without an
+    // allocation per list.
     uint32_t skill_id = 0xFFFFFFFF;
     uint8_t sender_pos = 0xFF;
-    std::vector<Target_t> targets;
+    BoundedList<Target_t, kLineupSize> targets;
     uint8_t extra_target_flag = 0;
     Target_t extra_target;  // carried, never played back
-    std::vector<trigger_info> trigger_data;
-    std::vector<state_info> states;
-    std::vector<hp_revise_info> hp_revises;
-    std::vector<anger_change_info> anger_changes;
+    BoundedList<trigger_info, kMaxBattleMembers> trigger_data;
+    BoundedList<state_info, kMaxStates> states;
+    BoundedList<hp_revise_info, kMaxBattleMembers> hp_revises;
+    BoundedList<anger_change_info, kMaxBattleMembers> anger_changes;
 
     void fields(auto& wire) {
-        wire(NAMED(skill_id, sender_pos, List<uint8_t>(targets, kLineupSize), extra_target_flag));
+        wire(NAMED(skill_id, sender_pos, List<uint8_t>(targets), extra_target_flag));
         if (extra_target_flag == 1) wire(NAMED(extra_target));
-        wire(NAMED(List<uint8_t>(trigger_data, kMaxBattleMembers), List<uint8_t>(states, kMaxStates)));
-        wire(NAMED(List<uint8_t>(hp_revises, kMaxBattleMembers)));
-        wire(NAMED(List<uint8_t>(anger_changes, kMaxBattleMembers)));
+        wire(NAMED(List<uint8_t>(trigger_data), List<uint8_t>(states)));
+        wire(NAMED(List<uint8_t>(hp_revises), List<uint8_t>(anger_changes)));
     }
 };
 static_assert(WireSizeOf<Combat_Action_t::Target_t>() == 7);

@@ -19,10 +19,12 @@ static_assert(WireSizeOf<DropUnit>() == 4);
 
 // What the enemy at one position drops.
 struct DropPos {
-    uint16_t gold = 0;
-    std::vector<DropUnit> units;
+    static constexpr size_t kMaxUnits = 7;
 
-    void fields(auto& wire) { wire(NAMED(gold, List<uint8_t>(units, 7))); }
+    uint16_t gold = 0;
+    BoundedList<DropUnit, kMaxUnits> units;
+
+    void fields(auto& wire) { wire(NAMED(gold, List<uint8_t>(units))); }
 };
 
 // The drops shown during a dungeon battle: the totals, and each position's share.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/inline_lists.h"
 #include "protocol/wire.h"
 #include "protocol/wire_size.h"
 
@@ -112,7 +113,7 @@ BoundedForm<Number> AtMost(Number& number, std::type_identity_t<Number> bound) {
     return {number, bound};
 }
 
-template <class Width, class T, bool kWithElements>
+template <class Width, class ListType, bool kWithElements>
 struct ListForm {
     bool Read(WireReader& wire) const {
         size_t count = 0;
@@ -127,19 +128,25 @@ struct ListForm {
         return true;
     }
 
-    std::vector<T>& list;
+    ListType& list;
     size_t bound;
 };
 
 // A count, then that many elements.
 template <class Width, class T>
-ListForm<Width, T, true> List(std::vector<T>& list, size_t bound) {
+ListForm<Width, std::vector<T>, true> List(std::vector<T>& list, size_t bound) {
     return {list, bound};
+}
+
+// A list that holds its elements itself is bounded by its capacity.
+template <class Width, class T, size_t Capacity>
+ListForm<Width, BoundedList<T, Capacity>, true> List(BoundedList<T, Capacity>& list) {
+    return {list, Capacity};
 }
 
 // Only the count of a list whose elements come later; reading it sizes the list.
 template <class Width, class T>
-ListForm<Width, T, false> Count(std::vector<T>& list, size_t bound) {
+ListForm<Width, std::vector<T>, false> Count(std::vector<T>& list, size_t bound) {
     return {list, bound};
 }
 

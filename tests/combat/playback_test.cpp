@@ -236,6 +236,12 @@ TEST_F(Playback, ABattleBuiltByScriptShowsNothingOfTheLast) {
         {"Combat:GetMemberRoundAttr(0, 1, 0)", "0 0 0"},
         {"Combat:SetFormation(1, 1, 1)", "ToLua Error 'CScriptFuntionCombat::SetFormation' Param 5 is not Number."},
     });
+
+    // A script may hit more members than a record can.
+    RunChunk("for position = 6, 12 do Combat:SetOffline_PushCombatHitTarget(position, 1, -5, 0) end");
+    ExpectCalls({{"Combat:GetActionData(0, 0)", "6 1 9 -1"},
+                 {"Combat:GetCombatHitTarget(0, 0, 1)", "0 0 2147483647 1"},
+                 {"Combat:GetCombatHitTarget(0, 0, 8)", "12 1 -5 0"}});
 }
 
 TEST_F(Playback, TheFirstMemberAtAPositionCountsAndEnemiesComboOnThePlayersSide) {

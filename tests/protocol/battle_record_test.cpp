@@ -43,11 +43,11 @@ TEST(BattleRecord, DecodesEveryKindOfEntry) {
     EXPECT_EQ(battle.combined_skills.at(0).damage, 100);
     EXPECT_EQ(battle.combined_skills.at(0).target_alive[1], 0);
     const Combat_Action_t& action = battle.rounds.at(0).actions.at(0);
-    EXPECT_EQ(action.targets.at(0).hp_change, -10);
+    EXPECT_EQ(action.targets[0].hp_change, -10);
     EXPECT_EQ(action.extra_target.pos, 7);
-    EXPECT_EQ(action.trigger_data.at(0).revises.at(1).pos, 7);
-    EXPECT_EQ(action.trigger_data.at(0).revises.at(1).type, 11);
-    EXPECT_EQ(action.anger_changes.at(0).anger, 14);
+    EXPECT_EQ(action.trigger_data[0].revises[1].pos, 7);
+    EXPECT_EQ(action.trigger_data[0].revises[1].type, 11);
+    EXPECT_EQ(action.anger_changes[0].anger, 14);
     EXPECT_EQ(battle.members.at(0).hp, 0x18);
     EXPECT_EQ(WireForm(battle), kSmallBattle);
 }
@@ -76,13 +76,16 @@ TEST(BattleRecord, RefusesEveryCountBeyondItsBound) {
 }
 
 TEST(BattleRecord, TheLargestBattleIsAsLargeOnTheWireAsInMemory) {
-    Combat_Action_t action{.targets = std::vector<Combat_Action_t::Target_t>(6),
-                           .extra_target_flag = 1,
-                           .trigger_data = std::vector<Combat_Action_t::trigger_info>(
-                               12, {.targets = std::vector<uint8_t>(6), .revises = {12, {1, 2}}}),
-                           .states = std::vector<Combat_Action_t::state_info>(48),
-                           .hp_revises = std::vector<Combat_Action_t::hp_revise_info>(12),
-                           .anger_changes = std::vector<Combat_Action_t::anger_change_info>(12)};
+    Combat_Action_t action{.extra_target_flag = 1};
+    action.targets.resize(6);
+    action.trigger_data.resize(12);
+    for (Combat_Action_t::trigger_info& trigger : action.trigger_data) {
+        trigger.targets.resize(6);
+        trigger.revises.resize(12);
+    }
+    action.states.resize(48);
+    action.hp_revises.resize(12);
+    action.anger_changes.resize(12);
     Bytes wireForm;
     ASSERT_TRUE(WriteRecord(wireForm, action));
     EXPECT_EQ(wireForm.size(), 660);

@@ -387,16 +387,25 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"scripts/Home.lua", "x = 1\ny = '😀'\n"}},
          {"scripts/Home.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
-        {true, {{"scripts/Home.lua", "x = 1\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        // A stray byte in UTF-8 is named at its line, and a file saved in GBK once.
+        {true, {{"scripts/Home.lua", "x = '中'\n\ny = '\xE4\xB8'\n"}}, {"scripts/Home.lua:3: the line is not UTF-8"}},
+        {true,
+         {{"scripts/Home.lua",
+           ConvertText("-- 主窗口\nlocal title = '服务器没有回应'\nprint(title)\n", Encoding::Utf8, Encoding::Gbk)
+               .text}},
+         {"scripts/Home.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
         // Lines end as Lua ends them, at a lone CR too.
         {true,
-         {{"scripts/Home.lua", "x = 1\ry = 2\r\nz = '\xE4\xB8'\n"}},
+         {{"scripts/Home.lua", "x = '中'\ry = 2\r\nz = '\xE4\xB8'\n"}},
          {"scripts/Home.lua:3: the line is not UTF-8"}},
         // A module is read as a script is.
         {true,
          {{"files/texts.lua", "return {\n    hello = '😀',\n}\n"}},
          {"files/texts.lua:2: the line holds \"😀\" (U+1F600), a character that GBK lacks"}},
-        {true, {{"files/texts.lua", "x = '\xE4\xB8'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true, {{"files/texts.lua", "x = '\xFF'\n"}}, {"files/texts.lua:1: the line is not UTF-8"}},
+        {true,
+         {{"files/texts.lua", ConvertText("return {\n    hello = '你好',\n}\n", Encoding::Utf8, Encoding::Gbk).text}},
+         {"files/texts.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
@@ -423,11 +432,22 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
           "to 2147483647)",
+          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
+          "scripts/Greeting.lua",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks",
-          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
-          "scripts/Greeting.lua"}},
+          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
+        // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
+        {true,
+         {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
+                                     "xml\tWindow.xml\tWindow\n"}},
+         {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
+          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer"}},
+        {true,
+         {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
+         {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
+          "waits until the function is called",
+          "files/a.lua:2: require \"gone\" finds no files/gone.lua"}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:2: column 1 (layout) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow "

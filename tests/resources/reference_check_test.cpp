@@ -98,12 +98,13 @@ TEST_F(ReferenceCheck, NotesTheIdsThatLeadToNoRow) {
          {{"cards",
            {{{0, "1"}, {28, "abc"}},
             {{0, "2"}, {28, "五|5"}},
-            {{0, "3"}, {28, std::string(30, 'x')}},
+            {{0, "3"}, {28, "五" + std::string(44, 'x')}},
             {{0, "4"}, {28, "5"}}}},
           {"genskill", {{{0, "5"}}}},
           {"dropout", {{{0, "1"}, {16, ""}}}}},
          {"tables/cards.tsv: hero_skill on 3 rows names skills that genskill.tsv lacks: abc (line 3), 五 (line 4), "
-          "xxxxxxxxxxxxxxxxxxxxxxxx... (30 bytes, line 5)"}},
+          "五" +
+          std::string(39, 'x') + "... (45 characters, line 5)"}},
         {"a combo, a dungeon's scenes, the row that a restriction beats and the gem that one composes into name rows, "
          "and a tutorial part's numbers name none",
          {{"cards", {{{0, "1"}, {32, "7"}}, {{0, "2"}, {32, ""}}}},

@@ -24,6 +24,12 @@ constexpr TableColumnsView kBothIds[] = {kByKey, kById};
 constexpr TableColumns kByName{"by id", {{1, "key", kString, "the key", {}, {}, Found::ByName}}};
 constexpr TableColumnsView kKeyByName[] = {kByName};
 
+std::vector<std::string> Texts(const pack::Faults& faults) {
+    std::vector<std::string> texts;
+    for (const pack::Fault& fault : faults) texts.push_back(fault.text);
+    return texts;
+}
+
 constexpr char kNoTypes[] =
     "t.tsv: has no line of types, so the game stores none of its rows; below the line of names, which begins with ##, "
     "give each column's type: INT, FLOAT or STRING";
@@ -71,7 +77,7 @@ TEST(TableCheck, ChecksTheTypesOfTheColumnsThatTheLibraryReadsUnderEveryId) {
     for (const auto& [text, faults, missingColumn] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
         const pack::TableCheckResult result = pack::CheckTable(text, "t.tsv", kBothIds);
-        EXPECT_EQ(result.faults, faults);
+        EXPECT_EQ(Texts(result.faults), faults);
         EXPECT_EQ(result.missingColumn, missingColumn);
     }
 }
@@ -113,7 +119,7 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kBothIds).faults, faults);
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", kBothIds).faults), faults);
     }
 }
 
@@ -122,13 +128,14 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
 TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
     const pack::TableCheckResult result =
         pack::CheckTable("##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tINT\n1\ta\tabc\tx\t\xFF\n", "t.tsv", kBothIds);
-    EXPECT_EQ(result.faults, (std::vector<std::string>{
-                                 "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it "
-                                 "reads \"\" on every row",
-                                 "t.tsv:3: column 4 is not UTF-8",
-                                 "t.tsv:3: column 3 (count) is \"x\", not an integer",
-                                 "t.tsv:3: field 4 has no column; the last is column 3",
-                             }));
+    EXPECT_EQ(Texts(result.faults),
+              (std::vector<std::string>{
+                  "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it "
+                  "reads \"\" on every row",
+                  "t.tsv:3: column 4 is not UTF-8",
+                  "t.tsv:3: column 3 (count) is \"x\", not an integer",
+                  "t.tsv:3: field 4 has no column; the last is column 3",
+              }));
     EXPECT_EQ(result.missingColumn, "t.tsv: column 5 (rate) is not in the file, so the library reads it as 0");
 }
 
@@ -149,12 +156,12 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kBothIds).faults, faults);
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", kBothIds).faults), faults);
     }
     // So has a field left out, once empty fields stand in its place.
     const std::string kCount = "##id\tn\tname\tm\nINT\tINT\tSTRING\tINT\n";
     EXPECT_EQ(
-        pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults,
+        Texts(pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults),
         (std::vector<std::string>{"t.tsv:3: has 3 fields where the table has 4 columns, so a field left out has "
                                   "moved every field after it; the first that no longer fits is column 1 (n): "
                                   "\"Aldric\" is not an integer",
@@ -164,7 +171,7 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
 // A field too long for a line is quoted by its first 40 characters and its length.
 TEST(TableCheck, ALongFieldIsCutShort) {
     const std::string cell = "中" + std::string(99, '9') + "x";
-    EXPECT_EQ(pack::CheckTable("##id\tcount\nINT\tINT\n1\t" + cell + "\n", "t.tsv", {}).faults,
+    EXPECT_EQ(Texts(pack::CheckTable("##id\tcount\nINT\tINT\n1\t" + cell + "\n", "t.tsv", {}).faults),
               std::vector<std::string>{"t.tsv:3: column 1 (count) is \"中" + std::string(39, '9') +
                                        "...\" (101 characters), not an integer"});
 }
@@ -174,9 +181,15 @@ TEST(TableCheck, AFileSavedInGbkIsNamedOnce) {
     const std::string utf8 = "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tk\t服务器没有回应。\n2\tn\t请输入名字\n";
     const pack::TableCheckResult gbk =
         pack::CheckTable(ConvertText(utf8, Encoding::Utf8, Encoding::Gbk).text, "t.tsv", kBothIds);
-    EXPECT_EQ(gbk.faults, std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+    EXPECT_EQ(Texts(gbk.faults), std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
     EXPECT_FALSE(gbk.columnsKnown);
-    EXPECT_EQ(pack::CheckTable(utf8 + "3\tm\t\xB7\xFE\n", "t.tsv", kBothIds).faults,
+    // Its bytes may hold what a lenient reader takes for a long UTF-8 sequence: f7 b4 b0 bf.
+    EXPECT_EQ(
+        Texts(pack::CheckTable(ConvertText("##id\ttext\nINT\tSTRING\n1\t主窗口\n", Encoding::Utf8, Encoding::Gbk).text,
+                               "t.tsv", {})
+                  .faults),
+        std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+    EXPECT_EQ(Texts(pack::CheckTable(utf8 + "3\tm\t\xB7\xFE\n", "t.tsv", kBothIds).faults),
               std::vector<std::string>{"t.tsv:5: column 2 (text) is not UTF-8"});
 }
 
@@ -197,7 +210,7 @@ TEST(TableCheck, ANulByteIsRefusedAtItsLine) {
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(pack::CheckTable(text, "t.tsv", {}).faults, faults);
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", {}).faults), faults);
     }
 }
 
@@ -208,11 +221,11 @@ TEST(TableCheck, AKeyThatAnEarlierRowHasIsAFault) {
     static constexpr TableColumnsView kKeyed[] = {kDictionary};
     constexpr char kText[] =
         "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\ttitle\tFirst\n2\t\tx\n3\t\ty\n4\ttitle\tSecond\n";
-    EXPECT_EQ(pack::CheckTable(kText, "t.tsv", kKeyed).faults,
+    EXPECT_EQ(Texts(pack::CheckTable(kText, "t.tsv", kKeyed).faults),
               std::vector<std::string>{
                   "t.tsv:6: key \"title\" is also on line 3, whose row the library finds by it, and never this one"});
     // Where the library finds the rows by id, a key is a cell like any other.
-    EXPECT_EQ(pack::CheckTable(kText, "t.tsv", kBothIds).faults, std::vector<std::string>());
+    EXPECT_EQ(Texts(pack::CheckTable(kText, "t.tsv", kBothIds).faults), std::vector<std::string>());
 }
 
 // A column that the library finds by its name is found only through a line that begins "##id", and the game leaves
@@ -231,14 +244,14 @@ TEST(TableCheck, AColumnFoundByItsNameIsNamedWhereTheGameFindsIt) {
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
-        EXPECT_EQ(pack::CheckTable(text, "t.tsv", kKeyByName).faults, faults);
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", kKeyByName).faults), faults);
     }
 }
 
 // A table that the library does not read is checked only as the game reads it.
 TEST(TableCheck, ATableThatTheLibraryDoesNotReadMayHaveAnyColumns) {
     const pack::TableCheckResult result = pack::CheckTable("##id\tx\nSTRING\tINT\n1\t2\n", "t.tsv", {});
-    EXPECT_THAT(result.faults, testing::IsEmpty());
+    EXPECT_THAT(Texts(result.faults), testing::IsEmpty());
     EXPECT_EQ(result.missingColumn, std::nullopt);
 }
 

@@ -90,27 +90,27 @@ bool AppContents::FindsScript(std::string_view name) const {
 
 void Layouts::Add(const std::string& entry, const std::string& path, std::string_view content, Faults& faults) {
     File& file = files_[entry] = {path, CheckLayout(content)};
-    if (file.check.root == kLayoutRoot) Fault(file, faults);
+    if (file.check.root == kLayoutRoot) FaultOnce(file, faults);
 }
 
 std::optional<std::string> Layouts::Named(const std::string& entry, Faults& faults) {
     const auto found = files_.find(entry);
     if (found == files_.end()) return std::nullopt;
-    Fault(found->second, faults);
+    FaultOnce(found->second, faults);
     return found->second.check.root;
 }
 
-void Layouts::Fault(File& file, Faults& faults) {
+void Layouts::FaultOnce(File& file, Faults& faults) {
     if (std::exchange(file.faulted, true)) return;
     for (const engine::XmlFault& fault : file.check.faults)
-        faults.push_back(fmt::format("{}:{}: {}", file.path, fault.line, fault.why));
+        faults.push_back(LineFault(file.path, fault.line, fault.why));
 }
 
 void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
                   Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         const auto fault = [&](const std::string& what) {
-            faults.push_back(fmt::format("{}:{}: window {} {}", path, line, id, what));
+            faults.push_back(LineFault(path, line, fmt::format("window {} {}", id, what)));
         };
         bool hasLayout = false;
         std::string previous;  // so that a layout for both shapes of screen is faulted once
@@ -156,28 +156,25 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
                        Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         if (const auto script = ScriptFault(row.Text(kLogicScripts["script"]), contents, "every row"))
-            faults.push_back(fmt::format("{}:{}: row {} {}", path, line, id, *script));
+            faults.push_back(LineFault(path, line, fmt::format("row {} {}", id, *script)));
     });
 }
 
 void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
     for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile", "loadfile"})) {
         const std::string name = CMethod::mbcs_to_utf8(call.argument);
-        const std::string at = fmt::format("{}:{}: {} \"{}\"", path, call.line, call.function, name);
+        const auto fault = [&](std::string_view what) {
+            faults.push_back(LineFault(path, call.line, fmt::format("{} \"{}\" {}", call.function, name, what)));
+        };
         const bool fromRoot = call.argument.starts_with('/');
         if (call.function != "require") {
             // A path from the root is on the device itself, which the packer cannot see.
-            if (!fromRoot) {
-                faults.push_back(at +
-                                 " reads the device's own disk, where no file of the app lies; require finds a "
-                                 "module in files/");
-            }
+            if (!fromRoot)
+                fault("reads the device's own disk, where no file of the app lies; require finds a module in files/");
         } else if (fromRoot) {
-            faults.push_back(at +
-                             " names a path on the device, from which the game loads no module; require finds a "
-                             "module in files/");
+            fault("names a path on the device, from which the game loads no module; require finds a module in files/");
         } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(ModuleFileName(call.argument))) {
-            faults.push_back(fmt::format("{} finds no files/{}", at, ModuleFileName(name)));
+            fault("finds no files/" + ModuleFileName(name));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/lines.h"
 #include "pack/reference_check.h"
 #include "pack/sources.h"
 #include "package/package.h"
@@ -37,8 +38,6 @@ private:
     std::set<std::string> assets_;
 };
 
-using Faults = std::vector<std::string>;
-
 // The files of files/ as the game reads them as layouts: a file is one when its root element is UIWindow, as the
 // files of list items are, or when a window names it. Each is faulted once, with the reasons of the game's own reader.
 class Layouts {
@@ -55,7 +54,7 @@ private:
         LayoutCheck check;
         bool faulted = false;
     };
-    static void Fault(File& file, Faults& faults);
+    static void FaultOnce(File& file, Faults& faults);
 
     std::map<std::string, File> files_;  // by their names in the package
 };

@@ -3,11 +3,25 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/text_encoding.h"
 #include "base/utf8.h"
 
 namespace tavimor::pack {
+namespace {
+
+// Whether a sequence of the decoder is a character of UTF-8, which the decoder takes more leniently: of 4 bytes at
+// most, in its shortest form, and no surrogate or code past U+10FFFF. The GBK of 主窗口 holds a sequence of 4 that is
+// none.
+bool IsUtf8Character(const Utf8Character& character) {
+    constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};  // by the length of the sequence
+    const size_t length = character.bytes.size();
+    return length > 0 && length < std::size(kLeast) && character.code >= kLeast[length] && character.code <= 0x10FFFF &&
+           (character.code < 0xD800 || character.code > 0xDFFF);
+}
+
+}  // namespace
 
 std::optional<GbkFault> FindGbkFault(std::string_view utf8) {
     const ConvertedText gbk = ConvertText(utf8, Encoding::Utf8, Encoding::Gbk);
@@ -28,7 +42,8 @@ bool IsGbkRatherThanUtf8(std::string_view text) {
     size_t inCharacters = 0;
     size_t outside = 0;
     for (std::string_view rest = text; !rest.empty();) {
-        const size_t length = FirstUtf8Character(rest).bytes.size();
+        const Utf8Character character = FirstUtf8Character(rest);
+        const size_t length = IsUtf8Character(character) ? character.bytes.size() : 0;
         if (length > 1) inCharacters += length;
         if (length == 0) ++outside;
         rest.remove_prefix(std::max<size_t>(length, 1));

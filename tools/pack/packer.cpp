@@ -20,6 +20,7 @@
 #include "pack/game_check.h"
 #include "pack/gbk_text.h"
 #include "pack/leftovers.h"
+#include "pack/lines.h"
 #include "pack/outputs.h"
 #include "pack/reference_check.h"
 #include "pack/require_loops.h"
@@ -82,12 +83,13 @@ std::string LowerCase(std::string text) {
     return text;
 }
 
-// Keeps a PackError's lines among the faults, so that one fault does not hide the next.
-void Collect(Faults& faults, auto step) {
+// Keeps a PackError's lines among the faults of the file, so that one fault does not hide the next. Each stops the
+// reading or the packing of the file, and so is among its own.
+void Collect(Faults& faults, const std::string& file, auto step) {
     try {
         step();
     } catch (const PackError& error) {
-        faults.insert(faults.end(), error.faults.begin(), error.faults.end());
+        for (const std::string& line : error.faults) faults.push_back({file, 0, line});
     }
 }
 
@@ -168,10 +170,10 @@ public:
             if (!LowerCase(file).ends_with(kTableExtension)) continue;
             const std::string name = file.substr(0, file.size() - kTableExtension.size());
             if (!file.ends_with(kTableExtension) || !texts.contains(name)) {
-                faults_.push_back(path + ": " + UnknownTableFault(file));
+                faults_.push_back(FileFault(path, UnknownTableFault(file)));
                 continue;
             }
-            Collect(faults_, [&] {
+            Collect(faults_, path, [&] {
                 ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
                 if (table.missingColumn) notes_.push_back(*table.missingColumn);
@@ -199,17 +201,17 @@ public:
     void AddScripts() {
         for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension)) {
             if (const auto why = GbkNameFault(name)) {
-                faults_.push_back(path + ": " + *why);
+                faults_.push_back(FileFault(path, *why));
                 continue;
             }
             const std::string entry = EncipheredFileName(GameName(name), EncryptConfigId::Script);
             const std::string listed = fs::path(path).lexically_relative(folder_);
             if (!FitsScriptNames(listed))
-                faults_.push_back(path + ": a script's name may not hold a tab or line break");
+                faults_.push_back(FileFault(path, "a script's name may not hold a tab or line break"));
             scriptNames_.push_back({entry, listed});
             // A script with a fault still counts as there, so that what names it is not faulted too.
             contents_.AddEntry(entry);
-            Collect(faults_, [&] {
+            Collect(faults_, path, [&] {
                 std::string source = ConvertScript(path);
                 Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()),
                     path);
@@ -224,7 +226,7 @@ public:
     void AddFiles() {
         for (const auto& [name, path] : ListFiles(folder_ / "files")) {
             if (const auto why = GbkNameFault(name)) {
-                faults_.push_back(path + ": " + *why);
+                faults_.push_back(FileFault(path, *why));
                 continue;
             }
             const bool isModule = name.ends_with(kScriptExtension);
@@ -232,10 +234,10 @@ public:
             // A module whose name does not fit the list keeps its chunk name in errors.
             if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
             if (const auto why = NotAFile(path, "a file")) {
-                faults_.push_back(path + ": " + *why);
+                faults_.push_back(FileFault(path, *why));
                 continue;
             }
-            Collect(faults_, [&] {
+            Collect(faults_, path, [&] {
                 if (!isModule) {
                     CheckReadable(path);
                     return Add(entry, path, path);
@@ -262,18 +264,18 @@ public:
                                  "names in UTF-8, so it finds this one only by a name in ASCII; put it in files/ or "
                                  "rename it");
             if (const auto why = NotAFile(path, "a file")) {
-                faults_.push_back(path + ": " + *why);
+                faults_.push_back(FileFault(path, *why));
                 continue;
             }
-            Collect(faults_, [&] { CheckReadable(path); });
+            Collect(faults_, path, [&] { CheckReadable(path); });
         }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
             if (assets.contains(std::string(logo))) continue;
-            faults_.push_back(
-                fmt::format("{}: missing; the game shows it at every start on {}, and without it a box "
-                            "that covers the first window",
-                            (folder_ / "assets" / logo).string(), screen));
+            faults_.push_back(FileFault((folder_ / "assets" / logo).string(),
+                                        fmt::format("missing; the game shows it at every start on {}, and without it "
+                                                    "a box that covers the first window",
+                                                    screen)));
         }
     }
 
@@ -281,8 +283,8 @@ public:
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
         if (!fs::is_regular_file(windowsPath))
-            faults_.push_back(windowsPath.string() +
-                              ": missing; it lists the game's windows, and without it the game has none");
+            faults_.push_back(FileFault(windowsPath.string(),
+                                        "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
             CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
@@ -421,7 +423,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
     builder.AddAssets(assetFiles);
     builder.CheckWhatIsNamed();
-    if (!faults.empty()) throw PackError(faults);
+    if (!faults.empty()) throw PackError(InFileOrder(std::move(faults)));
     const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
     if (!namesText) throw PackError(ScriptNamesPath(archivePath) + ": cannot be written");
 

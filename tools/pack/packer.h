@@ -31,8 +31,8 @@ struct PackError : std::runtime_error {
 // is written, that both start logos are among the assets, that the logic-script table's scripts are there, that
 // every `require` with a literal name finds its module in files/, that no modules require one another as they load
 // (pack/require_loops.h), and that no script uses `dofile` or `loadfile` with a literal relative name, which reads the
-// device's disk. Any fault throws PackError with a line for every fault found, and then neither the archive nor the
-// list has changed.
+// device's disk. Any fault throws PackError with a line for every fault found, those of a file together and in the
+// order of its lines, after its own (pack/lines.h), and then neither the archive nor the list has changed.
 //
 // Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
 // `keyFile` or another file that the pack reads, however each is spelt. Two files that take one name in the package,

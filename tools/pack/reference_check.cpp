@@ -8,9 +8,9 @@
 
 #include "base/check.h"
 #include "base/text.h"
-#include "base/utf8.h"
 #include "core/number_list.h"
 #include "core/table_columns.h"
+#include "pack/lines.h"
 #include "resources/table.h"
 #include "resources/table_lines.h"
 
@@ -19,8 +19,6 @@ namespace {
 
 // Shown in a line, of all the entries that lead nowhere.
 constexpr size_t kShownIds = 3;
-// Of an entry longer than this, the line shows the start and the length.
-constexpr size_t kShownBytes = 24;
 
 struct Rows {
     LoadTable table;
@@ -94,11 +92,9 @@ std::vector<NamedId> NamedIds(const TableRow& row, std::string_view line, const 
 
 // An entry in UTF-8 with its line, and with its start alone where it is long.
 std::string Shown(std::string_view gbk, int line) {
-    const std::string entry = CMethod::mbcs_to_utf8(gbk);
-    if (entry.size() <= kShownBytes) return fmt::format("{} (line {})", entry, line);
-    size_t end = kShownBytes;
-    while (end > 0 && IsUtf8Continuation(entry[end])) --end;
-    return fmt::format("{}... ({} bytes, line {})", std::string_view(entry).substr(0, end), entry.size(), line);
+    const ShownText shown = CutShort(CMethod::mbcs_to_utf8(gbk));
+    if (!shown.characters) return fmt::format("{} (line {})", shown.text, line);
+    return fmt::format("{} ({} characters, line {})", shown.text, *shown.characters, line);
 }
 
 struct Dangling {

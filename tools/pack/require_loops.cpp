@@ -78,10 +78,11 @@ private:
         const std::string last = steps.back();
         steps.pop_back();
         const std::string before = steps.empty() ? "" : fmt::format("{}, and ", fmt::join(steps, ", "));
-        faults_.push_back(
-            fmt::format("{}{}{} a loop that the game cannot load; a require inside a function waits "
-                        "until the function is called",
-                        before, last, steps.empty() ? " makes" : ", make"));
+        // Among the lines of the file where the loop begins, at its first step.
+        faults_.push_back({modules_[first->from]->path, first->step->line,
+                           fmt::format("{}{}{} a loop that the game cannot load; a require inside a function waits "
+                                       "until the function is called",
+                                       before, last, steps.empty() ? " makes" : ", make")});
     }
 
     struct Taken {

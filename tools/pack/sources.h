@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/lines.h"
 #include "resources/table_columns.h"
 
 // Reads a UTF-8 source, checks it and gives the GBK text that the game loads. Throws PackError.
@@ -19,7 +20,7 @@ struct ConvertedTable {
     std::vector<int> rowLines;        // the line of each row that the game stores
     std::vector<std::string> rowIds;  // the id of each row as written, in UTF-8
     // A line for each way in which the game would read the table otherwise than it is written.
-    std::vector<std::string> faults;
+    Faults faults;
     // Whether the text holds every row, so that what the rows name can be checked, faults or not.
     bool complete = false;
     // A line on the first column that the library reads and the table lacks; no fault.

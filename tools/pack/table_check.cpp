@@ -9,7 +9,6 @@
 #include <map>
 #include <optional>
 
-#include "base/utf8.h"
 #include "base/value_cast.h"
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
@@ -19,8 +18,6 @@ namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kNamesMark = "##";
-// A field longer than this is quoted by its first characters and its length, which keeps a line short.
-constexpr size_t kShownCharacters = 40;
 
 enum class Reading { Holds, Not, OutOfRange };
 
@@ -100,15 +97,9 @@ std::optional<std::string> LineEncodingFault(std::string_view line) {
 
 // A field as a fault quotes it: whole, or its first characters and its length.
 std::string Quoted(std::string_view field) {
-    size_t characters = 0;
-    size_t shown = field.size();
-    for (size_t at = 0; at < field.size(); ++at) {
-        if (IsUtf8Continuation(field[at])) continue;
-        if (characters == kShownCharacters) shown = at;
-        ++characters;
-    }
-    if (characters <= kShownCharacters) return fmt::format("\"{}\"", field);
-    return fmt::format("\"{}...\" ({} characters)", field.substr(0, shown), characters);
+    const ShownText shown = CutShort(field);
+    if (!shown.characters) return fmt::format("\"{}\"", shown.text);
+    return fmt::format("\"{}\" ({} characters)", shown.text, *shown.characters);
 }
 
 // A field that its column's type does not hold.
@@ -142,7 +133,7 @@ public:
         if (!brokenTypesLine_) CheckDeclared();
         CheckRows(text);
         if (!brokenTypesLine_) CheckAfterRows();
-        std::ranges::stable_sort(columnFaults_, {}, &std::pair<int, std::string>::first);
+        std::ranges::stable_sort(columnFaults_, {}, &std::pair<int, Fault>::first);
         for (auto& [line, fault] : columnFaults_) result_.faults.push_back(std::move(fault));
         std::ranges::move(rowFaults_, std::back_inserter(result_.faults));
     }
@@ -183,9 +174,9 @@ private:
         if (types_.empty()) {
             if (hasText_) {
                 columnFaults_.emplace_back(
-                    0, fmt::format("{}: has no line of types, so the game stores none of its rows; below the line of "
-                                   "names, which begins with ##, give each column's type: INT, FLOAT or STRING",
-                                   path_));
+                    0, FileFault(path_,
+                                 "has no line of types, so the game stores none of its rows; below the line of names, "
+                                 "which begins with ##, give each column's type: INT, FLOAT or STRING"));
             }
             return;
         }
@@ -252,14 +243,16 @@ private:
     }
 
     template <class... Args>
-    std::string At(int line, fmt::format_string<Args...> format, Args&&... args) const {
-        return fmt::format("{}:{}: {}", path_, line, fmt::format(format, std::forward<Args>(args)...));
+    Fault At(int line, fmt::format_string<Args...> format, Args&&... args) const {
+        return LineFault(path_, line, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    // Of a line of names or types.
+    // Of a line of names or types, which is among the file's own.
     template <class... Args>
     void ColumnsFault(int line, fmt::format_string<Args...> format, Args&&... args) {
-        columnFaults_.emplace_back(line, At(line, format, std::forward<Args>(args)...));
+        Fault fault = At(line, format, std::forward<Args>(args)...);
+        fault.place = 0;
+        columnFaults_.emplace_back(line, std::move(fault));
     }
 
     // Of any other line, the current one.
@@ -439,15 +432,15 @@ private:
     TableCheckResult& result_;
     std::span<const TableColumnsView> declarations_;
     int line_ = 0;
-    std::vector<std::pair<int, std::string>> columnFaults_;  // of the lines of names and types, by line
-    std::vector<std::string> rowFaults_;                     // of the other lines, in their order
-    std::optional<int> brokenTypesLine_;                     // at which the columns become unknown
-    std::optional<std::vector<std::string>> names_;          // of the line before, when it begins with the mark
-    int namesLine_ = 0;                                      // of names_
-    bool namesMisfit_ = false;              // whether a line of names has more or fewer names than its types
-    std::vector<std::string> columnNames_;  // "" where the header gives none
-    std::vector<int> nameLines_;            // of each column's name, or else of its type
-    std::vector<std::string> gameNames_;    // the names as the game reads them
+    std::vector<std::pair<int, Fault>> columnFaults_;  // of the lines of names and types, by line
+    Faults rowFaults_;                                 // of the other lines, in their order
+    std::optional<int> brokenTypesLine_;               // at which the columns become unknown
+    std::optional<std::vector<std::string>> names_;    // of the line before, when it begins with the mark
+    int namesLine_ = 0;                                // of names_
+    bool namesMisfit_ = false;                         // whether a line of names has more or fewer names than its types
+    std::vector<std::string> columnNames_;             // "" where the header gives none
+    std::vector<int> nameLines_;                       // of each column's name, or else of its type
+    std::vector<std::string> gameNames_;               // the names as the game reads them
     std::vector<EnumTabEleType> types_;
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
     std::map<int, size_t> columnsAfter_;                // the count of columns after each line of types
@@ -468,7 +461,7 @@ TableCheckResult CheckTable(std::string_view utf8, const std::string& path,
     TableCheckResult result;
     // Every line would have a fault of its own, and none would say why.
     if (IsGbkRatherThanUtf8(utf8)) {
-        result.faults.push_back(path + ": is not UTF-8 but reads as GBK; save it as UTF-8");
+        result.faults.push_back(FileFault(path, kSavedInGbk));
         result.columnsKnown = false;
         return result;
     }

@@ -6,14 +6,15 @@
 #include <string_view>
 #include <vector>
 
+#include "pack/lines.h"
 #include "resources/table_columns.h"
 
 namespace tavimor::pack {
 
 struct TableCheckResult {
-    // "PATH:LINE: ..." for each fault: those of the lines of names and types first, then those of the other lines,
-    // each group in the order of the text.
-    std::vector<std::string> faults;
+    // "PATH:LINE: ..." for each fault: those of the lines of names and types first, which are the file's own, then
+    // those of the other lines, each group in the order of the text.
+    Faults faults;
     // The line of each row that the game stores, in the order of its rows.
     std::vector<int> rowLines;
     // The id of each row as the text writes it, which a fault names the row by; the game may read another.
