@@ -137,6 +137,10 @@ TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
     for (const Refusal& refusal : kCases) ExpectRefused(refusal);
 }
 
+// In a user namespace of its own, the packer meets the modes of its folders as their owner does, without the rights
+// of the superuser that runs the tests. The command that tells whether one can be made here.
+constexpr const char* kWithoutRights = "unshare -U";
+
 // The place is tried before the keys are drawn, which takes seconds of work, more than the limit allows.
 TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
     const Refusal kCases[] = {
@@ -144,6 +148,29 @@ TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason
         {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
     };
     for (const Refusal& refusal : kCases) ExpectRefused(refusal, "ulimit -t 1 &&");
+
+    if (Work().Run(kWithoutRights + std::string(" true 2>/dev/null")) != 0)
+        GTEST_SKIP() << "no user namespace can be made here";
+    const Refusal kClosed[] = {
+        {"mkdir ro && chmod 500 ro", "--new-keys ro/keys.txt", "ro/keys.txt: cannot be written: Permission denied"},
+        // One that may not even be looked into.
+        {"mkdir closed && chmod 600 closed", "--new-keys closed/keys.txt",
+         "closed/keys.txt: cannot be written: Permission denied"},
+    };
+    for (const Refusal& refusal : kClosed) ExpectRefused(refusal, "ulimit -t 1 && " + std::string(kWithoutRights));
+}
+
+// Such a folder cannot be opened to be locked against another pack, and is packed into all the same.
+TEST(PackerCommand, PacksIntoAFolderThatItMayWriteButNotRead) {
+    const Work work;
+    if (work.Run(kWithoutRights + std::string(" true 2>/dev/null")) != 0)
+        GTEST_SKIP() << "no user namespace can be made here";
+    ASSERT_EQ(work.Pack("game app.zip --keys keys.txt"), 0) << work.folder.Read("err");
+    ASSERT_EQ(work.Run("mkdir out && chmod 300 out"), 0);
+    EXPECT_EQ(work.Pack("game out/app.zip --keys keys.txt", kWithoutRights), 0) << work.folder.Read("err");
+    EXPECT_EQ(work.folder.Read("out/app.zip.names"), work.folder.Read("app.zip.names"));
+    EXPECT_EQ(engine::ZipArchive(work.folder.Path("out/app.zip")).read("assets/logo.jpg"),
+              engine::ZipArchive(work.folder.Path("app.zip")).read("assets/logo.jpg"));
 }
 
 // A staging folder that cannot be made, that lies in the game folder or that the disk cannot hold is named, with the

@@ -72,12 +72,14 @@ void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, co
 }
 
 void CheckNewKeyFile(const std::string& path) {
-    if (fs::is_directory(path)) throw PackError(path + ": is a folder, where the key file cannot be written");
+    // A place that cannot be looked into is named, with the reason, when the file is written there.
+    std::error_code unseen;
+    if (fs::is_directory(path, unseen)) throw PackError(path + ": is a folder, where the key file cannot be written");
     if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
     // The folder that it would be written into, with its links followed, and every folder around that.
-    const fs::path place = fs::weakly_canonical(fs::absolute(path).parent_path());
+    const fs::path place = fs::weakly_canonical(fs::absolute(path).parent_path(), unseen);
     for (fs::path folder = place; !folder.empty(); folder = folder.parent_path()) {
-        if (fs::is_regular_file(folder / "tables" / "ui.tsv"))
+        if (fs::is_regular_file(folder / "tables" / "ui.tsv", unseen))
             throw PackError(fmt::format("{}: the key file lies in the game folder, {}", path, kShips));
         if (folder == folder.root_path()) break;
     }
@@ -86,7 +88,6 @@ void CheckNewKeyFile(const std::string& path) {
 ArchiveFolderLock::ArchiveFolderLock(const std::string& archivePath) : folderName_(ParentFolder(archivePath)) {
     if (folderName_.empty()) folderName_ = "./";
     folder_ = FileDescriptor(open(folderName_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder_ && errno != ENOENT && errno != ENOTDIR) Fail(errno);
 }
 
 bool ArchiveFolderLock::TryTake() {

@@ -30,11 +30,11 @@ void CheckNewKeyFile(const std::string& path);
 // commit replaces both files.
 class ArchiveFolderLock {
 public:
-    // Throws PackError when the folder cannot be opened to be locked. A folder that is not there holds nothing to
-    // lock, and the pack names it when it writes.
+    // A folder that cannot be opened, as one that is not there or that the user may not read, holds nothing to lock:
+    // the pack goes on without the lock, and names the folder's fault if it cannot write there.
     explicit ArchiveFolderLock(const std::string& archivePath);
 
-    // False while another pack holds the folder.
+    // False while another pack holds the folder; throws PackError when the folder cannot be locked.
     bool TryTake();
     // Waits for the other pack to end.
     void Take();
