@@ -310,6 +310,18 @@ TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
     }
 }
 
+// Once both new files are in place the pack is done, though its notes can no longer be told, as when its terminal has
+// been closed; a full device stands for that terminal. A refusal still ends as one.
+TEST(PackerCommand, APackWhoseLinesCannotBeToldEndsAsItWould) {
+    const Work work;
+    ASSERT_EQ(work.Pack("game first.zip --keys keys.txt"), 0);
+    ASSERT_NE(work.folder.Read("err"), "");  // its notes on the game
+    const std::string packer = "'" TAVIMOR_PACKER "' game ";
+    EXPECT_EQ(work.Run(packer + "app.zip --keys keys.txt 2>/dev/full"), 0);
+    EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("first.zip.names"));
+    EXPECT_EQ(work.Run(packer + "keys.txt --keys keys.txt 2>/dev/full"), 1);
+}
+
 // The second pack is started while the first is stopped with its lock held, so it must find the lock taken.
 TEST(PackerCommand, APackWaitsForAnotherToItsArchiveAndThenPutsItsOwnPairInPlace) {
     const Work work;

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <ranges>
 #include <string_view>
 
@@ -13,6 +14,13 @@
 
 namespace tavimor::pack {
 namespace {
+
+// A line on standard error. One that cannot be written, as when the terminal has been closed, is lost, and changes
+// neither what was packed nor the exit status that says so.
+void Say(std::string_view line) {
+    const std::string text = fmt::format("tavimor-pack: {}\n", line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 void WriteNewKeys(const std::string& path) {
     CheckNewKeyFile(path);
@@ -30,8 +38,7 @@ void WriteNewKeys(const std::string& path) {
 // Packs to one archive go one after another, so that each leaves its archive beside its own names.
 void WaitForOtherPacks(ArchiveFolderLock& lock, const std::string& archive) {
     if (lock.TryTake()) return;
-    fmt::print(stderr, "tavimor-pack: {}: another pack is writing beside it; this one waits until that one ends\n",
-               archive);
+    Say(archive + ": another pack is writing beside it; this one waits until that one ends");
     lock.Take();
 }
 
@@ -89,7 +96,7 @@ int Run(int argc, char** argv) {
         RemoveLeftoversWhenStopped();
         ArchiveFolderLock lock(archive);
         WaitForOtherPacks(lock, archive);
-        for (const std::string& note : PackGame(folder, archive, keys)) fmt::print(stderr, "tavimor-pack: {}\n", note);
+        for (const std::string& note : PackGame(folder, archive, keys)) Say(note);
     }
     return 0;
 }
@@ -102,7 +109,7 @@ int main(int argc, char** argv) {
         return tavimor::pack::Run(argc, argv);
     } catch (const std::runtime_error& error) {
         for (const auto line : std::views::split(std::string_view(error.what()), '\n'))
-            fmt::print(stderr, "tavimor-pack: {}\n", std::string_view(line.begin(), line.end()));
+            tavimor::pack::Say(std::string_view(line.begin(), line.end()));
         return 1;
     }
 }
