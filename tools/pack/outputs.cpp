@@ -28,7 +28,8 @@ constexpr std::string_view kShips = "so it would ship in the archive to every pl
 
 std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std::string& keyFile,
                                           const std::vector<std::string>& readFiles) {
-    if (LiesWithin(keyFile, gameFolder))
+    // The file, or its name where it is a link that leads out of the game folder.
+    if (LiesWithin(keyFile, gameFolder) || LiesWithin(fs::absolute(keyFile).parent_path(), gameFolder))
         return fmt::format("{}: the key file lies in the game folder, {}", keyFile, kShips);
     for (const std::string& read : readFiles) {
         if (IsSameFile(keyFile, read)) return fmt::format("{}: is {}, {}", keyFile, read, kShips);
