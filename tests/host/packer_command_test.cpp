@@ -115,24 +115,21 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
 // A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than
 // the game's.
 TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
-    constexpr std::string_view kShips = "so it would ship in the archive to every player";
+    const std::string kShips = ", so it would ship in the archive to every player";
+    const std::string kLies = ": the key file lies in the game folder" + kShips;
     const Refusal kCases[] = {
         {"cp keys.txt game/assets/keys.txt", "game app.zip --keys game/assets/keys.txt",
-         "game/assets/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+         "game/assets/keys.txt" + kLies},
         {"cp keys.txt game/files/keys.txt", "game app.zip --keys game/assets/../files/keys.txt",
-         "game/assets/../files/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
-        {"cp keys.txt game/keys.txt && ln -s game here", "game/ app.zip --keys here/keys.txt",
-         "here/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
+         "game/assets/../files/keys.txt" + kLies},
+        {"cp keys.txt game/keys.txt && ln -s game here", "game/ app.zip --keys here/keys.txt", "here/keys.txt" + kLies},
         {"ln -s ../../keys.txt game/assets/k.txt", "game app.zip --keys game/assets/k.txt",
-         "game/assets/k.txt: the key file lies in the game folder, " + std::string(kShips)},
-        {"ln keys.txt game/assets/k.txt", "game app.zip --keys keys.txt",
-         "keys.txt: is game/assets/k.txt, " + std::string(kShips)},
+         "game/assets/k.txt" + kLies},
+        {"ln keys.txt game/assets/k.txt", "game app.zip --keys keys.txt", "keys.txt: is game/assets/k.txt" + kShips},
         {"ln -s ../../keys.txt game/files/k.txt", "game app.zip --keys keys.txt",
-         "keys.txt: is game/files/k.txt, " + std::string(kShips)},
-        {"true", "--new-keys game/assets/keys.txt",
-         "game/assets/keys.txt: the key file lies in the game folder, " + std::string(kShips)},
-        {"ln -s game/files files", "--new-keys files/../new.txt",
-         "files/../new.txt: the key file lies in the game folder, " + std::string(kShips)},
+         "keys.txt: is game/files/k.txt" + kShips},
+        {"true", "--new-keys game/assets/keys.txt", "game/assets/keys.txt" + kLies},
+        {"ln -s game/files files", "--new-keys files/../new.txt", "files/../new.txt" + kLies},
         {"{ printf 'PK\\005\\006'; head -c 18 /dev/zero; } >empty.zip", "game app.zip --keys empty.zip",
          "empty.zip: is a zip archive, not a key file"},
         {"sed '/^\\[aesKey\\]/{n;d}' keys.txt >short.txt", "game app.zip --keys short.txt",
