@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <csignal>
@@ -311,16 +312,26 @@ TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
     }
 }
 
-// Once both new files are in place the pack is done, though its notes can no longer be told, as when its terminal has
-// been closed; a full device stands for that terminal. A refusal still ends as one.
+// Once both new files are in place the pack is done, though its notes can no longer be told: as when its terminal has
+// been closed, for which a full device stands, or when its lines go into a pipe whose reader has gone, as `| head`
+// leaves it. A refusal still ends as one.
 TEST(PackerCommand, APackWhoseLinesCannotBeToldEndsAsItWould) {
     const Work work;
     ASSERT_EQ(work.Pack("game first.zip --keys keys.txt"), 0);
     ASSERT_NE(work.folder.Read("err"), "");  // its notes on the game
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const FileDescriptor writeEnd(ends[1]);
+    close(ends[0]);
     const std::string packer = "'" TAVIMOR_PACKER "' game ";
-    EXPECT_EQ(work.Run(packer + "app.zip --keys keys.txt 2>/dev/full"), 0);
-    EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("first.zip.names"));
-    EXPECT_EQ(work.Run(packer + "keys.txt --keys keys.txt 2>/dev/full"), 1);
+    for (const std::string& err : {std::string("/dev/full"), "&" + std::to_string(writeEnd.Get())}) {
+        SCOPED_TRACE(err);
+        work.folder.Write("app.zip", "old archive");
+        EXPECT_EQ(work.Run(packer + "app.zip --keys keys.txt 2>" + err), 0);
+        EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("first.zip.names"));
+        EXPECT_NE(work.folder.Read("app.zip"), "old archive");
+        EXPECT_EQ(work.Run(packer + "keys.txt --keys keys.txt 2>" + err), 1);
+    }
 }
 
 // The second pack is started while the first is stopped with its lock held, so it must find the lock taken.

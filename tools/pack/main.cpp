@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdio>
 #include <ranges>
 #include <string_view>
@@ -70,6 +71,8 @@ Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as
 what it writes is in place, it is done, and ends with 0.)";
 
 int Run(int argc, char** argv) {
+    // A reader of the packer's lines that has gone, as `| head` leaves, loses the lines that follow, and stops nothing.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string folder, archive, keys, newKeys;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
     app.footer(kFooter);
