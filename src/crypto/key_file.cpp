@@ -35,6 +35,11 @@ bool Skip(std::string_view& text, std::string_view prefix) {
     return true;
 }
 
+// A zip archive begins with the header of its first entry, or, when it holds none, with the end of its directory.
+bool IsZipArchive(std::string_view file) {
+    return file.starts_with(std::string_view("PK\3\4", 4)) || file.starts_with(std::string_view("PK\5\6", 4));
+}
+
 // What a line may hold anywhere, and means nothing.
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -71,7 +76,10 @@ public:
             if (!numbersRead_.contains(format.name)) return fmt::format("{} is missing", format.name);
         }
         for (const KeyTableFormat& format : kKeyTables) {
-            if ((keys.*format.table).rows.empty()) return fmt::format("the table {} is missing", format.name);
+            const size_t rows = (keys.*format.table).rows.size();
+            if (rows == 0) return fmt::format("the table {} is missing", format.name);
+            if (rows < format.rowCount)
+                return fmt::format("the table {} holds {} rows, fewer than its {}", format.name, rows, format.rowCount);
         }
         for (const KeyTable* part : {&keys.rsaD, &keys.rsaP, &keys.rsaQ}) {
             if (part->rows.size() != keys.rsaN.rows.size()) return "the RSA tables differ in length";
@@ -127,6 +135,11 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
     };
     const std::optional<Bytes> file = ReadFile(path);
     if (!file) return fail("cannot be read");
+    // The archive beside the key file is the likeliest slip.
+    if (IsZipArchive(AsText(*file))) {
+        error = path + ": is a zip archive, not a key file";
+        return std::nullopt;
+    }
 
     KeyFileReader reader;
     std::string_view rest = AsText(*file);
@@ -145,13 +158,17 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
     return std::move(reader.keys);
 }
 
-bool SaveKeyFile(const KeySet& keys, const std::string& path) {
+std::string FormatKeyFile(const KeySet& keys) {
     std::string text = "# Tavimor keys. Keep this file secret: packed data can be read only with it.\n";
     for (const NumberFormat& format : kNumbers) text += fmt::format("{} = {}\n", format.name, keys.*format.number);
     for (const KeyTableFormat& format : kKeyTables) {
         text += fmt::format("\n[{}]\n{}", format.name, FormatKeyRows(keys.*format.table));
     }
-    return ReplaceFile(path, text, FileAccess::OwnerOnly);
+    return text;
+}
+
+bool SaveKeyFile(const KeySet& keys, const std::string& path) {
+    return ReplaceFile(path, FormatKeyFile(keys), FileAccess::OwnerOnly);
 }
 
 std::string FormatKeyRows(const KeyTable& table) {

@@ -8,7 +8,7 @@
 
 namespace tavimor {
 
-// Rows of equal length. A key file holds at least one row of every table.
+// Rows of equal length.
 struct KeyTable {
     std::vector<Bytes> rows;
 
@@ -32,29 +32,31 @@ struct KeySet {
     int32_t packageKeyNumber = 0;
 };
 
-// How a table is named in files, and the length of its rows.
+// How a table is named in files, the length of its rows, and how many rows a key file holds at least: a key number
+// picks among that many, so a table cut short keys with other rows.
 struct KeyTableFormat {
     std::string_view name;
     KeyTable KeySet::*table;
     size_t rowSize;
+    size_t rowCount;
 };
 
 inline constexpr KeyTableFormat kKeyTables[] = {
-    {"aesKey", &KeySet::aes, 16},
-    {"desKey1", &KeySet::des1, 8},
-    {"desKey2", &KeySet::des2, 8},
-    {"desKey3", &KeySet::des3, 8},
-    {"rc4Key", &KeySet::rc4, 8},
-    {"rsaKeyN", &KeySet::rsaN, 256},
-    {"rsaKeyD", &KeySet::rsaD, 256},
-    {"rsaKeyP", &KeySet::rsaP, 128},
-    {"rsaKeyQ", &KeySet::rsaQ, 128},
-    {"rsaExponent", &KeySet::rsaExponent, 6},
-    {"PackageKey1", &KeySet::package1, 12},
-    {"PackageKey2", &KeySet::package2, 12},
-    {"PackageKey3", &KeySet::package3, 12},
-    {"teaTailMask", &KeySet::teaTailMask, 8},
-    {"xxteaTailMask", &KeySet::xxteaTailMask, 8},
+    {"aesKey", &KeySet::aes, 16, 512},
+    {"desKey1", &KeySet::des1, 8, 512},
+    {"desKey2", &KeySet::des2, 8, 512},
+    {"desKey3", &KeySet::des3, 8, 512},
+    {"rc4Key", &KeySet::rc4, 8, 512},
+    {"rsaKeyN", &KeySet::rsaN, 256, 256},
+    {"rsaKeyD", &KeySet::rsaD, 256, 256},
+    {"rsaKeyP", &KeySet::rsaP, 128, 256},
+    {"rsaKeyQ", &KeySet::rsaQ, 128, 256},
+    {"rsaExponent", &KeySet::rsaExponent, 6, 1},
+    {"PackageKey1", &KeySet::package1, 12, 512},
+    {"PackageKey2", &KeySet::package2, 12, 512},
+    {"PackageKey3", &KeySet::package3, 12, 512},
+    {"teaTailMask", &KeySet::teaTailMask, 8, 1},
+    {"xxteaTailMask", &KeySet::xxteaTailMask, 8, 1},
 };
 
 // Makes these the keys of the process. Done at start-up, before any other thread uses them.

@@ -10,6 +10,7 @@
 #include "support/files.h"
 #include "support/hex.h"
 #include "support/log_capture.h"
+#include "support/whole_keys.h"
 
 namespace tavimor::test {
 namespace {
@@ -166,8 +167,9 @@ TEST_F(Ciphers, SlotsFollowTheirRules) {
 }
 
 TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
+    const KeySet whole = WholeKeys();
     const std::string path = folder.Path("keys");
-    ASSERT_TRUE(SaveKeyFile(keys, path));
+    ASSERT_TRUE(SaveKeyFile(whole, path));
     ASSERT_TRUE(Keyed(Rc4)->generateKey(folder.Path()));
     for (const char* name : {"keys", "rc4Key.txt"}) {
         struct stat status {};
@@ -181,9 +183,9 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
     std::optional<KeySet> read = LoadKeyFile(folder.Write("keys", text), error);
     ASSERT_TRUE(read) << error;
     InstallKeys(std::move(*read));
-    EXPECT_EQ(InstalledKeys()->rc4.rows.size(), 4u + 512);
-    EXPECT_EQ(InstalledKeys()->aes.rows, keys.aes.rows);
-    EXPECT_EQ(InstalledKeys()->tableSeed, keys.tableSeed);
+    EXPECT_EQ(InstalledKeys()->rc4.rows.size(), 512u + 512);
+    EXPECT_EQ(InstalledKeys()->aes.rows, whole.aes.rows);
+    EXPECT_EQ(InstalledKeys()->tableSeed, whole.tableSeed);
     EXPECT_EQ(log.Text(), "");
 
     // A byte of the first key row, line 8, made too big or no number at all.
@@ -191,16 +193,29 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
         std::string changed = text;
         return changed.insert(changed.find("{0x", changed.find("[aesKey]")) + 3, digits);
     };
+    // The last row taken out of the table before the one named.
+    const auto lastRowOut = [&](const char* next) {
+        std::string changed = text;
+        const size_t end = changed.find(std::string("\n\n[") + next);
+        const size_t begin = changed.rfind('\n', end - 1);
+        return changed.erase(begin, end - begin);
+    };
     const std::pair<std::string, const char*> faults[] = {
         {text.substr(0, text.find("[aesKey]") + 20), "line 8 is damaged"},
         {firstByte("1"), "line 8 is damaged"},
         {firstByte("g"), "line 8 is damaged"},
         {text.substr(0, text.find("[desKey1]")), "the table desKey1 is missing"},
+        {lastRowOut("desKey1"), "the table aesKey holds 511 rows, fewer than its 512"},
+        {lastRowOut("rsaExponent"), "the table rsaKeyQ holds 255 rows, fewer than its 256"},
         {"", "plainScriptSeed is missing"}};
     for (const auto& [content, why] : faults) {
         EXPECT_FALSE(LoadKeyFile(folder.Write("keys", content), error));
         EXPECT_EQ(error, "key file " + path + ": " + why);
     }
+
+    // An archive given for its keys is named for what it is.
+    EXPECT_FALSE(LoadKeyFile(folder.Write("app.zip", std::string("PK\3\4\24\0\0\0", 8)), error));
+    EXPECT_EQ(error, folder.Path("app.zip") + ": is a zip archive, not a key file");
 }
 
 }  // namespace

@@ -11,12 +11,12 @@
 #include "base/files.h"
 #include "base/script_names.h"
 #include "crypto/key_file.h"
-#include "crypto/key_generator.h"
 #include "engine/backend/image_codec.h"
 #include "pack/packer.h"
 #include "resources/packed_game.h"
 #include "support/engine/zip_files.h"
 #include "support/files.h"
+#include "support/whole_keys.h"
 
 namespace tavimor {
 namespace {
@@ -41,7 +41,7 @@ protected:
 
     // Packs a game of one window, with its layout and script, into app.zip with the keys in keys.txt.
     void PackOneWindow(const std::string& name, std::string_view layout, std::string_view script) const {
-        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("keys.txt")));
+        EXPECT_TRUE(SaveKeyFile(test::WholeKeys(), folder_.Path("keys.txt")));
         folder_.Write("game/tables/ui.tsv", "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\t" +
                                                 name + ".xml\t" + name + ".xml\t" + name + "\n");
         folder_.Write("game/files/" + name + ".xml", layout);
@@ -84,7 +84,7 @@ protected:
     LauncherWithApp() {
         InstallKeys(keys);
         EXPECT_TRUE(SaveKeyFile(keys, folder_.Path("keys.txt")));
-        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder_.Path("wrong.txt")));
+        EXPECT_TRUE(SaveKeyFile(test::WholeKeys(), folder_.Path("wrong.txt")));
         test::WriteSmallestGame(folder_, "game/");
         folder_.Write("game/files/note.txt", "note");
         pack::PackGame(folder_.Path("game"), folder_.Path("app.zip"));
@@ -111,7 +111,7 @@ protected:
         return archive;
     }
 
-    const KeySet keys = GenerateKeys(4);
+    const KeySet keys = test::WholeKeys();
 };
 
 TEST_F(LauncherWithApp, RefusesWhatCannotBePlayedQuicklyInAFewLinesThatNameIt) {
@@ -174,6 +174,22 @@ TEST_F(LauncherWithApp, RefusesKeysThatDifferInTheTablesOrScriptsSeedInOneLine) 
     same.scriptSeed = keys.aes.IndexOf(keys.scriptSeed) + rows;
     ASSERT_TRUE(SaveKeyFile(same, folder_.Path("same.txt")));
     EXPECT_EQ(Play("", "--app app.zip --keys same.txt"), 0) << folder_.Read("err");
+}
+
+// A key file short of a row would key with other rows than the packer's.
+TEST_F(LauncherWithApp, RefusesAKeyFileThatIsNotWholeAndAnArchiveForKeysInOneLine) {
+    std::string shorter = folder_.Read("keys.txt");
+    const size_t row = shorter.find('\n', shorter.find("[aesKey]")) + 1;
+    folder_.Write("short.txt", shorter.erase(row, shorter.find('\n', row) + 1 - row));
+    const std::pair<const char*, const char*> kCases[] = {
+        {"short.txt", "tavimor: key file short.txt: the table aesKey holds 511 rows, fewer than its 512\n"},
+        {"app.zip", "tavimor: app.zip: is a zip archive, not a key file\n"},
+    };
+    for (const auto& [file, line] : kCases) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(Play("", std::string("--app app.zip --keys ") + file), 1);
+        EXPECT_EQ(folder_.Read("err"), line);
+    }
 }
 
 // Without --config the server list has no address, and the game gives up on it without a word of its own; so it does

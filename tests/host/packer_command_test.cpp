@@ -4,7 +4,9 @@
 #include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +16,10 @@
 #include "base/file_descriptor.h"
 #include "crypto/digest.h"
 #include "crypto/key_file.h"
-#include "crypto/key_generator.h"
+#include "engine/system/zip_archive.h"
 #include "resources/packed_game.h"
 #include "support/files.h"
+#include "support/whole_keys.h"
 
 extern char** environ;
 
@@ -30,7 +33,7 @@ using Contents = std::map<std::string, std::string>;
 // A folder with a game, its key file, and an archive and names file from an earlier pack.
 struct Work {
     Work() {
-        EXPECT_TRUE(SaveKeyFile(GenerateKeys(4), folder.Path("keys.txt")));
+        EXPECT_TRUE(SaveKeyFile(test::WholeKeys(), folder.Path("keys.txt")));
         test::WriteSmallestGame(folder, "game/");
         folder.Write("app.zip", "old archive");
         folder.Write("app.zip.names", "old names");
@@ -71,12 +74,26 @@ struct Work {
     test::TempDir folder;
 };
 
+// A command that the packer refuses in one line, before it writes anything.
+struct Refusal {
+    const char* setUp;  // a shell command that makes the work folder ready for it
+    std::string arguments;
+    std::string said;
+};
+
+// `before` may set the shell up for the packer.
+void ExpectRefused(const Refusal& refusal, const std::string& before = "") {
+    SCOPED_TRACE(refusal.arguments);
+    const Work work;
+    ASSERT_EQ(work.Run(refusal.setUp), 0);
+    const Contents given = work.Files();
+    EXPECT_EQ(work.Pack(refusal.arguments, before), 1);
+    EXPECT_EQ(work.folder.Read("err"), "tavimor-pack: " + refusal.said + "\n");
+    EXPECT_EQ(work.Files(), given);
+}
+
 TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
-    const struct {
-        const char* setUp;
-        std::string arguments;
-        std::string said;
-    } kCases[] = {
+    const Refusal kCases[] = {
         {"true", "game keys.txt --keys keys.txt",
          "keys.txt: is the key file, which the archive would replace, and the keys would be lost"},
         {"true", "game game/../keys.txt --keys ./keys.txt",
@@ -93,15 +110,69 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
         {"ln -s ../../app.zip game/files/old.zip", "game app.zip --keys keys.txt",
          "app.zip: is game/files/old.zip, which the pack reads"},
     };
-    for (const auto& [setUp, arguments, said] : kCases) {
-        SCOPED_TRACE(arguments);
-        const Work work;
-        ASSERT_EQ(work.Run(setUp), 0);
-        const Contents given = work.Files();
-        EXPECT_EQ(work.Pack(arguments), 1);
-        EXPECT_EQ(work.folder.Read("err"), "tavimor-pack: " + said + "\n");
-        EXPECT_EQ(work.Files(), given);
-    }
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+}
+
+// A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than
+// the game's.
+TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
+    const std::string kShips = ", so it would ship in the archive to every player";
+    const std::string kLies = ": the key file lies in the game folder" + kShips;
+    const Refusal kCases[] = {
+        {"cp keys.txt game/assets/keys.txt", "game app.zip --keys game/assets/keys.txt",
+         "game/assets/keys.txt" + kLies},
+        {"cp keys.txt game/files/keys.txt", "game app.zip --keys game/assets/../files/keys.txt",
+         "game/assets/../files/keys.txt" + kLies},
+        {"cp keys.txt game/keys.txt && ln -s game here", "game/ app.zip --keys here/keys.txt", "here/keys.txt" + kLies},
+        {"ln -s ../../keys.txt game/assets/k.txt", "game app.zip --keys game/assets/k.txt",
+         "game/assets/k.txt" + kLies},
+        {"ln keys.txt game/assets/k.txt", "game app.zip --keys keys.txt", "keys.txt: is game/assets/k.txt" + kShips},
+        {"ln -s ../../keys.txt game/files/k.txt", "game app.zip --keys keys.txt",
+         "keys.txt: is game/files/k.txt" + kShips},
+        {"true", "--new-keys game/assets/keys.txt", "game/assets/keys.txt" + kLies},
+        {"ln -s game/files files", "--new-keys files/../new.txt", "files/../new.txt" + kLies},
+        {"{ printf 'PK\\005\\006'; head -c 18 /dev/zero; } >empty.zip", "game app.zip --keys empty.zip",
+         "empty.zip: is a zip archive, not a key file"},
+        {"sed '/^\\[aesKey\\]/{n;d}' keys.txt >short.txt", "game app.zip --keys short.txt",
+         "key file short.txt: the table aesKey holds 511 rows, fewer than its 512"},
+    };
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+}
+
+// In a user namespace of its own, the packer meets the modes of its folders as their owner does, without the rights
+// of the superuser that runs the tests. The command that tells whether one can be made here.
+constexpr const char* kWithoutRights = "unshare -U";
+
+// The place is tried before the keys are drawn, which takes seconds of work, more than the limit allows.
+TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
+    const Refusal kCases[] = {
+        {"true", "--new-keys missing/keys.txt", "missing/keys.txt: cannot be written: No such file or directory"},
+        {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
+    };
+    for (const Refusal& refusal : kCases) ExpectRefused(refusal, "ulimit -t 1 &&");
+
+    if (Work().Run(kWithoutRights + std::string(" true 2>/dev/null")) != 0)
+        GTEST_SKIP() << "no user namespace can be made here";
+    const Refusal kClosed[] = {
+        {"mkdir ro && chmod 500 ro", "--new-keys ro/keys.txt", "ro/keys.txt: cannot be written: Permission denied"},
+        // One that may not even be looked into.
+        {"mkdir closed && chmod 600 closed", "--new-keys closed/keys.txt",
+         "closed/keys.txt: cannot be written: Permission denied"},
+    };
+    for (const Refusal& refusal : kClosed) ExpectRefused(refusal, "ulimit -t 1 && " + std::string(kWithoutRights));
+}
+
+// Such a folder cannot be opened to be locked against another pack, and is packed into all the same.
+TEST(PackerCommand, PacksIntoAFolderThatItMayWriteButNotRead) {
+    const Work work;
+    if (work.Run(kWithoutRights + std::string(" true 2>/dev/null")) != 0)
+        GTEST_SKIP() << "no user namespace can be made here";
+    ASSERT_EQ(work.Pack("game app.zip --keys keys.txt"), 0) << work.folder.Read("err");
+    ASSERT_EQ(work.Run("mkdir out && chmod 300 out"), 0);
+    EXPECT_EQ(work.Pack("game out/app.zip --keys keys.txt", kWithoutRights), 0) << work.folder.Read("err");
+    EXPECT_EQ(work.folder.Read("out/app.zip.names"), work.folder.Read("app.zip.names"));
+    EXPECT_EQ(engine::ZipArchive(work.folder.Path("out/app.zip")).read("assets/logo.jpg"),
+              engine::ZipArchive(work.folder.Path("app.zip")).read("assets/logo.jpg"));
 }
 
 // A staging folder that cannot be made, that lies in the game folder or that the disk cannot hold is named, with the
@@ -208,20 +279,27 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
     return -1;
 }
 
+// The packer stopped once it writes aside, as by StopPackingOnceItWritesAside; a packer that ends first is given a
+// larger file. `given` holds the files as they were before it started.
+pid_t StopALongPack(const Work& work, Contents& given) {
+    pid_t packer = 0;
+    for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
+        work.WriteLargeFile("game/files/sound.ogg", size);
+        given = work.Files();
+        packer = StopPackingOnceItWritesAside(work);
+    }
+    return packer;
+}
+
 // The signal comes while the packer is stopped in the middle of a pack, so that it lands there however fast the
-// machine is; a packer that ends first is given a larger file.
+// machine is.
 TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const Work work;
         ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
-        pid_t packer = 0;
         Contents given;
-        for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
-            work.WriteLargeFile("game/files/sound.ogg", size);
-            given = work.Files();
-            packer = StopPackingOnceItWritesAside(work);
-        }
+        const pid_t packer = StopALongPack(work, given);
         ASSERT_GT(packer, 0);
         ASSERT_FALSE(work.IsEmptyFolder("tmp"));
         kill(packer, signal);
@@ -232,6 +310,61 @@ TEST(PackerCommand, AStopLeavesTheOldFilesAndNoStagingFolderAndEndsAsStopped) {
         EXPECT_TRUE(work.IsEmptyFolder("tmp"));
         EXPECT_EQ(work.Files(), given);
     }
+}
+
+// Once both new files are in place the pack is done, though its notes can no longer be told: as when its terminal has
+// been closed, for which a full device stands, or when its lines go into a pipe whose reader has gone, as `| head`
+// leaves it. A refusal still ends as one.
+TEST(PackerCommand, APackWhoseLinesCannotBeToldEndsAsItWould) {
+    const Work work;
+    ASSERT_EQ(work.Pack("game first.zip --keys keys.txt"), 0);
+    ASSERT_NE(work.folder.Read("err"), "");  // its notes on the game
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const FileDescriptor writeEnd(ends[1]);
+    close(ends[0]);
+    const std::string packer = "'" TAVIMOR_PACKER "' game ";
+    for (const std::string& err : {std::string("/dev/full"), "&" + std::to_string(writeEnd.Get())}) {
+        SCOPED_TRACE(err);
+        work.folder.Write("app.zip", "old archive");
+        EXPECT_EQ(work.Run(packer + "app.zip --keys keys.txt 2>" + err), 0);
+        EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("first.zip.names"));
+        EXPECT_NE(work.folder.Read("app.zip"), "old archive");
+        EXPECT_EQ(work.Run(packer + "keys.txt --keys keys.txt 2>" + err), 1);
+    }
+}
+
+// The second pack is started while the first is stopped with its lock held, so it must find the lock taken.
+TEST(PackerCommand, APackWaitsForAnotherToItsArchiveAndThenPutsItsOwnPairInPlace) {
+    const Work work;
+    ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
+    test::WriteSmallestGame(work.folder, "second/");
+    work.folder.Write("second/scripts/Window.lua", work.folder.Read("game/scripts/Window.lua") + "-- the second\n");
+    work.folder.Write("game/assets/which.txt", "first");
+    work.folder.Write("second/assets/which.txt", "second");
+    ASSERT_EQ(work.Pack("second alone.zip --keys keys.txt"), 0) << work.folder.Read("err");
+    ASSERT_NE(work.folder.Read("alone.zip.names"), "");
+
+    Contents given;
+    const pid_t first = StopALongPack(work, given);
+    ASSERT_GT(first, 0);
+    FILE* const second = popen(
+        ("cd '" + work.folder.Path() + "' && '" TAVIMOR_PACKER "' second app.zip --keys keys.txt 2>&1").c_str(), "r");
+    ASSERT_TRUE(second);
+    std::array<char, 256> line{};
+    EXPECT_TRUE(fgets(line.data(), line.size(), second));
+    EXPECT_STREQ(line.data(),
+                 "tavimor-pack: app.zip: another pack is writing beside it; this one waits until that one ends\n");
+    kill(first, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    std::string rest;  // its notes on the game, read to the end so that it can write them
+    while (fgets(line.data(), line.size(), second)) rest += line.data();
+    EXPECT_EQ(pclose(second), 0) << rest;
+
+    EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("alone.zip.names"));
+    EXPECT_EQ(engine::ZipArchive(work.folder.Path("app.zip")).read("assets/which.txt"), ToBytes("second"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
-#include "crypto/key_generator.h"
 #include "engine/system/files.h"
 #include "engine/system/message_box.h"
 #include "pack/packer.h"
@@ -15,6 +14,7 @@
 #include "support/engine/canvas.h"
 #include "support/files.h"
 #include "support/renew.h"
+#include "support/whole_keys.h"
 
 namespace tavimor::test {
 
@@ -44,7 +44,7 @@ protected:
     PackedGame() {
         // Made anew, it tells the sprite frame cache of this test which textures are drawn nearest.
         Renew(*CCTextrueSetManager::sharedManager());
-        InstallKeys(GenerateKeys(4));
+        InstallKeys(test::WholeKeys());
         WriteSmallestGame(source);
     }
     // The read path and the package slots are the process's, and hold the packages of this test's archive open.

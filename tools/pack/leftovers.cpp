@@ -113,4 +113,15 @@ void RemoveLeftoversWhenStopped() {
     }
 }
 
+void IgnoreStopsFromNowOn() {
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    for (const int signal : kStopSignals) {
+        // Ignoring a signal drops it also where it waits.
+        struct sigaction current {};
+        if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == Stop)
+            sigaction(signal, &ignored, nullptr);
+    }
+}
+
 }  // namespace tavimor::pack

@@ -41,4 +41,8 @@ private:
 // that the process inherited as ignored stays ignored.
 void RemoveLeftoversWhenStopped();
 
+// Under HeldSignals, once what the process writes is in place, where a stop could no longer undo it: from now on the
+// signals that remove leftovers are ignored, and so is one that has come and waits, so that the process ends as done.
+void IgnoreStopsFromNowOn();
+
 }  // namespace tavimor::pack

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <ranges>
 #include <string_view>
 
@@ -8,14 +10,37 @@
 #include "crypto/key_file.h"
 #include "crypto/key_generator.h"
 #include "pack/leftovers.h"
+#include "pack/outputs.h"
 #include "pack/packer.h"
 
 namespace tavimor::pack {
 namespace {
 
+// A line on standard error. One that cannot be written, as when the terminal has been closed, is lost, and changes
+// neither what was packed nor the exit status that says so.
+void Say(std::string_view line) {
+    const std::string text = fmt::format("tavimor-pack: {}\n", line);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
 void WriteNewKeys(const std::string& path) {
-    if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
-    if (!SaveKeyFile(GenerateKeys(), path)) throw PackError(path + ": cannot be written");
+    CheckNewKeyFile(path);
+    RemoveLeftoversWhenStopped();
+    // Begun before the keys, which take seconds to draw, so that a place that cannot be written is named at once.
+    std::optional<OutputFile> file;
+    {
+        const HeldSignals held;
+        file.emplace(path, FileAccess::OwnerOnly);
+    }
+    file->Write(AsBytes(FormatKeyFile(GenerateKeys())));
+    file->Commit();
+}
+
+// Packs to one archive go one after another, so that each leaves its archive beside its own names.
+void WaitForOtherPacks(ArchiveFolderLock& lock, const std::string& archive) {
+    if (lock.TryTake()) return;
+    Say(archive + ": another pack is writing beside it; this one waits until that one ends");
+    lock.Take();
 }
 
 void UseKeys(const std::string& path) {
@@ -29,20 +54,25 @@ constexpr const char* kFooter =
     R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
 it by, a script's digest or a module's name in files/, a tab, and its path in DIR. Both are written aside and
 renamed into place once both are whole. Neither may be a folder, lie in DIR, or be the key file or another
-file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. A table that stops
-before a column that the library reads packs, after a line that names the column, which the game then reads as
-0 or "" on every row; so does a column of ids of another table's rows that names rows which that table lacks,
-after a line that names the first few, and a game whose cards have rows where tables/post.tsv has none or is
-left out, after a line that says so.
+file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. Nor may the key file
+lie in DIR or be a file of it, as it would ship in the archive to every player; --new-keys writes none into a
+folder that holds tables/ui.tsv, or into one inside it. A pack that finds another writing into the folder of
+OUT.zip says so and waits for it. A table that stops before a column that the library reads packs, after a
+line that names the column, which the game then reads as 0 or "" on every row; so does a column of ids of
+another table's rows that names rows which that table lacks, after a line that names the first few, and a
+game whose cards have rows where tables/post.tsv has none or is left out, after a line that says so.
 
 Exit status:
   0     the archive or the key file was written
   1     a fault of the folder, the keys, the files or the place of OUT, after a line for each; then nothing has
         been written
   100+  the command line is wrong, as with 105 for a missing DIR, OUT or --keys and 109 for an unknown option
-Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it.)";
+Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it; once
+what it writes is in place, it is done, and ends with 0.)";
 
 int Run(int argc, char** argv) {
+    // A reader of the packer's lines that has gone, as `| head` leaves, loses the lines that follow, and stops nothing.
+    std::signal(SIGPIPE, SIG_IGN);
     std::string folder, archive, keys, newKeys;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
     app.footer(kFooter);
@@ -67,7 +97,9 @@ int Run(int argc, char** argv) {
     } else {
         UseKeys(keys);
         RemoveLeftoversWhenStopped();
-        for (const std::string& note : PackGame(folder, archive, keys)) fmt::print(stderr, "tavimor-pack: {}\n", note);
+        ArchiveFolderLock lock(archive);
+        WaitForOtherPacks(lock, archive);
+        for (const std::string& note : PackGame(folder, archive, keys)) Say(note);
     }
     return 0;
 }
@@ -80,7 +112,7 @@ int main(int argc, char** argv) {
         return tavimor::pack::Run(argc, argv);
     } catch (const std::runtime_error& error) {
         for (const auto line : std::views::split(std::string_view(error.what()), '\n'))
-            fmt::print(stderr, "tavimor-pack: {}\n", std::string_view(line.begin(), line.end()));
+            tavimor::pack::Say(std::string_view(line.begin(), line.end()));
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,19 @@ constexpr size_t kCopyChunk = 1 << 16;
 bool IsSameFile(const std::string& path, const std::string& other) {
     std::error_code missing;
     return fs::equivalent(path, other, missing);
+}
+
+constexpr std::string_view kShips = "so it would ship in the archive to every player";
+
+std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std::string& keyFile,
+                                          const std::vector<std::string>& readFiles) {
+    // The file, or its name where it is a link that leads out of the game folder.
+    if (LiesWithin(keyFile, gameFolder) || LiesWithin(fs::absolute(keyFile).parent_path(), gameFolder))
+        return fmt::format("{}: the key file lies in the game folder, {}", keyFile, kShips);
+    for (const std::string& read : readFiles) {
+        if (IsSameFile(keyFile, read)) return fmt::format("{}: is {}, {}", keyFile, read, kShips);
+    }
+    return std::nullopt;
 }
 
 // What is wrong with writing `what` at the path, if anything.
@@ -47,6 +61,9 @@ bool LiesWithin(const fs::path& path, const fs::path& folder) {
 
 void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
                   const std::vector<std::string>& readFiles) {
+    if (!keyFile.empty()) {
+        if (auto fault = FaultOfKeyFile(gameFolder, keyFile, readFiles)) throw PackError(*fault);
+    }
     // The list lies beside the archive, so that a fault of the archive's path is one of the list's too.
     const std::pair<std::string, std::string_view> outputs[] = {
         {archivePath, "the archive"}, {ScriptNamesPath(archivePath), "the list of script names"}};
@@ -55,13 +72,58 @@ void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, co
     }
 }
 
-Outputs::Output::Output(const std::string& outputPath) : path(outputPath), file(outputPath) {
+void CheckNewKeyFile(const std::string& path) {
+    // A place that cannot be looked into is named, with the reason, when the file is written there.
+    std::error_code unseen;
+    if (fs::is_directory(path, unseen)) throw PackError(path + ": is a folder, where the key file cannot be written");
+    if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
+    // The folder that it would be written into, with its links followed, and every folder around that.
+    const fs::path place = fs::weakly_canonical(fs::absolute(path).parent_path(), unseen);
+    for (fs::path folder = place; !folder.empty(); folder = folder.parent_path()) {
+        if (fs::is_regular_file(folder / "tables" / "ui.tsv", unseen))
+            throw PackError(fmt::format("{}: the key file lies in the game folder, {}", path, kShips));
+        if (folder == folder.root_path()) break;
+    }
+}
+
+ArchiveFolderLock::ArchiveFolderLock(const std::string& archivePath) : folderName_(ParentFolder(archivePath)) {
+    if (folderName_.empty()) folderName_ = "./";
+    folder_ = FileDescriptor(open(folderName_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+bool ArchiveFolderLock::TryTake() {
+    if (!folder_ || flock(folder_.Get(), LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) Fail(errno);
+    return false;
+}
+
+void ArchiveFolderLock::Take() {
+    while (flock(folder_.Get(), LOCK_EX) != 0) {
+        if (errno != EINTR) Fail(errno);
+    }
+}
+
+void ArchiveFolderLock::Fail(int error) const {
+    throw PackError(fmt::format("{}: cannot be held against another pack: {}", folderName_, std::strerror(error)));
+}
+
+OutputFile::OutputFile(const std::string& outputPath, FileAccess access) : path(outputPath), file(outputPath, access) {
     // Nothing has happened since the replacement failed, so errno holds its reason.
     if (!file.Write({})) Fail(errno);
     leftover.Record(file.AsidePath(), Leftover::Kind::File);
 }
 
-void Outputs::Output::Fail(int error) const {
+void OutputFile::Write(ByteView bytes) {
+    if (!file.Write(bytes)) Fail(errno);
+}
+
+void OutputFile::Commit() {
+    const HeldSignals held;
+    if (!file.Commit()) Fail(errno);
+    IgnoreStopsFromNowOn();
+}
+
+void OutputFile::Fail(int error) const {
     throw PackError(fmt::format("{}: cannot be written: {}", path, std::strerror(error)));
 }
 
@@ -71,24 +133,25 @@ Outputs::Outputs(const std::string& archivePath) {
     names_.emplace(ScriptNamesPath(archivePath));
 }
 
-void Outputs::WriteNames(std::string_view text) {
-    if (!names_->file.Write(AsBytes(text))) names_->Fail(errno);
-}
+void Outputs::WriteNames(std::string_view text) { names_->Write(AsBytes(text)); }
 
 void Outputs::Commit(const std::string& madeArchive) {
     const FileDescriptor from(open(madeArchive.c_str(), O_RDONLY | O_CLOEXEC));
     std::array<uint8_t, kCopyChunk> chunk;
     ssize_t size = 0;
     while (from && (size = read(from.Get(), chunk.data(), chunk.size())) > 0) {
-        if (!archive_->file.Write(ByteView(chunk.data(), static_cast<size_t>(size)))) archive_->Fail(errno);
+        archive_->Write(ByteView(chunk.data(), static_cast<size_t>(size)));
     }
     if (!from || size < 0)
         throw PackError(
             fmt::format("{}: cannot be copied from the staging folder: {}", archive_->path, std::strerror(errno)));
+    // A stop that comes from here on waits: if the commit fails, it then leaves both old files, as a failure does;
+    // once both new files are in place, it would stop a pack that is done, and is ignored.
     const HeldSignals held;
     if (!CommitBoth(archive_->file, names_->file))
         throw PackError(
             fmt::format("{} and {}: cannot be put in place: {}", archive_->path, names_->path, std::strerror(errno)));
+    IgnoreStopsFromNowOn();
 }
 
 }  // namespace tavimor::pack

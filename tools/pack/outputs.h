@@ -5,22 +5,64 @@
 #include <string>
 #include <vector>
 
+#include "base/file_descriptor.h"
 #include "base/file_replacement.h"
 #include "pack/leftovers.h"
 
-// Where a pack writes: the archive and, beside it, the list of script names.
+// Where a pack writes: the archive and, beside it, the list of script names; and where a new key file goes.
 namespace tavimor::pack {
 
 // Whether the path, once links are followed, lies in the folder, however each is spelt. The folder must exist.
 bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
 
-// Throws PackError, in one line that names the path, for an archive or list that is a folder, lies in the game
-// folder, or is the key file or another of the files that the pack reads, however each is spelt.
+// Throws PackError, in one line that names the path, for a key file that the game folder holds, which would ship in
+// the archive to every player; then for an archive or list that is a folder, lies in the game folder, or is the key
+// file or another of the files that the pack reads, however each is spelt.
 void CheckOutputs(const std::filesystem::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
                   const std::vector<std::string>& readFiles);
 
+// Throws PackError, in one line that names the path, for a new key file that would replace a file or a folder, or
+// that lies, however it is spelt, in a game folder: one that holds tables/ui.tsv, as every game does.
+void CheckNewKeyFile(const std::string& path);
+
+// The folder of an archive, held by one pack at a time, so that packs into one folder, and so packs to one archive,
+// go one after another, and each archive stays beside the list written with it. The lock is the folder's own, as the
+// commit replaces both files.
+class ArchiveFolderLock {
+public:
+    // A folder that cannot be opened, as one that is not there or that the user may not read, holds nothing to lock:
+    // the pack goes on without the lock, and names the folder's fault if it cannot write there.
+    explicit ArchiveFolderLock(const std::string& archivePath);
+
+    // False while another pack holds the folder; throws PackError when the folder cannot be locked.
+    bool TryTake();
+    // Waits for the other pack to end.
+    void Take();
+
+private:
+    [[noreturn]] void Fail(int error) const;
+
+    std::string folderName_;
+    FileDescriptor folder_;
+};
+
+// A file written beside its place, which a stop removes until it is put in place. Made under HeldSignals.
+struct OutputFile {
+    // Throws PackError, with the reason, when the file cannot be written beside its place.
+    explicit OutputFile(const std::string& path, FileAccess access = FileAccess::Shared);
+    void Write(ByteView bytes);
+    // Puts it in place; from then on a stop can no longer undo the work, and is ignored.
+    void Commit();
+    [[noreturn]] void Fail(int error) const;
+
+    std::string path;
+    Leftover leftover;  // forgotten only once the file has removed what it wrote
+    FileReplacement file;
+};
+
 // The archive and its list, each written beside its file, and renamed into place only once both are whole. Until
-// then, a failure or a stop removes what they wrote and leaves both files as they were.
+// then, a failure or a stop removes what they wrote and leaves both files as they were; once they are in place, a stop
+// is ignored, so that the process ends as done.
 class Outputs {
 public:
     // Throws PackError when either cannot be written beside its file.
@@ -31,18 +73,8 @@ public:
     void Commit(const std::string& madeArchive);
 
 private:
-    // A file written beside its place, which a stop removes.
-    struct Output {
-        explicit Output(const std::string& path);
-        [[noreturn]] void Fail(int error) const;
-
-        std::string path;
-        Leftover leftover;  // forgotten only once the file has removed what it wrote
-        FileReplacement file;
-    };
-
-    std::optional<Output> archive_;
-    std::optional<Output> names_;
+    std::optional<OutputFile> archive_;
+    std::optional<OutputFile> names_;
 };
 
 }  // namespace tavimor::pack
