@@ -168,6 +168,27 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
                                   "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
 }
 
+// Text copied from a web page holds spaces where the game parts fields by tabs: one line says so, in place of what
+// follows from it. A text of several words is no such line where no word of it is a number.
+TEST(TableCheck, SpacesInPlaceOfTabsAreNamedOnce) {
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        {"##id key text\nINT STRING STRING\n1 k hello\n",
+         {"t.tsv:2: the types are parted by spaces, where the game parts them by tabs alone"}},
+        {"##id key text\nINT\tSTRING\tSTRING\n1\tk\thello\n",
+         {"t.tsv:1: the names are parted by spaces, where the game parts them by tabs alone"}},
+        {"##id\tkey\ttext\nINT\tSTRING\tSTRING\n1  k   hello world\n2\tk2\tx\n",
+         {"t.tsv:3: the cells are parted by spaces, where the game parts them by tabs alone"}},
+        // A row whose words do not fit their columns has the faults that it has.
+        {"##id\tkey\ttext\nINT\tSTRING\tSTRING\nKelpie k hello\n",
+         {"t.tsv:3: column 0 (id) is \"Kelpie k hello\", not an integer", "t.tsv:3: only 1 of 3 fields"}},
+        {"##key\ttext\nSTRING\tSTRING\nhello world\n", {"t.tsv:3: only 1 of 2 fields"}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", {}).faults), faults);
+    }
+}
+
 // A field too long for a line is quoted by its first 40 characters and its length.
 TEST(TableCheck, ALongFieldIsCutShort) {
     const std::string cell = "中" + std::string(99, '9') + "x";

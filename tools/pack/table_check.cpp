@@ -73,6 +73,24 @@ std::vector<std::string> NamesIn(std::string_view line) {
     return names;
 }
 
+// The words of a text that holds no tab but spaces between words, as one copied from a web page may: the game parts
+// fields by tabs alone, and reads it as one field. Nothing for a text of one word or with a tab.
+std::optional<std::vector<std::string_view>> WordsParted(std::string_view text) {
+    if (text.find('\t') != std::string_view::npos) return std::nullopt;
+    std::vector<std::string_view> words;
+    for (size_t start = text.find_first_not_of(' '); start != std::string_view::npos;
+         start = text.find_first_not_of(' ', start)) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    if (words.size() < 2) return std::nullopt;
+    return words;
+}
+
+// The line of a fault that a line holds spaces where the game parts by tabs, in place of those that follow from it.
+constexpr std::string_view kPartedBySpaces = "are parted by spaces, where the game parts them by tabs alone";
+
 // The column by whose text the library finds the rows, if any.
 std::optional<size_t> KeyColumn(std::span<const TableColumnsView> declarations) {
     for (const TableColumnsView& declaration : declarations) {
@@ -307,6 +325,10 @@ private:
             const std::string_view word = TakeTableField(line);
             if (word.empty()) continue;
             const auto type = ColumnTypeNamed(word);
+            if (!type && first == types_.size() && line.empty() && TypesParted(word)) {
+                ColumnsFault(line_, "the types {}", kPartedBySpaces);
+                return false;
+            }
             if (!type) {
                 const size_t added = types_.size() - first;
                 const std::string_view name = added < names.size() ? std::string_view(names[added]) : "";
@@ -321,8 +343,13 @@ private:
         }
         const size_t added = types_.size() - first;
         if (names_ && names.size() != added) {
-            ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1, names.size(),
-                         added);
+            const std::optional<std::vector<std::string_view>> parted =
+                names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
+            if (parted && parted->size() == added)
+                ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
+            else
+                ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1,
+                             names.size(), added);
             namesMisfit_ = true;
         }
         names.resize(added);
@@ -340,6 +367,7 @@ private:
         const std::vector<std::string_view> fields = FieldsOf(line);
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
+        if (CellsParted(line)) return RowFault("the cells {}", kPartedBySpaces);
         const size_t cells = std::min(columns_, fields.size());
         std::vector<Misfit> misfits;
         for (size_t column = 0; column < cells; ++column) {
@@ -363,6 +391,26 @@ private:
         if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
     }
 
+    // Whether every word of a line of types is a type.
+    static bool TypesParted(std::string_view line) {
+        const auto words = WordsParted(line);
+        return words && std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
+    }
+
+    // Whether a row of one field is a row of several fields parted by spaces: each word fits its column, where a last
+    // column of texts takes the words after it, and one of them is a number, which a text of several words in a column
+    // of texts need not be.
+    bool CellsParted(std::string_view line) const {
+        const auto words = WordsParted(line);
+        if (!words || (words->size() > columns_ && !IsText(types_[columns_ - 1]))) return false;
+        bool holdsNumber = false;
+        for (size_t column = 0; column < std::min(words->size(), columns_); ++column) {
+            if (!Fits(column, (*words)[column])) return false;
+            holdsNumber = holdsNumber || !IsText(types_[column]);
+        }
+        return holdsNumber;
+    }
+
     // Why the fields do not fit their columns from the first misfit on, where they would fit but for one slip before
     // it: a tab typed inside a text, once the fields after it that are too many are joined with it, or a field left
     // out, once empty fields stand in its place.
@@ -379,8 +427,7 @@ private:
             if (fields.size() > columns_ && slip < firstMisfit && types_[slip] == EnumTabEleType::String &&
                 fitsFrom(slip + 1, fields.size() - columns_, false))
                 return "a tab inside a cell";
-            const size_t missing = columns_ - fields.size();
-            if (fields.size() < columns_ && fitsFrom(slip + missing, missing, true)) return "a field left out";
+            if (fields.size() + 1 == columns_ && fitsFrom(slip + 1, 1, true)) return "a field left out";
         }
         return std::nullopt;
     }
