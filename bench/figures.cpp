@@ -29,9 +29,10 @@ public:
 };
 
 void Register(const char* name, const std::function<void()>& work, int repetitions) {
-    benchmark::RegisterBenchmark(name, [&work](benchmark::State& state) {
-        while (state.KeepRunning()) work();
-    })
+    benchmark::RegisterBenchmark(name,
+                                 [&work](benchmark::State& state) {
+                                     while (state.KeepRunning()) work();
+                                 })
         ->Unit(benchmark::kSecond)
         ->MinTime(kSecondsPerRepetition)
         ->Repetitions(repetitions);

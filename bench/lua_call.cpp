@@ -34,9 +34,8 @@ int main() {
     // Each is called as a local: a method call would look its name up in the class table first, which takes longer
     // for some names than for others, by as much as the binder's own work, whichever function the name holds.
     const auto calls = [&](const std::string& name) {
-        return [&lua, loop = "local call, Bench = Bench." + name + ", Bench for i = 1, 10000 do call(Bench, i, 3) end"] {
-            lua.doString(loop);
-        };
+        return [&lua, loop = "local call, Bench = Bench." + name +
+                             ", Bench for i = 1, 10000 do call(Bench, i, 3) end"] { lua.doString(loop); };
     };
     bench::Report("lua_call_vs_tolua", bench::TimeRatio(calls("Bound"), calls("ByHand")), 0.7);
 }

@@ -348,8 +348,8 @@ private:
             if (parted && parted->size() == added)
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
             else
-                ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1,
-                             names.size(), added);
+                ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1, names.size(),
+                             added);
             namesMisfit_ = true;
         }
         names.resize(added);
@@ -394,7 +394,8 @@ private:
     // Whether every word of a line of types is a type.
     static bool TypesParted(std::string_view line) {
         const auto words = WordsParted(line);
-        return words && std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
+        return words &&
+               std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
     }
 
     // Whether a row of one field is a row of several fields parted by spaces: each word fits its column, where a last
