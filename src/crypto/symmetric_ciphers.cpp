@@ -52,10 +52,13 @@ bool SymmetricCipher::Backward(ByteView source, uint8_t* target) { return Run(ba
 
 bool SymmetricCipher::Run(OpenSslPtr<EVP_CIPHER_CTX>& context, bool forward, ByteView source, uint8_t* target) {
     if (!context) context = NewContext(algorithm_, contextKey_, forward);
+    // Whole blocks come out whole; the check keeps a byte that was never written from reaching a reader, as the
+    // target is not filled before.
     int written = 0;
     return context && source.size() <= INT_MAX &&
            (source.empty() ||
-            EVP_CipherUpdate(context.get(), target, &written, source.data(), static_cast<int>(source.size())) == 1);
+            (EVP_CipherUpdate(context.get(), target, &written, source.data(), static_cast<int>(source.size())) == 1 &&
+             std::cmp_equal(written, source.size())));
 }
 
 size_t ChunkCipher::BodySize(size_t payloadSize) const {

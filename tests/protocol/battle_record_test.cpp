@@ -167,7 +167,7 @@ TEST(BattleImage, ACutFileFillsTheStartOfAClearedBattle) {
     EXPECT_EQ(WireForm(ReadBattleImage({}).value()), Hex("ff ff 00 00 00"));
 }
 
-TEST(BattleImage, RefusesEveryCountBeyondItsSlots) {
+TEST(BattleImage, RefusesACountBeyondItsSlotsWhereTheBattleUsesIt) {
     Bytes image;
     ASSERT_TRUE(WriteBattleImage(image, SmallBattle()));
 
@@ -188,6 +188,24 @@ TEST(BattleImage, RefusesEveryCountBeyondItsSlots) {
         Bytes damaged = image;
         damaged[offset] = count;
         EXPECT_FALSE(ReadBattleImage(damaged)) << offset;
+    }
+
+    // The game reads no slot beyond a count, so what such a slot holds is left alone.
+    constexpr size_t kSecondActionAt = kFirstActionAt + 660;
+    const std::pair<size_t, uint8_t> unused[] = {
+        {kActionCountAt + 1 + 15840, 25},    // the second round's actions
+        {kActionCountAt + 1 + 5, 7},         // the targets of the second round's first action
+        {kSecondActionAt + 465, 49},         // the states of the first round's second action
+        {kSecondActionAt + 56, 13},          // its triggers
+        {kFirstActionAt + 57 + 34 + 2, 7},   // the targets of the first action's second trigger
+        {kFirstActionAt + 57 + 34 + 9, 13},  // its revisions
+    };
+    for (const auto& [offset, count] : unused) {
+        Bytes damaged = image;
+        damaged[offset] = count;
+        const std::optional<Combat_Unit_Data> battle = ReadBattleImage(damaged);
+        ASSERT_TRUE(battle) << offset;
+        EXPECT_EQ(WireForm(*battle), kSmallBattle) << offset;
     }
 }
 
