@@ -406,6 +406,12 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", ConvertText("return {\n    hello = '你好',\n}\n", Encoding::Utf8, Encoding::Gbk).text}},
          {"files/texts.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
+        // Saved in UTF-16, with the mark that editors put first, of either byte order.
+        {true,
+         {{"tables/str.tsv", std::string("\xFF\xFE#\0#\0i\0d\0\n\0I\0N\0T\0\n\0", 20)},
+          {"files/texts.lua", std::string("\xFE\xFF\0x\0=\0", 8) + "1"}},
+         {"tables/str.tsv: is UTF-16, not UTF-8; save it as UTF-8",
+          "files/texts.lua: is UTF-16, not UTF-8; save it as UTF-8"}},
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},

@@ -32,13 +32,18 @@ std::string_view KindOf(std::filesystem::file_type type) {
     }
 }
 
-// What the packer reads of the folder is refused whole where it is no file.
+// What the packer reads of the folder is refused whole where it is no file, and where an editor has saved it in
+// UTF-16, as its mark at the start shows, in which every line would have faults that do not say why.
 std::string ReadSource(const std::string& path, std::string_view what) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
     if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
     errno = 0;
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) throw PackError(path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    for (const std::string_view mark : kUtf16Marks) {
+        if (source->starts_with(mark)) throw PackError(path + ": is UTF-16, not UTF-8; save it as UTF-8");
+    }
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
     return std::move(*source);
 }
