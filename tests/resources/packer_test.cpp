@@ -415,6 +415,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // The text near the fault is cut short where it is long, as a string left open on a long line.
+        {true,
+         {{"files/texts.lua", "x = \"" + std::string(100, 'y') + "\n"}},
+         {"files/texts.lua:1: unfinished string near '\"" + std::string(39, 'y') + "...' (101 characters)"}},
         // A limit of the whole file, which Lua gives without a line.
         {true, {{"files/big.lua", ModuleOfManyConstants()}}, {"files/big.lua: constant table overflow"}},
         // Brackets that Lua does not read as written are refused, though their GBK form would load.
