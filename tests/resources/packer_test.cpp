@@ -406,9 +406,19 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", ConvertText("return {\n    hello = '你好',\n}\n", Encoding::Utf8, Encoding::Gbk).text}},
          {"files/texts.lua: is not UTF-8 but reads as GBK; save it as UTF-8"}},
+        // Saved in UTF-16, with the mark that editors put first, of either byte order.
+        {true,
+         {{"tables/str.tsv", std::string("\xFF\xFE#\0#\0i\0d\0\n\0I\0N\0T\0\n\0", 20)},
+          {"files/texts.lua", std::string("\xFE\xFF\0x\0=\0", 8) + "1"}},
+         {"tables/str.tsv: is UTF-16, not UTF-8; save it as UTF-8",
+          "files/texts.lua: is UTF-16, not UTF-8; save it as UTF-8"}},
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // The text near the fault is cut short where it is long, as a string left open on a long line.
+        {true,
+         {{"files/texts.lua", "x = \"" + std::string(100, 'y') + "\n"}},
+         {"files/texts.lua:1: unfinished string near '\"" + std::string(39, 'y') + "...' (101 characters)"}},
         // A limit of the whole file, which Lua gives without a line.
         {true, {{"files/big.lua", ModuleOfManyConstants()}}, {"files/big.lua: constant table overflow"}},
         // Brackets that Lua does not read as written are refused, though their GBK form would load.

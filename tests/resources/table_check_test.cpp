@@ -210,6 +210,14 @@ TEST(TableCheck, AFileSavedInGbkIsNamedOnce) {
                                "t.tsv", {})
                   .faults),
         std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+    // Or what reads as UTF-8 characters that GBK lacks: c2 bc, da b5, c4 bd and c5 b1 of the first text, d6 a4 of 证.
+    EXPECT_EQ(
+        Texts(
+            pack::CheckTable(
+                ConvertText("##id\ttext\nINT\tSTRING\n1\t登录窗口的脚本\n2\t证\n", Encoding::Utf8, Encoding::Gbk).text,
+                "t.tsv", {})
+                .faults),
+        std::vector<std::string>{"t.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
     EXPECT_EQ(Texts(pack::CheckTable(utf8 + "3\tm\t\xB7\xFE\n", "t.tsv", kBothIds).faults),
               std::vector<std::string>{"t.tsv:5: column 2 (text) is not UTF-8"});
 }

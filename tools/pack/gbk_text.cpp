@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 #include "base/text_encoding.h"
 #include "base/utf8.h"
@@ -39,15 +40,21 @@ std::string DescribeGbkFault(const GbkFault& fault) {
 }
 
 bool IsGbkRatherThanUtf8(std::string_view text) {
-    size_t inCharacters = 0;
     size_t outside = 0;
+    std::map<std::string_view, size_t> sequences;  // each sequence of more than one byte, with its count
     for (std::string_view rest = text; !rest.empty();) {
         const Utf8Character character = FirstUtf8Character(rest);
         const size_t length = IsUtf8Character(character) ? character.bytes.size() : 0;
-        if (length > 1) inCharacters += length;
+        if (length > 1) ++sequences[character.bytes];
         if (length == 0) ++outside;
         rest.remove_prefix(std::max<size_t>(length, 1));
     }
+    // A text that is UTF-8 whole is never said not to be.
+    if (outside == 0) return false;
+    // A game's text holds no character that GBK lacks, and GBK's pairs often read as one such by chance.
+    size_t inCharacters = 0;
+    for (const auto& [bytes, count] : sequences)
+        (ConvertText(bytes, Encoding::Utf8, Encoding::Gbk).complete ? inCharacters : outside) += bytes.size() * count;
     return outside > inCharacters && ConvertText(text, Encoding::Gbk, Encoding::Utf8).complete;
 }
 

@@ -32,13 +32,18 @@ std::string_view KindOf(std::filesystem::file_type type) {
     }
 }
 
-// What the packer reads of the folder is refused whole where it is no file.
+// What the packer reads of the folder is refused whole where it is no file, and where an editor has saved it in
+// UTF-16, as its mark at the start shows, in which every line would have faults that do not say why.
 std::string ReadSource(const std::string& path, std::string_view what) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
     if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
     errno = 0;
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) throw PackError(path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    for (const std::string_view mark : kUtf16Marks) {
+        if (source->starts_with(mark)) throw PackError(path + ": is UTF-16, not UTF-8; save it as UTF-8");
+    }
     if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
     return std::move(*source);
 }
@@ -50,13 +55,26 @@ std::string ReadTable(const std::string& path) {
     return source;
 }
 
+// Lua's message quotes the text near the fault whole, up to the end of its line for a string left open; a long one is
+// cut short, as a table's cell is.
+std::string CutNearText(const std::string& message) {
+    constexpr std::string_view kNear = " near '";
+    const size_t near = message.find(kNear);
+    if (near == std::string::npos || !message.ends_with('\'')) return message;
+    const size_t start = near + kNear.size();
+    const ShownText shown = CutShort(std::string_view(message).substr(start, message.size() - start - 1));
+    if (!shown.characters) return message;
+    return fmt::format("{}'{}' ({} characters)", message.substr(0, near + kNear.size() - 1), shown.text,
+                       *shown.characters);
+}
+
 // A message names the text near the fault, which may end inside a character; it is cut before.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
     // Lua would cut a long name short; under an empty one its message begins with ":line:", but for a limit of the
     // whole chunk, such as its number of constants, which has no line.
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;
-    const std::string message = ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text;
+    const std::string message = CutNearText(ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text);
     throw PackError(path + (message.starts_with(':') ? "" : ": ") + message);
 }
 
