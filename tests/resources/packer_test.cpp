@@ -276,6 +276,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {false,
          {{"scripts/Window.lua", "x = 1\n"}, {"files/Window.xml", "<UIWindow/>"}, {"tables/cards.tsv", "##id\nINT\n"}},
          {kNoLogo, kNoTallLogo, kNoWindows}},
+        // The file of another case says which one the packer reads; that this one is missing follows from it.
+        {false,
+         {{"tables/UI.tsv", "##id\nINT\n"}},
+         {"tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
+          kNoLogo, kNoTallLogo}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n\n14\tWindow.xml\tWindow.xml\tWell\n"}},
          {"tables/ui.tsv:5: window 14 names the script Well, but there is no scripts/Well.lua"}},

@@ -115,6 +115,7 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
         // Of a names line that does not fit its types, only that is said.
         {"##id\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n",
          {"t.tsv:2: line 1 names 3 columns, but this line gives 4 types"}},
+        {"##id\nINT\tSTRING\n1\ta\n", {"t.tsv:2: line 1 names 1 column, but this line gives 2 types"}},
         {"##id\tcode\tmessage\tn\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n", {}},
     };
     for (const auto& [text, faults] : kCases) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "base/script_names.h"
 #include "base/text.h"
@@ -187,6 +188,7 @@ public:
             const std::string name = file.substr(0, file.size() - kTableExtension.size());
             if (!file.ends_with(kTableExtension) || !texts.contains(name)) {
                 faults_.push_back(FileFault(path, UnknownTableFault(file)));
+                otherCases_.insert(LowerCase(file));
                 continue;
             }
             Collect(faults_, path, [&] {
@@ -301,8 +303,9 @@ public:
     void CheckWhatIsNamed() {
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
-        // Anything else of that name has its line as a table.
-        if (!fs::exists(fs::symlink_status(windowsPath)))
+        // Anything else of that name has its line as a table, and so has a file of that name in another case, which
+        // says that the packer reads this one.
+        if (!fs::exists(fs::symlink_status(windowsPath)) && !otherCases_.contains(LowerCase(windowsPath.filename())))
             faults_.push_back(FileFault(windowsPath.string(),
                                         "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
@@ -371,6 +374,7 @@ private:
     Faults& faults_;
     Notes& notes_;
     std::map<std::string, std::pair<std::string, ConvertedTable>> tables_;  // each read whole, with its path
+    std::set<std::string> otherCases_;  // lower-case names of tables' files in a case that the packer does not read
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
     std::map<std::string, std::string> sourceOfEntry_;  // by the name in the package

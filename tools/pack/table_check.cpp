@@ -62,6 +62,11 @@ LibraryReading LibraryReads(EnumTabEleType type) {
 // INT and FLOAT convert into each other.
 bool IsText(EnumTabEleType type) { return type == EnumTabEleType::String; }
 
+// "1 type", "3 types".
+std::string Counted(size_t count, std::string_view noun) {
+    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
 bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
 // The fields of a line of names, without the mark and without empty fields at the end.
@@ -348,8 +353,8 @@ private:
             if (parted && parted->size() == added)
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
             else
-                ColumnsFault(line_, "line {} names {} columns, but this line gives {} types", line_ - 1, names.size(),
-                             added);
+                ColumnsFault(line_, "line {} names {}, but this line gives {}", line_ - 1,
+                             Counted(names.size(), "column"), Counted(added, "type"));
             namesMisfit_ = true;
         }
         names.resize(added);
@@ -378,9 +383,10 @@ private:
         if (moved) {
             const Misfit& first = misfits.front();
             RowFault(
-                "has {} fields where the table has {} columns, so {} has moved every field after it; the first "
+                "has {} where the table has {}, so {} has moved every field after it; the first "
                 "that no longer fits is {}: {} is {}",
-                fields.size(), columns_, *moved, ColumnNamed(first.position), Quoted(first.field), first.kind);
+                Counted(fields.size(), "field"), Counted(columns_, "column"), *moved, ColumnNamed(first.position),
+                Quoted(first.field), first.kind);
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
