@@ -33,7 +33,7 @@ void WriteNewKeys(const std::string& path) {
         file.emplace(path, FileAccess::OwnerOnly);
     }
     file->Write(AsBytes(FormatKeyFile(GenerateKeys())));
-    file->Commit();
+    file->CommitNew();
 }
 
 // Packs to one archive go one after another, so that each leaves its archive beside its own names.

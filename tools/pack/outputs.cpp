@@ -24,6 +24,10 @@ bool IsSameFile(const std::string& path, const std::string& other) {
     return fs::equivalent(path, other, missing);
 }
 
+PackError KeyFileExists(const std::string& path) {
+    return PackError(path + ": exists; what was packed with it would become unreadable");
+}
+
 constexpr std::string_view kShips = "so it would ship in the archive to every player";
 
 std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std::string& keyFile,
@@ -117,9 +121,12 @@ void OutputFile::Write(ByteView bytes) {
     if (!file.Write(bytes)) Fail(errno);
 }
 
-void OutputFile::Commit() {
+void OutputFile::CommitNew() {
     const HeldSignals held;
-    if (!file.Commit()) Fail(errno);
+    if (!file.CommitNew()) {
+        if (errno == EEXIST) throw KeyFileExists(path);
+        Fail(errno);
+    }
     IgnoreStopsFromNowOn();
 }
 

@@ -51,8 +51,10 @@ struct OutputFile {
     // Throws PackError, with the reason, when the file cannot be written beside its place.
     explicit OutputFile(const std::string& path, FileAccess access = FileAccess::Shared);
     void Write(ByteView bytes);
-    // Puts it in place; from then on a stop can no longer undo the work, and is ignored.
-    void Commit();
+    // Puts it in place where no file is, as a new key file goes; from then on a stop can no longer undo the work, and
+    // is ignored. A file that has come to its place since CheckNewKeyFile, as another --new-keys may have written,
+    // stays: then it throws PackError with CheckNewKeyFile's line.
+    void CommitNew();
     [[noreturn]] void Fail(int error) const;
 
     std::string path;
