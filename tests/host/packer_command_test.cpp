@@ -110,8 +110,18 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
          "assets/app.zip: lies in the game folder game/, so the next pack would pack it"},
         {"ln -s ../../app.zip game/files/old.zip", "game app.zip --keys keys.txt",
          "app.zip: is game/files/old.zip, which the pack reads"},
+        {"mkfifo pipe.zip", "game pipe.zip --keys keys.txt",
+         "pipe.zip: is a FIFO, where the archive cannot be written"},
+        {"echo old >other.zip && mkfifo other.zip.names", "game other.zip --keys keys.txt",
+         "other.zip.names: is a FIFO, where the list of script names cannot be written"},
     };
     for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+
+    // A device of the test's own stands for /dev/null, which the superuser running the tests would otherwise lose.
+    const Refusal kDevice = {"mknod null c 1 3", "game null --keys keys.txt",
+                             "null: is a device, where the archive cannot be written"};
+    if (Work().Run(kDevice.setUp + std::string(" 2>/dev/null")) != 0) GTEST_SKIP() << "no device can be made here";
+    ExpectRefused(kDevice);
 }
 
 // A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than
@@ -132,6 +142,7 @@ TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
          "keys.txt: is game/files/k.txt" + kShips},
         {"true", "--new-keys game/assets/keys.txt", "game/assets/keys.txt" + kLies},
         {"ln -s game/files files", "--new-keys files/../new.txt", "files/../new.txt" + kLies},
+        {"mkfifo pipe", "--new-keys pipe", "pipe: is a FIFO, where the key file cannot be written"},
         {"{ printf 'PK\\005\\006'; head -c 18 /dev/zero; } >empty.zip", "game app.zip --keys empty.zip",
          "empty.zip: is a zip archive, not a key file"},
         {"sed '/^\\[aesKey\\]/{n;d}' keys.txt >short.txt", "game app.zip --keys short.txt",

@@ -20,18 +20,6 @@
 namespace tavimor::pack {
 namespace {
 
-std::string_view KindOf(std::filesystem::file_type type) {
-    using enum std::filesystem::file_type;
-    switch (type) {
-        case directory: return "a folder";
-        case block:
-        case character: return "a device";
-        case fifo: return "a FIFO";
-        case socket: return "a socket";
-        default: return "no file";
-    }
-}
-
 // What the packer reads of the folder is refused whole where it is no file.
 std::string ReadSource(const std::string& path, std::string_view what) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -61,6 +49,18 @@ void CheckSyntax(std::string_view source, Encoding encoding, const std::string& 
 }
 
 }  // namespace
+
+std::string_view KindOf(std::filesystem::file_type type) {
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return "a folder";
+        case block:
+        case character: return "a device";
+        case fifo: return "a FIFO";
+        case socket: return "a socket";
+        default: return "no file";
+    }
+}
 
 std::optional<std::string> NotAFile(const std::string& path, std::string_view what) {
     namespace fs = std::filesystem;
