@@ -156,7 +156,7 @@ TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
 constexpr const char* kWithoutRights = "unshare -U";
 
 // The place is tried before the keys are drawn, which takes seconds of work, more than the limit allows.
-TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
+TEST(PackerCommand, NamesAKeyFileThatCannotBeReadOrANewOnesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
     const Refusal kCases[] = {
         {"true", "--new-keys missing/keys.txt", "missing/keys.txt: cannot be written: No such file or directory"},
         {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
@@ -170,6 +170,7 @@ TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason
         // One that may not even be looked into.
         {"mkdir closed && chmod 600 closed", "--new-keys closed/keys.txt",
          "closed/keys.txt: cannot be written: Permission denied"},
+        {"chmod 200 keys.txt", "game app.zip --keys keys.txt", "key file keys.txt: cannot be read: Permission denied"},
     };
     for (const Refusal& refusal : kClosed) ExpectRefused(refusal, "ulimit -t 1 && " + std::string(kWithoutRights));
 }

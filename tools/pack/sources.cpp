@@ -22,12 +22,11 @@ namespace {
 
 // What the packer reads of the folder is refused whole where it is no file.
 std::string ReadSource(const std::string& path, std::string_view what) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
     errno = 0;
     std::optional<std::string> source = ReadTextFile(path);
     if (!source) throw PackError(path + ": cannot be read" + (errno ? std::string(": ") + std::strerror(errno) : ""));
-    if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
+    if (source->starts_with(kUtf8ByteOrderMark)) source->erase(0, kUtf8ByteOrderMark.size());
     return std::move(*source);
 }
 
