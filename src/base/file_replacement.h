@@ -17,6 +17,9 @@ public:
     // After one failure, every later Write and the Commit fail too.
     bool Write(ByteView piece);
     [[nodiscard]] bool Commit();
+    // As Commit, where no file is in place: one that has come there since, as another process may have written, is
+    // kept, and then the result is false with errno EEXIST.
+    [[nodiscard]] bool CommitNew();
 
     // Where the next content lies until it is committed, for whoever must remove it when the process is stopped.
     const std::string& AsidePath() const { return aside_; }

@@ -112,6 +112,17 @@ bool FileReplacement::Commit() {
     return true;
 }
 
+// A file system that cannot rename so is given a second name for the file, which fails as well where one is there.
+bool FileReplacement::CommitNew() {
+    if (!Flush()) return false;
+    if (renameat2(AT_FDCWD, aside_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE) != 0) {
+        if ((errno != EINVAL && errno != ENOSYS) || link(aside_.c_str(), path_.c_str()) != 0) return false;
+        RemoveFile(aside_);
+    }
+    file_ = FileDescriptor();
+    return true;
+}
+
 // The first is exchanged with its file, so that its old content waits at the aside path until the second is in
 // place, and goes back if the second fails. Where there was no file, the first is renamed and removed again; a file
 // system that cannot exchange gets the two renames alone.

@@ -16,6 +16,9 @@ struct ConvertedText {
     size_t read = 0;  // the bytes of the input before that character
 };
 
+// What some editors put at the start of a UTF-8 file; it is no part of the text.
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // ASCII reads the same in GBK and UTF-8.
 constexpr bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });

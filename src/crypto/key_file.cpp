@@ -3,10 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
 #include <set>
 
 #include "base/files.h"
+#include "base/text_encoding.h"
 
 namespace tavimor {
 namespace {
@@ -133,16 +137,25 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
         error = fmt::format("key file {}: {}", path, why);
         return std::nullopt;
     };
-    const std::optional<Bytes> file = ReadFile(path);
-    if (!file) return fail("cannot be read");
-    // The archive beside the key file is the likeliest slip.
-    if (IsZipArchive(AsText(*file))) {
-        error = path + ": is a zip archive, not a key file";
+    const auto refuse = [&](std::string_view what) {
+        error = fmt::format("{}: is {}, not a key file", path, what);
         return std::nullopt;
+    };
+    errno = 0;
+    const std::optional<Bytes> file = ReadFile(path);
+    if (!file) {
+        if (errno != 0) return fail(fmt::format("cannot be read: {}", std::strerror(errno)));
+        std::error_code unseen;
+        return std::filesystem::is_directory(path, unseen) ? refuse("a folder") : fail("cannot be read");
     }
+    std::string_view rest = AsText(*file);
+    // The archive beside the key file is the likeliest slip.
+    if (IsZipArchive(rest)) return refuse("a zip archive");
+    if (rest.starts_with(kUtf8ByteOrderMark)) rest.remove_prefix(kUtf8ByteOrderMark.size());
+    if (std::ranges::all_of(rest, [](char c) { return IsSpace(c) || c == '\n'; }))
+        return fail("is empty; tavimor-pack --new-keys FILE makes one");
 
     KeyFileReader reader;
-    std::string_view rest = AsText(*file);
     std::string spaceless;
     for (int number = 1; !rest.empty(); ++number) {
         std::string_view line = rest.substr(0, rest.find('\n'));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -74,6 +75,23 @@ TEST(Files, TheNextSaveRemovesWhatAKilledSaveLeftButNotASaveInProgress) {
     ASSERT_TRUE(inProgress.Commit());
     EXPECT_EQ(ReadTextFile(path), "second");
     EXPECT_EQ(FileNames(dir.Path()), (std::vector<std::string>{"document", "document.new-kept", "other.new-123456"}));
+}
+
+// Two new files for one place, as two runs of one command write, both begun before either is in place.
+TEST(Files, ACommitOfANewFileKeepsOneThatHasComeSince) {
+    const test::TempDir dir;
+    {
+        FileReplacement first(dir.Path("keys"));
+        FileReplacement second(dir.Path("keys"));
+        ASSERT_TRUE(first.Write(AsBytes(std::string_view("first"))));
+        ASSERT_TRUE(second.Write(AsBytes(std::string_view("second"))));
+        ASSERT_TRUE(first.CommitNew());
+        errno = 0;
+        EXPECT_FALSE(second.CommitNew());
+        EXPECT_EQ(errno, EEXIST);
+    }
+    EXPECT_EQ(dir.Read("keys"), "first");
+    EXPECT_EQ(FileNames(dir.Path()), std::vector<std::string>{"keys"});
 }
 
 // A folder where the second file should be makes its rename fail once both are written.

@@ -207,15 +207,31 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
         {text.substr(0, text.find("[desKey1]")), "the table desKey1 is missing"},
         {lastRowOut("desKey1"), "the table aesKey holds 511 rows, fewer than its 512"},
         {lastRowOut("rsaExponent"), "the table rsaKeyQ holds 255 rows, fewer than its 256"},
-        {"", "plainScriptSeed is missing"}};
+        {"# no keys yet\n", "plainScriptSeed is missing"},
+        {"", "is empty; tavimor-pack --new-keys FILE makes one"},
+        {"\xEF\xBB\xBF\r\n", "is empty; tavimor-pack --new-keys FILE makes one"}};
     for (const auto& [content, why] : faults) {
         EXPECT_FALSE(LoadKeyFile(folder.Write("keys", content), error));
         EXPECT_EQ(error, "key file " + path + ": " + why);
     }
 
-    // An archive given for its keys is named for what it is.
-    EXPECT_FALSE(LoadKeyFile(folder.Write("app.zip", std::string("PK\3\4\24\0\0\0", 8)), error));
-    EXPECT_EQ(error, folder.Path("app.zip") + ": is a zip archive, not a key file");
+    // A byte order mark, as some editors save a file with, is no part of it.
+    read = LoadKeyFile(folder.Write("keys", "\xEF\xBB\xBF" + text), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->aes.rows, whole.aes.rows);
+
+    // What is no key file at all is named for what it is, or with the system's reason.
+    folder.Write("app.zip", std::string("PK\3\4\24\0\0\0", 8));
+    folder.Write("game/tables/ui.tsv", "");
+    const std::pair<std::string, std::string> kNoKeyFiles[] = {
+        {"app.zip", folder.Path("app.zip") + ": is a zip archive, not a key file"},
+        {"game", folder.Path("game") + ": is a folder, not a key file"},
+        {"absent", "key file " + folder.Path("absent") + ": cannot be read: No such file or directory"},
+    };
+    for (const auto& [name, said] : kNoKeyFiles) {
+        EXPECT_FALSE(LoadKeyFile(folder.Path(name), error));
+        EXPECT_EQ(error, said);
+    }
 }
 
 }  // namespace

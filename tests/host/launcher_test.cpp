@@ -181,9 +181,11 @@ TEST_F(LauncherWithApp, RefusesAKeyFileThatIsNotWholeAndAnArchiveForKeysInOneLin
     std::string shorter = folder_.Read("keys.txt");
     const size_t row = shorter.find('\n', shorter.find("[aesKey]")) + 1;
     folder_.Write("short.txt", shorter.erase(row, shorter.find('\n', row) + 1 - row));
+    folder_.Write("empty.txt", "");
     const std::pair<const char*, const char*> kCases[] = {
         {"short.txt", "tavimor: key file short.txt: the table aesKey holds 511 rows, fewer than its 512\n"},
         {"app.zip", "tavimor: app.zip: is a zip archive, not a key file\n"},
+        {"empty.txt", "tavimor: key file empty.txt: is empty; tavimor-pack --new-keys FILE makes one\n"},
     };
     for (const auto& [file, line] : kCases) {
         SCOPED_TRACE(file);

@@ -1,4 +1,5 @@
 // The packer as a shell sees it: what it refuses to write over, and what it leaves when it fails or is stopped.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <spawn.h>
@@ -109,8 +110,18 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
          "assets/app.zip: lies in the game folder game/, so the next pack would pack it"},
         {"ln -s ../../app.zip game/files/old.zip", "game app.zip --keys keys.txt",
          "app.zip: is game/files/old.zip, which the pack reads"},
+        {"mkfifo pipe.zip", "game pipe.zip --keys keys.txt",
+         "pipe.zip: is a FIFO, where the archive cannot be written"},
+        {"echo old >other.zip && mkfifo other.zip.names", "game other.zip --keys keys.txt",
+         "other.zip.names: is a FIFO, where the list of script names cannot be written"},
     };
     for (const Refusal& refusal : kCases) ExpectRefused(refusal);
+
+    // A device of the test's own stands for /dev/null, which the superuser running the tests would otherwise lose.
+    const Refusal kDevice = {"mknod null c 1 3", "game null --keys keys.txt",
+                             "null: is a device, where the archive cannot be written"};
+    if (Work().Run(kDevice.setUp + std::string(" 2>/dev/null")) != 0) GTEST_SKIP() << "no device can be made here";
+    ExpectRefused(kDevice);
 }
 
 // A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than
@@ -131,6 +142,7 @@ TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
          "keys.txt: is game/files/k.txt" + kShips},
         {"true", "--new-keys game/assets/keys.txt", "game/assets/keys.txt" + kLies},
         {"ln -s game/files files", "--new-keys files/../new.txt", "files/../new.txt" + kLies},
+        {"mkfifo pipe", "--new-keys pipe", "pipe: is a FIFO, where the key file cannot be written"},
         {"{ printf 'PK\\005\\006'; head -c 18 /dev/zero; } >empty.zip", "game app.zip --keys empty.zip",
          "empty.zip: is a zip archive, not a key file"},
         {"sed '/^\\[aesKey\\]/{n;d}' keys.txt >short.txt", "game app.zip --keys short.txt",
@@ -144,7 +156,7 @@ TEST(PackerCommand, RefusesInOneLineAKeyFileThatWouldShipOrIsNotWhole) {
 constexpr const char* kWithoutRights = "unshare -U";
 
 // The place is tried before the keys are drawn, which takes seconds of work, more than the limit allows.
-TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
+TEST(PackerCommand, NamesAKeyFileThatCannotBeReadOrANewOnesPlaceThatCannotBeWrittenAtOnceWithTheReason) {
     const Refusal kCases[] = {
         {"true", "--new-keys missing/keys.txt", "missing/keys.txt: cannot be written: No such file or directory"},
         {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
@@ -158,6 +170,7 @@ TEST(PackerCommand, NamesANewKeyFilesPlaceThatCannotBeWrittenAtOnceWithTheReason
         // One that may not even be looked into.
         {"mkdir closed && chmod 600 closed", "--new-keys closed/keys.txt",
          "closed/keys.txt: cannot be written: Permission denied"},
+        {"chmod 200 keys.txt", "game app.zip --keys keys.txt", "key file keys.txt: cannot be read: Permission denied"},
     };
     for (const Refusal& refusal : kClosed) ExpectRefused(refusal, "ulimit -t 1 && " + std::string(kWithoutRights));
 }
@@ -230,15 +243,15 @@ pid_t Stop(pid_t child) {
     return WIFSTOPPED(status) ? child : 0;
 }
 
-// Starts the packer on the work folder with TMPDIR in it, and stops it once it has begun to write beside the archive,
-// which it does before it makes the package. Gives its process id, stopped; 0 when it ended before it could be stopped,
-// and -1 when it never got there.
-pid_t StopPackingOnceItWritesAside(const Work& work) {
+// Starts the packer with the arguments and TMPDIR in the work folder, its standard error going to err, and stops it
+// once it has begun to write beside the file of the folder, which a pack does before it makes the package and
+// --new-keys before it draws the keys. Gives its process id, stopped; 0 when it ended before it could be stopped, and
+// -1 when it never got there.
+pid_t StopOnceItWritesAside(const Work& work, std::vector<std::string> arguments, std::string_view file) {
     const FileDescriptor watch(inotify_init1(IN_CLOEXEC));
     if (!watch || inotify_add_watch(watch.Get(), work.folder.Path().c_str(), IN_CREATE) < 0) return -1;
 
-    std::vector<std::string> arguments = {TAVIMOR_PACKER, work.folder.Path("game"), work.folder.Path("app.zip"),
-                                          "--keys", work.folder.Path("keys.txt")};
+    arguments.insert(arguments.begin(), TAVIMOR_PACKER);
     std::vector<std::string> environment = {"TMPDIR=" + work.folder.Path("tmp")};
     for (char** variable = environ; *variable; ++variable) {
         if (!std::string_view(*variable).starts_with("TMPDIR=")) environment.emplace_back(*variable);
@@ -258,11 +271,18 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, signal);
     posix_spawnattr_setsigdefault(&attributes, &signals);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, work.folder.Path("err").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t packer = -1;
-    const int spawned = posix_spawn(&packer, TAVIMOR_PACKER, nullptr, &attributes, pointers(arguments).data(),
+    const int spawned = posix_spawn(&packer, TAVIMOR_PACKER, &actions, &attributes, pointers(arguments).data(),
                                     pointers(environment).data());
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (spawned != 0) return -1;
+
+    const std::string aside = std::string(file) + ".new-";
 
     constexpr int kPatienceMs = 60'000;  // only for a packer that never gets there
     alignas(inotify_event) char events[4096];
@@ -270,7 +290,7 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
         const ssize_t size = read(watch.Get(), events, sizeof events);
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len && std::string_view(event->name).starts_with("app.zip.new-")) return Stop(packer);
+            if (event->len && std::string_view(event->name).starts_with(aside)) return Stop(packer);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
@@ -279,14 +299,16 @@ pid_t StopPackingOnceItWritesAside(const Work& work) {
     return -1;
 }
 
-// The packer stopped once it writes aside, as by StopPackingOnceItWritesAside; a packer that ends first is given a
-// larger file. `given` holds the files as they were before it started.
+// The packer stopped once it writes beside the archive, as by StopOnceItWritesAside; a packer that ends first is given
+// a larger file. `given` holds the files as they were before it started.
 pid_t StopALongPack(const Work& work, Contents& given) {
     pid_t packer = 0;
     for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
         work.WriteLargeFile("game/files/sound.ogg", size);
         given = work.Files();
-        packer = StopPackingOnceItWritesAside(work);
+        packer = StopOnceItWritesAside(
+            work, {work.folder.Path("game"), work.folder.Path("app.zip"), "--keys", work.folder.Path("keys.txt")},
+            "app.zip");
     }
     return packer;
 }
@@ -365,6 +387,24 @@ TEST(PackerCommand, APackWaitsForAnotherToItsArchiveAndThenPutsItsOwnPairInPlace
 
     EXPECT_EQ(work.folder.Read("app.zip.names"), work.folder.Read("alone.zip.names"));
     EXPECT_EQ(engine::ZipArchive(work.folder.Path("app.zip")).read("assets/which.txt"), ToBytes("second"));
+}
+
+// This run is stopped before it draws its keys, and another --new-keys to the same path puts its file there meanwhile.
+TEST(PackerCommand, ANewKeyFileThatComesWhileTheKeysAreDrawnStays) {
+    const Work work;
+    const std::string path = work.folder.Path("new.txt");
+    Contents expected = work.Files();
+    const pid_t packer = StopOnceItWritesAside(work, {"--new-keys", path}, "new.txt");
+    ASSERT_GT(packer, 0);
+    work.folder.Write("new.txt", "the other run's keys");
+    expected["new.txt"] = FileDigest(path);
+    kill(packer, SIGCONT);
+    int status = 0;
+    ASSERT_EQ(waitpid(packer, &status, 0), packer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_EQ(work.folder.Read("err"),
+              "tavimor-pack: " + path + ": exists; what was packed with it would become unreadable\n");
+    EXPECT_EQ(work.Files(), expected);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ void WriteNewKeys(const std::string& path) {
         file.emplace(path, FileAccess::OwnerOnly);
     }
     file->Write(AsBytes(FormatKeyFile(GenerateKeys())));
-    file->Commit();
+    file->CommitNew();
 }
 
 // Packs to one archive go one after another, so that each leaves its archive beside its own names.
@@ -53,10 +53,11 @@ void UseKeys(const std::string& path) {
 constexpr const char* kFooter =
     R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
 it by, a script's digest or a module's name in files/, a tab, and its path in DIR. Both are written aside and
-renamed into place once both are whole. Neither may be a folder, lie in DIR, or be the key file or another
-file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in DIR. Nor may the key file
-lie in DIR or be a file of it, as it would ship in the archive to every player; --new-keys writes none into a
-folder that holds tables/ui.tsv, or into one inside it. A pack that finds another writing into the folder of
+renamed into place once both are whole. Neither may be a folder, a device, a FIFO or a socket, lie in DIR, or
+be the key file or another file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in
+DIR. Nor may the key file lie in DIR or be a file of it, as it would ship in the archive to every player;
+--new-keys writes none into a folder that holds tables/ui.tsv, or into one inside it, and none over a file,
+also one that comes there while it draws the keys. A pack that finds another writing into the folder of
 OUT.zip says so and waits for it. A table that stops before a column that the library reads packs, after a
 line that names the column, which the game then reads as 0 or "" on every row; so does a column of ids of
 another table's rows that names rows which that table lacks, after a line that names the first few, and a

@@ -11,6 +11,7 @@
 
 #include "base/script_names.h"
 #include "pack/packer.h"
+#include "pack/sources.h"
 
 namespace tavimor::pack {
 namespace {
@@ -22,6 +23,10 @@ constexpr size_t kCopyChunk = 1 << 16;
 bool IsSameFile(const std::string& path, const std::string& other) {
     std::error_code missing;
     return fs::equivalent(path, other, missing);
+}
+
+PackError KeyFileExists(const std::string& path) {
+    return PackError(path + ": exists; what was packed with it would become unreadable");
 }
 
 constexpr std::string_view kShips = "so it would ship in the archive to every player";
@@ -40,7 +45,9 @@ std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std:
 // What is wrong with writing `what` at the path, if anything.
 std::optional<std::string> FaultOfOutput(const std::string& path, std::string_view what, const fs::path& gameFolder,
                                          const std::string& keyFile, const std::vector<std::string>& readFiles) {
-    if (fs::is_directory(path)) return fmt::format("{}: is a folder, where {} cannot be written", path, what);
+    // A device, FIFO or socket would be replaced by a file, and the list written beside it: into /dev for /dev/null.
+    if (const fs::file_status status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status))
+        return fmt::format("{}: is {}, where {} cannot be written", path, KindOf(status.type()), what);
     if (LiesWithin(path, gameFolder))
         return fmt::format("{}: lies in the game folder {}, so the next pack would pack it", path, gameFolder.string());
     if (!keyFile.empty() && IsSameFile(path, keyFile))
@@ -75,8 +82,10 @@ void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, co
 void CheckNewKeyFile(const std::string& path) {
     // A place that cannot be looked into is named, with the reason, when the file is written there.
     std::error_code unseen;
-    if (fs::is_directory(path, unseen)) throw PackError(path + ": is a folder, where the key file cannot be written");
-    if (FileExists(path)) throw PackError(path + ": exists; what was packed with it would become unreadable");
+    const fs::file_status status = fs::status(path, unseen);
+    if (fs::is_regular_file(status)) throw KeyFileExists(path);
+    if (fs::exists(status))
+        throw PackError(fmt::format("{}: is {}, where the key file cannot be written", path, KindOf(status.type())));
     // The folder that it would be written into, with its links followed, and every folder around that.
     const fs::path place = fs::weakly_canonical(fs::absolute(path).parent_path(), unseen);
     for (fs::path folder = place; !folder.empty(); folder = folder.parent_path()) {
@@ -117,9 +126,12 @@ void OutputFile::Write(ByteView bytes) {
     if (!file.Write(bytes)) Fail(errno);
 }
 
-void OutputFile::Commit() {
+void OutputFile::CommitNew() {
     const HeldSignals held;
-    if (!file.Commit()) Fail(errno);
+    if (!file.CommitNew()) {
+        if (errno == EEXIST) throw KeyFileExists(path);
+        Fail(errno);
+    }
     IgnoreStopsFromNowOn();
 }
 

@@ -16,13 +16,14 @@ namespace tavimor::pack {
 bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // Throws PackError, in one line that names the path, for a key file that the game folder holds, which would ship in
-// the archive to every player; then for an archive or list that is a folder, lies in the game folder, or is the key
-// file or another of the files that the pack reads, however each is spelt.
+// the archive to every player; then for an archive or list that is a folder, a device, a FIFO or a socket, lies in the
+// game folder, or is the key file or another of the files that the pack reads, however each is spelt.
 void CheckOutputs(const std::filesystem::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
                   const std::vector<std::string>& readFiles);
 
-// Throws PackError, in one line that names the path, for a new key file that would replace a file or a folder, or
-// that lies, however it is spelt, in a game folder: one that holds tables/ui.tsv, as every game does.
+// Throws PackError, in one line that names the path, for a new key file that would replace a file, a folder, a
+// device, a FIFO or a socket, or that lies, however it is spelt, in a game folder: one that holds tables/ui.tsv, as
+// every game does.
 void CheckNewKeyFile(const std::string& path);
 
 // The folder of an archive, held by one pack at a time, so that packs into one folder, and so packs to one archive,
@@ -51,8 +52,10 @@ struct OutputFile {
     // Throws PackError, with the reason, when the file cannot be written beside its place.
     explicit OutputFile(const std::string& path, FileAccess access = FileAccess::Shared);
     void Write(ByteView bytes);
-    // Puts it in place; from then on a stop can no longer undo the work, and is ignored.
-    void Commit();
+    // Puts it in place where no file is, as a new key file goes; from then on a stop can no longer undo the work, and
+    // is ignored. A file that has come to its place since CheckNewKeyFile, as another --new-keys may have written,
+    // stays: then it throws PackError with CheckNewKeyFile's line.
+    void CommitNew();
     [[noreturn]] void Fail(int error) const;
 
     std::string path;

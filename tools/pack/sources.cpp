@@ -20,22 +20,9 @@
 namespace tavimor::pack {
 namespace {
 
-std::string_view KindOf(std::filesystem::file_type type) {
-    using enum std::filesystem::file_type;
-    switch (type) {
-        case directory: return "a folder";
-        case block:
-        case character: return "a device";
-        case fifo: return "a FIFO";
-        case socket: return "a socket";
-        default: return "no file";
-    }
-}
-
 // What the packer reads of the folder is refused whole where it is no file, and where an editor has saved it in
 // UTF-16, as its mark at the start shows, in which every line would have faults that do not say why.
 std::string ReadSource(const std::string& path, std::string_view what) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     constexpr std::string_view kUtf16Marks[] = {"\xFF\xFE", "\xFE\xFF"};
     if (const auto why = NotAFile(path, what)) throw PackError(path + ": " + *why);
     errno = 0;
@@ -44,7 +31,7 @@ std::string ReadSource(const std::string& path, std::string_view what) {
     for (const std::string_view mark : kUtf16Marks) {
         if (source->starts_with(mark)) throw PackError(path + ": is UTF-16, not UTF-8; save it as UTF-8");
     }
-    if (source->starts_with(kByteOrderMark)) source->erase(0, kByteOrderMark.size());
+    if (source->starts_with(kUtf8ByteOrderMark)) source->erase(0, kUtf8ByteOrderMark.size());
     return std::move(*source);
 }
 
@@ -79,6 +66,18 @@ void CheckSyntax(std::string_view source, Encoding encoding, const std::string& 
 }
 
 }  // namespace
+
+std::string_view KindOf(std::filesystem::file_type type) {
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return "a folder";
+        case block:
+        case character: return "a device";
+        case fifo: return "a FIFO";
+        case socket: return "a socket";
+        default: return "no file";
+    }
+}
 
 std::optional<std::string> NotAFile(const std::string& path, std::string_view what) {
     namespace fs = std::filesystem;
