@@ -11,7 +11,6 @@
 
 #include "base/script_names.h"
 #include "pack/packer.h"
-#include "pack/sources.h"
 
 namespace tavimor::pack {
 namespace {
