@@ -156,6 +156,18 @@ bool FileExists(const std::string& path) {
     return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+std::string_view KindOf(std::filesystem::file_type type) {
+    using enum std::filesystem::file_type;
+    switch (type) {
+        case directory: return "a folder";
+        case block:
+        case character: return "a device";
+        case fifo: return "a FIFO";
+        case socket: return "a socket";
+        default: return "no file";
+    }
+}
+
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 bool CreateFolders(const std::string& path) {

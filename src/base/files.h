@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ std::optional<std::string> ReadTextFile(const std::string& path);
                                FileAccess access = FileAccess::Shared);
 
 bool FileExists(const std::string& path);
+// What an entry of that type is, in a line: "a folder", "a device", "a FIFO" or "a socket"; "no file" for others.
+std::string_view KindOf(std::filesystem::file_type type);
 // True when the file is gone, also when it never existed.
 bool RemoveFile(const std::string& path);
 // True when the folder exists afterwards.

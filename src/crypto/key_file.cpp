@@ -145,8 +145,12 @@ std::optional<KeySet> LoadKeyFile(const std::string& path, std::string& error) {
     const std::optional<Bytes> file = ReadFile(path);
     if (!file) {
         if (errno != 0) return fail(fmt::format("cannot be read: {}", std::strerror(errno)));
+        // A folder opens, and so does a FIFO or a device, which are not read: they are named for what they are.
         std::error_code unseen;
-        return std::filesystem::is_directory(path, unseen) ? refuse("a folder") : fail("cannot be read");
+        const std::filesystem::file_status status = std::filesystem::status(path, unseen);
+        if (std::filesystem::is_directory(status) || std::filesystem::is_other(status))
+            return refuse(KindOf(status.type()));
+        return fail("cannot be read");
     }
     std::string_view rest = AsText(*file);
     // The archive beside the key file is the likeliest slip.

@@ -223,13 +223,16 @@ TEST_F(Ciphers, TheKeyFileIsPrivateAndTakesGeneratedTables) {
     // What is no key file at all is named for what it is, or with the system's reason.
     folder.Write("app.zip", std::string("PK\3\4\24\0\0\0", 8));
     folder.Write("game/tables/ui.tsv", "");
+    ASSERT_EQ(mkfifo(folder.Path("pipe").c_str(), 0600), 0);
     const std::pair<std::string, std::string> kNoKeyFiles[] = {
-        {"app.zip", folder.Path("app.zip") + ": is a zip archive, not a key file"},
-        {"game", folder.Path("game") + ": is a folder, not a key file"},
-        {"absent", "key file " + folder.Path("absent") + ": cannot be read: No such file or directory"},
+        {folder.Path("app.zip"), folder.Path("app.zip") + ": is a zip archive, not a key file"},
+        {folder.Path("game"), folder.Path("game") + ": is a folder, not a key file"},
+        {folder.Path("pipe"), folder.Path("pipe") + ": is a FIFO, not a key file"},
+        {"/dev/null", "/dev/null: is a device, not a key file"},
+        {folder.Path("absent"), "key file " + folder.Path("absent") + ": cannot be read: No such file or directory"},
     };
-    for (const auto& [name, said] : kNoKeyFiles) {
-        EXPECT_FALSE(LoadKeyFile(folder.Path(name), error));
+    for (const auto& [file, said] : kNoKeyFiles) {
+        EXPECT_FALSE(LoadKeyFile(file, error));
         EXPECT_EQ(error, said);
     }
 }

@@ -160,6 +160,8 @@ TEST(PackerCommand, NamesAKeyFileThatCannotBeReadOrANewOnesPlaceThatCannotBeWrit
     const Refusal kCases[] = {
         {"true", "--new-keys missing/keys.txt", "missing/keys.txt: cannot be written: No such file or directory"},
         {"true", "--new-keys keys.txt/new.txt", "keys.txt/new.txt: cannot be written: Not a directory"},
+        {"ln -s nowhere link.txt", "--new-keys link.txt",
+         "link.txt: is a link to nothing, where the key file cannot be written"},
     };
     for (const Refusal& refusal : kCases) ExpectRefused(refusal, "ulimit -t 1 &&");
 

@@ -11,7 +11,6 @@
 
 #include "base/script_names.h"
 #include "pack/packer.h"
-#include "pack/sources.h"
 
 namespace tavimor::pack {
 namespace {
@@ -86,6 +85,9 @@ void CheckNewKeyFile(const std::string& path) {
     if (fs::is_regular_file(status)) throw KeyFileExists(path);
     if (fs::exists(status))
         throw PackError(fmt::format("{}: is {}, where the key file cannot be written", path, KindOf(status.type())));
+    // The file would not replace the link, nor go where it leads.
+    if (fs::is_symlink(fs::symlink_status(path, unseen)))
+        throw PackError(path + ": is a link to nothing, where the key file cannot be written");
     // The folder that it would be written into, with its links followed, and every folder around that.
     const fs::path place = fs::weakly_canonical(fs::absolute(path).parent_path(), unseen);
     for (fs::path folder = place; !folder.empty(); folder = folder.parent_path()) {

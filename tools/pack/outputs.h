@@ -22,8 +22,8 @@ void CheckOutputs(const std::filesystem::path& gameFolder, const std::string& ar
                   const std::vector<std::string>& readFiles);
 
 // Throws PackError, in one line that names the path, for a new key file that would replace a file, a folder, a
-// device, a FIFO or a socket, or that lies, however it is spelt, in a game folder: one that holds tables/ui.tsv, as
-// every game does.
+// device, a FIFO, a socket or a link to nothing, or that lies, however it is spelt, in a game folder: one that holds
+// tables/ui.tsv, as every game does.
 void CheckNewKeyFile(const std::string& path);
 
 // The folder of an archive, held by one pack at a time, so that packs into one folder, and so packs to one archive,

@@ -67,18 +67,6 @@ void CheckSyntax(std::string_view source, Encoding encoding, const std::string& 
 
 }  // namespace
 
-std::string_view KindOf(std::filesystem::file_type type) {
-    using enum std::filesystem::file_type;
-    switch (type) {
-        case directory: return "a folder";
-        case block:
-        case character: return "a device";
-        case fifo: return "a FIFO";
-        case socket: return "a socket";
-        default: return "no file";
-    }
-}
-
 std::optional<std::string> NotAFile(const std::string& path, std::string_view what) {
     namespace fs = std::filesystem;
     std::error_code error;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,9 +26,6 @@ struct ConvertedTable {
     // A line on the first column that the library reads and the table lacks; no fault.
     std::optional<std::string> missingColumn;
 };
-
-// What an entry of that type is, in a line: "a folder", "a device", "a FIFO" or "a socket"; "no file" for others.
-std::string_view KindOf(std::filesystem::file_type type);
 
 // Why an entry of the folder is not read as `what`, "a table" or "a file", when it is no regular file once links are
 // followed: a folder, a link to one, a FIFO, a device or a link to nothing. Told from its type alone, as reading a FIFO
