@@ -21,6 +21,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises this one on plain std::string concatenation.
     add_compile_options(-Wno-restrict)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # libstdc++ 12's std::stable_sort calls its own get_temporary_buffer, which it marks deprecated, and clang reports
+    # that inside the library's header.
+    add_compile_options(-Wno-deprecated-declarations)
+endif()
 
 if(TAVIMOR_SANITIZERS)
     add_compile_options(-fsanitize=${TAVIMOR_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -46,6 +46,14 @@ struct TableReference {
     std::string_view onlyWhere = {};
     int32_t onlyWhereIs = 0;
 
+    // Before its callers, so that a constant expression may call it as soon as they are declared.
+    template <class T>
+    constexpr TableReference With(T TableReference::*field, T value) const {
+        TableReference changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     constexpr explicit operator bool() const { return !table.empty(); }
     constexpr bool NamesNoRow(int32_t id) const { return (negativeIsNone && id < 0) || none == id; }
 
@@ -57,13 +65,6 @@ struct TableReference {
         return With(&TableReference::onlyWhere, column).With(&TableReference::onlyWhereIs, value);
     }
 
-private:
-    template <class T>
-    constexpr TableReference With(T TableReference::*field, T value) const {
-        TableReference changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 // A column of ids of the rows of tables/TABLE.tsv, which the note on those it lacks calls `holds`: Ids("genskill",
@@ -142,5 +143,8 @@ struct TableColumns {
 
     constexpr operator TableColumnsView() const { return {rows, columns}; }
 };
+
+template <size_t Count>
+TableColumns(std::string_view, const ColumnSpec (&)[Count]) -> TableColumns<Count>;
 
 }  // namespace tavimor

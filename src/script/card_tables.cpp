@@ -104,7 +104,7 @@ Results BaseAttributes(TableRow card) {
 
 std::optional<int32_t> GetLevelCell(int32_t level, int32_t column) {
     const TableRow row = FindRow(Table::CardLevels, level);
-    const std::span<const TabEleData> cells = row.Cells();
+    const std::vector<TabEleData> cells = row.Cells();
     return ElementAt(cells, column) ? std::optional(row.Int(column)) : std::nullopt;
 }
 

@@ -9,5 +9,7 @@ namespace tavimor::test {
 // Runs after every test, those of the higher layers first, as they hold what the lower ones made.
 enum class Layer { Engine, Game };
 bool UndoAfterEachTest(Layer layer, std::function<void()> undo);
+// What the test program runs after each test.
+void UndoWhatTheTestLeft();
 
 }  // namespace tavimor::test

@@ -1,10 +1,7 @@
-#include <gmock/gmock.h>
+#include "support/between_tests.h"
 
-#include <cstdlib>
 #include <functional>
 #include <map>
-
-#include "support/between_tests.h"
 
 namespace tavimor::test {
 namespace {
@@ -14,17 +11,15 @@ std::multimap<Layer, std::function<void()>, std::greater<>>& undos() {
     return *undos;
 }
 
-class Undoer : public testing::EmptyTestEventListener {
-    void OnTestEnd(const testing::TestInfo& /*test*/) override {
-        for (const auto& [layer, undo] : undos()) undo();
-    }
-};
-
 }  // namespace
 
 bool UndoAfterEachTest(Layer layer, std::function<void()> undo) {
     undos().emplace(layer, std::move(undo));
     return true;
+}
+
+void UndoWhatTheTestLeft() {
+    for (const auto& [layer, undo] : undos()) undo();
 }
 
 }  // namespace tavimor::test
@@ -37,15 +32,4 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 // The leak check guesses the bounds of a loaded library's thread-local storage, and now and then crashes on its guess.
 extern "C" [[gnu::visibility("default"), gnu::weak]] const char* __asan_default_options() {
     return "intercept_tls_get_addr=0";
-}
-
-int main(int argc, char** argv) {
-    // Tests need neither a display nor a sound card.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    // Their servers are all on loopback.
-    setenv("no_proxy", "127.0.0.1", 1);
-    testing::InitGoogleMock(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new tavimor::test::Undoer);
-    return RUN_ALL_TESTS();
 }
