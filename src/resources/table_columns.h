@@ -64,7 +64,6 @@ struct TableReference {
     constexpr TableReference OnlyWhere(std::string_view column, int32_t value) const {
         return With(&TableReference::onlyWhere, column).With(&TableReference::onlyWhereIs, value);
     }
-
 };
 
 // A column of ids of the rows of tables/TABLE.tsv, which the note on those it lacks calls `holds`: Ids("genskill",
