@@ -19,6 +19,7 @@
 #include "crypto/key_file.h"
 #include "packed_game.h"
 #include "resources/encrypt_config.h"
+#include "table_text.h"
 
 namespace tavimor::test {
 namespace {
@@ -170,6 +171,9 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         unread + ":5: column 2 (quality) is \"abc\", not an integer",
         unread + ":7: field 5 (\"extra\") has no column; the last is column 3",
         unread + ":8: only 3 of 4 fields",
+        unread +
+            ":10: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
+            "it; the first cell that may hold it is column 1 (name), and the game drops fields 4 to 5",
         unread + ":11: id 1 is also on line 4",
     };
     EXPECT_EQ(faults(), unreadFaults);
@@ -181,10 +185,10 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
     EXPECT_FALSE(FileExists(archive));
 }
 
-// What a spreadsheet writes: any line ends, empty cells, and tabs up to its last column.
+// What a spreadsheet writes: any line ends, empty cells, and tabs up to its last column or, on every row, past it.
 TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
     const char* const tables[] = {
-        "##id\ta\tb\r\nINT\tINT\tSTRING\r\n1\t2\t\r\n2\t\t\t\t\r\n",
+        "##id\ta\tb\r\nINT\tINT\tSTRING\r\n1\t2\t\t\t\r\n2\t\t\t\t\r\n",
         "##id\n\rINT\n\r1\n\r\n\r2\n\r",
         "id\tname\rINT\tSTRING\r\r\r-7\tx",
         "##id\ta\tf\nINT\tINT\tFLOAT\n0012\t-2147483648\t-1.5e-3\n\t\t0.5\n",
@@ -993,24 +997,6 @@ TEST_F(Packer, AColumnLeftOutOfTheMiddleIsNamed) {
     }
 }
 
-// The lines of a table's text, each of its fields, the empty ones too.
-using TableText = std::vector<std::vector<std::string>>;
-
-TableText FieldsOfTable(std::string_view text) {
-    TableText lines;
-    for (const auto line : std::views::split(text, '\n')) {
-        lines.emplace_back();
-        for (const auto field : std::views::split(line, '\t')) lines.back().emplace_back(field.begin(), field.end());
-    }
-    return lines;
-}
-
-std::string TextOfTable(const TableText& lines) {
-    std::vector<std::string> joined;
-    for (const std::vector<std::string>& line : lines) joined.push_back(fmt::format("{}", fmt::join(line, "\t")));
-    return fmt::format("{}", fmt::join(joined, "\n"));
-}
-
 // The sample's tables, scripts and files, with the logos.
 void WriteSample(const TempDir& game) {
     WriteLogos(game);
@@ -1038,6 +1024,32 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          },
          {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
           "field after it; the first that no longer fits is column 34 (hpbase): \"10|10|10\" is not a number"}},
+        // 420 typed 42<TAB>0: every field fits, so the row reads hpbase 42 and attackbase 0, but the last is empty.
+        {"cards",
+         field(3, 34, "42\t0"),
+         {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
+          "field after it; the first cell that may hold it is column 33 (max_level), and the game drops field 73"}},
+        // 1.5 typed 1<TAB>.5 in a row whose every cell is filled.
+        {"cards",
+         [](TableText& lines) {
+             for (size_t column = 0; column < lines[2].size(); ++column) {
+                 const std::string& type = lines[1][column];
+                 if (lines[2][column].empty()) lines[2][column] = type == "STRING" ? "x" : type == "INT" ? "1" : "2.5";
+             }
+             lines[2][51] = "1\t.5";
+         },
+         {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
+          "field after it; the first that no longer fits is column 52 (criticalbase): \".5\" is not an integer"}},
+        // A window whose first cells are parted by spaces names none of the files that its moved fields would.
+        {"ui",
+         [](TableText& lines) {
+             std::vector<std::string>& row = lines[2];
+             row[0] = fmt::format("{} {} {} {}", row[0], row[1], row[2], row[3]);
+             row.erase(row.begin() + 1, row.begin() + 4);
+         },
+         {"tables/ui.tsv:3: has 7 fields where the table has 10 columns, so a cell parted by spaces in place of tabs "
+          "has moved every field after it; the first that no longer fits is column 0 (id): \"1 Login.xml Login.xml "
+          "Login\" is not an integer"}},
         {"cards",
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
          {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "

@@ -1,8 +1,15 @@
 #include "pack/table_check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
+#include "base/files.h"
 #include "base/text_encoding.h"
+#include "core/tables/cards.h"
+#include "support/files.h"
+#include "table_text.h"
 
 namespace tavimor::test {
 namespace {
@@ -106,7 +113,8 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
         {"##key\ttext\nSTRING\tSTRING\nk\tt\t\t\t\tx\n",
          {"t.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it at 1, so key "
           "and every column after it are read one place early",
-          "t.tsv:3: field 5 (\"x\") has no column; the last is column 1"}},
+          "t.tsv:3: has 6 fields where the table has 2 columns, so a tab inside a cell has moved every field after "
+          "it; the first cell that may hold it is column 0 (key), and the game drops fields 2 to 5"}},
         {"##id\ttext\tkey\tcount\nINT\tSTRING\tSTRING\tINT\n1\tb\ta\t2\n",
          {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
           "at 1 and 2"}},
@@ -167,6 +175,76 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
                                   "moved every field after it; the first that no longer fits is column 1 (n): "
                                   "\"Aldric\" is not an integer",
                                   "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
+}
+
+// A row of more fields than columns is refused even where every field fits and those past the last column are empty,
+// as the fields after a tab typed inside a cell stand one place late, unless every row ends in those empty fields.
+TEST(TableCheck, ARowOfMoreFieldsThanColumnsIsRefusedButForAnEndingOfEveryRow) {
+    const std::string kColumns = "##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n";
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        // 42 typed 4<TAB>2: the row reads 4, 2 and a count of 3 where it meant 42, 3 and an empty count.
+        {kColumns + "4\t2\ta\t3\t\n5\tb\tc\t1\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 0 (id), and the game drops field 4"}},
+        {kColumns + "1\ta\tb\t2\t\t\n2\ta\tb\t3\n",
+         {"t.tsv:3: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+        // The last field dropped, where it is not empty, is quoted; the row's first fields are where they belong.
+        {kColumns + "1\ta\tb\t\t7\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops field 4 (\"7\")"}},
+        // An export that ends every line with a tab, and a row of it with one more.
+        {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\n", {}},
+        {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\t\n",
+         {"t.tsv:4: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+        // 1.5 typed 1<TAB>.5 in a filled row, whose fields after it no longer fit.
+        {"##id\trate\tcount\tname\nINT\tFLOAT\tINT\tSTRING\n1\t1\t.5\t3\tx\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first that no longer fits is column 2 (count): \".5\" is not an integer"}},
+        // Fields past the last column that no slip explains are named as such.
+        {"##id\tn\nINT\tINT\n1\t2\tx\n", {"t.tsv:3: field 2 (\"x\") has no column; the last is column 1"}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", {}).faults), faults);
+    }
+}
+
+// A tab typed at any place of a row of the sample's cards, whose last cell is empty or not, gives the one line that
+// says so: the first cell that may hold the tab stands at or before it, or the first field that no longer fits after.
+TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
+    constexpr TableColumnsView kCardColumns[] = {kCards};
+    constexpr size_t kRow = 2;
+    const std::string sample = *ReadTextFile(TestFile("../sample/tables/cards.tsv"));
+    const std::string kShift =
+        "cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every field after "
+        "it; the first ";
+    for (const bool lastFilled : {false, true}) {
+        TableText lines = FieldsOfTable(sample);
+        ASSERT_EQ(lines[kRow].size(), 73u);
+        ASSERT_TRUE(lines[kRow].back().empty());
+        if (lastFilled) lines[kRow].back() = "7";
+        ASSERT_THAT(Texts(pack::CheckTable(TextOfTable(lines), "cards.tsv", kCardColumns).faults), testing::IsEmpty());
+        for (size_t column = 0; column < lines[kRow].size(); ++column) {
+            SCOPED_TRACE(fmt::format("a tab in column {}, the last cell {}", column, lastFilled ? "filled" : "empty"));
+            TableText slipped = lines;
+            std::string& cell = slipped[kRow][column];
+            cell.insert(cell.size() / 2, "\t");
+            const std::vector<std::string> faults =
+                Texts(pack::CheckTable(TextOfTable(slipped), "cards.tsv", kCardColumns).faults);
+            ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+            ASSERT_THAT(faults[0], testing::StartsWith(kShift));
+            size_t named = 0;
+            const std::string_view rest = std::string_view(faults[0]).substr(kShift.size());
+            if (sscanf(rest.data(), "cell that may hold it is column %zu", &named) == 1) {
+                EXPECT_LE(named, column);
+            } else {
+                ASSERT_EQ(sscanf(rest.data(), "that no longer fits is column %zu", &named), 1) << faults[0];
+                EXPECT_GT(named, column);
+            }
+        }
+    }
 }
 
 // Text copied from a web page holds spaces where the game parts fields by tabs: one line says so, in place of what

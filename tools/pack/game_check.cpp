@@ -23,13 +23,15 @@ namespace tavimor::pack {
 namespace {
 
 // The rows as the game reads them, each with its line.
-// Visits each row with its line and its id as written, which an id out of range is not as the game reads it.
+// Visits each row with its line and its id as written, which an id out of range is not as the game reads it. A row
+// whose fields a slip has moved has that fault alone.
 void ForEachRow(const ConvertedTable& table, auto visit) {
     LoadTable rows;
     rows.ReadText(table.text);
     TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
     TAVIMOR_CHECK(table.rowIds.size() == table.rowLines.size());
     for (int index = 0; index < rows.GetRecordsNum(); ++index) {
+        if (table.movedRows.contains(table.rowLines[static_cast<size_t>(index)])) continue;
         const TableRow row = rows.GetFieldDataByLine(index);
         const std::string& written = table.rowIds[static_cast<size_t>(index)];
         visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);

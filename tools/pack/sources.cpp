@@ -88,6 +88,7 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
     return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable,
             std::move(check.rowLines),
             std::move(check.rowIds),
+            std::move(check.movedRows),
             std::move(check.faults),
             gbk.complete && check.columnsKnown,
             std::move(check.missingColumn)};

@@ -167,6 +167,7 @@ private:
         for (TableLines lines(text); lines.Next();) {
             line_ = lines.Number();
             hasText_ = hasText_ || !lines.Line().empty();
+            if (lines.Kind() == TableLineKind::Data) MeasureEnding(lines.Line());
             if (!IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line()))
                 ColumnsFault(line_, "{}", *encoding);
@@ -364,29 +365,43 @@ private:
         return true;
     }
 
-    // The reader stores no row for a line of empty fields, and drops empty fields past the last column.
+    // The reader stores no row for a line of empty fields, and drops the fields past the last column, which only the
+    // empty ones that end every row may be, as an export that ends each line with a tab writes them.
     // Without columns the table has the fault that it has no line of types.
     void CheckRecord(std::string_view line) {
         CheckFieldEncoding(line);
         if (columns_ == 0 || line.find_first_not_of('\t') == std::string_view::npos) return;
-        const std::vector<std::string_view> fields = FieldsOf(line);
+        const std::vector<std::string_view> written = FieldsOf(line);
+        const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
-        if (CellsParted(line)) return RowFault("the cells {}", kPartedBySpaces);
+        if (CellsParted(line)) {
+            result_.movedRows.insert(line_);
+            return RowFault("the cells {}", kPartedBySpaces);
+        }
         const size_t cells = std::min(columns_, fields.size());
         std::vector<Misfit> misfits;
         for (size_t column = 0; column < cells; ++column) {
             if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
-        const std::optional<std::string_view> moved =
-            misfits.empty() ? std::nullopt : WhatMovedTheFields(fields, misfits.front().position);
-        if (moved) {
+        const bool tooMany = fields.size() > columns_;
+        const std::optional<Slip> slip = misfits.empty() && !tooMany
+                                             ? std::nullopt
+                                             : FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
+        if (slip) result_.movedRows.insert(line_);
+        if (slip && !misfits.empty()) {
             const Misfit& first = misfits.front();
             RowFault(
                 "has {} where the table has {}, so {} has moved every field after it; the first "
                 "that no longer fits is {}: {} is {}",
-                Counted(fields.size(), "field"), Counted(columns_, "column"), *moved, ColumnNamed(first.position),
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(first.position),
                 Quoted(first.field), first.kind);
+        } else if (slip) {
+            RowFault(
+                "has {} where the table has {}, so {} has moved every field after it; the first cell that may hold "
+                "it is {}, and the game drops {}",
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(slip->column),
+                Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
@@ -395,6 +410,23 @@ private:
         }
         if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0])) CheckId(CValueCast::strToInt(fields[0]));
         if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+    }
+
+    // The fewest empty fields past the last column that end a row, so far.
+    void MeasureEnding(std::string_view line) {
+        const size_t columns = types_.size();
+        if (columns == 0 || line.find_first_not_of('\t') == std::string_view::npos) return;
+        const std::vector<std::string_view> fields = FieldsOf(line);
+        size_t ending = 0;
+        while (fields.size() - ending > columns && fields[fields.size() - 1 - ending].empty()) ++ending;
+        ending_ = std::min(ending_.value_or(ending), ending);
+    }
+
+    // "field 73", "field 73 (\"7\")" or "fields 73 to 75": those past the last column, which the game drops.
+    std::string Dropped(std::span<const std::string_view> fields) const {
+        if (fields.size() > columns_ + 1) return fmt::format("fields {} to {}", columns_, fields.size() - 1);
+        const std::string_view field = fields[columns_];
+        return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", Quoted(field)));
     }
 
     // Whether every word of a line of types is a type.
@@ -410,19 +442,30 @@ private:
     bool CellsParted(std::string_view line) const {
         const auto words = WordsParted(line);
         if (!words || (words->size() > columns_ && !IsText(types_[columns_ - 1]))) return false;
+        return WordsFit(0, *words);
+    }
+
+    // Whether the words fit the columns from the first on, and one of them is a number.
+    bool WordsFit(size_t first, std::span<const std::string_view> words) const {
         bool holdsNumber = false;
-        for (size_t column = 0; column < std::min(words->size(), columns_); ++column) {
-            if (!Fits(column, (*words)[column])) return false;
+        for (size_t column = first; column < std::min(first + words.size(), columns_); ++column) {
+            if (!Fits(column, words[column - first])) return false;
             holdsNumber = holdsNumber || !IsText(types_[column]);
         }
         return holdsNumber;
     }
 
-    // Why the fields do not fit their columns from the first misfit on, where they would fit but for one slip before
-    // it: a tab typed inside a text, once the fields after it that are too many are joined with it, or a field left
-    // out, once empty fields stand in its place.
-    std::optional<std::string_view> WhatMovedTheFields(std::span<const std::string_view> fields,
-                                                       size_t firstMisfit) const {
+    // A slip of the hand in a row, at a column, after which every field stands elsewhere than written.
+    struct Slip {
+        size_t column;
+        std::string_view cause;  // "a tab inside a cell"
+    };
+
+    // Why the fields do not fit their columns from the first misfit on, or are more than the columns, where they would
+    // fit but for one slip at the last column given or before it: a tab typed inside a cell, once the fields after it
+    // that are too many are joined with it, a cell parted by spaces, once its words stand in the columns from it, or a
+    // field left out, once an empty one stands in its place.
+    std::optional<Slip> FindSlip(std::span<const std::string_view> fields, size_t last) const {
         // Whether every column from the first on fits the field that stands `late` places after it, or before it.
         const auto fitsFrom = [&](size_t first, size_t late, bool early) {
             for (size_t column = first; column < columns_; ++column) {
@@ -430,11 +473,20 @@ private:
             }
             return true;
         };
-        for (size_t slip = 0; slip <= firstMisfit; ++slip) {
-            if (fields.size() > columns_ && slip < firstMisfit && types_[slip] == EnumTabEleType::String &&
-                fitsFrom(slip + 1, fields.size() - columns_, false))
-                return "a tab inside a cell";
-            if (fields.size() + 1 == columns_ && fitsFrom(slip + 1, 1, true)) return "a field left out";
+        for (size_t slip = 0; slip <= last; ++slip) {
+            if (fields.size() > columns_) {
+                const size_t late = fields.size() - columns_;
+                std::string joined;
+                for (const std::string_view field : fields.subspan(slip, late + 1)) joined += field;
+                if (Fits(slip, joined) && fitsFrom(slip + 1, late, false)) return Slip{slip, "a tab inside a cell"};
+                continue;
+            }
+            const size_t early = columns_ - fields.size();
+            const auto words = WordsParted(fields[slip]);
+            if (words && words->size() == early + 1 && WordsFit(slip, *words) &&
+                fitsFrom(slip + early + 1, early, true))
+                return Slip{slip, "a cell parted by spaces in place of tabs"};
+            if (early == 1 && fitsFrom(slip + 1, 1, true)) return Slip{slip, "a field left out"};
         }
         return std::nullopt;
     }
@@ -501,6 +553,7 @@ private:
     size_t columns_ = 0;                                // of the row being checked
     bool hasText_ = false;                              // whether any line holds anything
     std::optional<ColumnShift> shift_;
+    std::optional<size_t> ending_;                  // the empty fields past the last column that end every row
     std::vector<bool> mistyped_;                    // the columns faulted as typed otherwise than read
     const ColumnSpec* missing_ = nullptr;           // the first declared column that the file stops before
     std::map<int32_t, int> ids_;                    // the line of each id's first row

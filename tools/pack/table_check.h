@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct TableCheckResult {
     std::vector<int> rowLines;
     // The id of each row as the text writes it, which a fault names the row by; the game may read another.
     std::vector<std::string> rowIds;
+    // The lines of the rows whose fields a slip has moved, so that the game reads them in other columns than meant;
+    // what such a row names follows from its fault.
+    std::set<int> movedRows;
     // False when the rows cannot be read as the library reads them: the file is not UTF-8, a line of types is broken
     // and the check ended there, or the line of names shows columns moved.
     bool columnsKnown = true;
