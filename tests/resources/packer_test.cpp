@@ -1050,6 +1050,19 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          {"tables/ui.tsv:3: has 7 fields where the table has 10 columns, so a cell parted by spaces in place of tabs "
           "has moved every field after it; the first that no longer fits is column 0 (id): \"1 Login.xml Login.xml "
           "Login\" is not an integer"}},
+        // A cell of the types left empty, one added at the end and one typed twice, which no row follows.
+        {"ui",
+         field(2, 2, ""),
+         {"tables/ui.tsv:2: column 2 (wideLayout) has no type; the game leaves out an empty type, so each column from "
+          "2 on takes the type of the one after it"}},
+        {"ui",
+         [](TableText& lines) { lines[1].push_back("INT"); },
+         {"tables/ui.tsv:2: one of the types INT at 8 to 10 is one too many: line 1 names 10 columns, and the rows "
+          "fit the types without it"}},
+        {"cards",
+         field(2, 34, "FLOAT\tFLOAT"),
+         {"tables/cards.tsv:2: one of the types FLOAT at 34 to 42 is one too many: line 1 names 73 columns, and the "
+          "rows fit the types without it"}},
         {"cards",
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
          {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "

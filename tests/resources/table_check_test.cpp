@@ -132,6 +132,37 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
     }
 }
 
+// A line of types whose count does not fit its names because of one cell names that cell alone, and none of the rows
+// that follow from it: an empty one, which the game leaves out, or one type too many, without which the rows fit.
+TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\t\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: column 2 (text) has no type; the game leaves out an empty type, so each column from 2 on takes the "
+          "type of the one after it"}},
+        // A stray type at the end, and one doubled: any of the same kind beside it may be the one.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: one of the types INT at 3 to 4 is one too many: line 1 names 4 columns, and the rows fit the types "
+          "without it"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tSTRING\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: the type INT at 2 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+        // The types of the columns that the library reads decide where rows of numbers do not.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t5\t6\t2\n",
+         {"t.tsv:2: the type INT at 3 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+        // Where the rows tell nothing, or fit no such cell, the counts alone are named.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\tx\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
+          "t.tsv:3: column 4 is \"x\", not an integer"}},
+        // An empty type past the last one is no cell of the line.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\t\n1\ta\tb\t2\n", {}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", kBothIds).faults), faults);
+    }
+}
+
 // Every line counts columns and fields from 0, as the library does; the faults of the lines of names and types come
 // first, and the cells of a column typed otherwise than the library reads it have only that fault.
 TEST(TableCheck, EveryFaultCountsColumnsFromZero) {

@@ -171,7 +171,7 @@ private:
             if (!IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line()))
                 ColumnsFault(line_, "{}", *encoding);
-            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines.Line())) {
+            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines.Line(), RowsAfter(lines))) {
                 brokenTypesLine_ = line_;
                 return;
             }
@@ -319,19 +319,20 @@ private:
         return fmt::format("column {}{}", column, name && !name->empty() ? " (" + *name + ")" : "");
     }
 
-    // The game adds the columns of every line of types to those before.
-    bool AddTypes(std::string_view line) {
+    // The game adds the columns of every line of types to those before. A line whose types do not fit its names has
+    // that fault, or that of the one cell that makes them misfit, after which the columns are unknown.
+    bool AddTypes(std::string_view line, const std::vector<std::vector<std::string_view>>& rows) {
         if (HoldsNul(line)) {
             ColumnsFault(line_, "the line of types holds a NUL byte, which is no type");
             return false;
         }
         const size_t first = types_.size();
         std::vector<std::string> names = names_.value_or(std::vector<std::string>());
-        while (!line.empty()) {
-            const std::string_view word = TakeTableField(line);
+        for (std::string_view rest = line; !rest.empty();) {
+            const std::string_view word = TakeTableField(rest);
             if (word.empty()) continue;
             const auto type = ColumnTypeNamed(word);
-            if (!type && first == types_.size() && line.empty() && TypesParted(word)) {
+            if (!type && first == types_.size() && rest.empty() && TypesParted(word)) {
                 ColumnsFault(line_, "the types {}", kPartedBySpaces);
                 return false;
             }
@@ -351,11 +352,15 @@ private:
         if (names_ && names.size() != added) {
             const std::optional<std::vector<std::string_view>> parted =
                 names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
-            if (parted && parted->size() == added)
+            if (parted && parted->size() == added) {
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
-            else
+            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, rows)) {
+                ColumnsFault(line_, "{}", *cell);
+                return false;
+            } else {
                 ColumnsFault(line_, "line {} names {}, but this line gives {}", line_ - 1,
                              Counted(names.size(), "column"), Counted(added, "type"));
+            }
             namesMisfit_ = true;
         }
         names.resize(added);
@@ -363,6 +368,73 @@ private:
         nameLines_.insert(nameLines_.end(), added, names_ ? namesLine_ : line_);
         columnsAfter_.emplace(line_, types_.size());
         return true;
+    }
+
+    // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
+    // which the game leaves out, so that every column after it takes the type of the next, or one type too many,
+    // without which the rows below fit their types and the library reads each column as it is typed.
+    std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
+                                              const std::vector<std::vector<std::string_view>>& rows) const {
+        std::vector<std::string_view> cells = FieldsOf(line);
+        while (!cells.empty() && cells.back().empty()) cells.pop_back();
+        const auto blank = std::ranges::find(cells, std::string_view());
+        if (blank != cells.end() && cells.size() == names.size()) {
+            const auto column = static_cast<size_t>(blank - cells.begin());
+            return fmt::format(
+                "column {}{} has no type; the game leaves out an empty type, so each column from {} on takes the type "
+                "of the one after it",
+                first + column, names[column].empty() ? "" : fmt::format(" ({})", names[column]), first + column);
+        }
+        if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
+        // The first type without which all fits, and those of its kind beside it, of which any may be the one.
+        for (size_t extra = 0; extra < cells.size(); ++extra) {
+            std::vector<EnumTabEleType> types;
+            for (size_t cell = 0; cell < cells.size(); ++cell) {
+                if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+            }
+            if (!FitTheTypes(rows, types, first)) continue;
+            size_t last = extra;
+            while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
+            const std::string where = last == extra ? fmt::format("the type {} at {}", cells[extra], first + extra)
+                                                    : fmt::format("one of the types {} at {} to {}", cells[extra],
+                                                                  first + extra, first + last);
+            return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it", where,
+                               namesLine_, Counted(names.size(), "column"));
+        }
+        return std::nullopt;
+    }
+
+    // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
+    // each field and each column that the library reads fits its type.
+    bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
+                     size_t first) const {
+        for (const TableColumnsView& declaration : declarations_) {
+            for (const ColumnSpec& column : declaration.columns) {
+                const size_t at = column.position - first;
+                if (column.position >= first && at < types.size() && IsText(types[at]) != IsText(column.type))
+                    return false;
+            }
+        }
+        bool full = false;
+        for (const std::vector<std::string_view>& row : rows) {
+            for (size_t field = types.size(); field < row.size(); ++field) {
+                if (!row[field].empty()) return false;
+            }
+            full = full || row.size() >= types.size();
+            for (size_t field = 0; field < std::min(row.size(), types.size()); ++field) {
+                if (ReadingAs(types[field], row[field]) != Reading::Holds) return false;
+            }
+        }
+        return full;
+    }
+
+    // The fields of the rows that follow a line of types, up to the next line of another kind.
+    static std::vector<std::vector<std::string_view>> RowsAfter(TableLines lines) {
+        std::vector<std::vector<std::string_view>> rows;
+        while (lines.Next() && lines.Kind() == TableLineKind::Data) {
+            if (lines.Line().find_first_not_of('\t') != std::string_view::npos) rows.push_back(FieldsOf(lines.Line()));
+        }
+        return rows;
     }
 
     // The reader stores no row for a line of empty fields, and drops the fields past the last column, which only the
@@ -512,11 +584,11 @@ private:
                      earlier->second);
     }
 
-    Reading ReadingOf(size_t column, std::string_view field) const {
-        const EnumTabEleType type = types_[column];
+    static Reading ReadingAs(EnumTabEleType type, std::string_view field) {
         if (type == EnumTabEleType::String) return Reading::Holds;
         return type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
     }
+    Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }
     bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
 
     // A column that is typed otherwise than the library reads it has that fault, which its cells follow. A field
