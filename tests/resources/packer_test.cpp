@@ -1005,6 +1005,19 @@ void WriteSample(const TempDir& game) {
                               std::filesystem::copy_options::recursive);
 }
 
+// The sample's names of cards with hpbase and attackbase swapped, and the team's own names in place of the library's
+// from the last on, so that `library` of them are the library's.
+std::function<void(TableText&)> OwnNamesBut(ptrdiff_t library) {
+    return [library](TableText& lines) {
+        std::vector<std::string>& names = lines[0];
+        std::swap(names[34], names[35]);
+        const auto isLibrary = [](const std::string& name) { return name != "-"; };
+        for (size_t at = names.size(); at-- > 0 && std::ranges::count_if(names, isLibrary) > library;) {
+            if (isLibrary(names[at])) names[at] = "-";
+        }
+    };
+}
+
 // A designer's slip in one of the sample's tables is named by its cause alone, and by none of what follows from it.
 TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
     using Slip = std::function<void(TableText&)>;
@@ -1067,6 +1080,20 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
          {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "
           "where the library reads them at 34 and 35"}},
+        // Names moved past others, where names, types and fields are as many.
+        {"ui",
+         [](TableText& lines) {
+             std::vector<std::string>& names = lines[0];
+             std::rotate(names.begin() + 7, names.begin() + 8, names.end());
+         },
+         {"tables/ui.tsv:1: music, freeOnShow and freeOnHide stand at one another's places: music at 9, freeOnShow at "
+          "7 and freeOnHide at 8, where the library reads them at 7, 8 and 9"}},
+        // Swapped names in a line of which 37 of 73 names are the library's, and then 36, the team's own.
+        {"cards",
+         OwnNamesBut(37),
+         {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "
+          "where the library reads them at 34 and 35"}},
+        {"cards", OwnNamesBut(36), {}},
         // The team's own names, of which one is the library's name of another column.
         {"ui",
          [](TableText& lines) {

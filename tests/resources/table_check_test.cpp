@@ -118,7 +118,16 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
         {"##id\ttext\tkey\tcount\nINT\tSTRING\tSTRING\tINT\n1\tb\ta\t2\n",
          {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
           "at 1 and 2"}},
-        // A names line that holds no more than half of the declared names is the team's own, wherever they stand.
+        // Names moved past others, each said with where it stands and where the library reads it.
+        {"##id\tcount\tkey\ttext\nINT\tINT\tSTRING\tSTRING\n1\t2\ta\tb\n",
+         {"t.tsv:1: key, count and text stand at one another's places: key at 2, count at 1 and text at 3, where the "
+          "library reads them at 1, 3 and 2"}},
+        // A names line no more than half of whose names are the library's is the team's own, wherever they stand: here
+        // id, text and key, of five names and then of six.
+        {"##id\ttext\tkey\tn\tm\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t3\t4\n",
+         {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
+          "at 1 and 2"}},
+        {"##id\ttext\tkey\tn\tm\to\nINT\tSTRING\tSTRING\tINT\tINT\tINT\n1\ta\tb\t3\t4\t5\n", {}},
         {"##id\tcount\tnote\tsum\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t3\n", {}},
         // Of a names line that does not fit its types, only that is said.
         {"##id\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n",

@@ -1,10 +1,9 @@
 #include "pack/column_shift.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace tavimor::pack {
 namespace {
@@ -18,6 +17,16 @@ bool DeclaredAt(const DeclaredNames& declared, size_t position, std::string_view
 }
 
 std::string Places(size_t count) { return count == 1 ? "one place" : fmt::format("{} places", count); }
+
+// "a, b and c".
+template <class Item>
+std::string Listed(const std::vector<Item>& items) {
+    if (items.size() < 2) return fmt::format("{}", fmt::join(items, ""));
+    return fmt::format("{} and {}", fmt::join(items.begin(), items.end() - 1, ", "), items.back());
+}
+
+// The name that a line beginning "##id" gives its first column.
+constexpr std::string_view kIdName = "id";
 
 class ShiftFinder {
 public:
@@ -42,18 +51,39 @@ public:
     }
 
 private:
-    // Whether more than half of the declared columns that the names reach are named in them, anywhere.
+    // Whether more than half of the names are the library's, wherever they stand.
     bool HoldsDeclaredNames() const {
-        std::set<std::string_view> reached;
-        std::set<std::string_view> named;
-        for (const auto& [position, atPosition] : declared_) {
-            for (const std::string_view name : atPosition) {
-                const bool isNamed = std::ranges::find(names_, name) != names_.end();
-                if (isNamed) named.insert(name);
-                if (isNamed || position < names_.size()) reached.insert(name);
-            }
+        size_t named = 0;
+        size_t declared = 0;
+        for (size_t position = 0; position < names_.size(); ++position) {
+            const std::string_view name = names_[position];
+            if (name.empty()) continue;
+            ++named;
+            if ((position == 0 && name == kIdName) || std::ranges::any_of(declared_, [&](const auto& atPosition) {
+                    return std::ranges::find(atPosition.second, name) != atPosition.second.end();
+                }))
+                ++declared;
         }
-        return named.size() * 2 > reached.size();
+        return declared * 2 > named;
+    }
+
+    // Where the name that the library reads at `read` stands at `standing`, while `read` holds another declared name:
+    // the names that stand at one another's places, from that one on, each read where the one before it stands.
+    // Nothing where a name of the chain is read nowhere, or where it never comes back to `standing`.
+    std::optional<std::vector<size_t>> Exchanged(size_t read, size_t standing) const {
+        std::vector<size_t> chain = {standing, read};
+        while (chain.size() <= names_.size()) {
+            const size_t at = chain.back();
+            const auto readAt = std::ranges::find_if(declared_, [&](const auto& atPosition) {
+                return atPosition.first != at && atPosition.first < names_.size() &&
+                       std::ranges::find(atPosition.second, names_[at]) != atPosition.second.end();
+            });
+            if (readAt == declared_.end()) return std::nullopt;
+            if (readAt->first == standing) return chain;
+            if (std::ranges::find(chain, readAt->first) != chain.end()) return std::nullopt;
+            chain.push_back(readAt->first);
+        }
+        return std::nullopt;
     }
 
     // Where the file has the name at a position that declares another.
@@ -86,13 +116,8 @@ private:
                     fmt::format("{} (column {}) is not in the file; {}, so every column from {} on is read {}",
                                 missing->second.front(), missing->first, where, missing->first, places)};
         }
-        const std::string& atRead = names_[read];
-        if (DeclaredAt(declared_, standing, atRead))
-            return {
-                standing, read, standing,
-                fmt::format("{} and {} stand at each other's places: {} at {} and {} at {}, where the library reads "
-                            "them at {} and {}",
-                            name, atRead, name, standing, atRead, read, read, standing)};
+        if (const std::optional<std::vector<size_t>> exchanged = Exchanged(read, standing))
+            return {standing, read, *exchanged, DescribeExchange(*exchanged)};
         const std::string places = Places(standing - read) + " late";
         // Right after a column in place, every column before this one's name is one too many.
         if (read != afterInPlace)
@@ -107,6 +132,21 @@ private:
                 read,
                 {},
                 fmt::format("{}; {}, so every column from {} on is read {}", extra, where, read, places)};
+    }
+
+    // "a and b stand at each other's places: a at 2 and b at 1, where the library reads them at 1 and 2", of the
+    // positions at which the names stand, each read where the next stands, the last where the first stands.
+    std::string DescribeExchange(std::span<const size_t> standing) const {
+        std::vector<std::string_view> names;
+        std::vector<std::string> places;
+        std::vector<size_t> read;
+        for (size_t at = 0; at < standing.size(); ++at) {
+            names.push_back(names_[standing[at]]);
+            places.push_back(fmt::format("{} at {}", names_[standing[at]], standing[at]));
+            read.push_back(standing[(at + 1) % standing.size()]);
+        }
+        return fmt::format("{} stand at {} places: {}, where the library reads them at {}", Listed(names),
+                           standing.size() == 2 ? "each other's" : "one another's", Listed(places), Listed(read));
     }
 
     std::string Named(size_t position) const {
