@@ -424,6 +424,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // A character outside ASCII, outside any string, is quoted whole, as quotes pasted from a web page are; the
+        // first bytes of — and ‘ are those of “.
+        {true,
+         {{"files/texts.lua", "local s = \"—\"\n\n-- ‘\nlocal x = “hello”\n"}},
+         {"files/texts.lua:4: unexpected symbol near '“'"}},
         // The text near the fault is cut short where it is long, as a string left open on a long line.
         {true,
          {{"files/texts.lua", "x = \"" + std::string(100, 'y') + "\n"}},
