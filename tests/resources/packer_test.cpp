@@ -1156,6 +1156,10 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
 TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
     const TempDir empty;
+    // 23 typed 2<TAB>3, in a row whose last cell is empty.
+    const TempDir shifted;
+    WriteSmallestGame(shifted);
+    shifted.Write("tables/baseattr.tsv", "##id\tn\tm\nINT\tINT\tINT\n1\t2\t3\t\n2\t23\t\n");
     const struct {
         std::string arguments;
         int status;
@@ -1164,6 +1168,7 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
         {source.Path() + " app.zip --keys keys.txt", 0, ""},
         {"--help", 0, "Exit status:\n  0     the archive or the key file was written\n  1     a fault of the folder"},
         {empty.Path() + " app.zip --keys keys.txt", 1, "ui.tsv: missing"},
+        {shifted.Path() + " app.zip --keys keys.txt", 1, "baseattr.tsv:3: has 4 fields where the table has 3 columns"},
         {home.Write("notes.txt", "notes") + " app.zip --keys keys.txt", 1, "notes.txt: is a file, not a game folder"},
         {"--colour", 109, "--colour"},
         {source.Path() + " app.zip", 105, "--keys FILE"},
