@@ -297,6 +297,11 @@ TEST(TableCheck, SpacesInPlaceOfTabsAreNamedOnce) {
          {"t.tsv:1: the names are parted by spaces, where the game parts them by tabs alone"}},
         {"##id\tkey\ttext\nINT\tSTRING\tSTRING\n1  k   hello world\n2\tk2\tx\n",
          {"t.tsv:3: the cells are parted by spaces, where the game parts them by tabs alone"}},
+        // A row whose first cells are parted by spaces, of which a text has spaces of its own, and the rest by tabs.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1 k hello world\t3\n",
+         {"t.tsv:3: has 2 fields where the table has 4 columns, so a cell parted by spaces in place of tabs has moved "
+          "every field after it; the first that no longer fits is column 0 (id): \"1 k hello world\" is not an "
+          "integer"}},
         // A row whose words do not fit their columns has the faults that it has.
         {"##id\tkey\ttext\nINT\tSTRING\tSTRING\nKelpie k hello\n",
          {"t.tsv:3: column 0 (id) is \"Kelpie k hello\", not an integer", "t.tsv:3: only 1 of 3 fields"}},

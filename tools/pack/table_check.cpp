@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 
 #include "base/value_cast.h"
 #include "pack/column_shift.h"
@@ -508,23 +509,29 @@ private:
                std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
     }
 
-    // Whether a row of one field is a row of several fields parted by spaces: each word fits its column, where a last
-    // column of texts takes the words after it, and one of them is a number, which a text of several words in a column
-    // of texts need not be.
+    // Whether a row of one field is a row of several fields parted by spaces: its words fill the columns, where a
+    // column of texts may take several, and one of them is a number, which a text of several words in a column of texts
+    // need not be.
     bool CellsParted(std::string_view line) const {
         const auto words = WordsParted(line);
-        if (!words || (words->size() > columns_ && !IsText(types_[columns_ - 1]))) return false;
-        return WordsFit(0, *words);
+        return words && WordsFill(0, std::min(words->size(), columns_), *words);
     }
 
-    // Whether the words fit the columns from the first on, and one of them is a number.
-    bool WordsFit(size_t first, std::span<const std::string_view> words) const {
-        bool holdsNumber = false;
-        for (size_t column = first; column < std::min(first + words.size(), columns_); ++column) {
-            if (!Fits(column, words[column - first])) return false;
-            holdsNumber = holdsNumber || !IsText(types_[column]);
+    // Whether the words, in their order, fill the columns from the first on, one word to a column of numbers, which
+    // it fits, and one or more to a column of texts, and one of the columns holds numbers.
+    bool WordsFill(size_t first, size_t columns, std::span<const std::string_view> words) const {
+        const auto isText = [&](size_t column) { return IsText(types_[first + column]); };
+        if (std::ranges::all_of(std::views::iota(size_t{0}, columns), isText)) return false;
+        // fills[column][word]: whether the columns from `column` on take exactly the words from `word` on.
+        std::vector<std::vector<bool>> fills(columns + 1, std::vector<bool>(words.size() + 1, false));
+        fills[columns][words.size()] = true;
+        for (size_t column = columns; column-- > 0;) {
+            for (size_t word = words.size(); word-- > 0;) {
+                fills[column][word] = isText(column) ? fills[column + 1][word + 1] || fills[column][word + 1]
+                                                     : Fits(first + column, words[word]) && fills[column + 1][word + 1];
+            }
         }
-        return holdsNumber;
+        return fills[0][0];
     }
 
     // A slip of the hand in a row, at a column, after which every field stands elsewhere than written.
@@ -555,7 +562,7 @@ private:
             }
             const size_t early = columns_ - fields.size();
             const auto words = WordsParted(fields[slip]);
-            if (words && words->size() == early + 1 && WordsFit(slip, *words) &&
+            if (words && words->size() > early && WordsFill(slip, early + 1, *words) &&
                 fitsFrom(slip + early + 1, early, true))
                 return Slip{slip, "a cell parted by spaces in place of tabs"};
             if (early == 1 && fitsFrom(slip + 1, 1, true)) return Slip{slip, "a field left out"};
