@@ -242,6 +242,10 @@ TEST(TableCheck, ARowOfMoreFieldsThanColumnsIsRefusedButForAnEndingOfEveryRow) {
         {"##id\trate\tcount\tname\nINT\tFLOAT\tINT\tSTRING\n1\t1\t.5\t3\tx\n",
          {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
           "the first that no longer fits is column 2 (count): \".5\" is not an integer"}},
+        // 10 typed 1<TAB>0 in an id: the id 1 that the game reads follows from the slip, and is not named again.
+        {kColumns + "1\ta\tb\t2\n1\t0\tc\td\t3\n",
+         {"t.tsv:4: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first that no longer fits is column 3 (count): \"d\" is not an integer"}},
         // Fields past the last column that no slip explains are named as such.
         {"##id\tn\nINT\tINT\n1\t2\tx\n", {"t.tsv:3: field 2 (\"x\") has no column; the last is column 1"}},
     };

@@ -481,8 +481,11 @@ private:
             if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
             CheckExtraFields(fields);
         }
-        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0])) CheckId(CValueCast::strToInt(fields[0]));
-        if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+        // Of a row whose fields a slip has moved, only the cells before the slip are as written.
+        const size_t asWritten = slip ? slip->column : cells;
+        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0]))
+            CheckId(CValueCast::strToInt(fields[0]));
+        if (keyColumn_ && *keyColumn_ < asWritten && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
     }
 
     // The fewest empty fields past the last column that end a row, so far.
