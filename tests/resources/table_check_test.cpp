@@ -148,6 +148,8 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
         {"##id\tkey\ttext\tcount\nINT\tSTRING\t\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
          {"t.tsv:2: column 2 (text) has no type; the game leaves out an empty type, so each column from 2 on takes the "
           "type of the one after it"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\t\n1\ta\tb\t2\n",
+         {"t.tsv:2: column 3 (count) has no type; the game leaves out an empty type, so the table ends before it"}},
         // A stray type at the end, and one doubled: any of the same kind beside it may be the one.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
          {"t.tsv:2: one of the types INT at 3 to 4 is one too many: line 1 names 4 columns, and the rows fit the types "

@@ -377,15 +377,21 @@ private:
     std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
                                               const std::vector<std::vector<std::string_view>>& rows) const {
         std::vector<std::string_view> cells = FieldsOf(line);
+        const size_t written = cells.size();
         while (!cells.empty() && cells.back().empty()) cells.pop_back();
         const auto blank = std::ranges::find(cells, std::string_view());
+        const auto untyped = [&](size_t column, std::string_view so) {
+            return fmt::format("column {}{} has no type; the game leaves out an empty type, so {}", first + column,
+                               names[column].empty() ? "" : fmt::format(" ({})", names[column]), so);
+        };
         if (blank != cells.end() && cells.size() == names.size()) {
             const auto column = static_cast<size_t>(blank - cells.begin());
-            return fmt::format(
-                "column {}{} has no type; the game leaves out an empty type, so each column from {} on takes the type "
-                "of the one after it",
-                first + column, names[column].empty() ? "" : fmt::format(" ({})", names[column]), first + column);
+            return untyped(column,
+                           fmt::format("each column from {} on takes the type of the one after it", first + column));
         }
+        // The last types left empty, their tabs kept.
+        if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
+            return untyped(cells.size(), "the table ends before it");
         if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
         // The first type without which all fits, and those of its kind beside it, of which any may be the one.
         for (size_t extra = 0; extra < cells.size(); ++extra) {
