@@ -372,8 +372,9 @@ private:
     }
 
     // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
-    // which the game leaves out, so that every column after it takes the type of the next, or one type too many,
-    // without which the rows below fit their types and the library reads each column as it is typed.
+    // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
+    // it, or one type too many, without which the rows below fit their types and the library reads each column as it
+    // is typed.
     std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
                                               const std::vector<std::vector<std::string_view>>& rows) const {
         std::vector<std::string_view> cells = FieldsOf(line);
