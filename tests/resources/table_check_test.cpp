@@ -122,6 +122,13 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
         {"##id\tcount\tkey\ttext\nINT\tINT\tSTRING\tSTRING\n1\t2\ta\tb\n",
          {"t.tsv:1: key, count and text stand at one another's places: key at 2, count at 1 and text at 3, where the "
           "library reads them at 1, 3 and 2"}},
+        // A name moved past others, of which one is the team's own, and one of the team's moved past the library's.
+        {"##id\ttext\tcount\t-\tkey\trate\nINT\tSTRING\tINT\tINT\tSTRING\tFLOAT\n1\tb\t2\t\ta\t1.5\n",
+         {"t.tsv:1: key stands at 4, where the library reads it at 1, so the columns from 1 to 3 stand one place "
+          "early"}},
+        {"##id\t-\tkey\ttext\tcount\trate\nINT\tINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t\ta\tb\t2\t1.5\n",
+         {"t.tsv:1: - stands at 1, where the library's columns leave its place at 4, so the columns from 2 to 4 stand "
+          "one place late"}},
         // A names line no more than half of whose names are the library's is the team's own, wherever they stand: here
         // id, text and key, of five names and then of six.
         {"##id\ttext\tkey\tn\tm\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t3\t4\n",

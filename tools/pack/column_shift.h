@@ -25,7 +25,8 @@ struct ColumnShift {
 
 // Finds the first column whose declared name stands at another position than the declared one, while the declared
 // position holds another name: a column left out or added before it has moved every column after it, or names stand
-// at one another's places, as two swapped names do or one moved past others. A name that no declaration gives is a
+// at one another's places, as two swapped names do, or one name, the library's or the team's, was moved past others
+// within the columns that the library reads. A name that no declaration gives is a
 // team's own, and is no fault anywhere. So is a line of names no more than half of whose names are the library's: it
 // is the team's own, in which a declared name may stand anywhere. The first name of a line that begins "##id" is the
 // library's, as the game reads the id column by that mark. `names` are the file's, by position, "" where the file
