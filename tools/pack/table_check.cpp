@@ -172,7 +172,7 @@ private:
             if (!IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line()))
                 ColumnsFault(line_, "{}", *encoding);
-            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines.Line(), RowsAfter(lines))) {
+            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines)) {
                 brokenTypesLine_ = line_;
                 return;
             }
@@ -322,7 +322,8 @@ private:
 
     // The game adds the columns of every line of types to those before. A line whose types do not fit its names has
     // that fault, or that of the one cell that makes them misfit, after which the columns are unknown.
-    bool AddTypes(std::string_view line, const std::vector<std::vector<std::string_view>>& rows) {
+    bool AddTypes(const TableLines& at) {
+        const std::string_view line = at.Line();
         if (HoldsNul(line)) {
             ColumnsFault(line_, "the line of types holds a NUL byte, which is no type");
             return false;
@@ -355,7 +356,7 @@ private:
                 names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
             if (parted && parted->size() == added) {
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
-            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, rows)) {
+            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, RowsAfter(at))) {
                 ColumnsFault(line_, "{}", *cell);
                 return false;
             } else {
