@@ -105,8 +105,14 @@ constexpr PropertyWords kWords[] = {
     {"SideBarBaseFile", {}, "the picture of the track under the scroll bar"},
     {"SideBarWidth", "UIList", "the width of the scroll bar and its track in points"},
     {"SideBarWidth", "UINotePad", "read, but a note pad does not use it"},
-    {"SkeletonFile", {}, "the skeleton animation that the widget plays, a file of files/"},
-    {"EffectFile", {}, "the particle effect that the widget shows, a file of files/"},
+    {"SkeletonFile",
+     {},
+     "the skeleton animation that the widget shows, a file of files/; it stands still until a script plays it, as "
+     "with ResetAction"},
+    {"EffectFile",
+     {},
+     "the particle effect of the widget, a file of files/; it is loaded stopped, also each time its window comes "
+     "back, and shows nothing until a script calls ResetSystem"},
     {"NoteOffset", "UINotePad", "the space in points between two lines of notes"},
     {"NoteOffset", "UIFloatPad", "how far in points beyond the right edge the first line of a note starts"},
     {"PushUp", {}, "True is PushAlignment Up and False is Down, as older files give it"},
