@@ -73,7 +73,7 @@ constexpr PropertyWords kWords[] = {
     {"Enable",
      {},
      "False makes the widget start disabled, as SetEnable(false) does: a button then takes no taps and shows "
-     "its DisableImage"},
+     "its DisableImage, or its NormalImage where it has none"},
     {"AbsolutePos", {}, "the widget's place in its parent, in points from the parent's lower left corner"},
     {"AbsoluteSize",
      {},
@@ -87,7 +87,10 @@ constexpr PropertyWords kWords[] = {
     {"SelelctImage", {}, "the button's picture while a finger presses it; files spell the name so"},
     {"DisableImage", {}, "the button's picture while it is disabled"},
     {"Text", {}, "the text that the widget shows at first, in UTF-8"},
-    {"Font", {}, "the name of the font"},
+    {"Font",
+     {},
+     "the font, as the SetFont of CUIText takes it: a .ttf of files/, or the family of an installed font in any "
+     "letter case; a name that no font has draws in the installed Chinese font"},
     {"FontSize", {}, "the size of the letters in points"},
     {"ReadOnly", {}, "False makes the text a field that a player types into"},
     {"TextDockType", {}, "where the text sits in the widget: in the centre, at a corner or at the middle of an edge"},
@@ -103,7 +106,9 @@ constexpr PropertyWords kWords[] = {
      "the space in points between two items along the list, and between two rows of a matrix; a list in columns and "
      "a matrix leave it above the first item too"},
     {"MatrixItemDist", {}, "the space in points between two items of a row of a matrix, and before the first"},
-    {"ItemDockType", "UIList", "where the items line up across the list; a matrix does not use it"},
+    {"ItemDockType", "UIList",
+     "where the items line up across the list: Left and Right for a list in columns; in a list in rows Left is the "
+     "bottom and Right the top; a matrix does not use it"},
     {"ItemDockType", "UINotePad", "read, but a note pad does not use it"},
     {"UIListType",
      {},
