@@ -50,7 +50,7 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
     } kCases[] = {
         // Sounds of files/, of the assets, and one that neither holds.
         {{{"tables/ui.tsv", windows + Window(1, "Window.xml", "Window.xml", "valey.wav") +
-                                Window(2, "Window.xml", "Window.xml", "VALLEY.WAV")},
+                                Window(2, "Window.xml", "Window.xml", "VALLEY.WAV") + Window(3, "", "", "gone.wav")},
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
           {"files/valley.wav", "RIFF"},
           {"assets/tap.wav", "RIFF"}},

@@ -30,9 +30,9 @@ std::vector<std::string> CheckFolderCases(const fs::path& gameFolder) {
                                        entry.path().string(), folder));
         }
     }
-    // A folder that cannot be listed is named where it is read.
     std::ranges::sort(faults);
     std::ranges::sort(notes);
+    // A game folder that cannot be listed is named as its files are listed, after this.
     if (!faults.empty()) throw PackError(faults);
     return notes;
 }

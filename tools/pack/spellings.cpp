@@ -37,7 +37,9 @@ std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents
             fmt::format("{}:{}: {} names the sound {}, which files/ lacks", path, line, what, Shown(sound)));
     };
     ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
-        check(path, line, "window " + id + "'s music", row.Text(kWindows["music"]));
+        // A row without any layout is no window, and is never shown.
+        if (!row.Text(kWindows["layout"]).empty() || !row.Text(kWindows["wideLayout"]).empty())
+            check(path, line, "window " + id + "'s music", row.Text(kWindows["music"]));
     });
     ForEachRowOf(tables, Table::Audio, [&](const std::string& path, const TableRow& row, int line, auto& id) {
         check(path, line, "row " + id, row.Text(kAudio["file"]));
