@@ -46,9 +46,12 @@ std::string CheckHome(const std::string& path) {
 
 // A code of letters, as a phone's language is, such as "en".
 std::string CheckLanguage(const std::string& code) {
+    constexpr size_t kShortest = 2;
     constexpr size_t kLongest = 8;
+    if (code.empty()) return "an empty code is no language";
     const bool letters = std::ranges::all_of(code, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    return letters && code.size() >= 2 && code.size() <= kLongest ? "" : code + " is not a language code such as en";
+    if (letters && code.size() >= kShortest && code.size() <= kLongest) return "";
+    return code + " is not a language code such as en";
 }
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {

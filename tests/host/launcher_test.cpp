@@ -67,7 +67,7 @@ TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
         {"--home junk/x", "cannot create --home junk/x: Not a directory"},
         {"--home junk", "--home: junk is a file, not a folder"},
         {"--home ''", "--home: an empty name is no folder"},
-        {"--language ''", "--language:  is not a language code such as en"},
+        {"--language ''", "--language: an empty code is no language"},
         {"--language en_GB", "--language: en_GB is not a language code such as en"},
     };
     for (const auto& [options, named] : kCases) {

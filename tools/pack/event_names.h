@@ -13,10 +13,11 @@ namespace tavimor::pack {
 //
 //     GAME/scripts/Reward.lua:21: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD
 //
-// The game shows only "Event Error" for a window that registers for such a name, without the script or its line, and a
-// comparison with it never holds. A text looks like a name when it begins as the events do, with a word of capitals
-// and an underscore, such as GED_, and holds only letters, digits and underscores; it is a string or the name of a
-// field, as `on.GED_LOGIN_SCCEED`. A part of a name that the code joins as it runs is left alone.
+// A script that registers for such a name, or raises it, gets only an "Event Error" box, which names neither the
+// script nor its line, and a comparison with it never holds. A text looks like a name when it begins as the events do,
+// with a word of capitals and an underscore, such as GED_, and holds only letters, digits and underscores; it is a
+// string or the name of a field, as `on.GED_LOGIN_SCCEED`. A part of a name that the code joins as it runs is left
+// alone.
 std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources);
 
 }  // namespace tavimor::pack
