@@ -120,10 +120,11 @@ TEST_F(Spellings, AFolderOrTheWindowTableNamedOtherwiseIsNamedWithWhatThePackerR
     const TempDir game;
     WriteSmallestGame(game);
     std::filesystem::rename(game.Path("tables/ui.tsv"), game.Path("tables/ui.tsv.txt"));
-    EXPECT_EQ(
-        LinesOfPack(game),
-        (std::vector<std::string>{
-            "tables/ui.tsv.txt: is left out, as the packer reads the table ui only from tables/ui.tsv", "refused"}));
+    EXPECT_EQ(LinesOfPack(game),
+              (std::vector<std::string>{
+                  "tables/ui.tsv.txt: is left out, as the packer reads the table ui only from tables/ui.tsv, without "
+                  "which the game has no windows",
+                  "refused"}));
     std::filesystem::rename(game.Path("tables"), game.Path("Tables"));
     std::filesystem::rename(game.Path("files"), game.Path("FILES"));
     EXPECT_EQ(LinesOfPack(game), (std::vector<std::string>{"FILES: is left out, as the packer reads files/, where "

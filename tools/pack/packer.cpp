@@ -195,7 +195,7 @@ public:
                 continue;
             }
             // Without it the game has no windows, which this line says in place of the window table's own.
-            faults_.push_back(FileFault(path, why));
+            faults_.push_back(FileFault(path, why + ", without which the game has no windows"));
             otherCases_.insert(LowerCase(std::string(TableFileName(table)) + std::string(kTableExtension)));
         }
         for (const auto& [file, path] : files) {
