@@ -60,6 +60,14 @@ std::string_view NearestEvent(std::string_view text) {
     return std::ranges::min(AllEvents(), {}, distance).name;
 }
 
+// All but a few events begin with GED_, which a game's own texts have no reason to; a text that begins as one of the
+// few others does, with GET_ or SHOW_, may be the game's own, and is taken for an event only where it is spelled
+// nearly as one.
+bool IsMeantAsEvent(std::string_view text, std::string_view nearest) {
+    constexpr size_t kNearlyTheSame = 2;
+    return text.starts_with("GED_") || EditDistance(text, nearest) <= kNearlyTheSame;
+}
+
 }  // namespace
 
 std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources) {
@@ -67,8 +75,10 @@ std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources)
     for (const LoadingSource& source : sources) {
         for (const NamedText& text : FindNamedTexts(source.text)) {
             if (text.joined || !LooksLikeEvent(text.text) || IsEvent(text.text)) continue;
+            const std::string_view nearest = NearestEvent(text.text);
+            if (!IsMeantAsEvent(text.text, nearest)) continue;
             lines.push_back(fmt::format("{}:{}: {} is no event of the game; the nearest is {}", source.path, text.line,
-                                        text.text, NearestEvent(text.text)));
+                                        text.text, nearest));
         }
     }
     return lines;
