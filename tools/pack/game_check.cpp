@@ -22,10 +22,17 @@
 namespace tavimor::pack {
 namespace {
 
-// The rows as the game reads them, each with its line.
-// Visits each row with its line and its id as written, which an id out of range is not as the game reads it. A row
-// whose fields a slip has moved has that fault alone.
-void ForEachRow(const ConvertedTable& table, auto visit) {
+// Why the game would not find the script that a row names; nothing when it would.
+std::optional<std::string> ScriptFault(std::string_view name, const AppContents& contents, std::string_view runsFor) {
+    if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
+    if (contents.FindsScript(name)) return std::nullopt;
+    const std::string shown = CMethod::mbcs_to_utf8(name);
+    return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
+}
+
+}  // namespace
+
+void ForEachRow(const ConvertedTable& table, const RowVisitor& visit) {
     LoadTable rows;
     rows.ReadText(table.text);
     TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
@@ -37,16 +44,6 @@ void ForEachRow(const ConvertedTable& table, auto visit) {
         visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);
     }
 }
-
-// Why the game would not find the script that a row names; nothing when it would.
-std::optional<std::string> ScriptFault(std::string_view name, const AppContents& contents, std::string_view runsFor) {
-    if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
-    if (contents.FindsScript(name)) return std::nullopt;
-    const std::string shown = CMethod::mbcs_to_utf8(name);
-    return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
-}
-
-}  // namespace
 
 std::string AppContents::AddEntry(const std::string& name) {
     // A name too long for the package is refused as it is added there.

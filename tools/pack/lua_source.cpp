@@ -255,6 +255,12 @@ private:
     std::vector<std::string> loopNames_;  // of a `for`, until its `do`
 };
 
+std::vector<Token> Tokens(std::string_view source) {
+    std::vector<Token> tokens;
+    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
+    return tokens;
+}
+
 }  // namespace
 
 std::optional<Verbatim> FindVerbatim(std::string_view text) {
@@ -299,8 +305,7 @@ std::optional<size_t> FindStrayByte(std::string_view source) {
 }
 
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
-    std::vector<Token> tokens;
-    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
+    const std::vector<Token> tokens = Tokens(source);
 
     std::vector<LiteralCall> calls;
     const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
@@ -320,6 +325,23 @@ std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::ve
         calls.push_back({name.text, argument->text, name.line, outside});
     }
     return calls;
+}
+
+std::vector<NamedText> FindNamedTexts(std::string_view source) {
+    const std::vector<Token> tokens = Tokens(source);
+    const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
+    std::vector<NamedText> texts;
+    for (size_t index = 0; index < tokens.size(); ++index) {
+        const Token& token = tokens[index];
+        const Token* before = index > 0 ? at(index - 1) : nullptr;
+        if (token.kind == TokenKind::String) {
+            const bool joined = IsPunctuation(before, "..") || IsPunctuation(at(index + 1), "..");
+            texts.push_back({token.text, token.line, joined});
+        } else if (token.kind == TokenKind::Name && IsPunctuation(before, ".")) {
+            texts.push_back({token.text, token.line});
+        }
+    }
+    return texts;
 }
 
 }  // namespace tavimor::pack

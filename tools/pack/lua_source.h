@@ -46,4 +46,12 @@ struct LiteralCall {
 // variable, a local function, a parameter or a loop's name) in its block after its name.
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
 
+// A string, quoted or long, or the name of a field after a dot, as `on.NAME`, outside comments.
+struct NamedText {
+    std::string text;     // a string's bytes as Lua reads them, escapes undone
+    int line = 0;         // from 1
+    bool joined = false;  // an operand of `..`, and so only a part of the text that the code makes
+};
+std::vector<NamedText> FindNamedTexts(std::string_view source);
+
 }  // namespace tavimor::pack
