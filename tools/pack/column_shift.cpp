@@ -63,17 +63,15 @@ private:
             const std::string_view name = names_[position];
             if (name.empty()) continue;
             ++named;
-            if ((position == 0 && name == kIdName) || std::ranges::any_of(declared_, [&](const auto& atPosition) {
-                    return std::ranges::find(atPosition.second, name) != atPosition.second.end();
-                }))
-                ++declared;
+            if ((position == 0 && name == kIdName) || IsDeclared(name)) ++declared;
         }
         return declared * 2 > named;
     }
 
     // Where the name that the library reads at `read` stands at `standing`, while `read` holds another declared name:
-    // the names that stand at one another's places, from that one on, each read where the one before it stands.
-    // Nothing where a name of the chain is read nowhere, or where it never comes back to `standing`.
+    // the positions of the names that stand at one another's places, from that name's on, each read where the next
+    // one stands and the last where the first does. Nothing where a name of the chain is read nowhere, or where the
+    // chain never comes back to `standing`.
     std::optional<std::vector<size_t>> Exchanged(size_t read, size_t standing) const {
         std::vector<size_t> chain = {standing, read};
         while (chain.size() <= names_.size()) {
@@ -159,6 +157,7 @@ private:
         // where the library reads it, past the team's names beyond that end.
         std::vector<size_t> ends;
         for (const size_t end : {misplaced.front() - 1, misplaced.front(), misplaced.back(), misplaced.back() + 1}) {
+            // Before position 0 the first wraps round, past the extent.
             if (end < extent && std::ranges::find(ends, end) == ends.end()) ends.push_back(end);
         }
         for (const size_t from : ends) {
