@@ -38,6 +38,7 @@ void ForEachRow(const ConvertedTable& table, const RowVisitor& visit) {
     TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
     TAVIMOR_CHECK(table.rowIds.size() == table.rowLines.size());
     for (int index = 0; index < rows.GetRecordsNum(); ++index) {
+        if (table.movedRows.contains(table.rowLines[static_cast<size_t>(index)])) continue;
         const TableRow row = rows.GetFieldDataByLine(index);
         const std::string& written = table.rowIds[static_cast<size_t>(index)];
         visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);

@@ -41,7 +41,7 @@ private:
 };
 
 // Visits each row as the game reads it, with its line and its id as written, which an id out of range is not as the
-// game reads it.
+// game reads it. A row whose fields a slip has moved has that fault alone, and is not visited.
 using RowVisitor = std::function<void(const TableRow& row, int line, const std::string& id)>;
 void ForEachRow(const ConvertedTable& table, const RowVisitor& visit);
 

@@ -20,6 +20,7 @@ struct Token {
     TokenKind kind;
     std::string text;  // the name, the string's value, or the punctuation
     int line;
+    size_t offset = 0;  // of its first byte in the source
 };
 
 // Lua leaves out a line break right after the opening brackets.
@@ -34,11 +35,20 @@ std::string LongStringValue(std::string_view content) {
 // Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
 class Scanner {
 public:
-    explicit Scanner(std::string_view source) : rest_(source) {}
+    explicit Scanner(std::string_view source) : rest_(source), size_(source.size()) {}
 
     std::optional<Token> Next() {
         SkipSpaceAndComments();
         if (rest_.empty()) return std::nullopt;
+        const size_t offset = size_ - rest_.size();
+        Token token = TokenHere();
+        token.offset = offset;
+        return token;
+    }
+
+private:
+    // The token that begins the rest, which is not empty.
+    Token TokenHere() {
         const char first = rest_.front();
         const int line = line_;
         if (const auto verbatim = FindVerbatim(rest_)) {
@@ -58,7 +68,6 @@ public:
         return Token{TokenKind::Other, Take(1), line};
     }
 
-private:
     void SkipSpaceAndComments() {
         while (!rest_.empty()) {
             if (IsLineBreak(rest_.front())) {
@@ -136,6 +145,7 @@ private:
     }
 
     std::string_view rest_;
+    size_t size_;  // of the whole source
     int line_ = 1;
 };
 
@@ -285,6 +295,13 @@ int LineAt(std::string_view source, size_t offset) {
         }
     }
     return line;
+}
+
+std::optional<size_t> FindStrayByte(std::string_view source) {
+    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) {
+        if (token->kind == TokenKind::Other && static_cast<unsigned char>(token->text[0]) >= 0x80) return token->offset;
+    }
+    return std::nullopt;
 }
 
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {

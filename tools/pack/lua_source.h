@@ -29,6 +29,10 @@ size_t LineBreakLength(std::string_view text);
 // The line, from 1, on which Lua reads the byte at the offset.
 int LineAt(std::string_view source, size_t offset);
 
+// The offset of the first byte outside ASCII that stands outside strings and comments, which Lua reads as a token of
+// its own and which no statement takes; nothing where there is none.
+std::optional<size_t> FindStrayByte(std::string_view source);
+
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone
