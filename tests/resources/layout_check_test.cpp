@@ -1,5 +1,9 @@
-#include <filesystem>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <ranges>
+
+#include "crypto/key_file.h"
 #include "packed_game.h"
 
 namespace tavimor::test {
@@ -39,8 +43,8 @@ const std::string kTextureSets =
     "<Language Name=\"en\"><PListSet TextureName=\"english.png\" PlistName=\"ui/sheet.plist\"/></Language>"
     "</TextureSet>\n";
 
-// What the packer says of the game, without the path of its folder, and without the notes on the columns that the
-// smallest game's window table stops before.
+// What the packer says of the game, a line each, without the path of its folder, and without the notes on the columns
+// that the smallest game's window table stops before; and whether it refused it, exiting with 1, or packed, with 0.
 struct Said {
     bool refused = false;
     std::vector<std::string> lines;
@@ -48,15 +52,17 @@ struct Said {
 
 Said PackOf(const TempDir& game) {
     const TempDir output;
-    Said said;
-    try {
-        said.lines = pack::PackGame(game.Path(), output.Path("app.zip"));
-    } catch (const pack::PackError& error) {
-        said = {true, error.faults};
-    }
-    std::erase_if(said.lines, [](const std::string& line) { return line.ends_with("so the library reads it as 0"); });
-    for (std::string& line : said.lines) {
-        if (line.starts_with(game.Path())) line.erase(0, game.Path().size());
+    EXPECT_TRUE(SaveKeyFile(*InstalledKeys(), output.Path("keys.txt")));
+    const std::string command =
+        "cd '" + output.Path() + "' && '" TAVIMOR_PACK "' '" + game.Path() + "' app.zip --keys keys.txt 2>said";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) <= 1) << status;
+    Said said{WEXITSTATUS(status) == 1, {}};
+    const std::string prefix = "tavimor-pack: " + game.Path();
+    for (const auto line : std::views::split(output.Read("said"), '\n')) {
+        const std::string text(line.begin(), line.end());
+        if (text.empty() || text.ends_with("so the library reads it as 0")) continue;
+        said.lines.push_back(text.starts_with(prefix) ? text.substr(prefix.size()) : text);
     }
     return said;
 }
