@@ -138,16 +138,19 @@ std::optional<MissingPicture> Pictures::FindFile(const std::string& name, const 
 void Pictures::CheckInsideFiles(const AppContents& contents, Faults& faults, std::vector<std::string>& notes) const {
     for (const auto& [entry, line, picture] : inner_) {
         const File& file = files_.at(entry);
+        // A binary list has no lines to name.
+        const auto at = [&](const std::string& what) {
+            return line > 0 ? LineFault(file.path, line, what) : FileFault(file.path, what);
+        };
         if (!IsAscii(picture)) {
-            faults.push_back(LineFault(file.path, line,
-                                       fmt::format("names the picture {}, which the game asks for by these bytes, in "
-                                                   "UTF-8, where files/ holds every file under its name in GBK, so it "
-                                                   "finds none; give the picture a name in ASCII",
-                                                   picture)));
+            faults.push_back(
+                at(fmt::format("names the picture {}, which the game asks for by these bytes, in UTF-8, "
+                               "where files/ holds every file under its name in GBK, so it finds none; "
+                               "give the picture a name in ASCII",
+                               picture)));
         } else if (!contents.Finds(ParentFolder(entry) + picture)) {
-            notes.push_back(LineFault(file.path, line,
-                                      fmt::format("names the picture {}, but files/ has no {}", picture,
-                                                  ParentFolder(file.name) + picture))
+            notes.push_back(at(fmt::format("names the picture {}, but files/ has no {}", picture,
+                                           ParentFolder(file.name) + picture))
                                 .text);
         }
     }
