@@ -138,7 +138,7 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "files/fx/sheet.plist:7: names the picture 星.png, which the game asks for by these bytes, in UTF-8, where "
           "files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII"}},
         // What a later package may bring is noted; a sheet's frame is found where the texture-set file lists the
-        // sheet, in any language, a file in any case, and one of the assets by its exact name.
+        // sheet, in any language, and by its exact name, a file in any case, and one of the assets by its exact name.
         {{{"files/TexturePListConfig.xml", kTextureSets},
           {"files/ui/sheet.plist", SheetOf({"listed.png", "english.png", "beside.png"}, "sheet.png")},
           {"files/ui/sheet.png", png},
@@ -152,7 +152,8 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
                                          {"UITexture d", "Image=Close.PNG"},
                                          {"UITexture e", "Image=star.png"},
                                          {"UITexture f", "Image=unlisted.png"},
-                                         {"UINotePad g", "SideBarFile=ui/sheet.png", "SideBarBaseFile=base.png"}})}},
+                                         {"UINotePad g", "SideBarFile=ui/sheet.png", "SideBarBaseFile=base.png"},
+                                         {"UITexture h", "Image=Listed.png"}})}},
          false,
          {"files/Window.xml:2: the UITexture a names the picture nothere_button.png, which neither files/ nor a "
           "picture sheet holds",
@@ -163,6 +164,8 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "other.plist, a sheet that TexturePListConfig.xml does not list; the game finds the frames of the listed "
           "sheets alone",
           "files/Window.xml:8: the UINotePad g names the picture base.png, which files/ lacks",
+          "files/Window.xml:9: the UITexture h names the picture Listed.png, which files/ holds only as the frame "
+          "listed.png of ui/sheet.plist, where case counts",
           "files/other.plist:7: names the picture gone.png, but files/ has no gone.png"}},
         // A property that the widget lacks is noted where one of its own is a slip away, and ignored otherwise, as
         // a team may give its own; a widget of no type has its own line.

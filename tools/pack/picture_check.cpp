@@ -87,11 +87,15 @@ const std::string* Pictures::NameOf(const std::string& entry) const {
     return found == files_.end() ? nullptr : &found->second.name;
 }
 
-std::optional<std::string> Pictures::SheetOf(const std::string& frame) const {
+std::optional<Pictures::SheetFrame> Pictures::SheetOf(const std::string& frame) const {
+    std::optional<SheetFrame> inOtherCase;
     for (const auto& [sheet, frames] : sheetFrames_) {
-        if (frames.contains(frame)) return sheet;
+        if (frames.contains(frame)) return SheetFrame{sheet, frame};
+        for (const std::string& held : frames) {
+            if (!inOtherCase && LowerCase(held) == LowerCase(frame)) inOtherCase = {sheet, held};
+        }
     }
-    return std::nullopt;
+    return inOtherCase;
 }
 
 std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
@@ -119,11 +123,17 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
                                                 "files/{}",
                                                 shown, lookedFor, file.name, keyShown)};
     }
-    if (const std::optional<std::string> sheet = SheetOf(key)) {
+    if (const std::optional<SheetFrame> held = SheetOf(key)) {
+        const std::string& sheet = files_.at(held->sheet).name;
+        if (held->frame != key) {
+            return MissingPicture{false, fmt::format("names the picture {}, which files/ holds only as the frame {} "
+                                                     "of {}, where case counts",
+                                                     shown, CMethod::mbcs_to_utf8(held->frame), sheet)};
+        }
         return MissingPicture{false, fmt::format("names the picture {}, which files/ holds only as a frame of {}, a "
                                                  "sheet that {} does not list; the game finds the frames of the "
                                                  "listed sheets alone",
-                                                 shown, files_.at(*sheet).name, kTextureSetFile)};
+                                                 shown, sheet, kTextureSetFile)};
     }
     const std::string which = key == name ? "which" : fmt::format("which {}, and which", lookedFor);
     return MissingPicture{

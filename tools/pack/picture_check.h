@@ -53,8 +53,12 @@ private:
         std::string picture;  // as written
     };
 
-    // The sheet that holds a frame, by the entry of the sheet; nothing for a frame of none.
-    std::optional<std::string> SheetOf(const std::string& frame) const;
+    struct SheetFrame {
+        std::string sheet;  // its entry
+        std::string frame;
+    };
+    // The sheet that holds a frame of this name, or else one of this name in another case; nothing for neither.
+    std::optional<SheetFrame> SheetOf(const std::string& frame) const;
 
     std::map<std::string, File> files_;                         // by their names in the package
     std::map<std::string, std::string> listedFrames_;           // frame -> sheet, as the texture-set file writes them
