@@ -29,7 +29,7 @@ a `<Property Name="NAME" Value="VALUE"/>`, and then the nodes of the widgets in 
 Each widget of a layout needs a name of its own: of two of one name, a script finds only the first, and the game shows
 a "Lua Error" box as it builds the window. A widget's picture (`Image`, `NormalImage`, `SelelctImage`, `DisableImage`,
 `CapImage`, `BtnImage`) is found by its name without folders: among the frames of the picture sheets that
-`files/TexturePListConfig.xml` lists, as
+`files/TexturePListConfig.xml` lists, where case counts, as
 `<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does, and
 otherwise as that file at the top of `files/`, where case does not count, or of `assets/`, where it does. So
 `icons/star.png` shows `files/star.png`, and never `files/icons/star.png`. A side bar's pictures, `SideBarFile` and
