@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,9 +8,12 @@
 
 namespace tavimor::pack {
 
+// The least number of letters to put in, leave out or change to make one text the other.
+size_t EditDistance(std::string_view from, std::string_view to);
+
 // The name that a slip of the keys away from `written` would be, as `FontSize` is from `FontSzie`: the first of
-// `names` within an edit or two, where case does not count, an edit being a letter put in, left out, changed or
-// swapped with the next. Nothing where none is that close, as a name of one's own is far from them all.
+// `names` within an edit of a short name or two of a longer one, where case does not count. Nothing where none is that
+// close, as a name of one's own is far from them all.
 std::optional<std::string> NearestName(std::string_view written, const std::vector<std::string>& names);
 
 }  // namespace tavimor::pack
