@@ -43,11 +43,8 @@ that is nowhere, and a property that its widget lacks where one of its own is a 
 
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
 property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left
-out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. The
-pictures of textures, buttons, action buttons and sliders are found by their file name alone: a file at the top of
-`files/`, or a frame of a sheet that the game has loaded. A folder in the value is dropped, so `ui/gold.png` shows
-`files/gold.png`, and a picture in a folder of `files/` is not found. These are the eleven types and the properties
-that the game reads for each.
+out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. These
+are the eleven types and the properties that the game reads for each.
 )";
 
 struct Kind {
