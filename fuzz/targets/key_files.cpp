@@ -20,7 +20,7 @@ constexpr std::string_view kPlain = "local hero = GetTableData_Card(1)\n";
 class KeyFiles : public Target {
     std::vector<Bytes> Seeds() override {
         const std::string whole = FormatKeyFile(test::WholeKeys());
-        // One row short, a table missing, and a number that is no number.
+        // Whole, cut before its last row, and with a number that is no number.
         const std::string damaged = "plainScriptSeed = 1\nscriptSeed = 2\ntableSeed = x\n[aesKey]\n{0x01,0x02},\n";
         return {ToBytes(whole), ToBytes(whole.substr(0, whole.rfind('{'))), ToBytes(damaged)};
     }
@@ -29,10 +29,9 @@ class KeyFiles : public Target {
         std::string error;
         std::optional<KeySet> keys = LoadKeyFile(folder_.Write("keys.txt", AsText(input)), error);
         if (!keys) return;
-        const std::vector<int> numbers = {keys->plainScriptSeed, keys->scriptSeed, keys->tableSeed,
-                                          keys->packageKeyNumber};
         InstallKeys(std::move(*keys));
-        getPackagekey(numbers.back());
+        const KeySet& installed = *InstalledKeys();
+        getPackagekey(installed.packageKeyNumber);
         for (const EncryptConfigId config : kConfigs) {
             const CCFileData enciphered = GetEncryptedFileData(AsBytes(kPlain), config);
             TAVIMOR_CHECK(AsText(GetDecryptedFileData(enciphered.bytes(), config).bytes()) == kPlain);
@@ -40,7 +39,8 @@ class KeyFiles : public Target {
         // Scripts may key any cipher with any number.
         for (const cryptAlgorithmEnum kind : kKeyedCiphers) {
             const auto cipher = createCryptAlgorithm(kind, compressAlgorithmEnum::None);
-            for (const int number : numbers) {
+            for (const int number :
+                 {installed.plainScriptSeed, installed.scriptSeed, installed.tableSeed, installed.packageKeyNumber}) {
                 if (!cipher->setKey(number)) continue;
                 const std::optional<Bytes> enciphered = cipher->Encrypt(AsBytes(kPlain));
                 if (enciphered) cipher->Decrypt(*enciphered);

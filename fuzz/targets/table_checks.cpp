@@ -66,21 +66,24 @@ private:
     void Run(ByteView input) override {
         const std::string name(TableFiles()[TakeChoice(input, TableFiles().size())].name);
         const std::string path = folder_.Write("game/tables/" + name + ".tsv", AsText(input));
+        std::optional<pack::ConvertedTable> table = Convert(path, name);
+        if (!table || !table->complete) return;
         pack::Faults faults;
-        pack::ReadTables tables;
-        try {
-            pack::ConvertedTable table = pack::ConvertTable(path, pack::DeclarationsOf(name));
-            if (!table.complete) return;
-            tables.emplace(name, std::pair(path, std::move(table)));
-        } catch (const pack::PackError&) {
-            return;
-        }
-        const pack::ConvertedTable& table = tables.begin()->second.second;
-        if (name == TableFileName(Table::Windows)) pack::CheckWindows(path, table, contents_, layouts_, faults);
-        if (name == TableFileName(Table::LogicScripts)) pack::CheckLogicScripts(path, table, contents_, faults);
+        if (name == TableFileName(Table::Windows)) pack::CheckWindows(path, *table, contents_, layouts_, faults);
+        if (name == TableFileName(Table::LogicScripts)) pack::CheckLogicScripts(path, *table, contents_, faults);
+        pack::InFileOrder(faults);
+        const pack::ReadTables tables = {{name, {path, std::move(*table)}}};
         pack::CheckReferences(tables);
         pack::CheckPosts(tables, folder_.Path("game/tables/post.tsv"));
-        pack::InFileOrder(faults);
+    }
+
+    // Nothing for a table that the packer refuses whole, with one line.
+    static std::optional<pack::ConvertedTable> Convert(const std::string& path, const std::string& name) {
+        try {
+            return pack::ConvertTable(path, pack::DeclarationsOf(name));
+        } catch (const pack::PackError&) {
+            return std::nullopt;
+        }
     }
 
     test::TempDir folder_;
