@@ -15,8 +15,9 @@ constexpr cryptAlgorithmEnum kKeyedCiphers[] = {cryptAlgorithmEnum::TripleDes, c
 constexpr EncryptConfigId kConfigs[] = {EncryptConfigId::PlainScript, EncryptConfigId::Script, EncryptConfigId::Table};
 constexpr std::string_view kPlain = "local hero = GetTableData_Card(1)\n";
 
-// The input is a key file, which the packer and the launcher load and install before anything is enciphered. Keys
-// that load must then serve: what the packer enciphers with them, the game deciphers again.
+// The input is a key file, which the packer and the launcher load and install before anything is enciphered, and as
+// which the packer tries every file of a game folder. Keys that load must then serve: what the packer enciphers with
+// them, the game deciphers again.
 class KeyFiles : public Target {
     std::vector<Bytes> Seeds() override {
         const std::string whole = FormatKeyFile(test::WholeKeys());

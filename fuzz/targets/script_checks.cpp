@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
+#include "pack/event_names.h"
 #include "pack/game_check.h"
 #include "pack/packer.h"
 #include "pack/require_loops.h"
 #include "pack/sources.h"
+#include "pack/spellings.h"
 #include "support/files.h"
 #include "target.h"
 
@@ -41,6 +43,8 @@ class ScriptChecks : public Target {
         for (const pack::LoadingSource& source : sources) pack::CheckLoads(source.text, source.path, contents, faults);
         pack::CheckRequireLoops(sources, contents, faults);
         pack::InFileOrder(faults);
+        pack::CheckModuleSpellings(sources, contents, folder_.Path("game"));
+        pack::CheckEventNames(sources);
     }
 
     test::TempDir folder_;

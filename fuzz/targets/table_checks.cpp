@@ -7,6 +7,7 @@
 #include "pack/packer.h"
 #include "pack/reference_check.h"
 #include "pack/sources.h"
+#include "pack/spellings.h"
 #include "support/files.h"
 #include "target.h"
 
@@ -75,6 +76,8 @@ private:
         const pack::ReadTables tables = {{name, {path, std::move(*table)}}};
         pack::CheckReferences(tables);
         pack::CheckPosts(tables, folder_.Path("game/tables/post.tsv"));
+        pack::CheckSounds(tables, contents_);
+        pack::CheckWindowNames(tables, contents_);
     }
 
     // Nothing for a table that the packer refuses whole, with one line.
