@@ -21,7 +21,9 @@ class ScriptChecks : public Target {
         return {ToBytes("local hero = require \"m1\"\nlocal t = dofile(\"x.lua\")\nprint(\"英雄\", hero.name)\f"
                         "require(\"m2\")\nreturn {name = '\\232\\139\\177'}\f"
                         "local function later() require \"m1\" end\nrequire [[m1]]\nrequire \"string\"\n"),
-                ToBytes("--[==[ a comment\n]==] local text = [[\r\n长]] .. \"a\\\n  b\"\nloadfile 'y'\f"
+                ToBytes("--[==[ a comment\n]==] local text = [[\r\n长]] .. \"a\\\n  b\"\nloadfile 'y'\n"
+                        "require \"M1\"\nrequire \"m1\"\n"
+                        "RegisterEvent(\"GED_LOGN_SUCCEED\", {GED_COMBAT_REWARD = 1})\f"
                         "local require = print\nrequire \"m1\"\nreturn 1\n")};
     }
 
