@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "base/files.h"
@@ -31,17 +32,37 @@ std::string Option(std::span<char*> arguments, std::string_view prefix) {
     std::exit(EXIT_FAILURE);
 }
 
-void WriteSeeds(const std::string& folder) {
-    for (int number = 0; const Bytes& seed : target->Seeds())
+void WriteSeeds(const std::vector<Bytes>& seeds, const std::string& folder) {
+    for (int number = 0; const Bytes& seed : seeds)
         if (!ReplaceFile(fmt::format("{}/seed-{}", folder, number++), seed)) Fail("cannot write to " + folder);
 }
 
-void Start(std::span<char*> arguments) {
+// libFuzzer cuts its inputs at 1 MiB unless told otherwise, and a whole key file is longer; a target whose seeds are
+// gets room for them, and for a little growth.
+std::string LengthOption(const std::vector<Bytes>& seeds, std::span<char*> arguments) {
+    constexpr size_t kCut = size_t{1} << 20;
+    constexpr size_t kGrowth = size_t{64} << 10;
+    size_t longest = 0;
+    for (const Bytes& seed : seeds) longest = std::max(longest, seed.size());
+    if (longest <= kCut || !Option(arguments, "-max_len=").empty()) return {};
+    return fmt::format("-max_len={}", longest + kGrowth);
+}
+
+// Gives the arguments with which libFuzzer goes on.
+std::span<char*> Start(std::span<char*> arguments) {
     const auto entry = Targets().find(Option(arguments, "--target="));
     if (entry == Targets().end()) Fail("--target= must name a file of fuzz/targets");
     SetLogSink(new NoLog);
     target = entry->second().release();
-    if (const std::string folder = Option(arguments, "--seeds="); !folder.empty()) WriteSeeds(folder);
+    const std::vector<Bytes> seeds = target->Seeds();
+    if (const std::string folder = Option(arguments, "--seeds="); !folder.empty()) WriteSeeds(seeds, folder);
+    const std::string length = LengthOption(seeds, arguments);
+    if (length.empty()) return arguments;
+    // They last as long as the process, as libFuzzer keeps them.
+    auto* extended = new std::vector<char*>(arguments.begin(), arguments.end());
+    extended->push_back(strdup(length.c_str()));
+    extended->push_back(nullptr);
+    return {extended->data(), extended->size() - 1};
 }
 
 // Swaps a number in the text for an awkward one. Few mutations of bytes do that and leave XML or JSON well-formed.
@@ -84,7 +105,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("no_proxy", "127.0.0.1", 1);
-    Start({*argv, static_cast<size_t>(*argc)});
+    const std::span<char*> arguments = Start({*argv, static_cast<size_t>(*argc)});
+    *argc = static_cast<int>(arguments.size());
+    *argv = arguments.data();
     return 0;
 }
 

@@ -16,7 +16,6 @@
 #include "base/text_encoding.h"
 #include "core/device_config.h"
 #include "core/game_tables.h"
-#include "core/table_columns.h"
 #include "crypto/digest.h"
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
@@ -170,15 +169,6 @@ private:
     Leftover leftover_;
     int count_ = 0;
 };
-
-// What the library reads of the table under each id that loads it.
-std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
-    std::vector<TableColumnsView> declarations;
-    for (const TableDeclaration& declaration : DeclaredTables()) {
-        if (declaration.file == table) declarations.push_back(declaration.columns);
-    }
-    return declarations;
-}
 
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {

@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "base/text_encoding.h"
 #include "base/utf8.h"
+#include "core/table_columns.h"
 #include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 #include "pack/packer.h"
@@ -97,6 +98,14 @@ std::optional<std::string> NotAFile(const std::string& path, std::string_view wh
                                                           : "cannot be read: " + error.message();
     if (type == fs::file_type::directory && isLink) return "is a link to a folder, which the packer does not follow";
     return fmt::format("is {}, not {}", KindOf(type), what);
+}
+
+std::vector<TableColumnsView> DeclarationsOf(std::string_view table) {
+    std::vector<TableColumnsView> declarations;
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        if (declaration.file == table) declarations.push_back(declaration.columns);
+    }
+    return declarations;
 }
 
 ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations) {

@@ -34,6 +34,9 @@ struct ConvertedTable {
 // would wait for a writer and a device such as /dev/zero would fill memory.
 std::optional<std::string> NotAFile(const std::string& path, std::string_view what);
 
+// What the library reads of the table, by its name in tables/, under each id that loads it.
+std::vector<TableColumnsView> DeclarationsOf(std::string_view table);
+
 // Checked against what the library reads of the table under each id that loads it, as CheckTable does.
 // Refuses an empty file, and anything that is not a file once links are followed.
 ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumnsView> declarations);
