@@ -1081,6 +1081,11 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          field(2, 34, "FLOAT\tFLOAT"),
          {"tables/cards.tsv:2: one of the types FLOAT at 34 to 42 is one too many: line 1 names 73 columns, and the "
           "rows fit the types without it"}},
+        // Leaving out one of the INT before it would fit as well, but makes a FLOAT of max_quality.
+        {"cards",
+         field(2, 14, "FLOAT\tFLOAT"),
+         {"tables/cards.tsv:2: one of the types FLOAT at 14 to 15 is one too many: line 1 names 73 columns, and the "
+          "rows fit the types without it"}},
         {"cards",
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
          {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "

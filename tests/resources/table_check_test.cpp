@@ -163,9 +163,11 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
           "without it"}},
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tSTRING\tINT\n1\ta\tb\t2\n",
          {"t.tsv:2: the type INT at 2 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
-        // The types of the columns that the library reads decide where rows of numbers do not.
+        // The types of the columns that the library reads decide where rows of numbers do not, down to INT or FLOAT:
+        // without the INT the count would fit as well, but as a FLOAT.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t5\t6\t2\n",
-         {"t.tsv:2: the type INT at 3 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+         {"t.tsv:2: the type FLOAT at 4 is one too many: line 1 names 4 columns, and the rows fit the types without "
+          "it"}},
         // Where the rows tell nothing, or fit no such cell, the counts alone are named.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n",
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types"}},

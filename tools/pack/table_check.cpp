@@ -395,33 +395,46 @@ private:
         if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
             return untyped(cells.size(), "the table ends before it");
         if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
-        // The first type without which all fits, and those of its kind beside it, of which any may be the one.
-        for (size_t extra = 0; extra < cells.size(); ++extra) {
-            std::vector<EnumTabEleType> types;
-            for (size_t cell = 0; cell < cells.size(); ++cell) {
-                if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+        // The first type without which all fits, first where each column that the library reads keeps the very type
+        // that it reads: of INT INT FLOAT FLOAT, where a FLOAT is doubled, leaving out an INT fits as well, as INT and
+        // FLOAT convert into each other, but makes a FLOAT of the second INT.
+        for (const bool exactly : {true, false}) {
+            for (size_t extra = 0; extra < cells.size(); ++extra) {
+                if (const auto cell = TooManyAt(cells, extra, rows, first, exactly))
+                    return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it",
+                                       *cell, namesLine_, Counted(names.size(), "column"));
             }
-            if (!FitTheTypes(rows, types, first)) continue;
-            size_t last = extra;
-            while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
-            const std::string where = last == extra ? fmt::format("the type {} at {}", cells[extra], first + extra)
-                                                    : fmt::format("one of the types {} at {} to {}", cells[extra],
-                                                                  first + extra, first + last);
-            return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it", where,
-                               namesLine_, Counted(names.size(), "column"));
         }
         return std::nullopt;
     }
 
+    // "the type INT at 3" or "one of the types INT at 3 to 4", where the rows fit the types without the one at
+    // `extra`, and those of its kind beside it, of which any may be the one.
+    std::optional<std::string> TooManyAt(std::span<const std::string_view> cells, size_t extra,
+                                         const std::vector<std::vector<std::string_view>>& rows, size_t first,
+                                         bool exactly) const {
+        std::vector<EnumTabEleType> types;
+        for (size_t cell = 0; cell < cells.size(); ++cell) {
+            if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+        }
+        if (!FitTheTypes(rows, types, first, exactly)) return std::nullopt;
+        size_t last = extra;
+        while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
+        return last == extra
+                   ? fmt::format("the type {} at {}", cells[extra], first + extra)
+                   : fmt::format("one of the types {} at {} to {}", cells[extra], first + extra, first + last);
+    }
+
     // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
-    // each field and each column that the library reads fits its type.
+    // each field fits its type and each column that the library reads is a text or a number as it reads it, or,
+    // `exactly`, of the very type that it reads.
     bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
-                     size_t first) const {
+                     size_t first, bool exactly) const {
         for (const TableColumnsView& declaration : declarations_) {
             for (const ColumnSpec& column : declaration.columns) {
                 const size_t at = column.position - first;
-                if (column.position >= first && at < types.size() && IsText(types[at]) != IsText(column.type))
-                    return false;
+                if (column.position < first || at >= types.size()) continue;
+                if (exactly ? types[at] != column.type : IsText(types[at]) != IsText(column.type)) return false;
             }
         }
         bool full = false;
