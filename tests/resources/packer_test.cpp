@@ -173,7 +173,8 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         unread + ":8: only 3 of 4 fields",
         unread +
             ":10: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
-            "it; the first cell that may hold it is column 1 (name), and the game drops fields 4 to 5",
+            "it, or the row ends in a tab too many; the first cell that may hold it is column 1 (name), and the game "
+            "drops fields 4 to 5",
         unread + ":11: id 1 is also on line 4",
     };
     EXPECT_EQ(faults(), unreadFaults);
@@ -1046,7 +1047,8 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
         {"cards",
          field(3, 34, "42\t0"),
          {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
-          "field after it; the first cell that may hold it is column 33 (max_level), and the game drops field 73"}},
+          "field after it, or the row ends in a tab too many; the first cell that may hold it is column 33 "
+          "(max_level), and the game drops field 73"}},
         // 1.5 typed 1<TAB>.5 in a row whose every cell is filled.
         {"cards",
          [](TableText& lines) {

@@ -491,11 +491,14 @@ private:
                 Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(first.position),
                 Quoted(first.field), first.kind);
         } else if (slip) {
+            // Empty fields that the game drops may as well be tabs typed at the row's end, which move nothing.
+            const bool droppedEmpty = std::ranges::all_of(std::span(written).subspan(columns_),
+                                                          [](std::string_view field) { return field.empty(); });
             RowFault(
-                "has {} where the table has {}, so {} has moved every field after it; the first cell that may hold "
+                "has {} where the table has {}, so {} has moved every field after it{}; the first cell that may hold "
                 "it is {}, and the game drops {}",
-                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(slip->column),
-                Dropped(written));
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause,
+                droppedEmpty ? ", or the row ends in a tab too many" : "", ColumnNamed(slip->column), Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
