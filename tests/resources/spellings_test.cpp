@@ -59,20 +59,21 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
         // The window takes the name as written; GetUIInterface tries the first name and that with _16_9.
         {{{"tables/ui.tsv", windows + Window(1, "window.xml", "WINDOW.xml") + Window(2, "Main.xml", "MainTall.xml") +
                                 Window(3, "Main.xml", "ui/Main_16_9.xml") + Window(4, "Main.xml", "") +
-                                Window(5, "main.xml", "main.xml")},
+                                Window(5, "main.xml", "main.xml") + Window(6, "Main.xml", "ui/main_16_9.xml")},
           {"files/Main.xml", "<UIWindow/>"},
           {"files/MainTall.xml", "<UIWindow/>"},
           {"files/ui/Main_16_9.xml", "<UIWindow/>"}},
-         {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but "
-          "names the window window, and GetUIInterface(\"Window\") finds none",
-          "tables/ui.tsv:3: window 1 names the layout WINDOW.xml, whose file is Window.xml: the game finds it, but "
-          "names the window WINDOW, and GetUIInterface(\"Window\") finds none",
-          "tables/ui.tsv:3: window 1 has the wideLayout WINDOW.xml, so on a 16:9 screen the window is WINDOW, and "
-          "GetUIInterface(\"window\") finds it there only where the wideLayout is window_16_9.xml",
+         // A 16:9 screen loads the wide layout, and a name in another case is said once, as the cause.
+         {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but on "
+          "a screen other than 16:9 names the window window, and GetUIInterface(\"Window\") finds none there",
+          "tables/ui.tsv:3: window 1 has the wideLayout WINDOW.xml, whose file is Window.xml: the game finds it, but "
+          "on a 16:9 screen names the window WINDOW, and GetUIInterface(\"Window\") finds none there",
           "tables/ui.tsv:4: window 2 has the wideLayout MainTall.xml, so on a 16:9 screen the window is MainTall, "
           "and GetUIInterface(\"Main\") finds it there only where the wideLayout is Main_16_9.xml",
           "tables/ui.tsv:7: window 5 names the layout main.xml, whose file is Main.xml: the game finds it, but names "
-          "the window main, and GetUIInterface(\"Main\") finds none"}},
+          "the window main, and GetUIInterface(\"Main\") finds none",
+          "tables/ui.tsv:8: window 6 has the wideLayout ui/main_16_9.xml, whose file is Main_16_9.xml: the game finds "
+          "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there"}},
         // One spelling alone loads one copy, whatever its case; a library is no file.
         {{{"files/window.lua", "return {}\n"},
           {"files/Other.lua", "return require 'Window'\n"},
