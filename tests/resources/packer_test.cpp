@@ -1083,6 +1083,10 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          field(2, 34, "FLOAT\tFLOAT"),
          {"tables/cards.tsv:2: one of the types FLOAT at 34 to 42 is one too many: line 1 names 73 columns, and the "
           "rows fit the types without it"}},
+        {"ui",
+         [](TableText& lines) { lines[1].pop_back(); },
+         {"tables/ui.tsv:2: one of columns 8 to 9 has no type: line 1 names 10 columns, and the rows fit the types "
+          "with one more INT there"}},
         // Leaving out one of the INT before it would fit as well, but makes a FLOAT of max_quality.
         {"cards",
          field(2, 14, "FLOAT\tFLOAT"),

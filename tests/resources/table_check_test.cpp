@@ -174,6 +174,24 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\tx\n",
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
           "t.tsv:3: column 4 is \"x\", not an integer"}},
+        // A type left out: where the rows fit one in one place, or among those of its kind, that is said alone.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: one of columns 1 to 2 has no type: line 1 names 4 columns, and the rows fit the types with one "
+          "more "
+          "STRING there"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\n1\ta\tb\t2\n",
+         {"t.tsv:2: column 3 (count) has no type: line 1 names 4 columns, and the rows fit the types with the type INT "
+          "there"}},
+        // Elsewhere, as where an INT or a FLOAT of the id may be the one, the counts are named, and not the rows of
+        // as many fields as names, which follow from them.
+        {"##id\tkey\ttext\tcount\nSTRING\tSTRING\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 3 types",
+          "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it reads \"\" on every "
+          "row"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tFLOAT\tFLOAT\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
+          "t.tsv:2: column 2 (text) is typed FLOAT, but the library reads a text from it, so it reads \"\" on every "
+          "row"}},
         // An empty type past the last one is no cell of the line.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\t\n1\ta\tb\t2\n", {}},
     };

@@ -188,7 +188,11 @@ private:
         for (TableLines lines(text); lines.Next();) {
             line_ = lines.Number();
             if (line_ == brokenTypesLine_) return;
-            if (lines.Kind() == TableLineKind::Types) columns_ = columnsAfter_.at(line_);
+            if (lines.Kind() == TableLineKind::Types) {
+                columns_ = columnsAfter_.at(line_);
+                const auto named = namedAfter_.find(line_);
+                named_ = named == namedAfter_.end() ? std::nullopt : std::optional(named->second);
+            }
             if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
             if (lines.Kind() == TableLineKind::Data || IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line())) RowFault("{}", *encoding);
@@ -362,6 +366,7 @@ private:
             } else {
                 ColumnsFault(line_, "line {} names {}, but this line gives {}", line_ - 1,
                              Counted(names.size(), "column"), Counted(added, "type"));
+                namedAfter_.emplace(line_, first + names.size());
             }
             namesMisfit_ = true;
         }
@@ -375,7 +380,7 @@ private:
     // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
     // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
     // it, or one type too many, without which the rows below fit their types and the library reads each column as it
-    // is typed.
+    // is typed, or one left out, with which they do.
     std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
                                               const std::vector<std::vector<std::string_view>>& rows) const {
         std::vector<std::string_view> cells = FieldsOf(line);
@@ -394,6 +399,7 @@ private:
         // The last types left empty, their tabs kept.
         if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
             return untyped(cells.size(), "the table ends before it");
+        if (blank == cells.end() && cells.size() + 1 == names.size()) return LeftOutType(cells, first, names, rows);
         if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
         // The first type without which all fits, first where each column that the library reads keeps the very type
         // that it reads: of INT INT FLOAT FLOAT, where a FLOAT is doubled, leaving out an INT fits as well, as INT and
@@ -404,6 +410,45 @@ private:
                     return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it",
                                        *cell, namesLine_, Counted(names.size(), "column"));
             }
+        }
+        return std::nullopt;
+    }
+
+    // The column whose type a line of one type fewer than its names has left out, where the rows fit the types with
+    // one there, first where each column that the library reads keeps the very type that it reads, and only where
+    // all that fit are one type put in before or among those of its kind, as then they give the same columns.
+    std::optional<std::string> LeftOutType(std::span<const std::string_view> cells, size_t first,
+                                           std::span<const std::string> names,
+                                           const std::vector<std::vector<std::string_view>>& rows) const {
+        constexpr std::pair<EnumTabEleType, std::string_view> kTypes[] = {
+            {EnumTabEleType::Int, "INT"}, {EnumTabEleType::Float, "FLOAT"}, {EnumTabEleType::String, "STRING"}};
+        for (const bool exactly : {true, false}) {
+            std::vector<std::pair<size_t, size_t>> fits;  // the column and the type
+            for (size_t column = 0; column <= cells.size(); ++column) {
+                for (size_t kind = 0; kind < std::size(kTypes); ++kind) {
+                    std::vector<EnumTabEleType> types;
+                    for (size_t cell = 0; cell <= cells.size(); ++cell) {
+                        if (cell == column) types.push_back(kTypes[kind].first);
+                        if (cell < cells.size()) types.push_back(*ColumnTypeNamed(cells[cell]));
+                    }
+                    if (FitTheTypes(rows, types, first, exactly)) fits.emplace_back(column, kind);
+                }
+            }
+            if (fits.empty()) continue;
+            const auto [from, kind] = fits.front();
+            const size_t to = from + fits.size() - 1;
+            const bool oneRun = std::ranges::all_of(fits, [&](const auto& fit) {
+                const auto [column, other] = fit;
+                return other == kind && (column == from || ColumnTypeNamed(cells[column - 1]) == kTypes[kind].first);
+            });
+            if (!oneRun || fits.back().first != to) return std::nullopt;
+            const std::string where = from == to
+                                          ? fmt::format("column {}{} has", first + from,
+                                                        names[from].empty() ? "" : fmt::format(" ({})", names[from]))
+                                          : fmt::format("one of columns {} to {} has", first + from, first + to);
+            return fmt::format("{} no type: line {} names {}, and the rows fit the types with {} {} there", where,
+                               namesLine_, Counted(names.size(), "column"), from == to ? "the type" : "one more",
+                               kTypes[kind].second);
         }
         return std::nullopt;
     }
@@ -469,6 +514,12 @@ private:
         const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
+        // A row of as many fields as the names has the fault of the line of types that misfits them, and the game
+        // reads its fields in other columns than meant.
+        if (named_ && fields.size() == *named_) {
+            result_.movedRows.insert(line_);
+            return;
+        }
         if (CellsParted(line)) {
             result_.movedRows.insert(line_);
             return RowFault("the cells {}", kPartedBySpaces);
@@ -656,8 +707,10 @@ private:
     std::vector<EnumTabEleType> types_;
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
     std::map<int, size_t> columnsAfter_;                // the count of columns after each line of types
-    size_t columns_ = 0;                                // of the row being checked
-    bool hasText_ = false;                              // whether any line holds anything
+    std::map<int, size_t> namedAfter_;  // of a line of types of more or fewer types than names: the columns named
+    std::optional<size_t> named_;       // those of the rows being checked, where their types misfit their names
+    size_t columns_ = 0;                // of the row being checked
+    bool hasText_ = false;              // whether any line holds anything
     std::optional<ColumnShift> shift_;
     std::optional<size_t> ending_;                  // the empty fields past the last column that end every row
     std::vector<bool> mistyped_;                    // the columns faulted as typed otherwise than read
