@@ -83,14 +83,17 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
          {"files/window.lua: require names it as \"WINDOW\" (scripts/Window.lua:2) and as \"Window\" "
           "(files/Other.lua:1) and as \"window\" (scripts/Window.lua:1 and 1 more), and the game loads a copy for each "
           "name, so that what one changes the others do not see"}},
-        // Strings and fields that look like events; a part of a name that the code joins, a text of the few prefixes
-        // but GED_ that is spelled unlike any event, and other texts, do not.
+        // Strings and fields, after a dot or as keys in a table's braces, that look like events; a part of a name that
+        // the code joins, a text of the few prefixes but GED_ that is spelled unlike any event, a variable assigned or
+        // compared, and other texts, do not.
         {{{"scripts/Window.lua",
            "Global:UICommandRegister(layout, \"GED_COMBAT_REWARD\")\n"
            "function Window_OnEvent(event)\n"
            "    if event == 'GED_SHOW_PROMPT' or event == [[GED_LOGIN_SCCEED]] then return end\n"
            "    if event == 'GET_SIGNIN_SHOW' or event == \"SHOW_HERO_INFO_UI\" or event == 'GED_SHOW_CAll' then end\n"
            "    on.GED_COMBAT_REWARD, on['GED_SHOW_CALL'] = 1, 2\n"
+           "    local keyed = {GED_SHOW_PROMT = f, [1] = {x, GED_LOGIN_SCEED = g}, GED_SHOW_PROMPT = h}\n"
+           "    GED_A, GED_B = GED_C == 1, f(GED_D == 2)\n"
            "    local built = 'GED_USER_DATA_CHANGED_' .. what .. 'GED_X' .. 'GED_'\n"
            "    local other = {'GED', 'GEDX_A', 'GED_A B', 'ged_show_prompt', GED_UNKNOWN, 'SHOW_ALL_CARDS', "
            "'GET_SIGNIN_SHWO'}\n"
@@ -99,7 +102,9 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
          {"scripts/Window.lua:1: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD",
           "scripts/Window.lua:5: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD",
           "scripts/Window.lua:5: GED_SHOW_CALL is no event of the game; the nearest is GED_SHOW_CAll",
-          "scripts/Window.lua:7: GET_SIGNIN_SHWO is no event of the game; the nearest is GET_SIGNIN_SHOW"}},
+          "scripts/Window.lua:6: GED_SHOW_PROMT is no event of the game; the nearest is GED_SHOW_PROMPT",
+          "scripts/Window.lua:6: GED_LOGIN_SCEED is no event of the game; the nearest is GED_LOGIN_SCCEED",
+          "scripts/Window.lua:9: GET_SIGNIN_SHWO is no event of the game; the nearest is GET_SIGNIN_SHOW"}},
         // A table's file saved with another extension; a file of another name is no table's.
         {{{"tables/str.tsv.txt", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tgreeting\tHello\n"},
           {"tables/Audio.csv", "##id\tkey\tfile\n"},
