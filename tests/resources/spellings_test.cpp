@@ -56,10 +56,12 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"assets/tap.wav", "RIFF"}},
          {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
           "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},
-        // The window takes the name as written; GetUIInterface tries the first name and that with _16_9.
+        // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of
+        // one shape loads only the layout for it.
         {{{"tables/ui.tsv", windows + Window(1, "window.xml", "WINDOW.xml") + Window(2, "Main.xml", "MainTall.xml") +
                                 Window(3, "Main.xml", "ui/Main_16_9.xml") + Window(4, "Main.xml", "") +
-                                Window(5, "main.xml", "main.xml") + Window(6, "Main.xml", "ui/main_16_9.xml")},
+                                Window(5, "main.xml", "main.xml") + Window(6, "Main.xml", "ui/main_16_9.xml") +
+                                Window(7, "", "Main.xml")},
           {"files/Main.xml", "<UIWindow/>"},
           {"files/MainTall.xml", "<UIWindow/>"},
           {"files/ui/Main_16_9.xml", "<UIWindow/>"}},
@@ -70,10 +72,13 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           "on a 16:9 screen names the window WINDOW, and GetUIInterface(\"Window\") finds none there",
           "tables/ui.tsv:4: window 2 has the wideLayout MainTall.xml, so on a 16:9 screen the window is MainTall, "
           "and GetUIInterface(\"Main\") finds it there only where the wideLayout is Main_16_9.xml",
+          "tables/ui.tsv:6: window 4 has no wideLayout, so on a 16:9 screen the game skips the window, and "
+          "GetUIInterface(\"Main\") finds none there",
           "tables/ui.tsv:7: window 5 names the layout main.xml, whose file is Main.xml: the game finds it, but names "
           "the window main, and GetUIInterface(\"Main\") finds none",
           "tables/ui.tsv:8: window 6 has the wideLayout ui/main_16_9.xml, whose file is Main_16_9.xml: the game finds "
-          "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there"}},
+          "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there",
+          "tables/ui.tsv:9: window 7 names no layout, so on a screen other than 16:9 the game skips the window"}},
         // One spelling alone loads one copy, whatever its case; a library is no file.
         {{{"files/window.lua", "return {}\n"},
           {"files/Other.lua", "return require 'Window'\n"},

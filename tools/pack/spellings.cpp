@@ -84,6 +84,14 @@ std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppCon
         }
         // A name in another case is the cause of what the wide layout's name would say.
         if (lines.size() > before) return;
+        // The game loads the layout of the screen's shape alone, and skips a window that names none for it.
+        if (layout.empty() != wide.empty()) {
+            return say(layout.empty()
+                           ? "names no layout, so on a screen other than 16:9 the game skips the window"
+                           : fmt::format("has no wideLayout, so on a 16:9 screen the game skips the window, and "
+                                         "GetUIInterface(\"{}\") finds none there",
+                                         Shown(StripFolderAndExtension(layout))));
+        }
         const std::string first = StripFolderAndExtension(layout);
         const std::string second = StripFolderAndExtension(wide);
         if (first.empty() || second.empty() || second == first || second == first + std::string(kWideSuffix)) return;
