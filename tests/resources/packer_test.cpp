@@ -173,7 +173,8 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         unread + ":8: only 3 of 4 fields",
         unread +
             ":10: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
-            "it; the first cell that may hold it is column 1 (name), and the game drops fields 4 to 5",
+            "it, or the row ends in a tab too many; the first cell that may hold it is column 1 (name), and the game "
+            "drops fields 4 to 5",
         unread + ":11: id 1 is also on line 4",
     };
     EXPECT_EQ(faults(), unreadFaults);
@@ -1046,7 +1047,8 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
         {"cards",
          field(3, 34, "42\t0"),
          {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
-          "field after it; the first cell that may hold it is column 33 (max_level), and the game drops field 73"}},
+          "field after it, or the row ends in a tab too many; the first cell that may hold it is column 33 "
+          "(max_level), and the game drops field 73"}},
         // 1.5 typed 1<TAB>.5 in a row whose every cell is filled.
         {"cards",
          [](TableText& lines) {
@@ -1080,6 +1082,15 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
         {"cards",
          field(2, 34, "FLOAT\tFLOAT"),
          {"tables/cards.tsv:2: one of the types FLOAT at 34 to 42 is one too many: line 1 names 73 columns, and the "
+          "rows fit the types without it"}},
+        {"ui",
+         [](TableText& lines) { lines[1].pop_back(); },
+         {"tables/ui.tsv:2: one of columns 8 to 9 has no type: line 1 names 10 columns, and the rows fit the types "
+          "with one more INT there"}},
+        // Leaving out one of the INT before it would fit as well, but makes a FLOAT of max_quality.
+        {"cards",
+         field(2, 14, "FLOAT\tFLOAT"),
+         {"tables/cards.tsv:2: one of the types FLOAT at 14 to 15 is one too many: line 1 names 73 columns, and the "
           "rows fit the types without it"}},
         {"cards",
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },

@@ -56,23 +56,29 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"assets/tap.wav", "RIFF"}},
          {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
           "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},
-        // The window takes the name as written; GetUIInterface tries the first name and that with _16_9.
+        // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of
+        // one shape loads only the layout for it.
         {{{"tables/ui.tsv", windows + Window(1, "window.xml", "WINDOW.xml") + Window(2, "Main.xml", "MainTall.xml") +
                                 Window(3, "Main.xml", "ui/Main_16_9.xml") + Window(4, "Main.xml", "") +
-                                Window(5, "main.xml", "main.xml")},
+                                Window(5, "main.xml", "main.xml") + Window(6, "Main.xml", "ui/main_16_9.xml") +
+                                Window(7, "", "Main.xml")},
           {"files/Main.xml", "<UIWindow/>"},
           {"files/MainTall.xml", "<UIWindow/>"},
           {"files/ui/Main_16_9.xml", "<UIWindow/>"}},
-         {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but "
-          "names the window window, and GetUIInterface(\"Window\") finds none",
-          "tables/ui.tsv:3: window 1 names the layout WINDOW.xml, whose file is Window.xml: the game finds it, but "
-          "names the window WINDOW, and GetUIInterface(\"Window\") finds none",
-          "tables/ui.tsv:3: window 1 has the wideLayout WINDOW.xml, so on a 16:9 screen the window is WINDOW, and "
-          "GetUIInterface(\"window\") finds it there only where the wideLayout is window_16_9.xml",
+         // A 16:9 screen loads the wide layout, and a name in another case is said once, as the cause.
+         {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but on "
+          "a screen other than 16:9 names the window window, and GetUIInterface(\"Window\") finds none there",
+          "tables/ui.tsv:3: window 1 has the wideLayout WINDOW.xml, whose file is Window.xml: the game finds it, but "
+          "on a 16:9 screen names the window WINDOW, and GetUIInterface(\"Window\") finds none there",
           "tables/ui.tsv:4: window 2 has the wideLayout MainTall.xml, so on a 16:9 screen the window is MainTall, "
           "and GetUIInterface(\"Main\") finds it there only where the wideLayout is Main_16_9.xml",
+          "tables/ui.tsv:6: window 4 has no wideLayout, so on a 16:9 screen the game skips the window, and "
+          "GetUIInterface(\"Main\") finds none there",
           "tables/ui.tsv:7: window 5 names the layout main.xml, whose file is Main.xml: the game finds it, but names "
-          "the window main, and GetUIInterface(\"Main\") finds none"}},
+          "the window main, and GetUIInterface(\"Main\") finds none",
+          "tables/ui.tsv:8: window 6 has the wideLayout ui/main_16_9.xml, whose file is Main_16_9.xml: the game finds "
+          "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there",
+          "tables/ui.tsv:9: window 7 names no layout, so on a screen other than 16:9 the game skips the window"}},
         // One spelling alone loads one copy, whatever its case; a library is no file.
         {{{"files/window.lua", "return {}\n"},
           {"files/Other.lua", "return require 'Window'\n"},
@@ -82,14 +88,17 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
          {"files/window.lua: require names it as \"WINDOW\" (scripts/Window.lua:2) and as \"Window\" "
           "(files/Other.lua:1) and as \"window\" (scripts/Window.lua:1 and 1 more), and the game loads a copy for each "
           "name, so that what one changes the others do not see"}},
-        // Strings and fields that look like events; a part of a name that the code joins, a text of the few prefixes
-        // but GED_ that is spelled unlike any event, and other texts, do not.
+        // Strings and fields, after a dot or as keys in a table's braces, that look like events; a part of a name that
+        // the code joins, a text of the few prefixes but GED_ that is spelled unlike any event, a variable assigned or
+        // compared, and other texts, do not.
         {{{"scripts/Window.lua",
            "Global:UICommandRegister(layout, \"GED_COMBAT_REWARD\")\n"
            "function Window_OnEvent(event)\n"
            "    if event == 'GED_SHOW_PROMPT' or event == [[GED_LOGIN_SCCEED]] then return end\n"
            "    if event == 'GET_SIGNIN_SHOW' or event == \"SHOW_HERO_INFO_UI\" or event == 'GED_SHOW_CAll' then end\n"
            "    on.GED_COMBAT_REWARD, on['GED_SHOW_CALL'] = 1, 2\n"
+           "    local keyed = {GED_SHOW_PROMT = f, [1] = {x, GED_LOGIN_SCEED = g}, GED_SHOW_PROMPT = h}\n"
+           "    GED_A, GED_B = GED_C == 1, f(GED_D == 2)\n"
            "    local built = 'GED_USER_DATA_CHANGED_' .. what .. 'GED_X' .. 'GED_'\n"
            "    local other = {'GED', 'GEDX_A', 'GED_A B', 'ged_show_prompt', GED_UNKNOWN, 'SHOW_ALL_CARDS', "
            "'GET_SIGNIN_SHWO'}\n"
@@ -98,7 +107,9 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
          {"scripts/Window.lua:1: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD",
           "scripts/Window.lua:5: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD",
           "scripts/Window.lua:5: GED_SHOW_CALL is no event of the game; the nearest is GED_SHOW_CAll",
-          "scripts/Window.lua:7: GET_SIGNIN_SHWO is no event of the game; the nearest is GET_SIGNIN_SHOW"}},
+          "scripts/Window.lua:6: GED_SHOW_PROMT is no event of the game; the nearest is GED_SHOW_PROMPT",
+          "scripts/Window.lua:6: GED_LOGIN_SCEED is no event of the game; the nearest is GED_LOGIN_SCCEED",
+          "scripts/Window.lua:9: GET_SIGNIN_SHWO is no event of the game; the nearest is GET_SIGNIN_SHOW"}},
         // A table's file saved with another extension; a file of another name is no table's.
         {{{"tables/str.tsv.txt", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tgreeting\tHello\n"},
           {"tables/Audio.csv", "##id\tkey\tfile\n"},

@@ -163,15 +163,35 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
           "without it"}},
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tSTRING\tINT\n1\ta\tb\t2\n",
          {"t.tsv:2: the type INT at 2 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
-        // The types of the columns that the library reads decide where rows of numbers do not.
+        // The types of the columns that the library reads decide where rows of numbers do not, down to INT or FLOAT:
+        // without the INT the count would fit as well, but as a FLOAT.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t5\t6\t2\n",
-         {"t.tsv:2: the type INT at 3 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+         {"t.tsv:2: the type FLOAT at 4 is one too many: line 1 names 4 columns, and the rows fit the types without "
+          "it"}},
         // Where the rows tell nothing, or fit no such cell, the counts alone are named.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n",
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types"}},
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\tx\n",
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
           "t.tsv:3: column 4 is \"x\", not an integer"}},
+        // A type left out: where the rows fit one in one place, or among those of its kind, that is said alone.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: one of columns 1 to 2 has no type: line 1 names 4 columns, and the rows fit the types with one "
+          "more "
+          "STRING there"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\n1\ta\tb\t2\n",
+         {"t.tsv:2: column 3 (count) has no type: line 1 names 4 columns, and the rows fit the types with the type INT "
+          "there"}},
+        // Elsewhere, as where an INT or a FLOAT of the id may be the one, the counts are named, and not the rows of
+        // as many fields as names, which follow from them.
+        {"##id\tkey\ttext\tcount\nSTRING\tSTRING\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 3 types",
+          "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it reads \"\" on every "
+          "row"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tFLOAT\tFLOAT\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
+          "t.tsv:2: column 2 (text) is typed FLOAT, but the library reads a text from it, so it reads \"\" on every "
+          "row"}},
         // An empty type past the last one is no cell of the line.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\t\n1\ta\tb\t2\n", {}},
     };
@@ -233,11 +253,13 @@ TEST(TableCheck, ARowOfMoreFieldsThanColumnsIsRefusedButForAnEndingOfEveryRow) {
     const std::pair<std::string, std::vector<std::string>> kCases[] = {
         // 42 typed 4<TAB>2: the row reads 4, 2 and a count of 3 where it meant 42, 3 and an empty count.
         {kColumns + "4\t2\ta\t3\t\n5\tb\tc\t1\n",
-         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
-          "the first cell that may hold it is column 0 (id), and the game drops field 4"}},
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it, "
+          "or the row ends "
+          "in a tab too many; the first cell that may hold it is column 0 (id), and the game drops field 4"}},
         {kColumns + "1\ta\tb\t2\t\t\n2\ta\tb\t3\n",
-         {"t.tsv:3: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
-          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+         {"t.tsv:3: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it, "
+          "or the row ends "
+          "in a tab too many; the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
         // The last field dropped, where it is not empty, is quoted; the row's first fields are where they belong.
         {kColumns + "1\ta\tb\t\t7\n",
          {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
@@ -245,8 +267,9 @@ TEST(TableCheck, ARowOfMoreFieldsThanColumnsIsRefusedButForAnEndingOfEveryRow) {
         // An export that ends every line with a tab, and a row of it with one more.
         {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\n", {}},
         {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\t\n",
-         {"t.tsv:4: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
-          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+         {"t.tsv:4: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it, "
+          "or the row ends "
+          "in a tab too many; the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
         // 1.5 typed 1<TAB>.5 in a filled row, whose fields after it no longer fit.
         {"##id\trate\tcount\tname\nINT\tFLOAT\tINT\tSTRING\n1\t1\t.5\t3\tx\n",
          {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
@@ -272,7 +295,10 @@ TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
     const std::string sample = *ReadTextFile(TestFile("../sample/tables/cards.tsv"));
     const std::string kShift =
         "cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every field after "
-        "it; the first ";
+        "it";
+    // Where the field dropped is empty, the tab may as well have been typed at the row's end.
+    constexpr std::string_view kOrAtTheEnd = ", or the row ends in a tab too many";
+    constexpr std::string_view kFirst = "; the first ";
     for (const bool lastFilled : {false, true}) {
         TableText lines = FieldsOfTable(sample);
         ASSERT_EQ(lines[kRow].size(), 73u);
@@ -289,7 +315,13 @@ TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
             ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
             ASSERT_THAT(faults[0], testing::StartsWith(kShift));
             size_t named = 0;
-            const std::string_view rest = std::string_view(faults[0]).substr(kShift.size());
+            std::string_view rest = std::string_view(faults[0]).substr(kShift.size());
+            if (rest.starts_with(kOrAtTheEnd)) {
+                EXPECT_FALSE(lastFilled);
+                rest.remove_prefix(kOrAtTheEnd.size());
+            }
+            ASSERT_TRUE(rest.starts_with(kFirst)) << faults[0];
+            rest.remove_prefix(kFirst.size());
             if (sscanf(rest.data(), "cell that may hold it is column %zu", &named) == 1) {
                 EXPECT_LE(named, column);
             } else {

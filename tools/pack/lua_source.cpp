@@ -331,13 +331,23 @@ std::vector<NamedText> FindNamedTexts(std::string_view source) {
     const std::vector<Token> tokens = Tokens(source);
     const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
     std::vector<NamedText> texts;
+    std::vector<std::string_view> open;  // the brackets that enclose the token
     for (size_t index = 0; index < tokens.size(); ++index) {
         const Token& token = tokens[index];
         const Token* before = index > 0 ? at(index - 1) : nullptr;
+        if (token.kind == TokenKind::Other && (token.text == "{" || token.text == "(" || token.text == "["))
+            open.push_back(token.text);
+        if (token.kind == TokenKind::Other && (token.text == "}" || token.text == ")" || token.text == "]") &&
+            !open.empty())
+            open.pop_back();
+        // `{NAME = ...}`, `{..., NAME = ...}`, but not `a, NAME = ...` or `NAME == ...`.
+        const bool inTable = !open.empty() && open.back() == "{";
+        const bool key = inTable && IsPunctuation(at(index + 1), "=") && !IsPunctuation(at(index + 2), "=") &&
+                         (IsPunctuation(before, "{") || IsPunctuation(before, ",") || IsPunctuation(before, ";"));
         if (token.kind == TokenKind::String) {
             const bool joined = IsPunctuation(before, "..") || IsPunctuation(at(index + 1), "..");
             texts.push_back({token.text, token.line, joined});
-        } else if (token.kind == TokenKind::Name && IsPunctuation(before, ".")) {
+        } else if (token.kind == TokenKind::Name && (IsPunctuation(before, ".") || key)) {
             texts.push_back({token.text, token.line});
         }
     }

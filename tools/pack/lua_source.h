@@ -46,7 +46,8 @@ struct LiteralCall {
 // variable, a local function, a parameter or a loop's name) in its block after its name.
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
 
-// A string, quoted or long, or the name of a field after a dot, as `on.NAME`, outside comments.
+// A string, quoted or long, or the name of a field after a dot, as `on.NAME`, or before `=` in a table's braces, as
+// `{NAME = f}`, outside comments.
 struct NamedText {
     std::string text;     // a string's bytes as Lua reads them, escapes undone
     int line = 0;         // from 1

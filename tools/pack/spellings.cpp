@@ -50,21 +50,47 @@ std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents
 std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppContents& contents) {
     std::vector<std::string> lines;
     ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
+        const size_t before = lines.size();
         const auto say = [&](const std::string& what) {
             lines.push_back(fmt::format("{}:{}: window {} {}", path, line, id, what));
         };
         const std::string layout(row.Text(kWindows["layout"]));
         const std::string wide(row.Text(kWindows["wideLayout"]));
+        // The name of a layout's own file, which a script takes the window for.
+        const auto ownName = [&](const std::string& written) {
+            const std::optional<std::string> packed = contents.PackedName(written);
+            return StripFolderAndExtension(packed ? *packed : written);
+        };
         for (const std::string* written : {&layout, &wide}) {
             if (written == &wide && wide == layout) break;
-            const std::optional<std::string> packed = contents.PackedName(*written);
             const std::string name = StripFolderAndExtension(*written);
-            const std::string own = packed ? StripFolderAndExtension(*packed) : name;
+            const std::string own = ownName(*written);
             if (own == name || CMethod::LowercaseCopy(own) != CMethod::LowercaseCopy(name)) continue;
-            say(
-                fmt::format("names the layout {}, whose file is {}: the game finds it, but names the window {}, and "
-                            "GetUIInterface(\"{}\") finds none",
-                            Shown(*written), Shown(SplitFileName(*packed)), Shown(name), Shown(own)));
+            const std::string file = SplitFileName(*contents.PackedName(*written));
+            if (written == &layout || layout.empty()) {
+                // A 16:9 screen loads the wide layout in its place.
+                const bool narrowOnly = written == &layout && !wide.empty() && wide != layout;
+                say(
+                    fmt::format("names the layout {}, whose file is {}: the game finds it, but{} names the window {}, "
+                                "and GetUIInterface(\"{}\") finds none{}",
+                                Shown(*written), Shown(file), narrowOnly ? " on a screen other than 16:9" : "",
+                                Shown(name), Shown(own), narrowOnly ? " there" : ""));
+            } else {
+                say(
+                    fmt::format("has the wideLayout {}, whose file is {}: the game finds it, but on a 16:9 screen "
+                                "names the window {}, and GetUIInterface(\"{}\") finds none there",
+                                Shown(*written), Shown(file), Shown(name), Shown(ownName(layout))));
+            }
+        }
+        // A name in another case is the cause of what the wide layout's name would say.
+        if (lines.size() > before) return;
+        // The game loads the layout of the screen's shape alone, and skips a window that names none for it.
+        if (layout.empty() != wide.empty()) {
+            return say(layout.empty()
+                           ? "names no layout, so on a screen other than 16:9 the game skips the window"
+                           : fmt::format("has no wideLayout, so on a 16:9 screen the game skips the window, and "
+                                         "GetUIInterface(\"{}\") finds none there",
+                                         Shown(StripFolderAndExtension(layout))));
         }
         const std::string first = StripFolderAndExtension(layout);
         const std::string second = StripFolderAndExtension(wide);

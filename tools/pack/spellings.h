@@ -18,7 +18,8 @@ std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents
 // A line for each window that the game finds by another name than a script would take it for. The game names a
 // window by its layout's name as the row writes it, and finds the file where case does not count, so `login.xml` for
 // files/Login.xml makes a window `login`; and on a 16:9 screen by the wide layout's name, while GetUIInterface finds
-// a window by the first layout's name only as it is or with "_16_9" after it.
+// a window by the first layout's name only as it is or with "_16_9" after it; and a window that names a layout for
+// one shape of screen alone, which the game skips on the other.
 std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppContents& contents);
 
 // A line for each module that `require` names in more than one case: the package finds one file for all of them, and

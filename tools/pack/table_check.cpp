@@ -188,7 +188,11 @@ private:
         for (TableLines lines(text); lines.Next();) {
             line_ = lines.Number();
             if (line_ == brokenTypesLine_) return;
-            if (lines.Kind() == TableLineKind::Types) columns_ = columnsAfter_.at(line_);
+            if (lines.Kind() == TableLineKind::Types) {
+                columns_ = columnsAfter_.at(line_);
+                const auto named = namedAfter_.find(line_);
+                named_ = named == namedAfter_.end() ? std::nullopt : std::optional(named->second);
+            }
             if (lines.Kind() == TableLineKind::Data) CheckRecord(lines.Line());
             if (lines.Kind() == TableLineKind::Data || IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line())) RowFault("{}", *encoding);
@@ -362,6 +366,7 @@ private:
             } else {
                 ColumnsFault(line_, "line {} names {}, but this line gives {}", line_ - 1,
                              Counted(names.size(), "column"), Counted(added, "type"));
+                namedAfter_.emplace(line_, first + names.size());
             }
             namesMisfit_ = true;
         }
@@ -375,7 +380,7 @@ private:
     // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
     // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
     // it, or one type too many, without which the rows below fit their types and the library reads each column as it
-    // is typed.
+    // is typed, or one left out, with which they do.
     std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
                                               const std::vector<std::vector<std::string_view>>& rows) const {
         std::vector<std::string_view> cells = FieldsOf(line);
@@ -394,34 +399,87 @@ private:
         // The last types left empty, their tabs kept.
         if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
             return untyped(cells.size(), "the table ends before it");
+        if (blank == cells.end() && cells.size() + 1 == names.size()) return LeftOutType(cells, first, names, rows);
         if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
-        // The first type without which all fits, and those of its kind beside it, of which any may be the one.
-        for (size_t extra = 0; extra < cells.size(); ++extra) {
-            std::vector<EnumTabEleType> types;
-            for (size_t cell = 0; cell < cells.size(); ++cell) {
-                if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+        // The first type without which all fits, first where each column that the library reads keeps the very type
+        // that it reads: of INT INT FLOAT FLOAT, where a FLOAT is doubled, leaving out an INT fits as well, as INT and
+        // FLOAT convert into each other, but makes a FLOAT of the second INT.
+        for (const bool exactly : {true, false}) {
+            for (size_t extra = 0; extra < cells.size(); ++extra) {
+                if (const auto cell = TooManyAt(cells, extra, rows, first, exactly))
+                    return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it",
+                                       *cell, namesLine_, Counted(names.size(), "column"));
             }
-            if (!FitTheTypes(rows, types, first)) continue;
-            size_t last = extra;
-            while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
-            const std::string where = last == extra ? fmt::format("the type {} at {}", cells[extra], first + extra)
-                                                    : fmt::format("one of the types {} at {} to {}", cells[extra],
-                                                                  first + extra, first + last);
-            return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it", where,
-                               namesLine_, Counted(names.size(), "column"));
         }
         return std::nullopt;
     }
 
+    // The column whose type a line of one type fewer than its names has left out, where the rows fit the types with
+    // one there, first where each column that the library reads keeps the very type that it reads, and only where
+    // all that fit are one type put in before or among those of its kind, as then they give the same columns.
+    std::optional<std::string> LeftOutType(std::span<const std::string_view> cells, size_t first,
+                                           std::span<const std::string> names,
+                                           const std::vector<std::vector<std::string_view>>& rows) const {
+        constexpr std::pair<EnumTabEleType, std::string_view> kTypes[] = {
+            {EnumTabEleType::Int, "INT"}, {EnumTabEleType::Float, "FLOAT"}, {EnumTabEleType::String, "STRING"}};
+        for (const bool exactly : {true, false}) {
+            std::vector<std::pair<size_t, size_t>> fits;  // the column and the type
+            for (size_t column = 0; column <= cells.size(); ++column) {
+                for (size_t kind = 0; kind < std::size(kTypes); ++kind) {
+                    std::vector<EnumTabEleType> types;
+                    for (size_t cell = 0; cell <= cells.size(); ++cell) {
+                        if (cell == column) types.push_back(kTypes[kind].first);
+                        if (cell < cells.size()) types.push_back(*ColumnTypeNamed(cells[cell]));
+                    }
+                    if (FitTheTypes(rows, types, first, exactly)) fits.emplace_back(column, kind);
+                }
+            }
+            if (fits.empty()) continue;
+            const auto [from, kind] = fits.front();
+            const size_t to = from + fits.size() - 1;
+            const bool oneRun = std::ranges::all_of(fits, [&](const auto& fit) {
+                const auto [column, other] = fit;
+                return other == kind && (column == from || ColumnTypeNamed(cells[column - 1]) == kTypes[kind].first);
+            });
+            if (!oneRun || fits.back().first != to) return std::nullopt;
+            const std::string where = from == to
+                                          ? fmt::format("column {}{} has", first + from,
+                                                        names[from].empty() ? "" : fmt::format(" ({})", names[from]))
+                                          : fmt::format("one of columns {} to {} has", first + from, first + to);
+            return fmt::format("{} no type: line {} names {}, and the rows fit the types with {} {} there", where,
+                               namesLine_, Counted(names.size(), "column"), from == to ? "the type" : "one more",
+                               kTypes[kind].second);
+        }
+        return std::nullopt;
+    }
+
+    // "the type INT at 3" or "one of the types INT at 3 to 4", where the rows fit the types without the one at
+    // `extra`, and those of its kind beside it, of which any may be the one.
+    std::optional<std::string> TooManyAt(std::span<const std::string_view> cells, size_t extra,
+                                         const std::vector<std::vector<std::string_view>>& rows, size_t first,
+                                         bool exactly) const {
+        std::vector<EnumTabEleType> types;
+        for (size_t cell = 0; cell < cells.size(); ++cell) {
+            if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+        }
+        if (!FitTheTypes(rows, types, first, exactly)) return std::nullopt;
+        size_t last = extra;
+        while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
+        return last == extra
+                   ? fmt::format("the type {} at {}", cells[extra], first + extra)
+                   : fmt::format("one of the types {} at {} to {}", cells[extra], first + extra, first + last);
+    }
+
     // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
-    // each field and each column that the library reads fits its type.
+    // each field fits its type and each column that the library reads is a text or a number as it reads it, or,
+    // `exactly`, of the very type that it reads.
     bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
-                     size_t first) const {
+                     size_t first, bool exactly) const {
         for (const TableColumnsView& declaration : declarations_) {
             for (const ColumnSpec& column : declaration.columns) {
                 const size_t at = column.position - first;
-                if (column.position >= first && at < types.size() && IsText(types[at]) != IsText(column.type))
-                    return false;
+                if (column.position < first || at >= types.size()) continue;
+                if (exactly ? types[at] != column.type : IsText(types[at]) != IsText(column.type)) return false;
             }
         }
         bool full = false;
@@ -456,6 +514,12 @@ private:
         const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
+        // A row of as many fields as the names has the fault of the line of types that misfits them, and the game
+        // reads its fields in other columns than meant.
+        if (named_ && fields.size() == *named_) {
+            result_.movedRows.insert(line_);
+            return;
+        }
         if (CellsParted(line)) {
             result_.movedRows.insert(line_);
             return RowFault("the cells {}", kPartedBySpaces);
@@ -478,11 +542,14 @@ private:
                 Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(first.position),
                 Quoted(first.field), first.kind);
         } else if (slip) {
+            // Empty fields that the game drops may as well be tabs typed at the row's end, which move nothing.
+            const bool droppedEmpty = std::ranges::all_of(std::span(written).subspan(columns_),
+                                                          [](std::string_view field) { return field.empty(); });
             RowFault(
-                "has {} where the table has {}, so {} has moved every field after it; the first cell that may hold "
+                "has {} where the table has {}, so {} has moved every field after it{}; the first cell that may hold "
                 "it is {}, and the game drops {}",
-                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(slip->column),
-                Dropped(written));
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause,
+                droppedEmpty ? ", or the row ends in a tab too many" : "", ColumnNamed(slip->column), Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
@@ -640,8 +707,10 @@ private:
     std::vector<EnumTabEleType> types_;
     std::vector<std::pair<int, std::string>> typedAt_;  // the line and word of each column's type
     std::map<int, size_t> columnsAfter_;                // the count of columns after each line of types
-    size_t columns_ = 0;                                // of the row being checked
-    bool hasText_ = false;                              // whether any line holds anything
+    std::map<int, size_t> namedAfter_;  // of a line of types of more or fewer types than names: the columns named
+    std::optional<size_t> named_;       // those of the rows being checked, where their types misfit their names
+    size_t columns_ = 0;                // of the row being checked
+    bool hasText_ = false;              // whether any line holds anything
     std::optional<ColumnShift> shift_;
     std::optional<size_t> ending_;                  // the empty fields past the last column that end every row
     std::vector<bool> mistyped_;                    // the columns faulted as typed otherwise than read

@@ -20,8 +20,8 @@ struct TableCheckResult {
     std::vector<int> rowLines;
     // The id of each row as the text writes it, which a fault names the row by; the game may read another.
     std::vector<std::string> rowIds;
-    // The lines of the rows whose fields a slip has moved, so that the game reads them in other columns than meant;
-    // what such a row names follows from its fault.
+    // The lines of the rows whose fields a slip has moved, or a line of types of more or fewer types than its names,
+    // so that the game reads them in other columns than meant; what such a row names follows from that fault.
     std::set<int> movedRows;
     // False when the rows cannot be read as the library reads them: the file is not UTF-8, a line of types is broken
     // and the check ended there, or the line of names shows columns moved.
@@ -44,8 +44,9 @@ struct TableCheckResult {
 // has a tab typed inside that cell, one with fewer whose fields fit once the words of a cell parted by spaces stand in
 // the columns from it has those spaces in place of tabs, and one with fewer whose fields fit once empty ones stand in
 // some place has a field left out there, which is said in place of the fields that it moved; a line of types with an
-// empty cell or one type too many, without which its types fit its names and the rows below, has that fault alone, and
-// the columns after it are unknown; and the cells of a column typed otherwise than the library reads it are not
+// empty cell, one type too many or one left out, without or with which its types fit its names and the rows below, has
+// that fault alone, and the columns after it are unknown, and a row of as many fields as the names of a line of types
+// that misfits them has that line's fault; and the cells of a column typed otherwise than the library reads it are not
 // checked against that type.
 //
 // Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
