@@ -121,19 +121,20 @@ Device::Device(const Options& options)
     ObserveGameEvents(options.config, deployment.gameInfoUrl);
     const std::string app = options.app.empty() ? "" : fs::absolute(options.app);
     CallActivity("onCreate", LibraryFile("libtavimor.so"), app, fs::absolute(options.home).string(),
-                 ChannelJson(deployment));
+                 ChannelJson(deployment), options.language);
     CallActivity("onSurfaceCreated", options.window.width, options.window.height);
 }
 
-// The game's log shows each box, but names a packed script only by its digest; the launcher's line for a Lua error
-// names its file, and gives the text in UTF-8, as the box shows it. An error that a library function raised says
-// nowhere where the script called it, so the line puts that position first, as Lua's own errors have it.
+// The game's log shows each box, but names a packed script only by its digest; the launcher's line for a Lua error or
+// an event that the game lacks names its file, and gives the text in UTF-8, as the box shows it. An error that a
+// library function raised, and an Event Error, say nowhere where the script called, so the line puts that position
+// first, as Lua's own errors have it.
 void Device::ObserveMessageBoxes() {
     embedding::ObserveMessageBoxes([this](const std::string& title, const std::string& text, std::string position) {
         if (std::ranges::find(kScriptFaults, title) == std::end(kScriptFaults)) return;
         if (position.empty() && title != kLuaError) position = ScriptPosition();
         const std::string line = chunks_.Restore(position.empty() ? text : position + " " + text);
-        if (title == kLuaError) std::fprintf(stderr, "tavimor: Lua Error: %s\n", line.c_str());
+        std::fprintf(stderr, "tavimor: %s: %s\n", title.c_str(), line.c_str());
         if (scriptFaults_.count++ == 0) scriptFaults_.first = title + ": " + line;
     });
 }

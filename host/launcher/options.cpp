@@ -1,6 +1,8 @@
 #include "launcher/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,16 @@ std::string CheckHome(const std::string& path) {
     if (type == std::filesystem::file_type::not_found || type == std::filesystem::file_type::directory) return "";
     if (error) return path + " cannot be read: " + error.message();
     return path + (type == std::filesystem::file_type::regular ? " is a file, not a folder" : " is not a folder");
+}
+
+// A code of letters, as a phone's language is, such as "en".
+std::string CheckLanguage(const std::string& code) {
+    constexpr size_t kShortest = 2;
+    constexpr size_t kLongest = 8;
+    if (code.empty()) return "an empty code is no language";
+    const bool letters = std::ranges::all_of(code, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    if (letters && code.size() >= kShortest && code.size() <= kLongest) return "";
+    return code + " is not a language code such as en";
 }
 
 void ParseSize(const std::string& text, engine::WindowOptions& window) {
@@ -91,6 +103,12 @@ Options ParseOptions(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ParseSize(text, options.window); }, "The window's size [640x960]")
         ->type_name("WxH");
+    app.add_option("--language", options.language,
+                   "The language that the device reports, such as en, which breaks a note's lines at spaces; zh, "
+                   "the default, breaks them anywhere")
+        ->check(CheckLanguage)
+        ->type_name("CODE")
+        ->capture_default_str();
     app.add_flag("--headless", options.window.headless, "Draw without a window, for a scenario");
     try {
         app.parse(argc, argv);

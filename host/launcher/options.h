@@ -13,6 +13,7 @@ struct Options {
     std::string config;
     std::string home;
     std::string script;
+    std::string language = "zh";  // that the device reports, as a phone set to Chinese does
     engine::WindowOptions window;
 };
 

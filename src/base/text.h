@@ -29,6 +29,10 @@ void splitString(std::string_view text, std::vector<std::string>& pieces, char d
 // Only ASCII letters change.
 void ConverToLowercase(std::string& text);
 void ConverToUppercase(std::string& text);
+inline std::string LowercaseCopy(std::string text) {
+    ConverToLowercase(text);
+    return text;
+}
 
 // True for an empty text too.
 inline bool IsAllDigits(std::string_view text) { return text.find_first_not_of("0123456789") == text.npos; }

@@ -67,6 +67,8 @@ TEST_F(Launcher, NamesABadOptionOrFileInOneLine) {
         {"--home junk/x", "cannot create --home junk/x: Not a directory"},
         {"--home junk", "--home: junk is a file, not a folder"},
         {"--home ''", "--home: an empty name is no folder"},
+        {"--language ''", "--language: an empty code is no language"},
+        {"--language en_GB", "--language: en_GB is not a language code such as en"},
     };
     for (const auto& [options, named] : kCases) {
         SCOPED_TRACE(options);
@@ -479,6 +481,51 @@ TEST_F(Launcher, AScenarioThatLeavesAScriptFaultUntakenFails) {
             EXPECT_THAT(error, Not(HasSubstr(kEnded)));
         } else {
             EXPECT_THAT(error, HasSubstr("\n" + std::string(kEnded) + line + "\n"));
+        }
+    }
+    // Each box has its line as it comes, with the script's line, also one that the scenario takes.
+    EXPECT_EQ(Play("Main_Unlisted() Host.boxes()", "--app app.zip --keys keys.txt"), 0);
+    EXPECT_THAT(folder_.Read("err"),
+                HasSubstr("\ntavimor: Event Error: scripts/Main.lua:11: Event 'GED_NOTHING' Not Found!\n"));
+}
+
+// The device reports the language that --language gives, and zh without it. A device of any other language breaks a
+// note's lines at spaces, so that a pad as wide as one word and a half holds a word a line; a Chinese one breaks them
+// where a letter does not fit, so that the same words take fewer lines.
+TEST_F(Launcher, ANotePadBreaksLinesAtSpacesOnADeviceOfAnotherLanguageThanChinese) {
+    PackOneWindow("Main",
+                  "<UIWindow PlatformSize=\"w:640 h:960\">\n"
+                  "  <UINode Type=\"UINotePad\" Name=\"pad\">\n"
+                  "    <Property Name=\"AbsoluteSize\" Value=\"w:300 h:900\"/>\n"
+                  "    <Property Name=\"FontSize\" Value=\"30\"/>\n"
+                  "  </UINode>\n"
+                  "</UIWindow>\n",
+                  "function Main_Init() end\nfunction Main_OnShow() end\n"
+                  "function Main_OnClose() end\nfunction Main_OnEvent() end\n");
+    constexpr std::string_view kScenario =
+        "local window = Global:GetUIInterface('Main')\n"
+        "Global:UIShow(window)\n"
+        "Host.frames(1)\n"
+        "local pad = window:GetUINodeByName('pad')\n"
+        "pad:AddNewNote(('wordsmiths '):rep(10), true)\n"
+        "print(pad:GetNoteNum())\n";
+    constexpr int kWords = 10;
+    const struct {
+        const char* options;
+        bool wordALine;
+    } kCases[] = {{"", false},
+                  {"--language zh", false},
+                  {"--language ZH", false},
+                  {"--language en", true},
+                  {"--language de", true}};
+    for (const auto& [options, wordALine] : kCases) {
+        SCOPED_TRACE(options);
+        ASSERT_EQ(Play(kScenario, std::string("--app app.zip --keys keys.txt ") + options), 0) << folder_.Read("err");
+        const int lines = std::stoi(folder_.Read("out"));
+        if (wordALine) {
+            EXPECT_EQ(lines, kWords);
+        } else {
+            EXPECT_LT(lines, kWords);
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "crypto/key_file.h"
 #include "packed_game.h"
 #include "resources/encrypt_config.h"
+#include "table_text.h"
 
 namespace tavimor::test {
 namespace {
@@ -170,6 +171,9 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
         unread + ":5: column 2 (quality) is \"abc\", not an integer",
         unread + ":7: field 5 (\"extra\") has no column; the last is column 3",
         unread + ":8: only 3 of 4 fields",
+        unread +
+            ":10: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
+            "it; the first cell that may hold it is column 1 (name), and the game drops fields 4 to 5",
         unread + ":11: id 1 is also on line 4",
     };
     EXPECT_EQ(faults(), unreadFaults);
@@ -181,10 +185,10 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
     EXPECT_FALSE(FileExists(archive));
 }
 
-// What a spreadsheet writes: any line ends, empty cells, and tabs up to its last column.
+// What a spreadsheet writes: any line ends, empty cells, and tabs up to its last column or, on every row, past it.
 TEST_F(Packer, ATableThatTheGameReadsAsWrittenPacks) {
     const char* const tables[] = {
-        "##id\ta\tb\r\nINT\tINT\tSTRING\r\n1\t2\t\r\n2\t\t\t\t\r\n",
+        "##id\ta\tb\r\nINT\tINT\tSTRING\r\n1\t2\t\t\t\r\n2\t\t\t\t\r\n",
         "##id\n\rINT\n\r1\n\r\n\r2\n\r",
         "id\tname\rINT\tSTRING\r\r\r-7\tx",
         "##id\ta\tf\nINT\tINT\tFLOAT\n0012\t-2147483648\t-1.5e-3\n\t\t0.5\n",
@@ -420,6 +424,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"files/texts.lua", "return {\n    hello = 'x',,\n}\n"}},
          {"files/texts.lua:2: unexpected symbol near ','"}},
+        // A character outside ASCII, outside any string, is quoted whole, as quotes pasted from a web page are; the
+        // first bytes of — and ‘ are those of “.
+        {true,
+         {{"files/texts.lua", "local s = \"—\"\n\n-- ‘\nlocal x = “hello”\n"}},
+         {"files/texts.lua:4: unexpected symbol near '“'"}},
         // The text near the fault is cut short where it is long, as a string left open on a long line.
         {true,
          {{"files/texts.lua", "x = \"" + std::string(100, 'y') + "\n"}},
@@ -993,30 +1002,25 @@ TEST_F(Packer, AColumnLeftOutOfTheMiddleIsNamed) {
     }
 }
 
-// The lines of a table's text, each of its fields, the empty ones too.
-using TableText = std::vector<std::vector<std::string>>;
-
-TableText FieldsOfTable(std::string_view text) {
-    TableText lines;
-    for (const auto line : std::views::split(text, '\n')) {
-        lines.emplace_back();
-        for (const auto field : std::views::split(line, '\t')) lines.back().emplace_back(field.begin(), field.end());
-    }
-    return lines;
-}
-
-std::string TextOfTable(const TableText& lines) {
-    std::vector<std::string> joined;
-    for (const std::vector<std::string>& line : lines) joined.push_back(fmt::format("{}", fmt::join(line, "\t")));
-    return fmt::format("{}", fmt::join(joined, "\n"));
-}
-
 // The sample's tables, scripts and files, with the logos.
 void WriteSample(const TempDir& game) {
     WriteLogos(game);
     for (const char* folder : {"tables", "scripts", "files"})
         std::filesystem::copy(TestFile(std::string("../sample/") + folder), game.Path(folder),
                               std::filesystem::copy_options::recursive);
+}
+
+// The sample's names of cards with hpbase and attackbase swapped, and the team's own names in place of the library's
+// from the last on, so that `library` of them are the library's.
+std::function<void(TableText&)> OwnNamesBut(ptrdiff_t library) {
+    return [library](TableText& lines) {
+        std::vector<std::string>& names = lines[0];
+        std::swap(names[34], names[35]);
+        const auto isLibrary = [](const std::string& name) { return name != "-"; };
+        for (size_t at = names.size(); at-- > 0 && std::ranges::count_if(names, isLibrary) > library;) {
+            if (isLibrary(names[at])) names[at] = "-";
+        }
+    };
 }
 
 // A designer's slip in one of the sample's tables is named by its cause alone, and by none of what follows from it.
@@ -1038,10 +1042,63 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
          },
          {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
           "field after it; the first that no longer fits is column 34 (hpbase): \"10|10|10\" is not a number"}},
+        // 420 typed 42<TAB>0: every field fits, so the row reads hpbase 42 and attackbase 0, but the last is empty.
+        {"cards",
+         field(3, 34, "42\t0"),
+         {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
+          "field after it; the first cell that may hold it is column 33 (max_level), and the game drops field 73"}},
+        // 1.5 typed 1<TAB>.5 in a row whose every cell is filled.
+        {"cards",
+         [](TableText& lines) {
+             for (size_t column = 0; column < lines[2].size(); ++column) {
+                 const std::string& type = lines[1][column];
+                 if (lines[2][column].empty()) lines[2][column] = type == "STRING" ? "x" : type == "INT" ? "1" : "2.5";
+             }
+             lines[2][51] = "1\t.5";
+         },
+         {"tables/cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every "
+          "field after it; the first that no longer fits is column 52 (criticalbase): \".5\" is not an integer"}},
+        // A window whose first cells are parted by spaces names none of the files that its moved fields would.
+        {"ui",
+         [](TableText& lines) {
+             std::vector<std::string>& row = lines[2];
+             row[0] = fmt::format("{} {} {} {}", row[0], row[1], row[2], row[3]);
+             row.erase(row.begin() + 1, row.begin() + 4);
+         },
+         {"tables/ui.tsv:3: has 7 fields where the table has 10 columns, so a cell parted by spaces in place of tabs "
+          "has moved every field after it; the first that no longer fits is column 0 (id): \"1 Login.xml Login.xml "
+          "Login\" is not an integer"}},
+        // A cell of the types left empty, one added at the end and one typed twice, which no row follows.
+        {"ui",
+         field(2, 2, ""),
+         {"tables/ui.tsv:2: column 2 (wideLayout) has no type; the game leaves out an empty type, so each column from "
+          "2 on takes the type of the one after it"}},
+        {"ui",
+         [](TableText& lines) { lines[1].push_back("INT"); },
+         {"tables/ui.tsv:2: one of the types INT at 8 to 10 is one too many: line 1 names 10 columns, and the rows "
+          "fit the types without it"}},
+        {"cards",
+         field(2, 34, "FLOAT\tFLOAT"),
+         {"tables/cards.tsv:2: one of the types FLOAT at 34 to 42 is one too many: line 1 names 73 columns, and the "
+          "rows fit the types without it"}},
         {"cards",
          [](TableText& lines) { std::swap(lines[0][34], lines[0][35]); },
          {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "
           "where the library reads them at 34 and 35"}},
+        // Names moved past others, where names, types and fields are as many.
+        {"ui",
+         [](TableText& lines) {
+             std::vector<std::string>& names = lines[0];
+             std::rotate(names.begin() + 7, names.begin() + 8, names.end());
+         },
+         {"tables/ui.tsv:1: music, freeOnShow and freeOnHide stand at one another's places: music at 9, freeOnShow at "
+          "7 and freeOnHide at 8, where the library reads them at 7, 8 and 9"}},
+        // Swapped names in a line of which 37 of 73 names are the library's, and then 36, the team's own.
+        {"cards",
+         OwnNamesBut(37),
+         {"tables/cards.tsv:1: hpbase and attackbase stand at each other's places: hpbase at 35 and attackbase at 34, "
+          "where the library reads them at 34 and 35"}},
+        {"cards", OwnNamesBut(36), {}},
         // The team's own names, of which one is the library's name of another column.
         {"ui",
          [](TableText& lines) {
@@ -1099,6 +1156,10 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
 TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));
     const TempDir empty;
+    // 23 typed 2<TAB>3, in a row whose last cell is empty.
+    const TempDir shifted;
+    WriteSmallestGame(shifted);
+    shifted.Write("tables/baseattr.tsv", "##id\tn\tm\nINT\tINT\tINT\n1\t2\t3\t\n2\t23\t\n");
     const struct {
         std::string arguments;
         int status;
@@ -1107,6 +1168,7 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
         {source.Path() + " app.zip --keys keys.txt", 0, ""},
         {"--help", 0, "Exit status:\n  0     the archive or the key file was written\n  1     a fault of the folder"},
         {empty.Path() + " app.zip --keys keys.txt", 1, "ui.tsv: missing"},
+        {shifted.Path() + " app.zip --keys keys.txt", 1, "baseattr.tsv:3: has 4 fields where the table has 3 columns"},
         {home.Write("notes.txt", "notes") + " app.zip --keys keys.txt", 1, "notes.txt: is a file, not a game folder"},
         {"--colour", 109, "--colour"},
         {source.Path() + " app.zip", 105, "--keys FILE"},

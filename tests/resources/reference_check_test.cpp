@@ -184,15 +184,10 @@ TEST_F(ReferenceCheck, CardsWithoutAnyPostAreNoted) {
     }
 }
 
-// The sample's own tables name only rows that they have, and it packs with nothing to say.
+// The sample's own tables name only rows that they have, and sounds that it has, and it packs with nothing to say.
 TEST_F(ReferenceCheck, TheSamplePacksWithoutANote) {
-    const TempDir game;
-    WriteLogos(game);
-    for (const char* folder : {"tables", "scripts", "files"})
-        std::filesystem::copy(TestFile(std::string("../sample/") + folder), game.Path(folder),
-                              std::filesystem::copy_options::recursive);
     const TempDir output;
-    EXPECT_EQ(pack::PackGame(game.Path(), output.Path("app.zip")), std::vector<std::string>());
+    EXPECT_EQ(pack::PackGame(SAMPLE_GAME, output.Path("app.zip")), std::vector<std::string>());
 }
 
 }  // namespace

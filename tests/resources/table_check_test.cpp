@@ -1,8 +1,15 @@
 #include "pack/table_check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <ranges>
+
+#include "base/files.h"
 #include "base/text_encoding.h"
+#include "core/tables/cards.h"
+#include "support/files.h"
+#include "table_text.h"
 
 namespace tavimor::test {
 namespace {
@@ -106,17 +113,67 @@ TEST(TableCheck, NamesTheColumnThatShiftsTheOthers) {
         {"##key\ttext\nSTRING\tSTRING\nk\tt\t\t\t\tx\n",
          {"t.tsv:1: a column before key is not in the file; key stands at 0, where the library reads it at 1, so key "
           "and every column after it are read one place early",
-          "t.tsv:3: field 5 (\"x\") has no column; the last is column 1"}},
+          "t.tsv:3: has 6 fields where the table has 2 columns, so a tab inside a cell has moved every field after "
+          "it; the first cell that may hold it is column 0 (key), and the game drops fields 2 to 5"}},
         {"##id\ttext\tkey\tcount\nINT\tSTRING\tSTRING\tINT\n1\tb\ta\t2\n",
          {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
           "at 1 and 2"}},
-        // A names line that holds no more than half of the declared names is the team's own, wherever they stand.
+        // Names moved past others, each said with where it stands and where the library reads it.
+        {"##id\tcount\tkey\ttext\nINT\tINT\tSTRING\tSTRING\n1\t2\ta\tb\n",
+         {"t.tsv:1: key, count and text stand at one another's places: key at 2, count at 1 and text at 3, where the "
+          "library reads them at 1, 3 and 2"}},
+        // A name moved past others, of which one is the team's own, and one of the team's moved past the library's.
+        {"##id\ttext\tcount\t-\tkey\trate\nINT\tSTRING\tINT\tINT\tSTRING\tFLOAT\n1\tb\t2\t\ta\t1.5\n",
+         {"t.tsv:1: key stands at 4, where the library reads it at 1, so the columns from 1 to 3 stand one place "
+          "early"}},
+        {"##id\t-\tkey\ttext\tcount\trate\nINT\tINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t\ta\tb\t2\t1.5\n",
+         {"t.tsv:1: - stands at 1, where the library's columns leave its place at 4, so the columns from 2 to 4 stand "
+          "one place late"}},
+        // A names line no more than half of whose names are the library's is the team's own, wherever they stand: here
+        // id, text and key, of five names and then of six.
+        {"##id\ttext\tkey\tn\tm\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t3\t4\n",
+         {"t.tsv:1: key and text stand at each other's places: key at 2 and text at 1, where the library reads them "
+          "at 1 and 2"}},
+        {"##id\ttext\tkey\tn\tm\to\nINT\tSTRING\tSTRING\tINT\tINT\tINT\n1\ta\tb\t3\t4\t5\n", {}},
         {"##id\tcount\tnote\tsum\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t3\n", {}},
         // Of a names line that does not fit its types, only that is said.
         {"##id\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n",
          {"t.tsv:2: line 1 names 3 columns, but this line gives 4 types"}},
         {"##id\nINT\tSTRING\n1\ta\n", {"t.tsv:2: line 1 names 1 column, but this line gives 2 types"}},
         {"##id\tcode\tmessage\tn\nINT\tSTRING\tSTRING\tINT\n1\ta\tb\t2\n", {}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", kBothIds).faults), faults);
+    }
+}
+
+// A line of types whose count does not fit its names because of one cell names that cell alone, and none of the rows
+// that follow from it: an empty one, which the game leaves out, or one type too many, without which the rows fit.
+TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
+    const std::pair<const char*, std::vector<std::string>> kCases[] = {
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\t\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: column 2 (text) has no type; the game leaves out an empty type, so each column from 2 on takes the "
+          "type of the one after it"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\t\n1\ta\tb\t2\n",
+         {"t.tsv:2: column 3 (count) has no type; the game leaves out an empty type, so the table ends before it"}},
+        // A stray type at the end, and one doubled: any of the same kind beside it may be the one.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\n2\tc\td\t3\n",
+         {"t.tsv:2: one of the types INT at 3 to 4 is one too many: line 1 names 4 columns, and the rows fit the types "
+          "without it"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tSTRING\tINT\n1\ta\tb\t2\n",
+         {"t.tsv:2: the type INT at 2 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+        // The types of the columns that the library reads decide where rows of numbers do not.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tFLOAT\n1\t5\t6\t2\n",
+         {"t.tsv:2: the type INT at 3 is one too many: line 1 names 4 columns, and the rows fit the types without it"}},
+        // Where the rows tell nothing, or fit no such cell, the counts alone are named.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types"}},
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\tx\n",
+         {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
+          "t.tsv:3: column 4 is \"x\", not an integer"}},
+        // An empty type past the last one is no cell of the line.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\t\n1\ta\tb\t2\n", {}},
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
@@ -169,6 +226,80 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
                                   "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
 }
 
+// A row of more fields than columns is refused even where every field fits and those past the last column are empty,
+// as the fields after a tab typed inside a cell stand one place late, unless every row ends in those empty fields.
+TEST(TableCheck, ARowOfMoreFieldsThanColumnsIsRefusedButForAnEndingOfEveryRow) {
+    const std::string kColumns = "##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n";
+    const std::pair<std::string, std::vector<std::string>> kCases[] = {
+        // 42 typed 4<TAB>2: the row reads 4, 2 and a count of 3 where it meant 42, 3 and an empty count.
+        {kColumns + "4\t2\ta\t3\t\n5\tb\tc\t1\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 0 (id), and the game drops field 4"}},
+        {kColumns + "1\ta\tb\t2\t\t\n2\ta\tb\t3\n",
+         {"t.tsv:3: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+        // The last field dropped, where it is not empty, is quoted; the row's first fields are where they belong.
+        {kColumns + "1\ta\tb\t\t7\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops field 4 (\"7\")"}},
+        // An export that ends every line with a tab, and a row of it with one more.
+        {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\n", {}},
+        {kColumns + "1\ta\tb\t2\t\n2\ta\tb\t3\t\t\n",
+         {"t.tsv:4: has 6 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first cell that may hold it is column 1 (key), and the game drops fields 4 to 5"}},
+        // 1.5 typed 1<TAB>.5 in a filled row, whose fields after it no longer fit.
+        {"##id\trate\tcount\tname\nINT\tFLOAT\tINT\tSTRING\n1\t1\t.5\t3\tx\n",
+         {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first that no longer fits is column 2 (count): \".5\" is not an integer"}},
+        // 10 typed 1<TAB>0 in an id: the id 1 that the game reads follows from the slip, and is not named again.
+        {kColumns + "1\ta\tb\t2\n1\t0\tc\td\t3\n",
+         {"t.tsv:4: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after it; "
+          "the first that no longer fits is column 3 (count): \"d\" is not an integer"}},
+        // Fields past the last column that no slip explains are named as such.
+        {"##id\tn\nINT\tINT\n1\t2\tx\n", {"t.tsv:3: field 2 (\"x\") has no column; the last is column 1"}},
+    };
+    for (const auto& [text, faults] : kCases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", {}).faults), faults);
+    }
+}
+
+// A tab typed at any place of a row of the sample's cards, whose last cell is empty or not, gives the one line that
+// says so: the first cell that may hold the tab stands at or before it, or the first field that no longer fits after.
+TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
+    constexpr TableColumnsView kCardColumns[] = {kCards};
+    constexpr size_t kRow = 2;
+    const std::string sample = *ReadTextFile(TestFile("../sample/tables/cards.tsv"));
+    const std::string kShift =
+        "cards.tsv:3: has 74 fields where the table has 73 columns, so a tab inside a cell has moved every field after "
+        "it; the first ";
+    for (const bool lastFilled : {false, true}) {
+        TableText lines = FieldsOfTable(sample);
+        ASSERT_EQ(lines[kRow].size(), 73u);
+        ASSERT_TRUE(lines[kRow].back().empty());
+        if (lastFilled) lines[kRow].back() = "7";
+        ASSERT_THAT(Texts(pack::CheckTable(TextOfTable(lines), "cards.tsv", kCardColumns).faults), testing::IsEmpty());
+        for (size_t column = 0; column < lines[kRow].size(); ++column) {
+            SCOPED_TRACE(fmt::format("a tab in column {}, the last cell {}", column, lastFilled ? "filled" : "empty"));
+            TableText slipped = lines;
+            std::string& cell = slipped[kRow][column];
+            cell.insert(cell.size() / 2, "\t");
+            const std::vector<std::string> faults =
+                Texts(pack::CheckTable(TextOfTable(slipped), "cards.tsv", kCardColumns).faults);
+            ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
+            ASSERT_THAT(faults[0], testing::StartsWith(kShift));
+            size_t named = 0;
+            const std::string_view rest = std::string_view(faults[0]).substr(kShift.size());
+            if (sscanf(rest.data(), "cell that may hold it is column %zu", &named) == 1) {
+                EXPECT_LE(named, column);
+            } else {
+                ASSERT_EQ(sscanf(rest.data(), "that no longer fits is column %zu", &named), 1) << faults[0];
+                EXPECT_GT(named, column);
+            }
+        }
+    }
+}
+
 // Text copied from a web page holds spaces where the game parts fields by tabs: one line says so, in place of what
 // follows from it. A text of several words is no such line where no word of it is a number.
 TEST(TableCheck, SpacesInPlaceOfTabsAreNamedOnce) {
@@ -179,6 +310,11 @@ TEST(TableCheck, SpacesInPlaceOfTabsAreNamedOnce) {
          {"t.tsv:1: the names are parted by spaces, where the game parts them by tabs alone"}},
         {"##id\tkey\ttext\nINT\tSTRING\tSTRING\n1  k   hello world\n2\tk2\tx\n",
          {"t.tsv:3: the cells are parted by spaces, where the game parts them by tabs alone"}},
+        // A row whose first cells are parted by spaces, of which a text has spaces of its own, and the rest by tabs.
+        {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\n1 k hello world\t3\n",
+         {"t.tsv:3: has 2 fields where the table has 4 columns, so a cell parted by spaces in place of tabs has moved "
+          "every field after it; the first that no longer fits is column 0 (id): \"1 k hello world\" is not an "
+          "integer"}},
         // A row whose words do not fit their columns has the faults that it has.
         {"##id\tkey\ttext\nINT\tSTRING\tSTRING\nKelpie k hello\n",
          {"t.tsv:3: column 0 (id) is \"Kelpie k hello\", not an integer", "t.tsv:3: only 1 of 3 fields"}},

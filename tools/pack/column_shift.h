@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,19 +14,23 @@ namespace tavimor::pack {
 struct ColumnShift {
     size_t position;  // in the file, of the first column whose name shows the shift
     size_t from;      // the first column that the library may read from the wrong place
-    // Where two names stand at each other's places, the other one of them; only these two are moved.
-    std::optional<size_t> swappedWith;
+    // Where names stand at one another's places, the positions of them all; only these are moved.
+    std::vector<size_t> exchanged;
     std::string fault;  // without the file and line
 
-    bool Moves(size_t column) const { return swappedWith ? column == from || column == *swappedWith : column >= from; }
+    bool Moves(size_t column) const {
+        return exchanged.empty() ? column >= from : std::ranges::find(exchanged, column) != exchanged.end();
+    }
 };
 
 // Finds the first column whose declared name stands at another position than the declared one, while the declared
-// position holds another name: a column left out or added before it has moved every column after it, or two names
-// stand at each other's places. A name that no declaration gives is a team's own, and is no fault anywhere. So is a
-// line of names that holds the names of no more than half of the declared columns that it reaches, by their position
-// or by their name: it is the team's own, in which a declared name may stand anywhere. `names` are the file's, by
-// position, "" where the file gives none.
+// position holds another name: a column left out or added before it has moved every column after it, or names stand
+// at one another's places, as two swapped names do, or one name, the library's or the team's, was moved past others
+// within the columns that the library reads. A name that no declaration gives is a
+// team's own, and is no fault anywhere. So is a line of names no more than half of whose names are the library's: it
+// is the team's own, in which a declared name may stand anywhere. The first name of a line that begins "##id" is the
+// library's, as the game reads the id column by that mark. `names` are the file's, by position, "" where the file
+// gives none.
 std::optional<ColumnShift> FindColumnShift(std::span<const std::string> names,
                                            std::span<const TableColumnsView> declarations);
 

@@ -22,20 +22,6 @@
 namespace tavimor::pack {
 namespace {
 
-// The rows as the game reads them, each with its line.
-// Visits each row with its line and its id as written, which an id out of range is not as the game reads it.
-void ForEachRow(const ConvertedTable& table, auto visit) {
-    LoadTable rows;
-    rows.ReadText(table.text);
-    TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
-    TAVIMOR_CHECK(table.rowIds.size() == table.rowLines.size());
-    for (int index = 0; index < rows.GetRecordsNum(); ++index) {
-        const TableRow row = rows.GetFieldDataByLine(index);
-        const std::string& written = table.rowIds[static_cast<size_t>(index)];
-        visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);
-    }
-}
-
 // Why the game would not find the script that a row names; nothing when it would.
 std::optional<std::string> ScriptFault(std::string_view name, const AppContents& contents, std::string_view runsFor) {
     if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
@@ -45,6 +31,19 @@ std::optional<std::string> ScriptFault(std::string_view name, const AppContents&
 }
 
 }  // namespace
+
+void ForEachRow(const ConvertedTable& table, const RowVisitor& visit) {
+    LoadTable rows;
+    rows.ReadText(table.text);
+    TAVIMOR_CHECK(static_cast<size_t>(rows.GetRecordsNum()) == table.rowLines.size());
+    TAVIMOR_CHECK(table.rowIds.size() == table.rowLines.size());
+    for (int index = 0; index < rows.GetRecordsNum(); ++index) {
+        if (table.movedRows.contains(table.rowLines[static_cast<size_t>(index)])) continue;
+        const TableRow row = rows.GetFieldDataByLine(index);
+        const std::string& written = table.rowIds[static_cast<size_t>(index)];
+        visit(row, table.rowLines[static_cast<size_t>(index)], written.empty() ? std::to_string(row.Id()) : written);
+    }
+}
 
 std::string AppContents::AddEntry(const std::string& name) {
     // A name too long for the package is refused as it is added there.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "pack/reference_check.h"
 #include "pack/sources.h"
 #include "package/package.h"
+#include "resources/table.h"
 #include "ui/layout/layout_file.h"
 
 // Checks that what the tables and scripts name is in the app, as the game looks for it.
@@ -37,6 +39,11 @@ private:
     PackageHandle entries_;  // names without content
     std::set<std::string> assets_;
 };
+
+// Visits each row as the game reads it, with its line and its id as written, which an id out of range is not as the
+// game reads it. A row whose fields a slip has moved has that fault alone, and is not visited.
+using RowVisitor = std::function<void(const TableRow& row, int line, const std::string& id)>;
+void ForEachRow(const ConvertedTable& table, const RowVisitor& visit);
 
 // The files of files/ as the game reads them as layouts: a file is one when its root element is UIWindow, as the
 // files of list items are, or when a window names it. Each is faulted once, with the reasons of the game's own reader.

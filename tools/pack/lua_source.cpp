@@ -20,6 +20,7 @@ struct Token {
     TokenKind kind;
     std::string text;  // the name, the string's value, or the punctuation
     int line;
+    size_t offset = 0;  // of its first byte in the source
 };
 
 // Lua leaves out a line break right after the opening brackets.
@@ -34,11 +35,20 @@ std::string LongStringValue(std::string_view content) {
 // Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
 class Scanner {
 public:
-    explicit Scanner(std::string_view source) : rest_(source) {}
+    explicit Scanner(std::string_view source) : rest_(source), size_(source.size()) {}
 
     std::optional<Token> Next() {
         SkipSpaceAndComments();
         if (rest_.empty()) return std::nullopt;
+        const size_t offset = size_ - rest_.size();
+        Token token = TokenHere();
+        token.offset = offset;
+        return token;
+    }
+
+private:
+    // The token that begins the rest, which is not empty.
+    Token TokenHere() {
         const char first = rest_.front();
         const int line = line_;
         if (const auto verbatim = FindVerbatim(rest_)) {
@@ -58,7 +68,6 @@ public:
         return Token{TokenKind::Other, Take(1), line};
     }
 
-private:
     void SkipSpaceAndComments() {
         while (!rest_.empty()) {
             if (IsLineBreak(rest_.front())) {
@@ -136,6 +145,7 @@ private:
     }
 
     std::string_view rest_;
+    size_t size_;  // of the whole source
     int line_ = 1;
 };
 
@@ -245,6 +255,12 @@ private:
     std::vector<std::string> loopNames_;  // of a `for`, until its `do`
 };
 
+std::vector<Token> Tokens(std::string_view source) {
+    std::vector<Token> tokens;
+    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
+    return tokens;
+}
+
 }  // namespace
 
 std::optional<Verbatim> FindVerbatim(std::string_view text) {
@@ -281,9 +297,15 @@ int LineAt(std::string_view source, size_t offset) {
     return line;
 }
 
+std::optional<size_t> FindStrayByte(std::string_view source) {
+    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) {
+        if (token->kind == TokenKind::Other && static_cast<unsigned char>(token->text[0]) >= 0x80) return token->offset;
+    }
+    return std::nullopt;
+}
+
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
-    std::vector<Token> tokens;
-    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
+    const std::vector<Token> tokens = Tokens(source);
 
     std::vector<LiteralCall> calls;
     const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
@@ -303,6 +325,23 @@ std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::ve
         calls.push_back({name.text, argument->text, name.line, outside});
     }
     return calls;
+}
+
+std::vector<NamedText> FindNamedTexts(std::string_view source) {
+    const std::vector<Token> tokens = Tokens(source);
+    const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
+    std::vector<NamedText> texts;
+    for (size_t index = 0; index < tokens.size(); ++index) {
+        const Token& token = tokens[index];
+        const Token* before = index > 0 ? at(index - 1) : nullptr;
+        if (token.kind == TokenKind::String) {
+            const bool joined = IsPunctuation(before, "..") || IsPunctuation(at(index + 1), "..");
+            texts.push_back({token.text, token.line, joined});
+        } else if (token.kind == TokenKind::Name && IsPunctuation(before, ".")) {
+            texts.push_back({token.text, token.line});
+        }
+    }
+    return texts;
 }
 
 }  // namespace tavimor::pack

@@ -29,6 +29,10 @@ size_t LineBreakLength(std::string_view text);
 // The line, from 1, on which Lua reads the byte at the offset.
 int LineAt(std::string_view source, size_t offset);
 
+// The offset of the first byte outside ASCII that stands outside strings and comments, which Lua reads as a token of
+// its own and which no statement takes; nothing where there is none.
+std::optional<size_t> FindStrayByte(std::string_view source);
+
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone
@@ -41,5 +45,13 @@ struct LiteralCall {
 // is not among them, nor a call of a field or method of the same name, nor one of a local of the same name (a local
 // variable, a local function, a parameter or a loop's name) in its block after its name.
 std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
+
+// A string, quoted or long, or the name of a field after a dot, as `on.NAME`, outside comments.
+struct NamedText {
+    std::string text;     // a string's bytes as Lua reads them, escapes undone
+    int line = 0;         // from 1
+    bool joined = false;  // an operand of `..`, and so only a part of the text that the code makes
+};
+std::vector<NamedText> FindNamedTexts(std::string_view source);
 
 }  // namespace tavimor::pack

@@ -61,7 +61,12 @@ also one that comes there while it draws the keys. A pack that finds another wri
 OUT.zip says so and waits for it. A table that stops before a column that the library reads packs, after a
 line that names the column, which the game then reads as 0 or "" on every row; so does a column of ids of
 another table's rows that names rows which that table lacks, after a line that names the first few, and a
-game whose cards have rows where tables/post.tsv has none or is left out, after a line that says so.
+game whose cards have rows where tables/post.tsv has none or is left out, after a line that says so. So do
+names that the game finds otherwise than they mean: a sound that the app lacks, a layout in another case than
+its file, a wideLayout that GetUIInterface does not find by the layout's name, a module that require names in
+more than one case, a text of a script that looks like an event and is none, and a file of tables/ named as a
+table with another extension. A file of DIR that reads as a key file is refused, as the key file is, and so
+is a folder named as tables/, scripts/, files/ or assets/ in another case where that folder is missing.
 
 Exit status:
   0     the archive or the key file was written

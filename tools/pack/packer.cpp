@@ -18,14 +18,18 @@
 #include "core/game_tables.h"
 #include "core/table_columns.h"
 #include "crypto/digest.h"
+#include "pack/event_names.h"
+#include "pack/folder_names.h"
 #include "pack/game_check.h"
 #include "pack/gbk_text.h"
+#include "pack/key_copies.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
 #include "pack/outputs.h"
 #include "pack/reference_check.h"
 #include "pack/require_loops.h"
 #include "pack/sources.h"
+#include "pack/spellings.h"
 #include "package/slots.h"
 #include "package/transfer.h"
 #include "resources/encrypt_config.h"
@@ -183,7 +187,18 @@ public:
     void AddTables() {
         std::map<std::string, std::string> texts;
         for (const TableFile& table : TableFiles()) texts[std::string(table.name)] = kEmptyTable;
-        for (const auto& [file, path] : ListFiles(folder_ / "tables", kTableExtension, Listed::AllNamed)) {
+        const std::map<std::string, std::string> files =
+            ListFiles(folder_ / "tables", kTableExtension, Listed::AllNamed);
+        for (const auto& [table, path, why] : FindLeftOutTables(files)) {
+            if (table != Table::Windows) {
+                notes_.push_back(path + ": " + why);
+                continue;
+            }
+            // Without it the game has no windows, which this line says in place of the window table's own.
+            faults_.push_back(FileFault(path, why + ", without which the game has no windows"));
+            otherCases_.insert(LowerCase(std::string(TableFileName(table)) + std::string(kTableExtension)));
+        }
+        for (const auto& [file, path] : files) {
             if (!LowerCase(file).ends_with(kTableExtension)) continue;
             const std::string name = file.substr(0, file.size() - kTableExtension.size());
             if (!file.ends_with(kTableExtension) || !texts.contains(name)) {
@@ -319,6 +334,10 @@ public:
         const std::string posts(TableFileName(Table::Posts));
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
+        for (const std::vector<std::string>& lines :
+             {CheckSounds(tables_, contents_), CheckWindowNames(tables_, contents_),
+              CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
+            notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 
     std::string Save() {
@@ -432,7 +451,10 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (!fs::exists(fs::symlink_status(folder))) throw PackError(folder.string() + ": no such folder");
     if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
-    CheckOutputs(folder, archivePath, keyFile, PathsOf(ListFiles(folder)));
+    const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
+    CheckOutputs(folder, archivePath, keyFile, gameFiles);
+    CheckKeyCopies(gameFiles);
+    Notes notes = CheckFolderCases(folder);
     // What is staged there would be listed among the game's files, and packed.
     if (LiesWithin(TemporaryFolder(), folder))
         throw PackError(
@@ -441,7 +463,6 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
                         TemporaryFolder(), folder.string()));
     Staging staging;
     Faults faults;
-    Notes notes;
     PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes);
     builder.AddTables();
     builder.AddScripts();

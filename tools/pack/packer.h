@@ -35,14 +35,16 @@ struct PackError : std::runtime_error {
 // order of its lines, after its own (pack/lines.h), and then neither the archive nor the list has changed.
 //
 // Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
-// `keyFile` or another file that the pack reads, however each is spelt. Two files that take one name in the package,
-// where case does not count, are a fault that names both. Whatever fails, and when SIGINT, SIGHUP or SIGTERM stops the
-// pack once main() has asked for it (pack/leftovers.h), the archive and the list stay as they were and nothing that the
-// pack wrote is left.
+// `keyFile` or another file that the pack reads, however each is spelt; then a file of the folder that reads as a key
+// file, and a folder named as tables/, scripts/, files/ or assets/ in another case where that folder is missing. Two
+// files that take one name in the package, where case does not count, are a fault that names both. Whatever fails, and
+// when SIGINT, SIGHUP or SIGTERM stops the pack once main() has asked for it (pack/leftovers.h), the archive and the
+// list stay as they were and nothing that the pack wrote is left.
 //
 // Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads
 // as 0 or "" on every row, and a line for each column of ids whose table lacks some of their rows
-// (pack/reference_check.h).
+// (pack/reference_check.h), and a line for each name that the game finds otherwise than it is meant
+// (pack/spellings.h, pack/event_names.h, pack/folder_names.h).
 using Notes = std::vector<std::string>;
 Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "");
 

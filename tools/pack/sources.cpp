@@ -11,6 +11,7 @@
 
 #include "base/files.h"
 #include "base/text_encoding.h"
+#include "base/utf8.h"
 #include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 #include "pack/packer.h"
@@ -55,13 +56,30 @@ std::string CutNearText(const std::string& message) {
                        *shown.characters);
 }
 
+// Lua reads a byte outside ASCII that stands outside strings and comments, such as the first of a quote mark pasted
+// from a web page, as a token of its own, which no statement takes, and its message quotes that byte alone: the message
+// quotes the character that it begins.
+std::string QuoteWholeCharacter(std::string message, std::string_view source, Encoding encoding) {
+    constexpr std::string_view kNear = " near '";
+    const size_t near = message.find(kNear);
+    const size_t quoted = near + kNear.size();
+    if (near == std::string::npos || message.size() != quoted + 2 || !message.ends_with('\'')) return message;
+    const std::optional<size_t> stray = FindStrayByte(source);
+    if (!stray || source[*stray] != message[quoted]) return message;
+    size_t length = encoding == Encoding::Gbk ? 2 : 1;
+    while (encoding == Encoding::Utf8 && *stray + length < source.size() && IsUtf8Continuation(source[*stray + length]))
+        ++length;
+    return message.replace(quoted, 1, source.substr(*stray, length));
+}
+
 // A message names the text near the fault, which may end inside a character; it is cut before.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
     // Lua would cut a long name short; under an empty one its message begins with ":line:", but for a limit of the
     // whole chunk, such as its number of constants, which has no line.
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;
-    const std::string message = CutNearText(ConvertText(lua_tostring(lua.get(), -1), encoding, Encoding::Utf8).text);
+    const std::string message = CutNearText(
+        ConvertText(QuoteWholeCharacter(lua_tostring(lua.get(), -1), source, encoding), encoding, Encoding::Utf8).text);
     throw PackError(path + (message.starts_with(':') ? "" : ": ") + message);
 }
 
@@ -88,6 +106,7 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
     return {gbk.complete && !gbk.text.empty() ? std::move(gbk.text) : kEmptyTable,
             std::move(check.rowLines),
             std::move(check.rowIds),
+            std::move(check.movedRows),
             std::move(check.faults),
             gbk.complete && check.columnsKnown,
             std::move(check.missingColumn)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct ConvertedTable {
     std::string text;
     std::vector<int> rowLines;        // the line of each row that the game stores
     std::vector<std::string> rowIds;  // the id of each row as written, in UTF-8
+    std::set<int> movedRows;          // the lines of the rows whose fields a slip has moved
     // A line for each way in which the game would read the table otherwise than it is written.
     Faults faults;
     // Whether the text holds every row, so that what the rows name can be checked, faults or not.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ranges>
 
 #include "base/value_cast.h"
 #include "pack/column_shift.h"
@@ -167,10 +168,11 @@ private:
         for (TableLines lines(text); lines.Next();) {
             line_ = lines.Number();
             hasText_ = hasText_ || !lines.Line().empty();
+            if (lines.Kind() == TableLineKind::Data) MeasureEnding(lines.Line());
             if (!IsColumnsLine(lines)) continue;
             if (const std::optional<std::string> encoding = LineEncodingFault(lines.Line()))
                 ColumnsFault(line_, "{}", *encoding);
-            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines.Line())) {
+            if (lines.Kind() == TableLineKind::Types && !AddTypes(lines)) {
                 brokenTypesLine_ = line_;
                 return;
             }
@@ -318,19 +320,21 @@ private:
         return fmt::format("column {}{}", column, name && !name->empty() ? " (" + *name + ")" : "");
     }
 
-    // The game adds the columns of every line of types to those before.
-    bool AddTypes(std::string_view line) {
+    // The game adds the columns of every line of types to those before. A line whose types do not fit its names has
+    // that fault, or that of the one cell that makes them misfit, after which the columns are unknown.
+    bool AddTypes(const TableLines& at) {
+        const std::string_view line = at.Line();
         if (HoldsNul(line)) {
             ColumnsFault(line_, "the line of types holds a NUL byte, which is no type");
             return false;
         }
         const size_t first = types_.size();
         std::vector<std::string> names = names_.value_or(std::vector<std::string>());
-        while (!line.empty()) {
-            const std::string_view word = TakeTableField(line);
+        for (std::string_view rest = line; !rest.empty();) {
+            const std::string_view word = TakeTableField(rest);
             if (word.empty()) continue;
             const auto type = ColumnTypeNamed(word);
-            if (!type && first == types_.size() && line.empty() && TypesParted(word)) {
+            if (!type && first == types_.size() && rest.empty() && TypesParted(word)) {
                 ColumnsFault(line_, "the types {}", kPartedBySpaces);
                 return false;
             }
@@ -350,11 +354,15 @@ private:
         if (names_ && names.size() != added) {
             const std::optional<std::vector<std::string_view>> parted =
                 names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
-            if (parted && parted->size() == added)
+            if (parted && parted->size() == added) {
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
-            else
+            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, RowsAfter(at))) {
+                ColumnsFault(line_, "{}", *cell);
+                return false;
+            } else {
                 ColumnsFault(line_, "line {} names {}, but this line gives {}", line_ - 1,
                              Counted(names.size(), "column"), Counted(added, "type"));
+            }
             namesMisfit_ = true;
         }
         names.resize(added);
@@ -364,37 +372,145 @@ private:
         return true;
     }
 
-    // The reader stores no row for a line of empty fields, and drops empty fields past the last column.
+    // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
+    // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
+    // it, or one type too many, without which the rows below fit their types and the library reads each column as it
+    // is typed.
+    std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
+                                              const std::vector<std::vector<std::string_view>>& rows) const {
+        std::vector<std::string_view> cells = FieldsOf(line);
+        const size_t written = cells.size();
+        while (!cells.empty() && cells.back().empty()) cells.pop_back();
+        const auto blank = std::ranges::find(cells, std::string_view());
+        const auto untyped = [&](size_t column, std::string_view so) {
+            return fmt::format("column {}{} has no type; the game leaves out an empty type, so {}", first + column,
+                               names[column].empty() ? "" : fmt::format(" ({})", names[column]), so);
+        };
+        if (blank != cells.end() && cells.size() == names.size()) {
+            const auto column = static_cast<size_t>(blank - cells.begin());
+            return untyped(column,
+                           fmt::format("each column from {} on takes the type of the one after it", first + column));
+        }
+        // The last types left empty, their tabs kept.
+        if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
+            return untyped(cells.size(), "the table ends before it");
+        if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
+        // The first type without which all fits, and those of its kind beside it, of which any may be the one.
+        for (size_t extra = 0; extra < cells.size(); ++extra) {
+            std::vector<EnumTabEleType> types;
+            for (size_t cell = 0; cell < cells.size(); ++cell) {
+                if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
+            }
+            if (!FitTheTypes(rows, types, first)) continue;
+            size_t last = extra;
+            while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
+            const std::string where = last == extra ? fmt::format("the type {} at {}", cells[extra], first + extra)
+                                                    : fmt::format("one of the types {} at {} to {}", cells[extra],
+                                                                  first + extra, first + last);
+            return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it", where,
+                               namesLine_, Counted(names.size(), "column"));
+        }
+        return std::nullopt;
+    }
+
+    // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
+    // each field and each column that the library reads fits its type.
+    bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
+                     size_t first) const {
+        for (const TableColumnsView& declaration : declarations_) {
+            for (const ColumnSpec& column : declaration.columns) {
+                const size_t at = column.position - first;
+                if (column.position >= first && at < types.size() && IsText(types[at]) != IsText(column.type))
+                    return false;
+            }
+        }
+        bool full = false;
+        for (const std::vector<std::string_view>& row : rows) {
+            for (size_t field = types.size(); field < row.size(); ++field) {
+                if (!row[field].empty()) return false;
+            }
+            full = full || row.size() >= types.size();
+            for (size_t field = 0; field < std::min(row.size(), types.size()); ++field) {
+                if (ReadingAs(types[field], row[field]) != Reading::Holds) return false;
+            }
+        }
+        return full;
+    }
+
+    // The fields of the rows that follow a line of types, up to the next line of another kind.
+    static std::vector<std::vector<std::string_view>> RowsAfter(TableLines lines) {
+        std::vector<std::vector<std::string_view>> rows;
+        while (lines.Next() && lines.Kind() == TableLineKind::Data) {
+            if (lines.Line().find_first_not_of('\t') != std::string_view::npos) rows.push_back(FieldsOf(lines.Line()));
+        }
+        return rows;
+    }
+
+    // The reader stores no row for a line of empty fields, and drops the fields past the last column, which only the
+    // empty ones that end every row may be, as an export that ends each line with a tab writes them.
     // Without columns the table has the fault that it has no line of types.
     void CheckRecord(std::string_view line) {
         CheckFieldEncoding(line);
         if (columns_ == 0 || line.find_first_not_of('\t') == std::string_view::npos) return;
-        const std::vector<std::string_view> fields = FieldsOf(line);
+        const std::vector<std::string_view> written = FieldsOf(line);
+        const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
-        if (CellsParted(line)) return RowFault("the cells {}", kPartedBySpaces);
+        if (CellsParted(line)) {
+            result_.movedRows.insert(line_);
+            return RowFault("the cells {}", kPartedBySpaces);
+        }
         const size_t cells = std::min(columns_, fields.size());
         std::vector<Misfit> misfits;
         for (size_t column = 0; column < cells; ++column) {
             if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
-        const std::optional<std::string_view> moved =
-            misfits.empty() ? std::nullopt : WhatMovedTheFields(fields, misfits.front().position);
-        if (moved) {
+        const bool tooMany = fields.size() > columns_;
+        const std::optional<Slip> slip = misfits.empty() && !tooMany
+                                             ? std::nullopt
+                                             : FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
+        if (slip) result_.movedRows.insert(line_);
+        if (slip && !misfits.empty()) {
             const Misfit& first = misfits.front();
             RowFault(
                 "has {} where the table has {}, so {} has moved every field after it; the first "
                 "that no longer fits is {}: {} is {}",
-                Counted(fields.size(), "field"), Counted(columns_, "column"), *moved, ColumnNamed(first.position),
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(first.position),
                 Quoted(first.field), first.kind);
+        } else if (slip) {
+            RowFault(
+                "has {} where the table has {}, so {} has moved every field after it; the first cell that may hold "
+                "it is {}, and the game drops {}",
+                Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(slip->column),
+                Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
                 RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
             if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
             CheckExtraFields(fields);
         }
-        if (types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0])) CheckId(CValueCast::strToInt(fields[0]));
-        if (keyColumn_ && *keyColumn_ < cells && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+        // Of a row whose fields a slip has moved, only the cells before the slip are as written.
+        const size_t asWritten = slip ? slip->column : cells;
+        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0]))
+            CheckId(CValueCast::strToInt(fields[0]));
+        if (keyColumn_ && *keyColumn_ < asWritten && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+    }
+
+    // The fewest empty fields past the last column that end a row, so far.
+    void MeasureEnding(std::string_view line) {
+        const size_t columns = types_.size();
+        if (columns == 0 || line.find_first_not_of('\t') == std::string_view::npos) return;
+        const std::vector<std::string_view> fields = FieldsOf(line);
+        size_t ending = 0;
+        while (fields.size() - ending > columns && fields[fields.size() - 1 - ending].empty()) ++ending;
+        ending_ = std::min(ending_.value_or(ending), ending);
+    }
+
+    // "field 73", "field 73 (\"7\")" or "fields 73 to 75": those past the last column, which the game drops.
+    std::string Dropped(std::span<const std::string_view> fields) const {
+        if (fields.size() > columns_ + 1) return fmt::format("fields {} to {}", columns_, fields.size() - 1);
+        const std::string_view field = fields[columns_];
+        return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", Quoted(field)));
     }
 
     // Whether every word of a line of types is a type.
@@ -404,25 +520,42 @@ private:
                std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
     }
 
-    // Whether a row of one field is a row of several fields parted by spaces: each word fits its column, where a last
-    // column of texts takes the words after it, and one of them is a number, which a text of several words in a column
-    // of texts need not be.
+    // Whether a row of one field is a row of several fields parted by spaces: its words fill the columns, where a
+    // column of texts may take several, and one of them is a number, which a text of several words in a column of texts
+    // need not be.
     bool CellsParted(std::string_view line) const {
         const auto words = WordsParted(line);
-        if (!words || (words->size() > columns_ && !IsText(types_[columns_ - 1]))) return false;
-        bool holdsNumber = false;
-        for (size_t column = 0; column < std::min(words->size(), columns_); ++column) {
-            if (!Fits(column, (*words)[column])) return false;
-            holdsNumber = holdsNumber || !IsText(types_[column]);
-        }
-        return holdsNumber;
+        return words && WordsFill(0, std::min(words->size(), columns_), *words);
     }
 
-    // Why the fields do not fit their columns from the first misfit on, where they would fit but for one slip before
-    // it: a tab typed inside a text, once the fields after it that are too many are joined with it, or a field left
-    // out, once empty fields stand in its place.
-    std::optional<std::string_view> WhatMovedTheFields(std::span<const std::string_view> fields,
-                                                       size_t firstMisfit) const {
+    // Whether the words, in their order, fill the columns from the first on, one word to a column of numbers, which
+    // it fits, and one or more to a column of texts, and one of the columns holds numbers.
+    bool WordsFill(size_t first, size_t columns, std::span<const std::string_view> words) const {
+        const auto isText = [&](size_t column) { return IsText(types_[first + column]); };
+        if (std::ranges::all_of(std::views::iota(size_t{0}, columns), isText)) return false;
+        // fills[column][word]: whether the columns from `column` on take exactly the words from `word` on.
+        std::vector<std::vector<bool>> fills(columns + 1, std::vector<bool>(words.size() + 1, false));
+        fills[columns][words.size()] = true;
+        for (size_t column = columns; column-- > 0;) {
+            for (size_t word = words.size(); word-- > 0;) {
+                fills[column][word] = isText(column) ? fills[column + 1][word + 1] || fills[column][word + 1]
+                                                     : Fits(first + column, words[word]) && fills[column + 1][word + 1];
+            }
+        }
+        return fills[0][0];
+    }
+
+    // A slip of the hand in a row, at a column, after which every field stands elsewhere than written.
+    struct Slip {
+        size_t column;
+        std::string_view cause;  // "a tab inside a cell"
+    };
+
+    // Why the fields do not fit their columns from the first misfit on, or are more than the columns, where they would
+    // fit but for one slip at the last column given or before it: a tab typed inside a cell, once the fields after it
+    // that are too many are joined with it, a cell parted by spaces, once its words stand in the columns from it, or a
+    // field left out, once an empty one stands in its place.
+    std::optional<Slip> FindSlip(std::span<const std::string_view> fields, size_t last) const {
         // Whether every column from the first on fits the field that stands `late` places after it, or before it.
         const auto fitsFrom = [&](size_t first, size_t late, bool early) {
             for (size_t column = first; column < columns_; ++column) {
@@ -430,11 +563,20 @@ private:
             }
             return true;
         };
-        for (size_t slip = 0; slip <= firstMisfit; ++slip) {
-            if (fields.size() > columns_ && slip < firstMisfit && types_[slip] == EnumTabEleType::String &&
-                fitsFrom(slip + 1, fields.size() - columns_, false))
-                return "a tab inside a cell";
-            if (fields.size() + 1 == columns_ && fitsFrom(slip + 1, 1, true)) return "a field left out";
+        for (size_t slip = 0; slip <= last; ++slip) {
+            if (fields.size() > columns_) {
+                const size_t late = fields.size() - columns_;
+                std::string joined;
+                for (const std::string_view field : fields.subspan(slip, late + 1)) joined += field;
+                if (Fits(slip, joined) && fitsFrom(slip + 1, late, false)) return Slip{slip, "a tab inside a cell"};
+                continue;
+            }
+            const size_t early = columns_ - fields.size();
+            const auto words = WordsParted(fields[slip]);
+            if (words && words->size() > early && WordsFill(slip, early + 1, *words) &&
+                fitsFrom(slip + early + 1, early, true))
+                return Slip{slip, "a cell parted by spaces in place of tabs"};
+            if (early == 1 && fitsFrom(slip + 1, 1, true)) return Slip{slip, "a field left out"};
         }
         return std::nullopt;
     }
@@ -460,11 +602,11 @@ private:
                      earlier->second);
     }
 
-    Reading ReadingOf(size_t column, std::string_view field) const {
-        const EnumTabEleType type = types_[column];
+    static Reading ReadingAs(EnumTabEleType type, std::string_view field) {
         if (type == EnumTabEleType::String) return Reading::Holds;
         return type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
     }
+    Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }
     bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
 
     // A column that is typed otherwise than the library reads it has that fault, which its cells follow. A field
@@ -501,6 +643,7 @@ private:
     size_t columns_ = 0;                                // of the row being checked
     bool hasText_ = false;                              // whether any line holds anything
     std::optional<ColumnShift> shift_;
+    std::optional<size_t> ending_;                  // the empty fields past the last column that end every row
     std::vector<bool> mistyped_;                    // the columns faulted as typed otherwise than read
     const ColumnSpec* missing_ = nullptr;           // the first declared column that the file stops before
     std::map<int32_t, int> ids_;                    // the line of each id's first row

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct TableCheckResult {
     std::vector<int> rowLines;
     // The id of each row as the text writes it, which a fault names the row by; the game may read another.
     std::vector<std::string> rowIds;
+    // The lines of the rows whose fields a slip has moved, so that the game reads them in other columns than meant;
+    // what such a row names follows from its fault.
+    std::set<int> movedRows;
     // False when the rows cannot be read as the library reads them: the file is not UTF-8, a line of types is broken
     // and the check ended there, or the line of names shows columns moved.
     bool columnsKnown = true;
@@ -28,17 +32,21 @@ struct TableCheckResult {
 };
 
 // Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a cell that is no
-// finite number of its column's type or out of its range, a row with fields past the last column or with fewer fields
+// finite number of its column's type or out of its range, a row with fields past the last column, empty or not, but
+// for the empty ones that end every row, as an export that ends each line with a tab writes them, or with fewer fields
 // than columns, an id that an earlier row has, a key that an earlier row has in a table whose rows the library finds
 // by a key, a line of names with more or fewer columns than the line of types below
 // it, and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
 // as the columns after it are unknown. A field is quoted by its first 40 characters and its length where it is longer.
 //
 // Each fault is said once, by its cause, and none of what follows from it: a file that is not UTF-8 but reads as GBK
-// has that one fault; a row with more fields than columns whose fields fit once those after a text cell move back has
-// a tab typed inside that cell, and one with fewer whose fields fit once empty ones stand in some place has a field
-// left out there, which is said in place of the fields that it moved; and the cells of a column typed otherwise than
-// the library reads it are not checked against that type.
+// has that one fault; a row with more fields than columns whose fields fit once those after a cell are joined with it
+// has a tab typed inside that cell, one with fewer whose fields fit once the words of a cell parted by spaces stand in
+// the columns from it has those spaces in place of tabs, and one with fewer whose fields fit once empty ones stand in
+// some place has a field left out there, which is said in place of the fields that it moved; a line of types with an
+// empty cell or one type too many, without which its types fit its names and the rows below, has that fault alone, and
+// the columns after it are unknown; and the cells of a column typed otherwise than the library reads it are not
+// checked against that type.
 //
 // Against what the library reads of the table, under each id that loads it: a table with lines but no line of types,
 // whose rows the game does not store, and a column that the library reads as a number but is typed STRING, or that it

@@ -28,8 +28,11 @@ a `<Property Name="NAME" Value="VALUE"/>`, and then the nodes of the widgets in 
 
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
 property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left
-out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. These
-are the eleven types and the properties that the game reads for each.
+out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. The
+pictures of textures, buttons, action buttons and sliders are found by their file name alone: a file at the top of
+`files/`, or a frame of a sheet that the game has loaded. A folder in the value is dropped, so `ui/gold.png` shows
+`files/gold.png`, and a picture in a folder of `files/` is not found. These are the eleven types and the properties
+that the game reads for each.
 )";
 
 struct Kind {
@@ -70,9 +73,12 @@ constexpr PropertyWords kWords[] = {
     {"Enable",
      {},
      "False makes the widget start disabled, as SetEnable(false) does: a button then takes no taps and shows "
-     "its DisableImage"},
+     "its DisableImage, or its NormalImage where it has none"},
     {"AbsolutePos", {}, "the widget's place in its parent, in points from the parent's lower left corner"},
-    {"AbsoluteSize", {}, "the widget's width and height in points; its pictures are scaled to fill it"},
+    {"AbsoluteSize",
+     {},
+     "the widget's width and height in points; the pictures of a texture, a button and an action button, and a "
+     "slider's bar, are stretched over it, while a skeleton and an effect keep their own size"},
     {"Image", "UITexture", "the picture that the widget shows: a file of files/, or a frame of a loaded sheet"},
     {"Image", "UIActionBtn", "the picture of the button that a finger drags"},
     {"FlipX", {}, "True shows the pictures mirrored left to right"},
@@ -81,7 +87,10 @@ constexpr PropertyWords kWords[] = {
     {"SelelctImage", {}, "the button's picture while a finger presses it; files spell the name so"},
     {"DisableImage", {}, "the button's picture while it is disabled"},
     {"Text", {}, "the text that the widget shows at first, in UTF-8"},
-    {"Font", {}, "the name of the font"},
+    {"Font",
+     {},
+     "the font, as the SetFont of CUIText takes it: a .ttf of files/, or the family of an installed font in any "
+     "letter case; a name that no font has draws in the installed Chinese font"},
     {"FontSize", {}, "the size of the letters in points"},
     {"ReadOnly", {}, "False makes the text a field that a player types into"},
     {"TextDockType", {}, "where the text sits in the widget: in the centre, at a corner or at the middle of an edge"},
@@ -92,21 +101,35 @@ constexpr PropertyWords kWords[] = {
     {"TextColor", "UINotePad", "the colour of a note's letters where its marks give none"},
     {"TextRim", {}, "an outline of the letters: read, but the game draws none"},
     {"TextShadow", {}, "a shadow of the letters: read, but the game draws none"},
-    {"ItemDist", {}, "the space in points between two items along the list, and between two rows of a matrix"},
+    {"ItemDist",
+     {},
+     "the space in points between two items along the list, and between two rows of a matrix; a list in columns and "
+     "a matrix leave it above the first item too"},
     {"MatrixItemDist", {}, "the space in points between two items of a row of a matrix, and before the first"},
-    {"ItemDockType", "UIList", "where the items line up across the list; a matrix does not use it"},
+    {"ItemDockType", "UIList",
+     "where the items line up across the list: Left and Right for a list in columns; in a list in rows Left is the "
+     "bottom and Right the top; a matrix does not use it"},
     {"ItemDockType", "UINotePad", "read, but a note pad does not use it"},
     {"UIListType",
      {},
      "InColumns puts one item under another and scrolls up and down, InRows puts them side by side and scrolls "
      "sideways, InMatrix fills rows from left to right, one row under another"},
     {"UIFile", {}, "read, but the list does not use it: scripts add each item with AddListItemWithUIFile"},
-    {"SideBarFile", {}, "the picture of the scroll bar that shows how far the items have scrolled"},
+    {"SideBarFile", "UIList",
+     "the picture of the scroll bar, inside the list's right edge, that shows how far the items have scrolled"},
+    {"SideBarFile", "UINotePad",
+     "the picture of the scroll bar, just outside the pad's right edge, that shows how far the notes have scrolled"},
     {"SideBarBaseFile", {}, "the picture of the track under the scroll bar"},
     {"SideBarWidth", "UIList", "the width of the scroll bar and its track in points"},
-    {"SideBarWidth", "UINotePad", "read, but a note pad does not use it"},
-    {"SkeletonFile", {}, "the skeleton animation that the widget plays, a file of files/"},
-    {"EffectFile", {}, "the particle effect that the widget shows, a file of files/"},
+    {"SideBarWidth", "UINotePad", "read, but a note pad's scroll bar and its track stay 10 points wide"},
+    {"SkeletonFile",
+     {},
+     "the skeleton animation that the widget shows, a file of files/; it stands still until a script plays it, as "
+     "with ResetAction"},
+    {"EffectFile",
+     {},
+     "the particle effect of the widget, a file of files/; it is loaded stopped, also each time its window comes "
+     "back, and shows nothing until a script calls ResetSystem"},
     {"NoteOffset", "UINotePad", "the space in points between two lines of notes"},
     {"NoteOffset", "UIFloatPad", "how far in points beyond the right edge the first line of a note starts"},
     {"PushUp", {}, "True is PushAlignment Up and False is Down, as older files give it"},
@@ -115,7 +138,7 @@ constexpr PropertyWords kWords[] = {
      "where the lines rest: Down hangs the first line from the top edge, Up rests the last line on the bottom edge, "
      "Center puts the middle of the lines at the middle of the pad"},
     {"TextAlignment", {}, "where each line sits across the pad: left, in the centre or right"},
-    {"FloatSpeed", {}, "how fast the notes float from right to left, in points a second"},
+    {"FloatSpeed", {}, "how fast the notes float from right to left, in points a second; 0 or less reads as 20"},
     {"CapImage", {}, "the picture of the bar, shown as far as the progress goes"},
     {"BtnImage", {}, "the picture of the knob that a finger drags along the bar"},
     {"BtnWidth", {}, "the knob's width in points"},

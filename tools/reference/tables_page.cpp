@@ -22,17 +22,19 @@ script functions that hand them to scripts or act on them for scripts, as [the L
 them. The library reads a column by its position; it reads one by its name only where its meaning says so. A cell of
 a column that the library reads as a number and the file types `STRING` reads as 0, and one that it reads as a text
 and the file types `INT` or `FLOAT` reads as ""; `INT` and `FLOAT` convert into each other. The packer refuses such a
-column, a table without a line of types, and a row with fewer cells than the line of types gives. A table that stops
-before a column that the library reads packs, after a line that names the column, and the library then reads 0 or ""
-in it on every row. The columns that a table lists nothing for are the scripts' own: any name and type will do there.
+column, a table without a line of types, a row with fewer cells than the line of types gives, and one with more, also
+where those past the last column are empty, unless every row ends in them, as an export that ends each line with a tab
+writes them. A table that stops before a column that the library reads packs, after a line that names the column, and
+the library then reads 0 or "" in it on every row. The columns that a table lists nothing for are the scripts' own: any name and type will do there.
 
 Under each table are its first two lines, ready to be copied into a new file: every column up to the last that the
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
 hold for the scripts, and column 0 is typed `INT` unless the library reads it otherwise. Column 0 is named `id`: the game
 reads the names only from a line that begins `##id`, and needs them only where a column is found by its name, as in
 `book.tsv`, so the packer refuses that table with another names line. Where a line of names uses the names below, a
-name at another position shows a column left out or added before it, and the packer refuses it. A table that the
-library reads under two ids holds the columns of both.
+name at another position shows a column left out or added before it, or names swapped or moved past others, and the
+packer refuses it; a line no more than half of whose names are these is the team's own, and may hold them anywhere. A
+table that the library reads under two ids holds the columns of both.
 
 A column that holds ids of another table's rows links to that table. The packer notes, in a line for each such column,
 the ids that lead to no row there, with the first few as their cells write them and their lines, and packs all the

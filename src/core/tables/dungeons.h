@@ -37,11 +37,14 @@ inline constexpr TableColumns kDungeons{
         {1, "name", kString, "the dungeon's name, which starts a daily quest's place", "GetTaskInfo"},
         {8, "introduction", kString, "the dungeon's introduction", "GetFBIntroduce"},
         {9, "nodeIds", kString,
-         "the normal nodes, ids in table trench; list[0] and list[1] (-1 where there is none) go with the map",
+         "the normal nodes, ids in table trench; GetTableData_FB_Map gives list[0] and list[1] with the map, and "
+         "itself gives -1 for list[1] where the list holds one id",
          "GetTableData_FB_Map, GetFBIDByIndex", Ids("trench", "nodes")},
         {10, "eliteNodeIds", kString,
-         "the elite nodes, ids in table trench; the first row's list[0] and the last row's list[1] (else list[0]) "
-         "bound the node ids that GetFBIDByIndex counts back from",
+         "the elite nodes, ids in table trench, given with the map as nodeIds are; a dungeon without elite nodes "
+         "leaves the cell empty, and GetTableData_FB_Map with the elite flag then gives nothing for it; the first "
+         "row's list[0] and the last row's list[1] (else list[0]) bound the node ids that GetFBIDByIndex counts back "
+         "from, so it gives nothing while either list is empty",
          "GetTableData_FB_Map, GetFBIDByIndex", Ids("trench", "nodes")},
         {11, "mapImage", kString, "the dungeon's map picture", "GetTableData_FB_Map"},
         {12, "mapExtra", kString, "a further text of the map", "GetTableData_FB_Map"},

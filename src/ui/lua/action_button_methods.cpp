@@ -11,7 +11,10 @@ void OpenActionButtonClass() {
             "Shows that picture at once, stretched over the button; a name that is not found shows the box \"Get data "
             "from file(NAME) failed!\" and changes nothing else, and \"\" or nil shows no picture.");
     button.method<&CUIActionBtn::GetTextureName>("GetTextureName", "-> imageName")
-        .describe("The name of the button's picture, without its folder.");
+        .describe(
+            "The name of the button's picture, without its folder once it has been found. Until then a layout's Image "
+            "is given as written, folder included, where a script used the button before any window had been shown, "
+            "as in _Init.");
     button.method<&CUIActionBtn::GetDragPos>("GetDragPos", "-> x, y")
         .describe(
             "The finger's point in the world. A DragBegin script reads where it touched down; a DragMove or DragEnd "

@@ -26,8 +26,9 @@ void BindWithoutInit() {
             "place.");
     list.method<&CUIList::SetDockType>("SetDockType", "dockType")
         .describe(
-            "Sets where the items line up across the list: 0 in the centre, 1 left, 2 right; a matrix does not use it. "
-            "It applies when the list next lays its items out, at SetSize; before the list is first used, its layout's "
+            "Sets where the items line up across the list: one under another 0 in the centre, 1 at the left and 2 at "
+            "the right; side by side 0 in the middle, 1 at the bottom and 2 at the top; a matrix does not use it. It "
+            "applies when the list next lays its items out, at SetSize; before the list is first used, its layout's "
             "value takes its place.");
     list.method<GetTurnPageThreShold>("GetTurnPageThreShold", "kind -> threshold")
         .describe(
@@ -36,18 +37,20 @@ void BindWithoutInit() {
             "\"distance\", gives 0.");
     list.method<&CUIList::SetTurnPageThreshold>("SetTurnPageThreShold", "kind, threshold")
         .describe(
-            "Sets the threshold of that kind, \"Distance\" or \"Speed\": a sideways swipe turns the page, and runs "
-            "OnLeft or OnRight, when it carries the items further than Distance or one of its moves is at least Speed "
-            "long. Any other kind does nothing. Swipes need SetGestureHorizontalEnable(true).");
+            "Sets the threshold of that kind, \"Distance\" or \"Speed\": a sideways swipe turns the page when it "
+            "carries the items further than Distance or one of its moves is at least Speed long, and its last move "
+            "keeps its way; a swipe to the right then runs OnLeft, and one to the left OnRight. Any other kind does "
+            "nothing. Swipes need SetGestureHorizontalEnable(true).");
     list.method("SetGestureVerticalEnable", "enabled", GestureSetter(&CUIMenu::Gestures::verticalEnable))
         .describe(
             "With false the list ignores drags that are not sideways swipes, so that it no longer scrolls up and down; "
             "on at first.");
     list.method("SetGestureHorizontalEnable", "enabled", GestureSetter(&CUIMenu::Gestures::horizontalEnable))
         .describe(
-            "With true a drag within 30 degrees of sideways is a swipe that turns the page (SetTurnPageThreShold), or "
-            "with SetIsAutoOnHorizonetal(true) one that scrolls a row of items; off at first, when every drag scrolls "
-            "up and down.");
+            "With true a drag within 30 degrees of sideways is a swipe that turns the page (SetTurnPageThreShold), "
+            "running OnLeft when it goes to the right and OnRight when it goes to the left, or with "
+            "SetIsAutoOnHorizonetal(true) one that scrolls a row of items; off at first, when every drag scrolls up "
+            "and down.");
 }
 
 }  // namespace
@@ -64,13 +67,19 @@ void OpenListClass() {
     list.method<&CUIList::GetListType>("GetListType", "-> listType")
         .describe("How the list lays its items out: 0 one under another, 1 side by side, 2 in a matrix.");
     list.method<&CUIList::GetDockType>("GetDockType", "-> dockType")
-        .describe("Where the items line up across the list: 0 in the centre, 1 left, 2 right.");
+        .describe(
+            "Where the items line up across the list: one under another 0 in the centre, 1 at the left and 2 at the "
+            "right; side by side 0 in the middle, 1 at the bottom and 2 at the top.");
     list.method<&CUIList::AddListItemWithUIFile>("AddListItemWithUIFile", "layoutFile")
         .describe(
             "Adds an item at the end: a window made from that layout file of files/, or one of that file that an "
-            "earlier use has left free. The item is not returned; GetListItem finds it, and a file that is not found "
-            "shows the box \"Get data from file(NAME) failed!\" and adds nothing. A list drops its items whenever its "
-            "window leaves the stage, so a screen fills it each time it is shown.");
+            "earlier use has left free. Such a window takes from its layout again what its widgets show, as pictures, "
+            "a button's images and enabled state or a slider's progress, and a button loses its Activate script; but "
+            "it keeps its texts, its widgets' sizes and places and whether each is shown, as scripts left them, so "
+            "that a screen that refills a list sets those on every item. The item is not returned; GetListItem finds "
+            "it. A file that is not found shows the box \"Get data from file(NAME) failed!\" and adds an empty item, "
+            "as of a layout without widgets. A list drops its items whenever its window leaves the stage, so a screen "
+            "fills it each time it is shown.");
     list.method<&CUIList::AddListItem>("AddListItem", "item")
         .describe(
             "Adds that window as the last item; a window that already has a parent, such as the item of a list, is not "
@@ -79,7 +88,7 @@ void OpenListClass() {
         .describe(
             "Adds an item made from that layout file before the item at index, counted from 0; an index of -1, or of "
             "the number of items or more, adds it at the end, and one below -1 adds nothing; a file that is not found "
-            "shows the box \"Get data from file(NAME) failed!\" and adds nothing.");
+            "shows the box \"Get data from file(NAME) failed!\" and adds an empty item.");
     list.method<&CUIList::GetItemNum>("GetListItemTotalNum", "-> count").describe("The number of items in the list.");
     list.method<GetListItem<CUIList>>("GetListItem", "index -> item")
         .describe(

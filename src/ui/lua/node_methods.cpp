@@ -44,7 +44,7 @@ void OpenNodeClass() {
     node.method<&CUINode::SetEnable>("SetEnable", "enabled")
         .describe(
             "Enables the widget, or with false disables it, so that it takes no touches; a disabled button shows its "
-            "DisableImage.");
+            "DisableImage, or its NormalImage where it has none.");
     node.method("GetOriginPos", "-> x, y", [](CUINode& self) { return self.GetAbsoluteRect().origin; })
         .describe(
             "The widget's place in its parent, in points from the parent's lower left corner, as its layout's "
@@ -72,7 +72,8 @@ void OpenNodeClass() {
         .describe(
             "Sets the Lua text that the widget runs when the event comes, in place of an earlier one; nil removes it. "
             "Each kind has its own events, named with their case: a button \"Activate\", \"Select\" and \"Unselect\", "
-            "a list \"OnLeft\", \"OnRight\" and \"OnMoveEnd\", a carousel \"onBoundLeft\", \"onBoundRight\" and "
+            "a list \"OnLeft\" (after a swipe to the right), \"OnRight\" (after one to the left) and "
+            "\"OnMoveEnd\", a carousel \"onBoundLeft\", \"onBoundRight\" and "
             "\"onMove\", an action button \"DragBegin\", \"DragMove\", \"DragEnd\" and \"Activate\", a float pad "
             "\"OnLeft\" and \"OnRight\", a slider \"OnProgress\". Any other event is ignored.");
     node.method<GetParentRelativePos>("GetParentRelativePos", "referenceNode -> x, y")
@@ -80,19 +81,24 @@ void OpenNodeClass() {
             "Where the widget's lower left corner lies in referenceNode, a node that holds it at any depth; for a node "
             "that does not hold it, or nil, the point in the world.");
     node.method("SetOpacity", "opacity", [](CUINode& self, Byte opacity) { self.setOpacity(opacity); })
-        .describe("Sets the opacity of the widget and of every widget in it, from 0 (unseen) to 255 (opaque).");
+        .describe(
+            "Sets the opacity of the widget, of every widget in it at any depth and of a list's items, from 0 (unseen) "
+            "to 255 (opaque). A slider, a skeleton, an effect, a note pad and a float pad keep their pixels as they "
+            "are.");
     node.method("SetColor", "red, green, blue",
                 [](CUINode& self, Byte r, Byte g, Byte b) {
                     self.setColor({r, g, b});
                 })
         .describe(
-            "Tints the widget and every widget in it with that colour, each part from 0 to 255; white (255, 255, 255) "
-            "leaves them as they are.");
+            "Passes that colour, each part from 0 to 255, to every widget in it at any depth, of which only a texture "
+            "tints its picture with it; the widget itself keeps its pixels, as a button, an action button, a slider, a "
+            "text and every other kind do. A texture and a text have a SetColor of their own that tints them.");
     node.method<&CUINode::SetPriority>("SetPriority", "priority")
         .describe(
             "Sets the widget's touch priority, which its window otherwise gives it as minus the zOrder of its row of "
             "tables/ui.tsv: where touch takers overlap, the lower number is served first. A button takes it at once, a "
-            "slider or an action button when it next starts taking touches; a text and a list keep their own.");
+            "slider or an action button when it next starts taking touches; a text, a list, a note pad and a "
+            "carousel keep their own.");
     node.method<RectContainsPoint>("RectContainsPoint", "x, y, respondingOnly -> tag")
         .describe(
             "Tests a point of the world against the widget and the widgets in it: the tag of the deepest, last drawn "

@@ -30,6 +30,11 @@ void SetText(CUINotePad& pad, std::string_view text, std::optional<bool> isUtf8)
     AddNewNote(pad, text, isUtf8);
 }
 
+// Both pads hand the name to the text renderer as a text widget does.
+constexpr std::string_view kSetFontWords =
+    "Sets the font of the notes that come after it, by a name as the SetFont of `CUIText` takes it: a .ttf of files/ "
+    "or an installed family, and the installed Chinese font for a name that no font has.";
+
 // What the methods that both pads have do in each.
 struct PadWords {
     std::string_view addNewNote;
@@ -86,8 +91,7 @@ void OpenNotePadClass() {
         .describe("The first note as the pad keeps it, in UTF-8, not converted to GBK; \"\" while there is none.");
     pad.method<SetText>("SetText", "text, isUtf8")
         .describe("Replaces every note with that one, given in GBK or, with isUtf8 true, in UTF-8.");
-    pad.method<&CUINotePad::SetFontName>("SetFont", "fontName")
-        .describe("Sets the font of the notes that come after it.");
+    pad.method<&CUINotePad::SetFontName>("SetFont", "fontName").describe(kSetFontWords);
     pad.method<GetFontName<CUINotePad>>("GetFont", "-> fontName")
         .describe("The name of the font of the next notes, in GBK.");
     pad.method<GetNote>("GetNote", "index -> note")
@@ -104,8 +108,7 @@ void OpenNotePadClass() {
 
 void OpenFloatPadClass() {
     ScriptClass pad = PadClass<CUIFloatPad>("CUIFloatPad", "CLuaUI_FloatPad", kFloatPadWords);
-    pad.method<&CUIFloatPad::SetFontName>("SetFontName", "fontName")
-        .describe("Sets the font of the notes that come after it.");
+    pad.method<&CUIFloatPad::SetFontName>("SetFontName", "fontName").describe(kSetFontWords);
     pad.method<GetFontName<CUIFloatPad>>("GetFontName", "-> fontName")
         .describe("The name of the font of the next notes, in GBK.");
     pad.method<&CUIFloatPad::SetFloatSpeed>("SetFloatSpeed", "speed")

@@ -26,13 +26,12 @@ void OpenSpriteButtonClass() {
     button.method("SetSelectImage", "imageName", ImageSetter(&CUISpriteButton::SetSelectImage))
         .describe(
             "Shows that picture, stretched over the button, while a finger presses it; a name that is not found shows "
-            "the box \"Get data from file(NAME) failed!\", and it, \"\" or nil leaves the button without a picture "
-            "then.");
+            "the box \"Get data from file(NAME) failed!\", and it, \"\" or nil shows the NormalImage then.");
     button.method("SetDisableImage", "imageName", ImageSetter(&CUISpriteButton::SetDisableImage))
         .describe(
             "Shows that picture, stretched over the button, while it is disabled by SetEnable(false); a name that is "
-            "not found shows the box \"Get data from file(NAME) failed!\", and it, \"\" or nil leaves the button "
-            "without a picture then.");
+            "not found shows the box \"Get data from file(NAME) failed!\", and it, \"\" or nil shows the "
+            "NormalImage then.");
 }
 
 }  // namespace tavimor

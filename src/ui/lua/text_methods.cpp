@@ -51,15 +51,25 @@ void OpenTextClass() {
     text.method<SetText>("SetText", "text, unused, isUtf8")
         .describe(
             "Shows that text, given in GBK, or in UTF-8 when isUtf8, the third argument, is true: the second changes "
-            "nothing, so that `SetText(text, false, true)` gives a UTF-8 text. Nil does nothing.");
+            "nothing, so that `SetText(text, false, true)` gives a UTF-8 text. Nil does nothing. Before any window has "
+            "been shown, as in _Init, the widget only keeps the text and shows it with its window, and GetText gives "
+            "\"\" until then.");
     text.method<SetPlaceHolder>("SetPlaceHolder", "text")
         .describe(
             "Sets the grey text that the field shows while it is empty, given in GBK; one that is not empty also "
             "empties the field. Nil does nothing.");
     text.method<&CUIText::GetFont>("GetFont", "-> fontName")
-        .describe("The name of the font that the text is drawn in.");
+        .describe(
+            "The font name that SetFont or the layout's Font gave, also one that no font has, which draws in the "
+            "Chinese font.");
     text.method<&CUIText::SetFont>("SetFont", "fontName, size")
-        .describe("Draws the text in that font, at that size in points.");
+        .describe(
+            "Draws the text in that font, at that size in points. A name that ends in .ttf is a font file of files/, "
+            "the same wherever the game runs; any other is the family of an installed font, in any letter case, as "
+            "`fc-list : family` lists them on the desktop and as a device has them. A name that no font has, as the "
+            "layouts' first value Arial where Arial is not installed, a .ttf that is not found, which shows the box "
+            "\"Get data from file(NAME) failed!\", or a font that lacks a letter of the text draws it in the installed "
+            "Chinese font, WenQuanYi Micro Hei on the desktop.");
     text.method<&CUIText::IsReadOnly>("IsReadOnly", "-> isReadOnly")
         .describe(
             "Whether the text only shows; one that is not read-only is a field that a player taps and types into.");
@@ -106,7 +116,7 @@ void OpenTextClass() {
     text.method<SetInputMask>("SetInputMask", "masked")
         .describe(
             "With true shows a star for each byte of the text, as for a password, leaving the last character readable "
-            "while the player types; false shows the text again.");
+            "while the player types where it is one byte, as a letter or a digit is; false shows the text again.");
     text.method<&CUIText::DetachWithIME>("DetachWithIME")
         .describe(
             "Closes the keyboard, which ends the player's typing into the field; nothing while the field takes no "

@@ -21,7 +21,11 @@ void SetFlip(CUITexture& texture, std::string_view axis, bool flip) {
 void OpenTextureClass() {
     auto texture = WidgetClass<CUITexture>("CUITexture", "CLuaUI_Texture");
     texture.method<&CUITexture::GetTextureName>("GetTextrueName", "-> imageName")
-        .describe("The name of the picture that the widget shows, without its folder: the last one that was found.");
+        .describe(
+            "The name of the picture that the widget shows, without its folder: the last one that was found. Until "
+            "then a layout's Image is given as written, folder included, where a script used the widget before any "
+            "window had been shown, as in _Init, so that Image=\"deep/nope.png\" gives \"deep/nope.png\"; \"\" "
+            "otherwise.");
     texture.method("SetTextrueName", "imageName", ImageSetter(&CUITexture::SetTextrue))
         .describe(
             "Shows that picture at once, stretched over the widget: a file of files/ or a frame of a loaded sheet. The "
@@ -35,8 +39,8 @@ void OpenTextureClass() {
             "SetTextrueName does one of the game's own files; a name that is not found changes nothing.");
     texture.method<SetDrawRect>("SetDrawRect", "x, y, width, height")
         .describe(
-            "Draws the whole picture once more into that rectangle of the world, in the next frame only: a script "
-            "calls it every frame for as long as it should show.");
+            "Draws the whole picture once more into that rectangle of the world, in the next frame that draws the "
+            "widget only: a script calls it every frame for as long as it should show.");
     texture.method<&CUITexture::SetProgressType>("SetProgressType", "progressType")
         .describe(
             "Chooses how SetProgress cuts the picture: 0, the first value, shows half of the visible part from each "
@@ -54,8 +58,8 @@ void OpenTextureClass() {
                     self.setColor({r, g, b});
                 })
         .describe(
-            "Tints the picture and the widgets in it with that colour, each part from 0 to 255; white (255, 255, 255) "
-            "shows it as it is.");
+            "Tints the picture with that colour, each part from 0 to 255, and passes the colour to the widgets in it "
+            "as the SetColor of `CUINode` does; white (255, 255, 255) shows the picture as it is.");
     texture.method<SetFlip>("SetFlip", "axis, flipped")
         .describe(
             "With true mirrors the picture, for the axis \"X\" left to right and for \"Y\" upside down; false shows it "

@@ -27,7 +27,9 @@ void OpenWindowClass() {
     window.method<&CUIInterface::getOpacity>("GetOpacity", "-> opacity")
         .describe("The window's opacity, from 0 (unseen) to 255 (opaque).");
     window.method("SetOpacity", "opacity", [](CUIInterface& self, lua::Byte opacity) { self.setOpacity(opacity); })
-        .describe("Sets the opacity of the window and of every widget in it, from 0 (unseen) to 255 (opaque).");
+        .describe(
+            "Sets the opacity of the window and of every widget in it, from 0 (unseen) to 255 (opaque), as SetOpacity "
+            "of each widget does: a slider, a skeleton, an effect and the pads keep their pixels.");
 }
 
 }  // namespace tavimor

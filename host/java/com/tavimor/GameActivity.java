@@ -2,13 +2,13 @@ package com.tavimor;
 
 import java.io.IOException;
 import java.util.ArrayDeque;
-import java.util.Locale;
 import java.util.Queue;
 
 /** Stands in for the app's activity: the launcher drives it, and it drives the library. Single-threaded. */
 final class GameActivity {
     private static final Queue<Runnable> pending = new ArrayDeque<>();
     private static String archivePath;
+    private static String language;
     private static boolean finishing;
 
     private GameActivity() {}
@@ -20,8 +20,9 @@ final class GameActivity {
 
     // Called by the launcher.
 
-    static void onCreate(String library, String appArchive, String writableFolder, String channel) {
+    static void onCreate(String library, String appArchive, String writableFolder, String channel, String code) {
         archivePath = appArchive;
+        language = code;
         System.load(library);
         GameRenderer.nativeSetPaths(appArchive, writableFolder);
         PlatformHandler.SetPlatformInfo(channel);
@@ -73,7 +74,7 @@ final class GameActivity {
     }
 
     static String getCurrentLanguage() {
-        return Locale.CHINESE.getLanguage();
+        return language;
     }
 
     static String[] getFileInDir(String folder) throws IOException {

@@ -1,0 +1,87 @@
+#include "pack/event_names.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <string_view>
+
+#include "core/events.h"
+#include "pack/lua_source.h"
+
+namespace tavimor::pack {
+namespace {
+
+// The word before the first underscore of each event, with the underscore.
+const std::set<std::string_view>& EventPrefixes() {
+    static const std::set<std::string_view> prefixes = [] {
+        std::set<std::string_view> words;
+        for (const EventInfo& event : AllEvents()) {
+            const std::string_view name = event.name;
+            words.insert(name.substr(0, name.find('_') + 1));
+        }
+        return words;
+    }();
+    return prefixes;
+}
+
+bool IsEvent(std::string_view text) {
+    return std::ranges::any_of(AllEvents(), [&](const EventInfo& event) { return event.name == text; });
+}
+
+bool LooksLikeEvent(std::string_view text) {
+    const auto isNamePart = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const size_t underscore = text.find('_');
+    return underscore != std::string_view::npos && underscore + 1 < text.size() &&
+           EventPrefixes().contains(text.substr(0, underscore + 1)) && std::ranges::all_of(text, isNamePart);
+}
+
+// The least number of letters to put in, leave out or change to make one text the other.
+size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (size_t i = 1; i <= from.size(); ++i) {
+        size_t diagonal = std::exchange(row[0], i);
+        for (size_t j = 1; j <= to.size(); ++j) {
+            const size_t changed = diagonal + (from[i - 1] != to[j - 1]);
+            diagonal = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, changed});
+        }
+    }
+    return row.back();
+}
+
+// The first in the order of ids among those of least distance.
+std::string_view NearestEvent(std::string_view text) {
+    const auto distance = [&](const EventInfo& event) { return EditDistance(text, event.name); };
+    return std::ranges::min(AllEvents(), {}, distance).name;
+}
+
+// All but a few events begin with GED_, which a game's own texts have no reason to; a text that begins as one of the
+// few others does, with GET_ or SHOW_, may be the game's own, and is taken for an event only where it is spelled
+// nearly as one.
+bool IsMeantAsEvent(std::string_view text, std::string_view nearest) {
+    constexpr size_t kNearlyTheSame = 2;
+    return text.starts_with("GED_") || EditDistance(text, nearest) <= kNearlyTheSame;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources) {
+    std::vector<std::string> lines;
+    for (const LoadingSource& source : sources) {
+        for (const NamedText& text : FindNamedTexts(source.text)) {
+            if (text.joined || !LooksLikeEvent(text.text) || IsEvent(text.text)) continue;
+            const std::string_view nearest = NearestEvent(text.text);
+            if (!IsMeantAsEvent(text.text, nearest)) continue;
+            lines.push_back(fmt::format("{}:{}: {} is no event of the game; the nearest is {}", source.path, text.line,
+                                        text.text, nearest));
+        }
+    }
+    return lines;
+}
+
+}  // namespace tavimor::pack

@@ -1,0 +1,113 @@
+#include "pack/spellings.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <optional>
+
+#include "base/file_names.h"
+#include "base/text.h"
+#include "core/game_tables.h"
+#include "core/tables/audio.h"
+#include "core/tables/windows.h"
+#include "pack/lua_source.h"
+
+namespace tavimor::pack {
+namespace {
+
+constexpr std::string_view kWideSuffix = "_16_9";
+
+std::string Shown(std::string_view gbk) { return CMethod::mbcs_to_utf8(gbk); }
+
+void ForEachRowOf(const ReadTables& tables, Table table, const auto& visit) {
+    const auto found = tables.find(std::string(TableFileName(table)));
+    if (found == tables.end()) return;
+    const std::string& path = found->second.first;
+    ForEachRow(found->second.second,
+               [&](const TableRow& row, int line, const std::string& id) { visit(path, row, line, id); });
+}
+
+}  // namespace
+
+std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents) {
+    std::vector<std::string> lines;
+    const auto check = [&](const std::string& path, int line, const std::string& what, std::string_view sound) {
+        if (sound.empty() || contents.Finds(std::string(sound))) return;
+        lines.push_back(
+            fmt::format("{}:{}: {} names the sound {}, which files/ lacks", path, line, what, Shown(sound)));
+    };
+    ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
+        // A row without any layout is no window, and is never shown.
+        if (!row.Text(kWindows["layout"]).empty() || !row.Text(kWindows["wideLayout"]).empty())
+            check(path, line, "window " + id + "'s music", row.Text(kWindows["music"]));
+    });
+    ForEachRowOf(tables, Table::Audio, [&](const std::string& path, const TableRow& row, int line, auto& id) {
+        check(path, line, "row " + id, row.Text(kAudio["file"]));
+    });
+    return lines;
+}
+
+std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppContents& contents) {
+    std::vector<std::string> lines;
+    ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
+        const auto say = [&](const std::string& what) {
+            lines.push_back(fmt::format("{}:{}: window {} {}", path, line, id, what));
+        };
+        const std::string layout(row.Text(kWindows["layout"]));
+        const std::string wide(row.Text(kWindows["wideLayout"]));
+        for (const std::string* written : {&layout, &wide}) {
+            if (written == &wide && wide == layout) break;
+            const std::optional<std::string> packed = contents.PackedName(*written);
+            const std::string name = StripFolderAndExtension(*written);
+            const std::string own = packed ? StripFolderAndExtension(*packed) : name;
+            if (own == name || CMethod::LowercaseCopy(own) != CMethod::LowercaseCopy(name)) continue;
+            say(
+                fmt::format("names the layout {}, whose file is {}: the game finds it, but names the window {}, and "
+                            "GetUIInterface(\"{}\") finds none",
+                            Shown(*written), Shown(SplitFileName(*packed)), Shown(name), Shown(own)));
+        }
+        const std::string first = StripFolderAndExtension(layout);
+        const std::string second = StripFolderAndExtension(wide);
+        if (first.empty() || second.empty() || second == first || second == first + std::string(kWideSuffix)) return;
+        say(
+            fmt::format("has the wideLayout {}, so on a 16:9 screen the window is {}, and GetUIInterface(\"{}\") "
+                        "finds it there only where the wideLayout is {}{}.xml",
+                        Shown(wide), Shown(second), Shown(first), Shown(first), kWideSuffix));
+    });
+    return lines;
+}
+
+std::vector<std::string> CheckModuleSpellings(std::span<const LoadingSource> sources, const AppContents& contents,
+                                              const std::filesystem::path& folder) {
+    std::map<std::string, std::string> pathOfModule;  // by its name in the package
+    for (const LoadingSource& source : sources) {
+        if (!source.module.empty()) pathOfModule[source.module] = source.path;
+    }
+    // The places of each spelling, by the module's name in the package.
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
+    for (const LoadingSource& source : sources) {
+        const std::string from = std::filesystem::path(source.path).lexically_relative(folder);
+        for (const LiteralCall& call : FindLiteralCalls(source.text, {"require"})) {
+            if (IsLoadedLibrary(call.argument)) continue;
+            const std::optional<std::string> packed = contents.PackedName(ModuleFileName(call.argument));
+            if (packed && pathOfModule.contains(*packed))
+                spellings[*packed][call.argument].push_back(fmt::format("{}:{}", from, call.line));
+        }
+    }
+    std::vector<std::string> lines;
+    for (const auto& [module, places] : spellings) {
+        if (places.size() < 2) continue;
+        std::vector<std::string> each;
+        for (const auto& [spelling, at] : places) {
+            const std::string more = at.size() > 1 ? fmt::format(" and {} more", at.size() - 1) : "";
+            each.push_back(fmt::format("\"{}\" ({}{})", Shown(spelling), at.front(), more));
+        }
+        lines.push_back(fmt::format(
+            "{}: require names it as {}, and the game loads a copy for each name, so that what one changes the "
+            "others do not see",
+            pathOfModule.at(module), fmt::join(each, " and as ")));
+    }
+    return lines;
+}
+
+}  // namespace tavimor::pack
