@@ -289,11 +289,11 @@ TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
             ASSERT_EQ(faults.size(), 1u) << testing::PrintToString(faults);
             ASSERT_THAT(faults[0], testing::StartsWith(kShift));
             size_t named = 0;
-            const std::string_view rest = std::string_view(faults[0]).substr(kShift.size());
-            if (sscanf(rest.data(), "cell that may hold it is column %zu", &named) == 1) {
+            const char* rest = faults[0].c_str() + kShift.size();
+            if (sscanf(rest, "cell that may hold it is column %zu", &named) == 1) {
                 EXPECT_LE(named, column);
             } else {
-                ASSERT_EQ(sscanf(rest.data(), "that no longer fits is column %zu", &named), 1) << faults[0];
+                ASSERT_EQ(sscanf(rest, "that no longer fits is column %zu", &named), 1) << faults[0];
                 EXPECT_GT(named, column);
             }
         }
