@@ -45,7 +45,7 @@ void CCResPathManager::Init() {
     CCTextrueSetManager& textureSets = *CCTextrueSetManager::sharedManager();
     if (mode_ == ResMode_Package) {
         InitPatchConfig();
-        textureSets.ImportTexturePListXML("TexturePListConfig.xml");
+        textureSets.ImportTexturePListXML(kTextureSetFile);
     } else {
         engine::parseXmlFile(resourcePathXml_, *this);
     }

@@ -12,6 +12,8 @@ namespace tavimor {
 enum ResMode { ResMode_Package = 0, ResMode_FileSystem = 1 };
 
 inline constexpr char kVersionFileName[] = "version.txt";
+// In the package, it says which picture sheet holds each frame.
+inline constexpr char kTextureSetFile[] = "TexturePListConfig.xml";
 
 // Where resources come from: the mode, the main and the patch package, their versions and configs.
 // Lives as long as the process; main thread only.

@@ -184,7 +184,8 @@ TEST_F(ReferenceCheck, CardsWithoutAnyPostAreNoted) {
     }
 }
 
-// The sample's own tables name only rows that they have, and sounds that it has, and it packs with nothing to say.
+// The sample's own tables name only rows that they have and sounds that it has, its layouts only pictures that it
+// paints, and it packs with nothing to say.
 TEST_F(ReferenceCheck, TheSamplePacksWithoutANote) {
     const TempDir output;
     EXPECT_EQ(pack::PackGame(SAMPLE_GAME, output.Path("app.zip")), std::vector<std::string>());

@@ -3,12 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <numeric>
 #include <set>
 #include <string_view>
 
 #include "core/events.h"
 #include "pack/lua_source.h"
+#include "pack/nearest.h"
 
 namespace tavimor::pack {
 namespace {
@@ -37,21 +37,6 @@ bool LooksLikeEvent(std::string_view text) {
     const size_t underscore = text.find('_');
     return underscore != std::string_view::npos && underscore + 1 < text.size() &&
            EventPrefixes().contains(text.substr(0, underscore + 1)) && std::ranges::all_of(text, isNamePart);
-}
-
-// The least number of letters to put in, leave out or change to make one text the other.
-size_t EditDistance(std::string_view from, std::string_view to) {
-    std::vector<size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), 0);
-    for (size_t i = 1; i <= from.size(); ++i) {
-        size_t diagonal = std::exchange(row[0], i);
-        for (size_t j = 1; j <= to.size(); ++j) {
-            const size_t changed = diagonal + (from[i - 1] != to[j - 1]);
-            diagonal = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, changed});
-        }
-    }
-    return row.back();
 }
 
 // The first in the order of ids among those of least distance.

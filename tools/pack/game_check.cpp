@@ -99,6 +99,10 @@ std::optional<std::string> Layouts::Named(const std::string& entry, Faults& faul
     return found->second.check.root;
 }
 
+void Layouts::TakenForNone(const std::string& entry) {
+    if (const auto found = files_.find(entry); found != files_.end()) found->second.takenForNone = true;
+}
+
 void Layouts::FaultOnce(File& file, Faults& faults) {
     if (std::exchange(file.faulted, true)) return;
     for (const engine::XmlFault& fault : file.check.faults)
@@ -124,6 +128,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
                                     "text after the last slash or backslash, and in GBK a character of it ends in a "
                                     "backslash",
                                     shown));
+                    if (const auto packed = contents.PackedName(layout)) layouts.TakenForNone(*packed);
                 }
                 continue;
             }

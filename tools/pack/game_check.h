@@ -54,13 +54,18 @@ public:
     // Faults a file that a window names, when it was not faulted as it was added; gives its root element, which is
     // empty when it has none. Nothing for a file that was not added.
     std::optional<std::string> Named(const std::string& entry, Faults& faults);
+    // Marks a file that a window names as a layout that the game takes for none, which the window's row says.
+    void TakenForNone(const std::string& entry);
 
-private:
     struct File {
         std::string path;
         LayoutCheck check;
         bool faulted = false;
+        bool takenForNone = false;
     };
+    const std::map<std::string, File>& Files() const { return files_; }
+
+private:
     static void FaultOnce(File& file, Faults& faults);
 
     std::map<std::string, File> files_;  // by their names in the package

@@ -23,9 +23,11 @@
 #include "pack/game_check.h"
 #include "pack/gbk_text.h"
 #include "pack/key_copies.h"
+#include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
 #include "pack/outputs.h"
+#include "pack/picture_check.h"
 #include "pack/reference_check.h"
 #include "pack/require_loops.h"
 #include "pack/sources.h"
@@ -280,8 +282,10 @@ public:
                 sources_.push_back({path, std::move(source), entry});
             });
             // An empty file has its line already, as the package cannot hold it.
-            if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty())
+            if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty()) {
                 layouts_.Add(entry, path, *text, faults_);
+                pictures_.Add(name, entry, path, *text);
+            }
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
@@ -325,6 +329,8 @@ public:
                                         "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
             CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
+        CheckLayouts(layouts_, pictures_, contents_, faults_, notes_);
+        pictures_.CheckInsideFiles(contents_, faults_, notes_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
         for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
@@ -389,6 +395,7 @@ private:
     PackageHandle package_;
     AppContents contents_;
     Layouts layouts_;
+    Pictures pictures_;
     Staging& staging_;
     Faults& faults_;
     Notes& notes_;

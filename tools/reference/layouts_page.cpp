@@ -26,13 +26,25 @@ a `<Property Name="NAME" Value="VALUE"/>`, and then the nodes of the widgets in 
 </UINode>
 ```
 
+Each widget of a layout needs a name of its own: of two of one name, a script finds only the first, and the game shows
+a "Lua Error" box as it builds the window. A widget's picture (`Image`, `NormalImage`, `SelelctImage`, `DisableImage`,
+`CapImage`, `BtnImage`) is found by its name without folders: among the frames of the picture sheets that
+`files/TexturePListConfig.xml` lists, where case counts, as
+`<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does, and
+otherwise as that file at the top of `files/`, where case does not count, or of `assets/`, where it does. So
+`icons/star.png` shows `files/star.png`, and never `files/icons/star.png`. A side bar's pictures, `SideBarFile` and
+`SideBarBaseFile`, are read by their whole names, folders and all. A sheet, a particle list and a bitmap font name
+their own picture (`textureFileName`, a page's `file`) beside them and in ASCII, as the game asks for it by the bytes
+written there. `tavimor-pack` refuses two widgets of one name, a widget's picture that `files/` holds only in a folder,
+a picture or layout whose name in GBK holds a backslash, after which the game takes the rest for the name (the second
+byte of `誠` is one), and a picture named beyond ASCII inside a sheet, a particle list or a font; it notes a picture
+that is nowhere, and a property that its widget lacks where one of its own is a slip away, as `FontSzie` is from
+`FontSize`.
+
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
 property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left
-out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. The
-pictures of textures, buttons, action buttons and sliders are found by their file name alone: a file at the top of
-`files/`, or a frame of a sheet that the game has loaded. A folder in the value is dropped, so `ui/gold.png` shows
-`files/gold.png`, and a picture in a folder of `files/` is not found. These are the eleven types and the properties
-that the game reads for each.
+out; a property that its type does not have is ignored, as is a node of a type not listed here, with all in it. These
+are the eleven types and the properties that the game reads for each.
 )";
 
 struct Kind {

@@ -17,8 +17,9 @@ public:
     // Told the line and the type of each node that is left out for its type.
     using UnknownType = std::function<void(int line, std::string_view type)>;
 
-    CUIDataSerializerImpl(CUIInterfaceData& target, UnknownType unknownType)
-        : target_(target), unknownType_(std::move(unknownType)) {}
+    // With `lines`, also notes where each widget and property stands.
+    CUIDataSerializerImpl(CUIInterfaceData& target, UnknownType unknownType, LayoutCheck* lines = nullptr)
+        : target_(target), unknownType_(std::move(unknownType)), lines_(lines) {}
 
     const std::string& root() const { return root_; }
 
@@ -28,6 +29,7 @@ public:
         if (name == "UINode") open_.push_back(AddRecord(attributes));
         if (name == "Property" && Innermost()) {
             Innermost()->InputData({attributes.text("Name"), attributes.text("Value")});
+            if (lines_) lines_->properties.push_back({Innermost()->tag, attributes.line(), attributes.text("Name")});
         }
     }
 
@@ -49,12 +51,14 @@ private:
         }
         record->name = attributes.text("Name");
         target_.AddUIData(record, parent ? parent->tag : engine::kNoTag);
+        if (lines_) lines_->nodeLines[record->tag] = attributes.line();
         if (parent) parent->childTags.push_back(record->tag);
         return record.get();
     }
 
     CUIInterfaceData& target_;
     UnknownType unknownType_;
+    LayoutCheck* lines_;
     std::string root_;
     // The nodes whose end tag is still to come, innermost last; null for those that are skipped.
     std::vector<CUIBaseData*> open_;
@@ -84,13 +88,15 @@ bool ReadData(CUIInterfaceData& data, const std::string& path) {
 
 LayoutCheck CheckLayout(std::string_view document) {
     LayoutCheck check;
-    CUIInterfaceData scratch;
-    CUIDataSerializerImpl reader(scratch, [&check](int line, std::string_view type) {
-        check.faults.push_back(
-            {line, fmt::format("\"{}\" is no type of widget, so the game leaves out this node and all in "
-                               "it; the types are {}",
-                               type, fmt::join(EnumNames<UINodeType>::kNames, ", "))});
-    });
+    CUIDataSerializerImpl reader(
+        check.data,
+        [&check](int line, std::string_view type) {
+            check.faults.push_back(
+                {line, fmt::format("\"{}\" is no type of widget, so the game leaves out this node and all in "
+                                   "it; the types are {}",
+                                   type, fmt::join(EnumNames<UINodeType>::kNames, ", "))});
+        },
+        &check);
     if (auto fault = engine::parseXmlQuietly(document, reader)) check.faults.push_back(std::move(*fault));
     check.root = reader.root();
     return check;

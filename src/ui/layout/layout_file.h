@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,16 @@ struct LayoutCheck {
     std::string root;  // the root element's name; empty when the document has none
     // Each node that the game leaves out for its type, in the order of the text, then the fault that ends the read.
     std::vector<engine::XmlFault> faults;
+    // The widgets as the game reads them, and the line of each one's node, by the record's tag.
+    CUIInterfaceData data;
+    std::map<int32_t, int> nodeLines;
+    // Each property that applies to a widget, in the order of the text.
+    struct Written {
+        int32_t tag = 0;
+        int line = 0;
+        std::string name;
+    };
+    std::vector<Written> properties;
 };
 
 // Reads a layout as the game would, without logging, for a tool that finds what the game would not read as written.

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pack/game_check.h"
+#include "pack/lines.h"
+
+// Finds the pictures that the game's files name as the game finds them.
+namespace tavimor::pack {
+
+// Why the game shows no picture for a name: `sure` where it never can, and otherwise where files/ lacks one that a
+// later package may still bring.
+struct MissingPicture {
+    bool sure = false;
+    std::string why;  // "names the picture ..."
+};
+
+// What files/ tells of pictures: which frames the texture-set file puts in which picture sheet, the frames of every
+// sheet, and the pictures that sheets, particle lists and bitmap fonts name inside them.
+class Pictures {
+public:
+    // Takes note of a file of files/, by its name there, in UTF-8, and in the package.
+    void Add(const std::string& name, const std::string& entry, const std::string& path, std::string_view content);
+
+    // The name in files/ of a file that was added, by its name in the package.
+    const std::string* NameOf(const std::string& entry) const;
+
+    // A picture that a widget draws through the frames: the game looks for it by its name without folders, among the
+    // frames of the sheets that the texture-set file lists, then as a file. The name is GBK, as the layout's reader
+    // gives it.
+    std::optional<MissingPicture> FindFrame(const std::string& name, const AppContents& contents) const;
+    // A picture that is read by its whole name, as a side bar's is.
+    static std::optional<MissingPicture> FindFile(const std::string& name, const AppContents& contents);
+
+    // The pictures named inside sheets, particle lists and bitmap fonts, which the game asks for beside the file by
+    // the bytes written there: a name beyond ASCII is found never, as files/ holds its files under their names in GBK.
+    void CheckInsideFiles(const AppContents& contents, Faults& faults, std::vector<std::string>& notes) const;
+
+private:
+    struct File {
+        std::string name;  // in files/
+        std::string path;
+    };
+    // A picture that a file names inside it, with the line that names it.
+    struct Inner {
+        std::string entry;  // of the file that names it
+        int line = 0;
+        std::string picture;  // as written
+    };
+
+    struct SheetFrame {
+        std::string sheet;  // its entry
+        std::string frame;
+    };
+    // The sheet that holds a frame of this name, or else one of this name in another case; nothing for neither.
+    std::optional<SheetFrame> SheetOf(const std::string& frame) const;
+
+    std::map<std::string, File> files_;                         // by their names in the package
+    std::map<std::string, std::string> listedFrames_;           // frame -> sheet, as the texture-set file writes them
+    std::map<std::string, std::set<std::string>> sheetFrames_;  // the frames of each sheet, by its entry
+    std::vector<Inner> inner_;
+};
+
+}  // namespace tavimor::pack
