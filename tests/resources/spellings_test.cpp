@@ -63,7 +63,6 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"files/Main.xml", "<UIWindow/>"},
           {"files/MainTall.xml", "<UIWindow/>"},
           {"files/ui/Main_16_9.xml", "<UIWindow/>"}},
-         // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each of these texts is cut in two on purpose
          {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but "
           "names the window window, and GetUIInterface(\"Window\") finds none",
           "tables/ui.tsv:3: window 1 names the layout WINDOW.xml, whose file is Window.xml: the game finds it, but "
