@@ -104,7 +104,7 @@ private:
         Bytes& row = (keys.*table_->table).rows.emplace_back();
         row.reserve(table_->rowSize);
         size_t at = 0;
-        do {
+        for (;;) {
             if (line.substr(at, 2) != "0x") return false;
             at += 2;
             const size_t first = at;
@@ -115,7 +115,9 @@ private:
             }
             if (at == first) return false;
             row.push_back(static_cast<uint8_t>(value));
-        } while (at < line.size() && line[at] == ',' && ++at);
+            if (at == line.size() || line[at] != ',') break;
+            ++at;
+        }
         const std::string_view end = line.substr(at);
         return (end == "}," || end == "}") && row.size() == table_->rowSize;
     }

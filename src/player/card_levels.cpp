@@ -27,7 +27,8 @@ std::optional<LevelPlan> PlanLevels(const sCardData& card, int32_t lastLevel) {
     if (!first) return std::nullopt;
     const UserInfo& user = GetUserInfo();
     LevelPlan plan{card.level, std::max(first->credit, 0), first->gold, first->points};
-    while (plan.level < lastLevel && ++plan.level < lastLevel) {
+    while (plan.level < lastLevel) {
+        if (++plan.level == lastLevel) break;
         const std::optional<LevelStep> step = StepFrom(card, plan.level);
         if (!step || plan.credit + step->credit > user.warCredit) break;
         if (plan.gold + step->gold > static_cast<uint32_t>(user.golds)) break;

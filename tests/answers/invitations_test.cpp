@@ -53,7 +53,7 @@ TEST_F(InvitationAnswers, TheCountsDecideWhetherAPrizeIsDue) {
 
 TEST_F(InvitationAnswers, APrizeIsMarkedDrawnByItsIdOrByTheBitSet) {
     SetTable(Table::InviteTasks, {{0, {}}, {7, {}}, {8, {}}});
-    const auto states = [this] {
+    const auto states = [] {
         return Call(
             "select(10, Global:GetInviteTaskInfo(0)), select(10, Global:GetInviteTaskInfo(7)), "
             "select(10, Global:GetInviteTaskInfo(8))");

@@ -10,7 +10,6 @@
 namespace tavimor {
 namespace {
 
-using test::Call;
 using test::ExpectCalls;
 
 std::tuple<int32_t, uint32_t, bool, std::string> Echo(int32_t a, uint32_t b, bool flag, const std::string& text) {

@@ -419,7 +419,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         // Saved in UTF-16, with the mark that editors put first, of either byte order.
         {true,
          {{"tables/str.tsv", std::string("\xFF\xFE#\0#\0i\0d\0\n\0I\0N\0T\0\n\0", 20)},
-          {"files/texts.lua", std::string("\xFE\xFF\0x\0=\0", 8) + "1"}},
+          {"files/texts.lua", std::string("\xFE\xFF\0x\0=\0", 7) + "1"}},
          {"tables/str.tsv: is UTF-16, not UTF-8; save it as UTF-8",
           "files/texts.lua: is UTF-16, not UTF-8; save it as UTF-8"}},
         {true,

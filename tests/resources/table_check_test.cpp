@@ -322,10 +322,11 @@ TEST(TableCheck, ATabTypedAnywhereInARowOfTheSampleIsNamedOnce) {
             }
             ASSERT_TRUE(rest.starts_with(kFirst)) << faults[0];
             rest.remove_prefix(kFirst.size());
-            if (sscanf(rest.data(), "cell that may hold it is column %zu", &named) == 1) {
+            const std::string tail(rest);  // sscanf reads up to a NUL
+            if (sscanf(tail.c_str(), "cell that may hold it is column %zu", &named) == 1) {
                 EXPECT_LE(named, column);
             } else {
-                ASSERT_EQ(sscanf(rest.data(), "that no longer fits is column %zu", &named), 1) << faults[0];
+                ASSERT_EQ(sscanf(tail.c_str(), "that no longer fits is column %zu", &named), 1) << faults[0];
                 EXPECT_GT(named, column);
             }
         }

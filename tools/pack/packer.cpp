@@ -439,6 +439,7 @@ std::string WriteArchive(Staging& staging, const fs::path& folder,
 
 std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
     std::vector<std::string> paths;
+    paths.reserve(files.size());
     for (const auto& [name, path] : files) paths.push_back(path);
     return paths;
 }

@@ -88,6 +88,7 @@ std::string Results(const lua::Binding& function, const std::vector<std::string>
     if (names.empty()) return function.resultKinds();
 
     std::vector<std::string> results;
+    results.reserve(names.size());
     const bool fixed = function.resultCount() != lua::kVarying && eachKind.size() == names.size();
     for (size_t index = 0; index < names.size(); ++index)
         results.push_back(fixed && eachKind[index] != "Any" ? fmt::format("{}: {}", names[index], eachKind[index])
@@ -157,6 +158,7 @@ std::string Wrapped(std::string_view text, const std::string& head, const std::s
 std::string KeyLines(const lua::Binding& function) {
     const bool quoted = KeyKind(function) == "String";
     std::vector<std::string> names;
+    names.reserve(function.keys.size());
     for (const lua::Key& key : function.keys) {
         names.push_back(key.name.empty() ? "any" : quoted ? fmt::format("\"{}\"", key.name) : std::string(key.name));
     }

@@ -39,7 +39,8 @@ int loadModule(lua_State* state) {
         lua_pushlstring(state, error.data(), error.size());
         return lua_error(state);
     }
-    if (luaL_loadbuffer(state, AsText(*source).data(), source->size(), file.c_str()) != 0) {
+    const std::string_view text = AsText(*source);
+    if (luaL_loadbuffer(state, text.data(), text.size(), file.c_str()) != 0) {
         luaL_error(state, "error loading module %s from file %s :\n\t%s", module, file.c_str(),
                    lua_tostring(state, -1));
     }
