@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "base/check.h"
 #include "pack/event_names.h"
 #include "pack/game_check.h"
 #include "pack/packer.h"
@@ -39,7 +40,9 @@ class ScriptChecks : public Target {
             const std::string path = folder_.Write(part == 0 ? "game/scripts/main.lua" : "game/files/" + module, text);
             try {
                 sources.push_back({path, pack::ConvertScript(path), module});
-            } catch (const pack::PackError&) {
+            } catch (const pack::PackError& refused) {
+                // A refused script takes no part in the checks of what it loads, and the packer says why.
+                TAVIMOR_CHECK(!refused.faults.empty());
             }
         }
         for (const pack::LoadingSource& source : sources) pack::CheckLoads(source.text, source.path, contents, faults);
