@@ -25,17 +25,33 @@ bool HasExtension(std::string_view entry, std::string_view extension) {
     return LowerCase(std::string(entry)).ends_with(extension);
 }
 
-// The frames of the texture-set file, of every language, as the game reads them.
+// The frames of the texture-set file as the game reads them: those for all languages, and apart those of one
+// language, which a packaged game never takes, as it knows no language but the default, which is none.
 class TextureSetReader : public engine::SaxDelegate {
 public:
-    explicit TextureSetReader(std::map<std::string, std::string>& frames) : frames_(frames) {}
+    TextureSetReader(std::map<std::string, std::string>& frames, std::map<std::string, std::string>& languageOf)
+        : frames_(frames), languageOf_(languageOf) {}
 
     void startElement(std::string_view name, const engine::XmlAttributes& attributes) override {
-        if (name == "PListSet") frames_[attributes.text("TextureName")] = attributes.text("PlistName");
+        if (name == "Language") language_ = attributes.text("Name");
+        if (name == "Global") language_.clear();
+        if (name != "PListSet") return;
+        const std::string frame = attributes.text("TextureName");
+        if (language_.empty()) {
+            frames_[frame] = attributes.text("PlistName");
+        } else {
+            languageOf_.try_emplace(frame, language_);
+        }
+    }
+
+    void endElement(std::string_view name) override {
+        if (name == "Language") language_.clear();
     }
 
 private:
     std::map<std::string, std::string>& frames_;
+    std::map<std::string, std::string>& languageOf_;
+    std::string language_;
 };
 
 // The picture of a sheet is named in its metadata, and that of a particle list at its top.
@@ -68,7 +84,7 @@ void Pictures::Add(const std::string& name, const std::string& entry, const std:
                    std::string_view content) {
     files_[entry] = {name, path};
     if (LowerCase(entry) == LowerCase(kTextureSetFile)) {
-        TextureSetReader reader(listedFrames_);
+        TextureSetReader reader(listedFrames_, languageFrames_);
         std::ignore = engine::parseXmlQuietly(content, reader);
     } else if (HasExtension(entry, ".plist")) {
         const engine::PropertyValue list = engine::PropertyValue::parse(AsBytes(content));
@@ -122,6 +138,12 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
         return MissingPicture{true, fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
                                                 "files/{}",
                                                 shown, lookedFor, file.name, keyShown)};
+    }
+    if (const auto language = languageFrames_.find(key); language != languageFrames_.end()) {
+        return MissingPicture{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
+                                                 "where the packaged game takes the sheets listed for all languages "
+                                                 "alone",
+                                                 shown, kTextureSetFile, language->second)};
     }
     if (const std::optional<SheetFrame> held = SheetOf(key)) {
         const std::string& sheet = files_.at(held->sheet).name;

@@ -62,6 +62,7 @@ private:
 
     std::map<std::string, File> files_;                         // by their names in the package
     std::map<std::string, std::string> listedFrames_;           // frame -> sheet, as the texture-set file writes them
+    std::map<std::string, std::string> languageFrames_;         // frame -> the first language that lists it alone
     std::map<std::string, std::set<std::string>> sheetFrames_;  // the frames of each sheet, by its entry
     std::vector<Inner> inner_;
 };

@@ -30,7 +30,8 @@ Each widget of a layout needs a name of its own: of two of one name, a script fi
 a "Lua Error" box as it builds the window. A widget's picture (`Image`, `NormalImage`, `SelelctImage`, `DisableImage`,
 `CapImage`, `BtnImage`) is found by its name without folders: among the frames of the picture sheets that
 `files/TexturePListConfig.xml` lists, where case counts, as
-`<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does, and
+`<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does (a
+sheet listed only inside a `<Language Name="en">` is never read, as the packaged game has no language), and
 otherwise as that file at the top of `files/`, where case does not count, or of `assets/`, where it does. So
 `icons/star.png` shows `files/star.png`, and never `files/icons/star.png`. A side bar's pictures, `SideBarFile` and
 `SideBarBaseFile`, are read by their whole names, folders and all. A sheet, a particle list and a bitmap font name
