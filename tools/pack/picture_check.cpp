@@ -114,6 +114,12 @@ std::optional<Pictures::SheetFrame> Pictures::SheetOf(const std::string& frame) 
     return inOtherCase;
 }
 
+const std::set<std::string>* Pictures::FramesOf(const std::string& sheet, const AppContents& contents) const {
+    const std::optional<std::string> entry = contents.PackedName(sheet);
+    const auto frames = entry ? sheetFrames_.find(*entry) : sheetFrames_.end();
+    return frames == sheetFrames_.end() ? nullptr : &frames->second;
+}
+
 std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
     const std::string shown = CMethod::mbcs_to_utf8(name);
     const std::string key = SplitFileName(name);
@@ -124,14 +130,27 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
                                                 "the name ends in a backslash",
                                                 shown, keyShown)};
     }
+    // The game takes a listed frame from its sheet alone, and looks for it nowhere else.
+    if (const auto listed = listedFrames_.find(key); listed != listedFrames_.end()) {
+        const std::string& sheet = listed->second;
+        if (!contents.Finds(sheet)) {
+            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                     "files/ lacks; the game looks for the picture there alone",
+                                                     shown, kTextureSetFile, sheet)};
+        }
+        if (const std::set<std::string>* frames = FramesOf(sheet, contents); frames && !frames->contains(key)) {
+            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                     "has no such frame; the game looks for the picture there alone",
+                                                     shown, kTextureSetFile, sheet)};
+        }
+        return std::nullopt;
+    }
     // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
     const auto listed = [&](const auto& frameAndSheet) {
-        const std::optional<std::string> sheet = contents.PackedName(frameAndSheet.second);
-        const auto frames = sheet ? sheetFrames_.find(*sheet) : sheetFrames_.end();
-        return frames != sheetFrames_.end() && frames->second.contains(key);
+        const std::set<std::string>* frames = FramesOf(frameAndSheet.second, contents);
+        return frames && frames->contains(key);
     };
-    if (listedFrames_.contains(key) || contents.Finds(key) || std::ranges::any_of(listedFrames_, listed))
-        return std::nullopt;
+    if (contents.Finds(key) || std::ranges::any_of(listedFrames_, listed)) return std::nullopt;
     const std::string lookedFor = fmt::format("the game looks for as {}, by its name without folders", keyShown);
     for (const auto& [entry, file] : files_) {
         if (LowerCase(SplitFileName(entry)) != LowerCase(key)) continue;

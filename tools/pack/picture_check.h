@@ -57,6 +57,8 @@ private:
         std::string sheet;  // its entry
         std::string frame;
     };
+    // The frames of a sheet of files/ by the name that the game reads it under; nothing for one that it could not read.
+    const std::set<std::string>* FramesOf(const std::string& sheet, const AppContents& contents) const;
     // The sheet that holds a frame of this name, or else one of this name in another case; nothing for neither.
     std::optional<SheetFrame> SheetOf(const std::string& frame) const;
 
