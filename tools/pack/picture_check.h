@@ -30,9 +30,9 @@ public:
     // The name in files/ of a file that was added, by its name in the package.
     const std::string* NameOf(const std::string& entry) const;
 
-    // A picture that a widget draws through the frames: the game looks for it by its name without folders, among the
-    // frames of the sheets that the texture-set file lists, then as a file. The name is GBK, as the layout's reader
-    // gives it.
+    // A picture that a widget draws through the frames: the game looks for it by its name without folders, in the
+    // sheet that the texture-set file puts it in for all languages alone, and otherwise among the frames already
+    // taken from the listed sheets, then as a file. The name is GBK, as the layout's reader gives it.
     std::optional<MissingPicture> FindFrame(const std::string& name, const AppContents& contents) const;
     // A picture that is read by its whole name, as a side bar's is.
     static std::optional<MissingPicture> FindFile(const std::string& name, const AppContents& contents);
