@@ -130,7 +130,13 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
                                                 "the name ends in a backslash",
                                                 shown, keyShown)};
     }
-    // The game takes a listed frame from its sheet alone, and looks for it nowhere else.
+    // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
+    const auto inListedSheet = [&](const auto& frameAndSheet) {
+        const std::set<std::string>* frames = FramesOf(frameAndSheet.second, contents);
+        return frames && frames->contains(key);
+    };
+    if (std::ranges::any_of(listedFrames_, inListedSheet)) return std::nullopt;
+    // Otherwise the game takes a listed frame from its sheet alone, and looks for it nowhere else.
     if (const auto listed = listedFrames_.find(key); listed != listedFrames_.end()) {
         const std::string& sheet = listed->second;
         if (!contents.Finds(sheet)) {
@@ -145,12 +151,7 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
         }
         return std::nullopt;
     }
-    // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
-    const auto listed = [&](const auto& frameAndSheet) {
-        const std::set<std::string>* frames = FramesOf(frameAndSheet.second, contents);
-        return frames && frames->contains(key);
-    };
-    if (contents.Finds(key) || std::ranges::any_of(listedFrames_, listed)) return std::nullopt;
+    if (contents.Finds(key)) return std::nullopt;
     const std::string lookedFor = fmt::format("the game looks for as {}, by its name without folders", keyShown);
     for (const auto& [entry, file] : files_) {
         if (LowerCase(SplitFileName(entry)) != LowerCase(key)) continue;
