@@ -39,8 +39,11 @@ std::string SheetOf(const std::vector<std::string>& frames, const std::string& p
 }
 
 const std::string kTextureSets =
-    "<TextureSet><Global><PListSet TextureName=\"listed.png\" PlistName=\"ui/sheet.plist\"/></Global>"
-    "<Language Name=\"en\"><PListSet TextureName=\"english.png\" PlistName=\"ui/sheet.plist\"/></Language>"
+    "<TextureSet><Global><PListSet TextureName=\"listed.png\" PlistName=\"ui/sheet.plist\"/>"
+    "<PListSet TextureName=\"lost.png\" PlistName=\"ui/gone.plist\"/>"
+    "<PListSet TextureName=\"left.png\" PlistName=\"ui/sheet.plist\"/></Global>"
+    "<Language Name=\"en\"><PListSet TextureName=\"english.png\" PlistName=\"ui/sheet.plist\"/>"
+    "<PListSet TextureName=\"hello.png\" PlistName=\"ui/english.plist\"/></Language>"
     "</TextureSet>\n";
 
 // What the packer says of the game, a line each, without the path of its folder, and without the notes on the columns
@@ -138,12 +141,16 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "files/fx/sheet.plist:7: names the picture 星.png, which the game asks for by these bytes, in UTF-8, where "
           "files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII"}},
         // What a later package may bring is noted; a sheet's frame is found where the texture-set file lists the
-        // sheet, in any language, and by its exact name, a file in any case, and one of the assets by its exact name.
+        // sheet for all languages, and by its exact name, a file in any case, and one of the assets by its exact
+        // name. A frame listed for one language alone is never found, as the packaged game has no language, nor
+        // one that its listed sheet lacks, even beside a file of its name.
         {{{"files/TexturePListConfig.xml", kTextureSets},
           {"files/ui/sheet.plist", SheetOf({"listed.png", "english.png", "beside.png"}, "sheet.png")},
           {"files/ui/sheet.png", png},
+          {"files/ui/english.plist", SheetOf({"hello.png"}, "sheet.png")},
           {"files/other.plist", SheetOf({"unlisted.png"}, "gone.png")},
           {"files/close.png", png},
+          {"files/left.png", png},
           {"assets/star.png", png},
           {"files/Window.xml", LayoutOf({{"UITexture a", "Image=nothere_button.png", "FlipX=True"},
                                          {"UISpriteButton b", "NormalImage=listed.png", "SelelctImage=english.png",
@@ -153,7 +160,10 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
                                          {"UITexture e", "Image=star.png"},
                                          {"UITexture f", "Image=unlisted.png"},
                                          {"UINotePad g", "SideBarFile=ui/sheet.png", "SideBarBaseFile=base.png"},
-                                         {"UITexture h", "Image=Listed.png"}})}},
+                                         {"UITexture h", "Image=Listed.png"},
+                                         {"UITexture i", "Image=hello.png"},
+                                         {"UITexture j", "Image=lost.png"},
+                                         {"UITexture k", "Image=left.png"}})}},
          false,
          {"files/Window.xml:2: the UITexture a names the picture nothere_button.png, which neither files/ nor a "
           "picture sheet holds",
@@ -166,6 +176,12 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "files/Window.xml:8: the UINotePad g names the picture base.png, which files/ lacks",
           "files/Window.xml:9: the UITexture h names the picture Listed.png, which files/ holds only as the frame "
           "listed.png of ui/sheet.plist, where case counts",
+          "files/Window.xml:10: the UITexture i names the picture hello.png, which TexturePListConfig.xml lists only "
+          "for the language en, where the packaged game takes the sheets listed for all languages alone",
+          "files/Window.xml:11: the UITexture j names the picture lost.png, which TexturePListConfig.xml puts in the "
+          "sheet ui/gone.plist, which files/ lacks; the game looks for the picture there alone",
+          "files/Window.xml:12: the UITexture k names the picture left.png, which TexturePListConfig.xml puts in the "
+          "sheet ui/sheet.plist, which has no such frame; the game looks for the picture there alone",
           "files/other.plist:7: names the picture gone.png, but files/ has no gone.png"}},
         // A property that the widget lacks is noted where one of its own is a slip away, and ignored otherwise, as
         // a team may give its own; a widget of no type has its own line.

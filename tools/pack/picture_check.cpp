@@ -25,17 +25,33 @@ bool HasExtension(std::string_view entry, std::string_view extension) {
     return LowerCase(std::string(entry)).ends_with(extension);
 }
 
-// The frames of the texture-set file, of every language, as the game reads them.
+// The frames of the texture-set file as the game reads them: those for all languages, and apart those of one
+// language, which a packaged game never takes, as it knows no language but the default, which is none.
 class TextureSetReader : public engine::SaxDelegate {
 public:
-    explicit TextureSetReader(std::map<std::string, std::string>& frames) : frames_(frames) {}
+    TextureSetReader(std::map<std::string, std::string>& frames, std::map<std::string, std::string>& languageOf)
+        : frames_(frames), languageOf_(languageOf) {}
 
     void startElement(std::string_view name, const engine::XmlAttributes& attributes) override {
-        if (name == "PListSet") frames_[attributes.text("TextureName")] = attributes.text("PlistName");
+        if (name == "Language") language_ = attributes.text("Name");
+        if (name == "Global") language_.clear();
+        if (name != "PListSet") return;
+        const std::string frame = attributes.text("TextureName");
+        if (language_.empty()) {
+            frames_[frame] = attributes.text("PlistName");
+        } else {
+            languageOf_.try_emplace(frame, language_);
+        }
+    }
+
+    void endElement(std::string_view name) override {
+        if (name == "Language") language_.clear();
     }
 
 private:
     std::map<std::string, std::string>& frames_;
+    std::map<std::string, std::string>& languageOf_;
+    std::string language_;
 };
 
 // The picture of a sheet is named in its metadata, and that of a particle list at its top.
@@ -68,7 +84,7 @@ void Pictures::Add(const std::string& name, const std::string& entry, const std:
                    std::string_view content) {
     files_[entry] = {name, path};
     if (LowerCase(entry) == LowerCase(kTextureSetFile)) {
-        TextureSetReader reader(listedFrames_);
+        TextureSetReader reader(listedFrames_, languageFrames_);
         std::ignore = engine::parseXmlQuietly(content, reader);
     } else if (HasExtension(entry, ".plist")) {
         const engine::PropertyValue list = engine::PropertyValue::parse(AsBytes(content));
@@ -98,6 +114,12 @@ std::optional<Pictures::SheetFrame> Pictures::SheetOf(const std::string& frame) 
     return inOtherCase;
 }
 
+const std::set<std::string>* Pictures::FramesOf(const std::string& sheet, const AppContents& contents) const {
+    const std::optional<std::string> entry = contents.PackedName(sheet);
+    const auto frames = entry ? sheetFrames_.find(*entry) : sheetFrames_.end();
+    return frames == sheetFrames_.end() ? nullptr : &frames->second;
+}
+
 std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
     const std::string shown = CMethod::mbcs_to_utf8(name);
     const std::string key = SplitFileName(name);
@@ -109,19 +131,39 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
                                                 shown, keyShown)};
     }
     // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
-    const auto listed = [&](const auto& frameAndSheet) {
-        const std::optional<std::string> sheet = contents.PackedName(frameAndSheet.second);
-        const auto frames = sheet ? sheetFrames_.find(*sheet) : sheetFrames_.end();
-        return frames != sheetFrames_.end() && frames->second.contains(key);
+    const auto inListedSheet = [&](const auto& frameAndSheet) {
+        const std::set<std::string>* frames = FramesOf(frameAndSheet.second, contents);
+        return frames && frames->contains(key);
     };
-    if (listedFrames_.contains(key) || contents.Finds(key) || std::ranges::any_of(listedFrames_, listed))
+    if (std::ranges::any_of(listedFrames_, inListedSheet)) return std::nullopt;
+    // Otherwise the game takes a listed frame from its sheet alone, and looks for it nowhere else.
+    if (const auto listed = listedFrames_.find(key); listed != listedFrames_.end()) {
+        const std::string& sheet = listed->second;
+        if (!contents.Finds(sheet)) {
+            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                     "files/ lacks; the game looks for the picture there alone",
+                                                     shown, kTextureSetFile, sheet)};
+        }
+        if (const std::set<std::string>* frames = FramesOf(sheet, contents); frames && !frames->contains(key)) {
+            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                     "has no such frame; the game looks for the picture there alone",
+                                                     shown, kTextureSetFile, sheet)};
+        }
         return std::nullopt;
+    }
+    if (contents.Finds(key)) return std::nullopt;
     const std::string lookedFor = fmt::format("the game looks for as {}, by its name without folders", keyShown);
     for (const auto& [entry, file] : files_) {
         if (LowerCase(SplitFileName(entry)) != LowerCase(key)) continue;
         return MissingPicture{true, fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
                                                 "files/{}",
                                                 shown, lookedFor, file.name, keyShown)};
+    }
+    if (const auto language = languageFrames_.find(key); language != languageFrames_.end()) {
+        return MissingPicture{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
+                                                 "where the packaged game takes the sheets listed for all languages "
+                                                 "alone",
+                                                 shown, kTextureSetFile, language->second)};
     }
     if (const std::optional<SheetFrame> held = SheetOf(key)) {
         const std::string& sheet = files_.at(held->sheet).name;

@@ -30,9 +30,9 @@ public:
     // The name in files/ of a file that was added, by its name in the package.
     const std::string* NameOf(const std::string& entry) const;
 
-    // A picture that a widget draws through the frames: the game looks for it by its name without folders, among the
-    // frames of the sheets that the texture-set file lists, then as a file. The name is GBK, as the layout's reader
-    // gives it.
+    // A picture that a widget draws through the frames: the game looks for it by its name without folders, in the
+    // sheet that the texture-set file puts it in for all languages alone, and otherwise among the frames already
+    // taken from the listed sheets, then as a file. The name is GBK, as the layout's reader gives it.
     std::optional<MissingPicture> FindFrame(const std::string& name, const AppContents& contents) const;
     // A picture that is read by its whole name, as a side bar's is.
     static std::optional<MissingPicture> FindFile(const std::string& name, const AppContents& contents);
@@ -57,11 +57,14 @@ private:
         std::string sheet;  // its entry
         std::string frame;
     };
+    // The frames of a sheet of files/ by the name that the game reads it under; nothing for one that it could not read.
+    const std::set<std::string>* FramesOf(const std::string& sheet, const AppContents& contents) const;
     // The sheet that holds a frame of this name, or else one of this name in another case; nothing for neither.
     std::optional<SheetFrame> SheetOf(const std::string& frame) const;
 
     std::map<std::string, File> files_;                         // by their names in the package
     std::map<std::string, std::string> listedFrames_;           // frame -> sheet, as the texture-set file writes them
+    std::map<std::string, std::string> languageFrames_;         // frame -> the first language that lists it alone
     std::map<std::string, std::set<std::string>> sheetFrames_;  // the frames of each sheet, by its entry
     std::vector<Inner> inner_;
 };

@@ -30,16 +30,17 @@ Each widget of a layout needs a name of its own: of two of one name, a script fi
 a "Lua Error" box as it builds the window. A widget's picture (`Image`, `NormalImage`, `SelelctImage`, `DisableImage`,
 `CapImage`, `BtnImage`) is found by its name without folders: among the frames of the picture sheets that
 `files/TexturePListConfig.xml` lists, where case counts, as
-`<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does, and
-otherwise as that file at the top of `files/`, where case does not count, or of `assets/`, where it does. So
-`icons/star.png` shows `files/star.png`, and never `files/icons/star.png`. A side bar's pictures, `SideBarFile` and
-`SideBarBaseFile`, are read by their whole names, folders and all. A sheet, a particle list and a bitmap font name
-their own picture (`textureFileName`, a page's `file`) beside them and in ASCII, as the game asks for it by the bytes
-written there. `tavimor-pack` refuses two widgets of one name, a widget's picture that `files/` holds only in a folder,
-a picture or layout whose name in GBK holds a backslash, after which the game takes the rest for the name (the second
-byte of `誠` is one), and a picture named beyond ASCII inside a sheet, a particle list or a font; it notes a picture
-that is nowhere, and a property that its widget lacks where one of its own is a slip away, as `FontSzie` is from
-`FontSize`.
+`<TextureSet><Global><PListSet TextureName="star.png" PlistName="ui/icons.plist"/></Global></TextureSet>` does (a
+picture listed so is looked for in that sheet alone, and one listed only inside a `<Language Name="en">` in none, as
+the packaged game has no language), and otherwise as that file at the top of `files/`, where case does not count, or
+of `assets/`, where it does. So `icons/star.png` shows `files/star.png`, and never `files/icons/star.png`. A side
+bar's pictures, `SideBarFile` and `SideBarBaseFile`, are read by their whole names, folders and all. A sheet, a
+particle list and a bitmap font name their own picture (`textureFileName`, a page's `file`) beside them and in ASCII,
+as the game asks for it by the bytes written there. `tavimor-pack` refuses two widgets of one name, a widget's picture
+that `files/` holds only in a folder, a picture or layout whose name in GBK holds a backslash, after which the game
+takes the rest for the name (the second byte of `誠` is one), and a picture named beyond ASCII inside a sheet, a
+particle list or a font; it notes a picture that is nowhere, and a property that its widget lacks where one of its own
+is a slip away, as `FontSzie` is from `FontSize`.
 
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
 property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left
