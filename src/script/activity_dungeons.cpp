@@ -23,14 +23,28 @@ lua::Results GetNodeInfo(int32_t dungeonId, int32_t position) {
 }  // namespace
 
 void RegisterActivityDungeonFunctions(ScriptClass& global) {
-    global.def("GetActivityFbInfoCount", "-> count", [] { return Model().GetActivityFbInfoCount(); });
-    global.def("GetActivityFbInfoItemByIndex",
-               "position -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam",
-               [](int32_t rank) { return GetItemById(Model().GetActivityFbIdIndexByOrder(rank)); });
-    global.def<GetItemById>("GetActivityFbInfoItemByFbId",
-                            "fbId -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam");
-    global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId",
-                            "fbId, position -> nodeId, name, eventNodeParam, nodeState, nodeStateValue");
+    global.def("GetActivityFbInfoCount", "-> count", [] { return Model().GetActivityFbInfoCount(); })
+        .describe(
+            "The number of activity dungeons, from the server's answer at login; each later state answer "
+            "raises GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS.");
+    global
+        .def("GetActivityFbInfoItemByIndex",
+             "position -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam",
+             [](int32_t rank) { return GetItemById(Model().GetActivityFbIdIndexByOrder(rank)); })
+        .describe(
+            "The activity dungeon at that position of the screen's order (running ones, state 1, first, each group "
+            "by seconds left): its id, name, state, the seconds left now, its number of nodes and a value for the "
+            "scripts (meaning not given).");
+    global
+        .def<GetItemById>("GetActivityFbInfoItemByFbId",
+                          "fbId -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam")
+        .describe("The values of GetActivityFbInfoItemByIndex for the activity dungeon with that id.");
+    global
+        .def<GetNodeInfo>("GetActivityFbNodeInfoByFbId",
+                          "fbId, position -> nodeId, name, eventNodeParam, nodeState, nodeStateValue")
+        .describe(
+            "A node of the activity dungeon with that id, by position from 0: its id, name, and three values "
+            "for the scripts (meaning not given), the last two of which the state answers update.");
     global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo");
 }
 

@@ -114,62 +114,129 @@ Results GetArenaMarkExchangeItemInfo(int32_t index) {
 
 // Nothing the server sends fills the battlefields, the marks to exchange or the locked cards.
 void RegisterBattlefieldFunctions(ScriptClass& global) {
-    global.def<GetArenaBaseInfo>("GetArenaBaseInfo",
-                                 "-> value2, value3, value4, value5, value6, value7, value8, value9, value10, "
-                                 "battlefieldCount, value0, value1, value11");
-    global.def("GetBuyArenaAttcakCountInfo", "-> value5, value12, value13", [] {
-        const auto& values = Player<Arena>().info.values;
-        return std::array{values[5], values[12], values[13]};
-    });
-    global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType", "type -> index");
-    global.def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo",
-                                        "battlefield -> type, value1, value2, value3, value4, reportCount");
+    global
+        .def<GetArenaBaseInfo>("GetArenaBaseInfo",
+                               "-> base2, base3, base4, base5, base6, base7, base8, base9, base10, battlefieldCount, "
+                               "base0, base1, base11")
+        .describe(
+            "The arena's base record: its values 2 to 10, the number of battlefields, then its values 0, 1 and 11. No "
+            "server answer fills this record and the meaning of its values is not given, so all 13 are 0.");
+    global
+        .def("GetBuyArenaAttcakCountInfo", "-> base5, base12, base13",
+             [] {
+                 const auto& values = Player<Arena>().info.values;
+                 return std::array{values[5], values[12], values[13]};
+             })
+        .describe(
+            "Values 5, 12 and 13 of the arena's base record (see GetArenaBaseInfo): always 0, as nothing fills "
+            "them.");
+    global.def<GetArenaBattlefieldIndexByType>("GetArenaBattlefieldIndexByType", "type -> index")
+        .describe("The index of the first battlefield of that type, or -1 for none; with no battlefields, always -1.");
+    global
+        .def<GetArenaBattlefieldInfo>("GetArenaBattlefieldInfo",
+                                      "battlefield -> type, value1, value2, value3, value4, reportCount")
+        .describe(
+            "A battlefield by index: its type, its four other values (meaning not given) and its number of reports. "
+            "No answer fills the battlefields, so this gives nothing.");
     global.def<GetArenaDifficultyInfo>("GetArenaDifficultyInfo", "battlefield, key -> value1, value2")
+        .describe("The two values (meaning not given) of a battlefield's difficulty by key.")
         .takesKeys({{"", "the two values of the battlefield's first difficulty with that number; 0 and 0 for none"}});
-    global.def<GetArenaBattlefieldReportInfo>(
-        "GetArenaBattlefieldReportInfo", "battlefield, index -> value1, text, value2, value3, value64, hour, minute");
-    global.def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember",
-                                              "battlefield, member -> cardId, serverId");
-    global.def("GetArenaMarkExchangeItemNum", "-> count",
-               [] { return Player<Arena>().GetArenaMarkExchangeItemInfoNum(); });
-    global.def("GetArenaMarkExchangeItemInfoOrder", "position -> index",
-               [](int32_t position) { return Player<Arena>().GetArenaMarkExchangeItemInfoOrder(position); });
-    global.def<GetArenaMarkExchangeItemInfo>(
-        "GetArenaMarkExchangeItemInfo", "index -> value1, value2, text1, text2, orderKey, lastValue, leadingValue");
-    global.def("ReqArenaExchange", [] {});
-    global.def("ArenaCardIsLock", "cardId, serverId -> isLocked", [](int32_t card, int32_t server) {
-        return Player<Arena>().ArenaCardIsLock({card, server});
-    });
+    global
+        .def<GetArenaBattlefieldReportInfo>("GetArenaBattlefieldReportInfo",
+                                            "battlefield, index -> value1, name, value2, value3, value64, hour, minute")
+        .describe(
+            "A report of a battlefield: its values (meaning not given), its name, and the hour (0 to 23) and minute "
+            "(0 to 59) of its time in the device's zone. Gives nothing, as no answer fills the battlefields.");
+    global
+        .def<GetArenaBattlefieldTeamMember>("GetArenaBattlefieldTeamMember", "battlefield, member -> cardId, serverId")
+        .describe(
+            "The card of a battlefield's team at that member place. Gives nothing, as no answer fills the "
+            "battlefields.");
+    global
+        .def("GetArenaMarkExchangeItemNum", "-> count",
+             [] { return Player<Arena>().GetArenaMarkExchangeItemInfoNum(); })
+        .describe("The number of goods that arena marks buy: always 0, as no answer fills the list.");
+    global
+        .def("GetArenaMarkExchangeItemInfoOrder", "position -> index",
+             [](int32_t position) { return Player<Arena>().GetArenaMarkExchangeItemInfoOrder(position); })
+        .describe("The index of the mark exchange's good shown at that position, or -1 outside the order.");
+    global
+        .def<GetArenaMarkExchangeItemInfo>("GetArenaMarkExchangeItemInfo",
+                                           "index -> state, value, name, text, orderKey, extra, itemId")
+        .describe(
+            "A good of the mark exchange by index: its state, value (meaning not given), name, text, the key "
+            "that orders it, a further value and its item id. Gives nothing, as no answer fills the list.");
+    global.def("ReqArenaExchange", [] {}).describe("Does nothing and sends nothing.");
+    global
+        .def("ArenaCardIsLock", "cardId, serverId -> isLocked",
+             [](int32_t card, int32_t server) {
+                 return Player<Arena>().ArenaCardIsLock({card, server});
+             })
+        .describe("Whether the card is locked for the arena: always false, as nothing locks a card.");
 }
 
 }  // namespace
 
 void RegisterArenaFunctions(ScriptClass& global) {
     global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); });
-    global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); });
-    global.def<GetArenaDataByIndex>(
-        "GetArenaDataByIndex",
-        "index -> userId, byteValue, name, shortValue, intValue, flag1, flag2, unsignedValue, isSelf");
-    global.def<StartArenaPvP>("StartArenaPvPFight", "index");
+    global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); })
+        .describe(
+            "The number of opponents on offer: 11 after the server's answer to RequestArenaInfo (empty places "
+            "included, with user id -1), 0 before; the stand-in server answers no arena request.");
+    global
+        .def<GetArenaDataByIndex>(
+            "GetArenaDataByIndex",
+            "index -> userId, level, name, arenaWord, arenaValue, flagA, flagB, arenaExtra, isSelf")
+        .describe(
+            "An opponent by index, from 0: user id, level, name, then values and flags that the server sends for "
+            "the screens (meaning not given), and 1 when it is the player himself. An index outside the list gives "
+            "opponent 0; an empty list gives nothing.");
+    global.def<StartArenaPvP>("StartArenaPvPFight", "index")
+        .describe(
+            "Fights the opponent at that index (outside the list: opponent 0) with the player's PvP team; the "
+            "server's answer plays the fight back. Sends nothing while there are no opponents.");
 
     global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); });
-    global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); });
-    global.def<GetArenaRankDataByIndex>(
-        "GetArenaRankDataByIndex",
-        "index -> userId, byteValue, name, shortValue, intValue1, intValue2, intValue3, unsignedValue, flag");
-    global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex", "index");
+    global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); })
+        .describe("The number of players of the ranking (at most 10), from the answer to RequestArenaRankInfo.");
+    global
+        .def<GetArenaRankDataByIndex>(
+            "GetArenaRankDataByIndex",
+            "index -> userId, level, name, rankWord, rankValue1, rankValue2, rankValue3, rankExtra, flag")
+        .describe(
+            "A player of the ranking by index, from 0: user id, level, name, then values and a flag that the server "
+            "sends for the screens (meaning not given). An index outside the list gives entry 0; an empty list gives "
+            "nothing.");
+    global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex", "index")
+        .describe(
+            "Shows the two teams of that ranking entry (outside the list: entry 0) on the fight's comparison screen; "
+            "does nothing while the ranking is empty.");
 
     global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); });
-    global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); });
-    global.def<GetArenaLuckyDataByIndex>(
-        "GetArenaLuckyDataByIndex",
-        "index -> lastValue1, lastName, lastValue2, currentValue1, currentName, currentValue2");
+    global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); })
+        .describe("The number of lucky ranks, from the answer to RequestArenaLuckyList (which raises no event).");
+    global
+        .def<GetArenaLuckyDataByIndex>(
+            "GetArenaLuckyDataByIndex",
+            "index -> lastLuckyA, lastName, lastLuckyB, currentLuckyA, currentName, currentLuckyB")
+        .describe(
+            "A lucky rank by index, from 0: the two values (meaning not given) and the name of the last lucky list's "
+            "entry, then those of the current list's. An index outside the lists gives entry 0; empty lists give "
+            "nothing.");
 
-    global.def<GetArenaReward>("GetArenaReward", "-> arenaValue, honor, rankHonor, rankGold");
-    global.def("GetArenaFightReward", "-> honor", [] { return Player<Arena>().gainedHonor; });
-    global.def("GetTableData_RankReward",
-               "rowId -> title, count1, first1, count2, first2, count3, first3, count4, first4, count5, first5",
-               RowGetter(Table::ArenaRankRewards, ReadRankReward));
+    global.def<GetArenaReward>("GetArenaReward", "-> arenaValue, honor, rankHonor, rankGold")
+        .describe(
+            "The player's arena value and honour from his record, then the honour and gold that his present rank is "
+            "worth, from the last answer to RequestArenaInfo (0 before one).");
+    global.def("GetArenaFightReward", "-> honor", [] { return Player<Arena>().gainedHonor; })
+        .describe("The honour that the last arena fight gained; 0 before one.");
+    global
+        .def("GetTableData_RankReward",
+             "rowId -> title, count1, first1, count2, first2, count3, first3, count4, first4, count5, first5",
+             RowGetter(Table::ArenaRankRewards, ReadRankReward))
+        .describe(
+            "A row of the arena's rank rewards: its title, then for each of its five reward lists the number of "
+            "entries and the first; an empty list, or one whose first entry is negative, gives 0 and -1.");
     RegisterBattlefieldFunctions(global);
 }
 

@@ -64,22 +64,58 @@ int32_t GetCrusadeRankReward(int32_t rank) { return ValueAt(RankRewards(), int64
 }  // namespace
 
 void RegisterCrusadeFunctions(ScriptClass& global) {
-    global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); });
-    global.def<GetCrusadeState>("GetCrusadeState", "-> state, bossDay");
-    global.def<GetCrusadeInfo>("GetCrusadeInfo",
-                               "bossDay -> text1, text2, text3, timeText, secondsLeft, cooldown, clearCost, "
-                               "damageRate, result, lastDamageRate");
-    global.def("GetCrusadeBossHp", "-> hpRatio", [] { return Player<Crusade>().GetCrusadeBossHp(); });
-    global.def<StartBossPVP>("ReqCrusadeBoss", "number");
-    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number");
-    global.def<ReqCrusadeReward>("ReqCrusadeReward", "number");
-    global.def<GetCrusadeReward>("GetCrusadeReward",
-                                 "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5");
+    global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); })
+        .describe(
+            "Forgets the player's world boss record and asks the server for today's boss; the answer fills it "
+            "and raises GED_SHOW_CRUSADE_BEFORE.");
+    global.def<GetCrusadeState>("GetCrusadeState", "-> state, bossDay")
+        .describe(
+            "The world boss's state now by the server's clock: 0 no boss or its fight window is over, 1 the window "
+            "has not opened, 2 in the window while a cool-down runs, 3 ready to fight; and today's boss day (0 "
+            "Monday to 6 Sunday). Nothing while the boss table is not loaded.");
+    global
+        .def<GetCrusadeInfo>("GetCrusadeInfo",
+                             "bossDay -> text1, text2, text3, timeText, secondsLeft, cooldown, clearCost, "
+                             "damageRate, result, lastDamageRate")
+        .describe(
+            "The boss screen of that day (0 to 6): the three texts of the boss table's row, the fight window as "
+            "\"h:mm - h:mm\" in the device's zone (the next day's once the window is over), the seconds left in it, "
+            "the seconds of cool-down left (at most 600) and the cost of clearing them (each begun minute at the "
+            "schedule's price), the player's share of the boss's HP dealt (0 to 1), the last answer's result (-2 "
+            "after a reset) and the last fight's share. The schedule comes with the server's constants at login. A "
+            "day without a row gives nothing.");
+    global.def("GetCrusadeBossHp", "-> hpRatio", [] { return Player<Crusade>().GetCrusadeBossHp(); })
+        .describe("The boss's HP left as a share of its full HP: 0 to 1 (1 when the full HP is 0 or below the HP).");
+    global.def<StartBossPVP>("ReqCrusadeBoss", "number")
+        .describe(
+            "Fights the world boss with the player's PvP team; the answer plays the fight back. The number "
+            "(0 to 255) is sent as it is, for the server.");
+    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number")
+        .describe(
+            "Asks the server to clear the fight's cool-down for its cost; the answer asks for the player's data "
+            "and the boss again and raises GED_USER_DATA_CHANGED_USER_INFO. The number (0 to 255) is sent as it is.");
+    global.def<ReqCrusadeReward>("ReqCrusadeReward", "number")
+        .describe(
+            "Asks the server for the world boss's reward of the day; the answer stores it and raises "
+            "GED_SHOW_CRUSADE_BEHIND. The number (0 to 255) is sent as it is.");
+    global
+        .def<GetCrusadeReward>("GetCrusadeReward",
+                               "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5")
+        .describe(
+            "The boss reward that the answer to ReqCrusadeReward stored: seven values, meaning not given, with a "
+            "card among them. The first call after it applies the reward: it asks the server for the player's "
+            "data and cards again as needed and raises GED_USER_DATA_CHANGED_USER_INFO.");
 
-    global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); });
-    global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo", "rank -> name, score");
-    global.def("GetCrusadeRankRewardCount", "-> count", [] { return CountOf(RankRewards()); });
-    global.def<GetCrusadeRankReward>("GetCrusadeRankReward", "rank -> reward");
+    global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); })
+        .describe("The number of the boss's best damage dealers (at most 5), from the boss answer.");
+    global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo", "rank -> name, score")
+        .describe(
+            "The damage dealer at that rank, from 1: his name and his damage in ten thousands as a text with three "
+            "decimals (at least \"0.001\"). A rank outside the list gives \"\" and \"0.001\", not nothing.");
+    global.def("GetCrusadeRankRewardCount", "-> count", [] { return CountOf(RankRewards()); })
+        .describe("The number of ranks that the boss day's schedule rewards.");
+    global.def<GetCrusadeRankReward>("GetCrusadeRankReward", "rank -> reward")
+        .describe("The reward of that rank, from 1, in the boss day's schedule; 0 outside the list.");
 }
 
 }  // namespace tavimor

@@ -74,30 +74,71 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
     constexpr const char* kCard =
         "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
     global.def<RequestInviteFriend>("RequestInviteFriend");
-    global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
-    global.def("GetRequestInviteListIntervalTime", "-> seconds",
-               [] { return Helpers().GetRequestInviteListIntervalTime(); });
+    global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); })
+        .describe(
+            "Names the event that GED_SHOW_INVITE carries when the helpers for a dungeon battle arrive, so "
+            "that the screen that asked can go on.");
+    global
+        .def("GetRequestInviteListIntervalTime", "-> seconds",
+             [] { return Helpers().GetRequestInviteListIntervalTime(); })
+        .describe(
+            "The seconds since the helpers for dungeon battles last arrived (since 1970 before any), to decide "
+            "whether to ask again.");
 
-    global.def("GetInviteFriendListCount", "-> count", [] { return Helpers().friends.size(); });
-    global.def("GetInviteFriendListItem", kInfo, PlayerGetter(FriendAt, HelperInfo));
-    global.def("GetInviteFriendCardInfo", kCard, PlayerGetter(FriendAt, HelperCard));
-    global.def("GetInviteStrangerListCount", "-> count", [] { return Helpers().strangers.size(); });
-    global.def("GetInviteStrangerLisItem", kInfo, PlayerGetter(StrangerAt, HelperInfo));
-    global.def("GetInviteStrangerCardInfo", kCard, PlayerGetter(StrangerAt, HelperCard));
-    global.def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem",
-                                             "position -> isFriend, listIndex, name, headIcon, byte1, level, "
-                                             "breachStage, value1, templateId, status, captainSkillId, byte2, userId");
-    global.def<SetInviteStrangerListItem>(
-        "SetInviteStrangerListItem",
-        "name, headIcon, byte1, level, breachStage, value1, templateId, extraValue, captainSkillId, byte2, userId");
+    global.def("GetInviteFriendListCount", "-> count", [] { return Helpers().friends.size(); })
+        .describe("The number of friends offered as helpers, from the answer to RequestInviteFriend.");
+    global.def("GetInviteFriendListItem", kInfo, PlayerGetter(FriendAt, HelperInfo))
+        .describe(
+            "A friend offered as helper, by index: name, head icon (nil when the card table lacks it), a value and "
+            "two bytes that the server sends (meaning not given), the level, breach stage, template id and captain "
+            "skill id of the card he lends, his status (0 offered first, 1 after, others not offered) and user id.");
+    global.def("GetInviteFriendCardInfo", kCard, PlayerGetter(FriendAt, HelperCard))
+        .describe(
+            "The card that a friend offered as helper lends, by index: template id, card id and server id, "
+            "level, base HP and attack, captain skill id and breach stage.");
+    global.def("GetInviteStrangerListCount", "-> count", [] { return Helpers().strangers.size(); })
+        .describe(
+            "The number of strangers offered as helpers, from the answer to RequestInviteFriend and "
+            "SetInviteStrangerListItem.");
+    global.def("GetInviteStrangerLisItem", kInfo, PlayerGetter(StrangerAt, HelperInfo))
+        .describe("A stranger offered as helper, by index, with the values of GetInviteFriendListItem.");
+    global.def("GetInviteStrangerCardInfo", kCard, PlayerGetter(StrangerAt, HelperCard))
+        .describe("The card that a stranger offered as helper lends, with the values of GetInviteFriendCardInfo.");
+    global
+        .def<GetTotalInviteFriendListItem>("GetTotalInviteFriendListItem",
+                                           "position -> isFriend, listIndex, name, headIcon, byte1, level, "
+                                           "breachStage, value1, templateId, status, captainSkillId, byte2, userId")
+        .describe(
+            "The helper shown at that position of the combined list: friends of status 0, strangers of status 0, "
+            "friends of status 1, strangers of status 1, with at most five strangers. Gives whether he is a "
+            "friend, his index in his own list, then the values of GetInviteFriendListItem.");
+    global
+        .def<SetInviteStrangerListItem>(
+            "SetInviteStrangerListItem",
+            "name, headIcon, byte1, level, breachStage, value1, templateId, extraValue, captainSkillId, byte2, userId")
+        .describe(
+            "Adds a stranger that the script makes to the strangers offered as helpers, with the values of "
+            "GetInviteFriendListItem (name cut to 16 bytes, status 0); extraValue is not kept.");
     // Despite its name: the scripts rely on the strangers staying.
-    global.def("ClearInviteStrangerList", [] { Helpers().friends.clear(); });
+    global.def("ClearInviteStrangerList", [] { Helpers().friends.clear(); })
+        .describe("Empties the list of friends offered as helpers, despite its name; the strangers stay.");
 
-    global.def("GetInviteFriendIndex", "-> inviteIndex, isFriend",
-               [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); });
-    global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend");
-    global.def<RemoveInviteListItem>("RemoveInviteListItem");
-    global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; });
+    global
+        .def("GetInviteFriendIndex", "-> inviteIndex, isFriend",
+             [] { return std::pair(Helpers().inviteIndex, Helpers().inviteIndexIsFriend); })
+        .describe(
+            "The picked helper: his index (-1 for none) and 1 when it is in the friends' list, else the "
+            "strangers'.");
+    global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend")
+        .describe(
+            "Picks the helper for the next dungeon battle: an index into the friends' list (isFriend 1) or "
+            "the strangers' list (any other).");
+    global.def<RemoveInviteListItem>("RemoveInviteListItem")
+        .describe(
+            "Uses up the picked helper: removes him from his list, counts him in GetInviteCount, picks none "
+            "and raises GED_USER_DATA_CHANGED_INVITE. Does nothing while none is picked.");
+    global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; })
+        .describe("The number of helpers used since the helpers last arrived.");
     global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly");
 }
 

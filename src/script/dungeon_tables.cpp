@@ -115,41 +115,87 @@ std::optional<int32_t> GetInstanceTrenchByID(int32_t id) {
 }  // namespace
 
 void RegisterDungeonTableFunctions(ScriptClass& global) {
-    global.def("GetTableData_Instance_Count", "-> count", [] { return RowCount(Table::Dungeons); });
-    global.def("GetFBIntroduce", "dungeonId -> text", TextGetter(Table::Dungeons, kDungeons["introduction"]));
-    global.def<GetDungeonMap>("GetTableData_FB_Map",
-                              "dungeonId, elite -> mapImage, firstNodeId, secondNodeId, mapExtra");
-    global.def<GetFBIDByIndex>("GetFBIDByIndex", "nodeIndex, elite -> positions...");
-    global.def("GetHiddenFBName", "hiddenDungeonId -> name",
-               TextGetter(Table::HiddenDungeons, kHiddenDungeons["name"]));
-    global.def("GetTableData_KorvelLevel", "nodeId -> level", TextGetter(Table::DungeonNodes, kDungeonNodes["level"]));
-    global.def("GetTrenchTableInfo", "nodeId -> info", TextGetter(Table::DungeonNodes, kDungeonNodes["info"]));
-    global.def("GetStormNodeCount", "-> count", RowCountGetter(Table::StormNodes));
-    global.def("GetStormNodeInfo", "id -> value, secondFactor, firstFactor, thirdFactor, fourthFactor",
-               RowGetter(Table::StormNodes, DescribeStormNode));
-    global.def("GetTableData_InstanceExplain", "id -> title, text",
-               RowGetter(Table::InstanceNotes, DescribeNote<kInstanceNotes>));
-    global.def("GetTableData_ActivityFbExplain", "id -> title, text",
-               RowGetter(Table::ActivityDungeonNotes, DescribeNote<kActivityDungeonNotes>));
+    global.def("GetTableData_Instance_Count", "-> count", [] { return RowCount(Table::Dungeons); })
+        .describe("The number of story dungeons in the dungeon table.");
+    global.def("GetFBIntroduce", "dungeonId -> text", TextGetter(Table::Dungeons, kDungeons["introduction"]))
+        .describe("The introduction of that story dungeon, from the dungeon table.");
+    global
+        .def<GetDungeonMap>("GetTableData_FB_Map", "dungeonId, elite -> mapImage, firstNodeId, secondNodeId, mapExtra")
+        .describe(
+            "A story dungeon's map: its picture, the first two of its normal nodes (elite 0) or elite nodes (elite "
+            "not 0), -1 for a second that the list lacks, and the map's further text. Nothing for an empty list.");
+    global.def<GetFBIDByIndex>("GetFBIDByIndex", "nodeIndex, elite -> positions...")
+        .describe(
+            "The file positions (from 0) of the dungeons that hold the node nodeIndex steps back from the last "
+            "node: for elite not 0, from the last row's second elite node (or its only one); else from the node "
+            "before the first row's first elite node. One value for each such dungeon, none when no row holds it.");
+    global.def("GetHiddenFBName", "hiddenDungeonId -> name", TextGetter(Table::HiddenDungeons, kHiddenDungeons["name"]))
+        .describe("The name of that hidden dungeon, from the hidden dungeon table.");
+    global.def("GetTableData_KorvelLevel", "nodeId -> level", TextGetter(Table::DungeonNodes, kDungeonNodes["level"]))
+        .describe("The level of that dungeon node, as the node table's text.");
+    global.def("GetTrenchTableInfo", "nodeId -> info", TextGetter(Table::DungeonNodes, kDungeonNodes["info"]))
+        .describe("The text about that dungeon node in the node table.");
+    global.def("GetStormNodeCount", "-> count", RowCountGetter(Table::StormNodes))
+        .describe("The number of rows of the storm node table.");
+    global
+        .def("GetStormNodeInfo", "id -> value, secondFactor, firstFactor, thirdFactor, fourthFactor",
+             RowGetter(Table::StormNodes, DescribeStormNode))
+        .describe(
+            "A storm node's row: its number and its four factors, the second before the first (their meaning "
+            "is the scripts').");
+    global
+        .def("GetTableData_InstanceExplain", "id -> title, text",
+             RowGetter(Table::InstanceNotes, DescribeNote<kInstanceNotes>))
+        .describe(
+            "An explanation of the instances: its title and text. The game does not load that table, so this "
+            "always gives nothing.");
+    global
+        .def("GetTableData_ActivityFbExplain", "id -> title, text",
+             RowGetter(Table::ActivityDungeonNotes, DescribeNote<kActivityDungeonNotes>))
+        .describe(
+            "An explanation of the activity dungeons: its title and text. The game does not load that table, "
+            "so this always gives nothing.");
 
-    global.def("GetTableData_Instance_Scene", "sceneId -> firstText, secondText, nodeCount, partCount",
-               RowGetter(Table::InstanceScenes, DescribeScene));
-    global.def("GetTableData_Instance_Scene_Trench_id", "sceneId, index -> nodeId",
-               SceneEntryGetter(kInstanceScenes["nodeIds"]));
-    global.def("GetTableData_Instance_Scene_Part_id", "sceneId, index -> partId",
-               SceneEntryGetter(kInstanceScenes["partIds"]));
-    global.def("GetTableData_Instance_Part", "partId -> value, x, y",
-               RowGetter(Table::InstanceParts, DescribeScenePart));
-    global.def("GetTableData_Instance_Trench", "id -> x, y, firstValue, secondValue, firstText, secondText, thirdText",
-               RowGetter(Table::InstanceNodes, DescribeSceneNode));
-    global.def<GetInstanceTrenchByID>("GetInstanceTrenchByID", "id -> rise");
+    global
+        .def("GetTableData_Instance_Scene", "sceneId -> firstText, secondText, nodeCount, partCount",
+             RowGetter(Table::InstanceScenes, DescribeScene))
+        .describe("A scene of the instance map: its two texts and the number of its nodes and of its parts.");
+    global
+        .def("GetTableData_Instance_Scene_Trench_id", "sceneId, index -> nodeId",
+             SceneEntryGetter(kInstanceScenes["nodeIds"]))
+        .describe("The id of a scene's node at that index, from 0 to the scene's node count minus 1.");
+    global
+        .def("GetTableData_Instance_Scene_Part_id", "sceneId, index -> partId",
+             SceneEntryGetter(kInstanceScenes["partIds"]))
+        .describe("The id of a scene's part at that index, from 0 to the scene's part count minus 1.");
+    global
+        .def("GetTableData_Instance_Part", "partId -> value, x, y", RowGetter(Table::InstanceParts, DescribeScenePart))
+        .describe(
+            "A part of an instance scene: its number and its place on the map; nothing for a row whose place "
+            "lacks x or y.");
+    global
+        .def("GetTableData_Instance_Trench", "id -> x, y, firstValue, secondValue, firstText, secondText, thirdText",
+             RowGetter(Table::InstanceNodes, DescribeSceneNode))
+        .describe(
+            "A node of the instance map: its place, two numbers and three texts of its row; nothing for a row "
+            "whose place lacks x or y.");
+    global.def<GetInstanceTrenchByID>("GetInstanceTrenchByID", "id -> rise")
+        .describe(
+            "How much higher on the instance map the node with the next id lies: its y minus this node's. "
+            "Nothing when either row, or its place, is missing.");
 
-    global.def("GetInstanceDramaIDsByFbId", "dungeonId -> sceneIds",
-               TextGetter(Table::Dungeons, kDungeons["dramaIds"]));
-    global.def<GetInstanceDramaIDsByFbNodeId>("GetInstanceDramaIDsByFbNodeId", "kind, nodeId -> sceneIds");
-    global.def("GetDramaInfoById", "sceneId -> firstValue, secondValue, text", RowGetter(Table::Dramas, DescribeDrama));
-    global.def("GetAnnimalInfoById", "id -> id, text1, text2, text3, text4, text5",
-               RowGetter(Table::Animals, DescribeAnimal));
+    global.def("GetInstanceDramaIDsByFbId", "dungeonId -> sceneIds", TextGetter(Table::Dungeons, kDungeons["dramaIds"]))
+        .describe("A story dungeon's story scenes: their ids as the dungeon table's text has them, \"|\" between.");
+    global.def<GetInstanceDramaIDsByFbNodeId>("GetInstanceDramaIDsByFbNodeId", "kind, nodeId -> sceneIds")
+        .describe(
+            "The story scenes of that kind of a dungeon node, in the node's order, each id followed by \"|\" "
+            "(\"12|15|\"); \"\" when none matches, nothing for a node that the table lacks.");
+    global.def("GetDramaInfoById", "sceneId -> firstValue, secondValue, text", RowGetter(Table::Dramas, DescribeDrama))
+        .describe("A story scene: the two numbers of its row (for the scripts) and its text.");
+    global
+        .def("GetAnnimalInfoById", "id -> id, text1, text2, text3, text4, text5",
+             RowGetter(Table::Animals, DescribeAnimal))
+        .describe("A creature of the creature table: its id and the five texts of its row.");
 }
 
 }  // namespace tavimor

@@ -117,26 +117,67 @@ void SaveInstanceDramaData(int32_t first, int32_t second) {
 }  // namespace
 
 void RegisterDungeonFunctions(ScriptClass& global) {
-    global.def<GetFbInfo>("GetFbInfo", "position -> name, nodeCount, fbId, fbParam, jyNodeCount");
-    global.def<GetGeneralFBInfo>("GetGeneralFBInfo", "position -> name, nodeCount, fbParam1");
-    global.def("GetHiddenFBCount", "-> count", [] { return Model().hideFbList.size(); });
-    global.def<GetFbNodeInfo>("GetFbNodeInfo",
-                              "dungeon, node -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, nodeParam6, "
-                              "hiddenValue, nodeParam5, nodeValue");
-    global.def<GetFbNodeInfoByID>("GetFbNodeInfoByID",
-                                  "dungeonId, nodeId -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, "
-                                  "nodeParam6, hiddenValue, nodeParam5, nodeValue");
-    global.def("GetFbNodeIndexByID", "nodeId -> position",
-               [](int32_t nodeId) { return Model().GetFbNodeIndexByID(nodeId); });
-    global.def<GetExtraDupByType>("GetExtraDupByType", "type, slot -> dupId, dupCount");
-    global.def("ClearFbInfo", [] { Model().ClearFbInfo(); });
-    global.def<AddFbInfo>("AddFbInfo", "id, name, nodeCount, param, nodeValues...");
+    global.def<GetFbInfo>("GetFbInfo", "position -> name, nodeCount, fbId, fbParam, eliteNodeCount")
+        .describe(
+            "A story dungeon by list position, from 0: its name, its number of normal nodes, its id, a value for "
+            "the scripts (meaning not given; 255 unless the server sets it) and its number of elite nodes. The "
+            "server sends the dungeons at login and after each battle and sweep, and raises GED_USER_DATA_CHANGED_FB.");
+    global.def<GetGeneralFBInfo>("GetGeneralFBInfo", "position -> name, nodeCount, fbParam1")
+        .describe(
+            "A general dungeon by list position, from 0: its name, its number of nodes and a yes-or-no value "
+            "for the scripts (meaning not given).");
+    global.def("GetHiddenFBCount", "-> count", [] { return Model().hideFbList.size(); })
+        .describe("The number of hidden dungeons that the player has opened, from the dungeon answers.");
+    global
+        .def<GetFbNodeInfo>("GetFbNodeInfo",
+                            "dungeon, node -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, nodeParam6, "
+                            "hiddenValue, nodeParam5, nodeValue")
+        .describe(
+            "A node, from 0 to 29, of a dungeon of the kind that SetPlayerInfo's \"NodeType\" selected; the dungeon "
+            "is a list position, but a general dungeon's id for kind 4. Gives the node's name, its state (4 "
+            "cleared; other states and the nodeParams are the server's, meaning not given) and its id; for a hidden "
+            "dungeon (kind 5) three more: the node table's value of row 600 + node, nodeParam5 as true or false, "
+            "and the hidden dungeon table's value for the node. Any other kind gives nothing.");
+    global
+        .def<GetFbNodeInfoByID>("GetFbNodeInfoByID",
+                                "dungeonId, nodeId -> name, state, nodeParam2, nodeParam1, nodeId, nodeParam4, "
+                                "nodeParam6, hiddenValue, nodeParam5, nodeValue")
+        .describe(
+            "The values of GetFbNodeInfo, for a node found by its id in a dungeon found by its id, of the "
+            "selected kind (0, 1, 4 or 5).");
+    global
+        .def("GetFbNodeIndexByID", "nodeId -> position",
+             [](int32_t nodeId) { return Model().GetFbNodeIndexByID(nodeId); })
+        .describe(
+            "The position of the node with that id in the selected dungeon (\"FbId\" and \"NodeType\" of "
+            "SetPlayerInfo), or -1.");
+    global.def<GetExtraDupByType>("GetExtraDupByType", "type, slot -> dupId, dupCount")
+        .describe(
+            "An extra dungeon of a dungeon kind (0 story, 1 elite, 4 general) at slot 0 to 4: its id (255 for an "
+            "empty slot) and the number that goes with it, from the dungeon answer. Slots 1 and 2 of kinds 0 and 1 "
+            "give -1 and -1; kind 4 is never filled.");
+    global.def("ClearFbInfo", [] { Model().ClearFbInfo(); })
+        .describe("Empties the lists of story, general and hidden dungeons until the next dungeon answer.");
+    global.def<AddFbInfo>("AddFbInfo", "id, name, nodeCount, param, nodeValues...")
+        .describe(
+            "Adds a story dungeon that the script builds: its id, name (24 bytes at most), node count and value, "
+            "then for each node (30 at most) five values: its id, name (32 bytes at most), state, a number that is "
+            "tested and not used, and a value for the scripts.");
 
-    global.def<GetPlayerInfo>("GetPlayerInfo", "key -> value").takesKeys(KeysOf(kPlayerInfo));
-    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key").takesKeys(KeysOf(kSelectionSetters));
-    global.def("GetInstanceDramaData", "-> value1, value2",
-               [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
-    global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2");
+    global.def<GetPlayerInfo>("GetPlayerInfo", "key -> value")
+        .describe("The player's dungeon lists and the selection of the node that the next battle is for, by key.")
+        .takesKeys(KeysOf(kPlayerInfo));
+    global.def<SetPlayerInfo>("SetPlayerInfo", "value, key")
+        .describe("Selects the dungeon, node and kind that the next battle is for, by key.")
+        .takesKeys(KeysOf(kSelectionSetters));
+    global
+        .def("GetInstanceDramaData", "-> value1, value2",
+             [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); })
+        .describe(
+            "The player's two story-scene values (meaning not given), from his record or as "
+            "SaveInstanceDramaData last set them.");
+    global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2")
+        .describe("Sets the player's two story-scene values at once and sends them to the server.");
 
     global.def<RequestFbInfoAsk>("RequestFbInfoAsk");
     global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third");

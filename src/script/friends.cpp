@@ -62,40 +62,86 @@ void GiveOrTakeStamina(lua::Untested<int32_t> friendId, lua::Untested<int32_t> a
 }  // namespace
 
 void RegisterFriendFunctions(ScriptClass& global) {
-    global.def("GetFriendCount", "-> count", [] { return FriendList().Count(); });
-    global.def("GetOnlineFriendCount", "-> count", [] { return FriendList().OnlineCount(); });
-    global.def("GetFriendIndexByOrder", "position -> index",
-               [](int32_t position) { return FriendList().IndexByOrder(position); });
-    global.def("GetFriendIndexById", "userId -> index", [](int64_t userId) { return FriendList().IndexOf(userId); });
-    global.def("GetFriendInfo",
-               "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, furtherValue3, "
-               "furtherValue2, furtherValue1, furtherValue4, byte2, breachStage, value2, secondId, byte2Again",
-               PlayerGetter(FriendAt, FriendInfo));
-    global.def("GetFriendCardInfo", "index -> templateId, byte1, hpBase, attackBase, captainSkillId",
-               PlayerGetter(FriendAt, FriendCard));
-    global.def("IsMyFriend", "userId -> isFriend",
-               [](int64_t userId) { return Player<Friends>().GetConfirmFriendId(userId); });
+    global.def("GetFriendCount", "-> count", [] { return FriendList().Count(); })
+        .describe(
+            "The number of the player's friends, from the friend list that the server sends at login and again "
+            "after each change.");
+    global.def("GetOnlineFriendCount", "-> count", [] { return FriendList().OnlineCount(); })
+        .describe("The number of friends who are online now.");
+    global
+        .def("GetFriendIndexByOrder", "position -> index",
+             [](int32_t position) { return FriendList().IndexByOrder(position); })
+        .describe(
+            "The list index of the friend shown at that position of the friend screen's order, or -1 outside "
+            "it.");
+    global.def("GetFriendIndexById", "userId -> index", [](int64_t userId) { return FriendList().IndexOf(userId); })
+        .describe("The list index of the friend with that user id, or -1 when he is no friend.");
+    global
+        .def("GetFriendInfo",
+             "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, zero1, zero2, zero3, "
+             "giftState, byte2, breachStage, value2, secondId, byte2Again",
+             PlayerGetter(FriendAt, FriendInfo))
+        .describe(
+            "A friend by list index: the values 1 and 2 and bytes 1 and 2 that the server sends (meaning not given), "
+            "his name, the head icon, level, template id and breach stage of the card he shows, his user id, "
+            "onlineFlag 0 when online, three zeros, giftState 2 once he has given the player stamina since the list "
+            "arrived (else 0), and his second id as a text (\"-1\" for none). A head icon that the card table lacks "
+            "is nil.");
+    global
+        .def("GetFriendCardInfo", "index -> templateId, byte1, hpBase, attackBase, captainSkillId",
+             PlayerGetter(FriendAt, FriendCard))
+        .describe(
+            "The card a friend shows: its template id, the friend's byte 1 (in place of the card's level), its "
+            "base HP and attack, and its captain skill id (-1 for none).");
+    global
+        .def("IsMyFriend", "userId -> isFriend",
+             [](int64_t userId) { return Player<Friends>().GetConfirmFriendId(userId); })
+        .describe("Whether the player has added the player with that user id as a friend.");
 
-    global.def("GetFriendAskItemCount", "-> count", [] { return AskList().Count(); });
-    global.def("GetOnlineAskFriendCount", "-> count", [] { return AskList().OnlineCount(); });
-    global.def("GetFriendAskIndexByOrder", "position -> index",
-               [](int32_t position) { return AskList().IndexByOrder(position); });
-    global.def("GetFriendAskInfo",
-               "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, hpBase, attackBase, "
-               "byte2, breachStage, value2, secondId",
-               PlayerGetter(AskerAt, AskerInfo));
-    global.def("GetFriendAskCardInfo",
-               "index -> templateId, level, hpBase, attackBase, zero1, zero2, zero3, zero4, captainSkillId",
-               PlayerGetter(AskerAt, AskerCard));
+    global.def("GetFriendAskItemCount", "-> count", [] { return AskList().Count(); })
+        .describe(
+            "The number of pending friend requests, from the list that the server sends at login and after "
+            "each change.");
+    global.def("GetOnlineAskFriendCount", "-> count", [] { return AskList().OnlineCount(); })
+        .describe("The number of those asking to be friends who are online now.");
+    global
+        .def("GetFriendAskIndexByOrder", "position -> index",
+             [](int32_t position) { return AskList().IndexByOrder(position); })
+        .describe("The list index of the friend request shown at that position, or -1 outside the order.");
+    global
+        .def("GetFriendAskInfo",
+             "index -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, hpBase, attackBase, "
+             "byte2, breachStage, value2, secondId",
+             PlayerGetter(AskerAt, AskerInfo))
+        .describe(
+            "One who asks to be a friend, by list index: the same values as GetFriendInfo, with the base HP and "
+            "attack of his card in place of the three zeros and the gift state, and without byte2Again.");
+    global
+        .def("GetFriendAskCardInfo",
+             "index -> templateId, level, hpBase, attackBase, zero1, zero2, zero3, zero4, captainSkillId",
+             PlayerGetter(AskerAt, AskerCard))
+        .describe(
+            "The card that one who asks to be a friend shows: template id, level, base HP and attack, four "
+            "zeros, and its captain skill id (-1 for none).");
 
     global.def<AddFriendByTypedId>("RequestAddFriend", "userId");
-    global.def<RequsetAddStranger>("RequsetAddStranger", "index");
+    global.def<RequsetAddStranger>("RequsetAddStranger", "index")
+        .describe(
+            "Asks the server to add the stranger at that index of the dungeon helpers' stranger list as a "
+            "friend; the answer raises GED_ADDFRIEND_STATUS or a prompt. A bad index sends nothing.");
     global.def<RequestDelFriend>("RequestDelFriend", "index");
-    global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index");
+    global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index")
+        .describe(
+            "Answers the friend request at that list index: answer 1 agrees, 0 refuses. An agreed request adds the "
+            "friend when the server answers. Another answer or a bad index sends nothing.");
 
     global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action");
-    global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; });
-    global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; });
+    global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; })
+        .describe("The number of stamina gifts allowed, as the login answer sets it.");
+    global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; })
+        .describe(
+            "The number of stamina gifts that the player has received from friends, from his record; the "
+            "answer to a taken gift updates it.");
     global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
 }
 

@@ -69,16 +69,37 @@ lua::Results GetTreasuerLevelInfo(int32_t dungeonId, int32_t level) {
 }  // namespace
 
 void RegisterHiddenDungeonFunctions(ScriptClass& global) {
-    global.def<GetHiddenFBInfo>("GetHiddenFBInfo",
-                                "position -> name, value, nodeCount, treasureId, pointsNeeded, points, fbParam2");
-    global.def<GetTreasureDescription>("GetTableData_TreasureDescriptionInHiddenDungeonUI",
-                                       "position -> text3, text2, points1, points2, points3, points4, text4");
-    global.def("GetTreasuerNum", "-> count", [] { return RowCount(Table::Treasures); });
-    global.def("GetTreasuerInfo", "treasureId -> name, text3, text2, text4, value5",
-               RowGetter(Table::Treasures, DescribeTreasure));
-    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo", "hiddenDungeonId, level -> pointType, points, treasureId");
-    global.def("UpdateTreasuerInfo", "treasureId, level",
-               [](int32_t id, int32_t level) { Player<Treasures>().SetCimeliaInfo(id, level); });
+    global
+        .def<GetHiddenFBInfo>("GetHiddenFBInfo",
+                              "position -> name, value, nodeCount, treasureId, pointsNeeded, points, fbParam2")
+        .describe(
+            "An opened hidden dungeon by list position, from 0: its name, the hidden dungeon table's value for it, "
+            "its number of nodes, the treasure it guards, the points that the player's level of that treasure "
+            "needs and the points he has (0 and 0 while he does not own it), and a yes-or-no value of the server's "
+            "(meaning not given). Nothing when the table lacks the dungeon or an owned treasure.");
+    global
+        .def<GetTreasureDescription>("GetTableData_TreasureDescriptionInHiddenDungeonUI",
+                                     "position -> text3, text2, points1, points2, points3, points4, text4")
+        .describe(
+            "The treasure that the opened hidden dungeon at that list position guards: two of its texts, the "
+            "points that it gives at levels 1 to 4 (0 for a level that its list lacks), and a third text.");
+    global.def("GetTreasuerNum", "-> count", [] { return RowCount(Table::Treasures); })
+        .describe("The number of rows of the treasure table.");
+    global
+        .def("GetTreasuerInfo", "treasureId -> name, text3, text2, text4, value5",
+             RowGetter(Table::Treasures, DescribeTreasure))
+        .describe("A treasure's row: its name, three texts and a number for the scripts.");
+    global.def<GetTreasuerLevelInfo>("GetTreasuerLevelInfo", "hiddenDungeonId, level -> pointType, points, treasureId")
+        .describe(
+            "The treasure that a hidden dungeon guards, by the dungeon's id: the kind of attribute point it gives "
+            "(0 force, 1 intelligence, 2 physical, 3 celerity), the points at that level (1 to 30; 0 outside or "
+            "past its list) and the treasure's id.");
+    global
+        .def("UpdateTreasuerInfo", "treasureId, level",
+             [](int32_t id, int32_t level) { Player<Treasures>().SetCimeliaInfo(id, level); })
+        .describe(
+            "Sets the level of one of the player's treasures here, adding the treasure when he lacks it; the "
+            "server is not told.");
 }
 
 }  // namespace tavimor

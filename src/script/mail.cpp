@@ -63,23 +63,61 @@ void SendFeedback(int32_t kind, std::string_view text, UntestedText longInfo, Un
 
 void RegisterMailFunctions(ScriptClass& global) {
     global.def<RequestGetFriendMail>("RequestGetFriendMail");
-    global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); });
-    global.def("GetUnreadMailCount", "-> count", [] { return Box().GetUnreadMailCount(); });
-    global.def("GetMailIndexByOrder", "position -> index",
-               [](int32_t position) { return Box().GetMailIndexByOrder(position); });
-    global.def("GetMailType", "index -> kind", MailGetter([](const Mail& mail) { return Results{mail.kind}; }));
-    global.def("GetFriendMailInfo",
-               "index -> senderId, name, text, month, day, hour, minute, status, cleanText, isRead",
-               MailGetter(FriendMailInfo));
-    global.def("GetSysMailInfo",
-               "index -> text, attachPending, attachKind, attachId, attachCount, byte3, month, day, hour, minute, "
-               "cleanText, isRead",
-               MailGetter(SystemMailInfo));
-    global.def<SaveReadMail>("SaveReadMail", "index");
-    global.def<DeleteMailToServerWithIndex>("DeleteMailToServerWithIndex", "index");
-    global.def<ReceiveMailGiftWidthIndex>("ReceiveMailGiftWidthIndex", "index");
-    global.def<SendMailToFriendAt>("SendMailToFriend", "friendIndex, text");
-    global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo");
+    global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); })
+        .describe(
+            "The number of mails in the box, friends' and system mails together (at most 30 of each). The box is "
+            "there after login without a request, and each answer to RequestGetFriendMail replaces it; that answer "
+            "raises no event.");
+    global.def("GetUnreadMailCount", "-> count", [] { return Box().GetUnreadMailCount(); })
+        .describe("The number of mails in the box not yet read on this device (see SaveReadMail).");
+    global
+        .def("GetMailIndexByOrder", "position -> index",
+             [](int32_t position) { return Box().GetMailIndexByOrder(position); })
+        .describe(
+            "The mail index at that position of the box's order by send time, counted from 0. A position "
+            "outside the list gives -1, not nothing.");
+    global.def("GetMailType", "index -> kind", MailGetter([](const Mail& mail) { return Results{mail.kind}; }))
+        .describe(
+            "The kind of the mail at that index: 0 a mail from a friend (read it with GetFriendMailInfo), 1 a "
+            "system mail, which may carry a gift (read it with GetSysMailInfo).");
+    global
+        .def("GetFriendMailInfo", "index -> senderId, name, text, month, day, hour, minute, status, cleanText, isRead",
+             MailGetter(FriendMailInfo))
+        .describe(
+            "A friend's mail by index: the sender's user id as a decimal text, his name, the text, the month (1 to "
+            "12), day, hour and minute it was sent in the device's zone, a status byte (meaning not given), the text "
+            "without line breaks, and whether it was read on this device. The kind is not checked.");
+    global
+        .def("GetSysMailInfo",
+             "index -> text, giftPending, giftKind, giftId, giftCount, byte3, month, day, hour, minute, cleanText, "
+             "isRead",
+             MailGetter(SystemMailInfo))
+        .describe(
+            "A system mail by index: its text, giftPending (0 once its gift is taken), then values of the gift as "
+            "the server sends them (giftId as a decimal text; their meaning is not given), the month (1 to 12), day, "
+            "hour and minute it was sent in the device's zone, the text without line breaks, and whether it was read "
+            "on this device. The kind is not checked.");
+    global.def<SaveReadMail>("SaveReadMail", "index")
+        .describe(
+            "Marks the mail at that index as read on this device, in a file of the player's that survives a "
+            "restart.");
+    global.def<DeleteMailToServerWithIndex>("DeleteMailToServerWithIndex", "index")
+        .describe(
+            "Asks the server to delete the mail at that index; its answer removes the mail and raises "
+            "GED_USER_DATA_CHANGED_MAIL.");
+    global.def<ReceiveMailGiftWidthIndex>("ReceiveMailGiftWidthIndex", "index")
+        .describe(
+            "Asks the server for the gift of the mail at that index. Taken, it is added to the player, and "
+            "GED_RECEIVE_MAILGIFT_SUCCESS and GED_USER_DATA_CHANGED_USER_INFO follow; GED_SHOW_CARDFULL when the "
+            "card bag is full.");
+    global.def<SendMailToFriendAt>("SendMailToFriend", "friendIndex, text")
+        .describe(
+            "Sends the text (its first 400 bytes) as a mail to the friend at that index of the friend list; "
+            "the answer raises GED_SEND_RESULT with the server's result. A bad index sends nothing.");
+    global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo")
+        .describe(
+            "Sends the text (its first 800 bytes) to the game's operators as feedback of that kind, with two "
+            "further texts (their first 30 and 20 bytes), which must be given but are not tested.");
 }
 
 }  // namespace tavimor

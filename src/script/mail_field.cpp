@@ -57,12 +57,21 @@ void SetText(std::string_view text) {
 }  // namespace
 
 void RegisterMailFieldFunctions(ScriptClass& global) {
-    global.def<ShowField>("ShowSendMailTextViewQVD",
-                          "width, height, x, y, font, fontSize, inputLimit, unused1, unused2, unused3");
-    global.def<HideField>("HideSendMailTextViewQVD").skipSelfTest();
-    global.def<SetEditing>("SetTextViewEditQVD", "isEditing");
-    global.def<GetText>("GetTextViewTextQVD", "-> text, length");
-    global.def<SetText>("SetTextViewTextQVD", "text");
+    global
+        .def<ShowField>("ShowSendMailTextViewQVD",
+                        "width, height, x, y, font, fontSize, inputLimit, unused1, unused2, unused3")
+        .describe(
+            "Shows a field above all windows in which the player types a new mail: its size, its place (5 pixels to "
+            "the right of x, y), its font (nil: the default font) and size, and the most input that it takes. The "
+            "keyboard opens only with SetTextViewEditQVD; the last three numbers are not read.");
+    global.def<HideField>("HideSendMailTextViewQVD")
+        .describe("Removes the mail field; takes any arguments, or none.")
+        .skipSelfTest();
+    global.def<SetEditing>("SetTextViewEditQVD", "isEditing")
+        .describe("Opens (true) or closes (false) the keyboard for the mail field. Without a field, nothing.");
+    global.def<GetText>("GetTextViewTextQVD", "-> text, length")
+        .describe("The text typed into the mail field and its length in bytes (2 for each Chinese character).");
+    global.def<SetText>("SetTextViewTextQVD", "text").describe("Sets the text of the mail field.");
 }
 
 }  // namespace tavimor

@@ -79,30 +79,75 @@ void SetLBSTeamCompareDataByIndex(int32_t index, int32_t wasRobbed) {
 }  // namespace
 
 void RegisterNearbyFunctions(ScriptClass& global) {
-    global.def<GetNearbyUser>("ReqGetNearbyUser");
-    global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); });
-    global.def<GetLocatePlayer>("GetLocatePlayer",
-                                "index -> name, byte1, value3, value4, value5, teamCardCount, byte2");
-    global.def<GetLBSTeamInfoByIndex>("GetLBSTeamInfoByIndex", "index, slot -> templateId, cardValue, cardByte");
-    global.def("GetLBSUserIndexById", "userId -> index",
-               [](int64_t userId) { return Player<Nearby>().GetLBSFriendIndexById(userId); });
-    global.def<GetLBSFriendInfoById>("GetLBSFriendInfoById", "userId -> headIcon, name, byte1, value2");
+    global.def<GetNearbyUser>("ReqGetNearbyUser")
+        .describe(
+            "Empties the list of nearby players and asks the server for the players near the device's position; the "
+            "answer fills the list, shows them on the map and raises GED_LBS_SELECT_NEAR_BY_USER with their number.");
+    global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); })
+        .describe("The number of nearby players, from the last answer to ReqGetNearbyUser.");
+    global.def<GetLocatePlayer>("GetLocatePlayer", "index -> name, byte1, value3, value4, value5, teamCardCount, zero")
+        .describe(
+            "A nearby player by index: his name, then values that the server sends (meaning not given), the number "
+            "of cards in his team (0 to 5) and 0. An index outside the list gives player 0; an empty list gives "
+            "nothing.");
+    global.def<GetLBSTeamInfoByIndex>("GetLBSTeamInfoByIndex", "index, slot -> templateId, cardValue, cardByte")
+        .describe(
+            "A card of a nearby player's team (index outside the list: player 0) at slot 0 to 4: its template id and "
+            "two values (meaning not given); 0, 0, 0 for a slot past his team's cards, nothing for a slot outside 0 "
+            "to 4.");
+    global
+        .def("GetLBSUserIndexById", "userId -> index",
+             [](int64_t userId) { return Player<Nearby>().GetLBSFriendIndexById(userId); })
+        .describe("The index of the nearby player with that user id, or -1 when he is not in the list.");
+    global.def<GetLBSFriendInfoById>("GetLBSFriendInfoById", "userId -> headIcon, name, byte1, zero")
+        .describe(
+            "The nearby player with that user id: nil for the head icon, which nearby players lack, his name, "
+            "a value (meaning not given) and 0.");
 
-    global.def("GetLBSPvPTime", "-> count", [] { return GetUserInfo().lbsPvpTime; });
-    global.def<SetLBSPvPTime>("SetLBSPvPTime", "count -> zero");
-    global.def("GetLBSBeInProtect", "-> seconds", [] { return Player<PlayClock>().lbsProtectedTime; });
-    global.def("UpdateLBSProtectTime", [] { Player<PlayClock>().lbsProtectedTime = 0; });
-    global.def<AttackUserAt>("StartLBSPvP", "index");
-    global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex");
+    global.def("GetLBSPvPTime", "-> count", [] { return GetUserInfo().lbsPvpTime; })
+        .describe("The nearby-fight count from the player's record.");
+    global.def<SetLBSPvPTime>("SetLBSPvPTime", "count -> zero")
+        .describe("Sets the nearby-fight count (its low 16 bits) and returns 0.");
+    global.def("GetLBSBeInProtect", "-> seconds", [] { return Player<PlayClock>().lbsProtectedTime; })
+        .describe("The seconds of protection from nearby fights left; the game lowers it each second.");
+    global.def("UpdateLBSProtectTime", [] { Player<PlayClock>().lbsProtectedTime = 0; })
+        .describe("Ends the protection from nearby fights: sets its seconds to 0.");
+    global.def<AttackUserAt>("StartLBSPvP", "index")
+        .describe(
+            "Fights the nearby player at that index (outside the list: player 0) with the player's PvP team; the "
+            "server computes the fight and its answer plays it back and adds the gold won. Sends nothing while the "
+            "list is empty.");
+    global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex")
+        .describe(
+            "Takes revenge on the robber of the robbery at recordIndex (outside the list: record 0): mode 2 alone, "
+            "mode 3 with the nearby-fight helper at helperIndex (outside the list: helper 0), who must be a friend. "
+            "Another mode, no record or a helper who is no friend sends nothing.");
 
     global.def<RequestRobRecord>("RequestRobRecord");
-    global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); });
-    global.def("GetRobOtherInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
-               [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });
-    global.def("GetBeRobInfoCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Nearby>().beRobbedList)); });
-    global.def("GetBeRobInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
-               [](int32_t index) { return RobberyValues(Player<Nearby>().beRobbedList, index); });
-    global.def<SetLBSTeamCompareDataByIndex>("SetLBSTeamCompareDataByIndex", "index, wasRobbed");
+    global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); })
+        .describe(
+            "The number of the player's robberies of others (at most 10), from the answer to "
+            "RequestRobRecord.");
+    global
+        .def("GetRobOtherInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
+             [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); })
+        .describe(
+            "A robbery by the player by index (outside the list: record 0): its kind, the robber's and the "
+            "victim's user id and name, and two values (meaning not given).");
+    global.def("GetBeRobInfoCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Nearby>().beRobbedList)); })
+        .describe(
+            "The number of robberies of the player that the screens show: at most 3 while his VIP level is "
+            "0.");
+    global
+        .def("GetBeRobInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
+             [](int32_t index) { return RobberyValues(Player<Nearby>().beRobbedList, index); })
+        .describe(
+            "A robbery of the player by index (outside the list: record 0), with the values of "
+            "GetRobOtherInfoByIndex.");
+    global.def<SetLBSTeamCompareDataByIndex>("SetLBSTeamCompareDataByIndex", "index, wasRobbed")
+        .describe(
+            "Shows the two teams of a robbery (outside the list: record 0) on the fight's comparison screen: "
+            "wasRobbed 0 one by the player, any other one of him.");
 }
 
 }  // namespace tavimor

@@ -126,8 +126,17 @@ lua::Results GetDropByFBNodeID(int32_t nodeId, int32_t index) {
 }  // namespace
 
 void RegisterNodeDropFunctions(ScriptClass& global) {
-    global.def("GetDropCountByFBNodeID", "nodeId -> count", RowGetter(Table::DungeonNodes, CountDrops));
-    global.def<GetDropByFBNodeID>("GetDropByFBNodeID", "nodeId, index -> id, type, quality, order, name, icon");
+    global.def("GetDropCountByFBNodeID", "nodeId -> count", RowGetter(Table::DungeonNodes, CountDrops))
+        .describe(
+            "The number of different things that the battles of that dungeon node can drop, worked out from the "
+            "tables on each call: the drops of its monsters whose drop flag is 1. Nothing for a node that the node "
+            "table lacks.");
+    global.def<GetDropByFBNodeID>("GetDropByFBNodeID", "nodeId, index -> id, type, quality, order, name, icon")
+        .describe(
+            "A drop of that node by index, from 0: its id in its table; its type, which orders the list: 5 card "
+            "chip, 4 equipment chip, 3 item, 2 stone, 1 equipment, 0 card; within a type the higher quality first "
+            "(a card's quality, equipment's star level, a stone's order), then equipment by order (0 to 3); its "
+            "name and icon. Quality and order are 0 where a type has none.");
 }
 
 }  // namespace tavimor

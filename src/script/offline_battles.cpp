@@ -26,11 +26,23 @@ void AddRewardEquipmentData(int32_t count, lua::Rest ids) {
 }  // namespace
 
 void RegisterOfflineBattleFunctions(ScriptClass& global) {
-    global.def("SetOffLineCombat", "isOffline", [](bool offline) { Session().offLineCombat = offline; });
-    global.def("IsOffLineCombat", "-> isOffline", [] { return Session().offLineCombat; });
-    global.def<SetCombatUnitData>("SetCombatUnitData", "number");
-    global.def<AddRewardCardData>("AddRewardCardData", "first, second, count, templateIds...");
-    global.def<AddRewardEquipmentData>("AddRewardEquipmentData", "count, templateIds...");
+    global.def("SetOffLineCombat", "isOffline", [](bool offline) { Session().offLineCombat = offline; })
+        .describe("Marks the next battles as the tutorial's own, which no server computes.");
+    global.def("IsOffLineCombat", "-> isOffline", [] { return Session().offLineCombat; })
+        .describe("Whether battles are the tutorial's own (see SetOffLineCombat).");
+    global.def<SetCombatUnitData>("SetCombatUnitData", "number")
+        .describe(
+            "Loads one of the tutorial's three battles that the package ships (1, 2, any other number the third) "
+            "with the tutorial's own cards, and raises GED_COMABT_DATA_INITED. It neither clears earlier playback "
+            "nor changes the game state; a battle missing from the package loads nothing.");
+    global.def<AddRewardCardData>("AddRewardCardData", "first, second, count, templateIds...")
+        .describe(
+            "Starts the rewards shown after a tutorial battle afresh, with two numbers for the scripts (meaning not "
+            "given) and count cards of those template ids; a missing id is 0, and ids past the 255th are left out.");
+    global.def<AddRewardEquipmentData>("AddRewardEquipmentData", "count, templateIds...")
+        .describe(
+            "Sets the equipment shown among the rewards after a tutorial battle: count template ids. A "
+            "missing id raises an error and keeps those before it.");
 }
 
 }  // namespace tavimor

@@ -90,40 +90,94 @@ Results GetPlunderInfo(int32_t friendIndex) {
 }  // namespace
 
 void RegisterPlunderFunctions(ScriptClass& global) {
-    global.def("GetPlunderTimes", "-> plundersLeft", [] { return GetUserInfo().plunderTimes; });
-    global.def("SetPlunderTimes", "count", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); });
-    global.def("GetPlunderProtectedTime", "-> seconds", [] { return Player<PlayClock>().plunderProtectedTime; });
-    global.def("SetPlunderProtectedTime", "seconds",
-               [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
+    global.def("GetPlunderTimes", "-> plundersLeft", [] { return GetUserInfo().plunderTimes; })
+        .describe(
+            "The plunders that the player has left, from his record; a won fight without a helper lowers it "
+            "by 1.");
+    global.def("SetPlunderTimes", "count", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); })
+        .describe(
+            "Sets the plunders left (0 to 255; a larger count keeps its low byte), unless the chosen fight is a "
+            "revenge.");
+    global.def("GetPlunderProtectedTime", "-> seconds", [] { return Player<PlayClock>().plunderProtectedTime; })
+        .describe(
+            "The seconds left during which no one can rob the player. While it is above 0 the game lowers it "
+            "each second and raises GED_PLUNDER_REDUCE_PROTECTEDTIME.");
+    global
+        .def("SetPlunderProtectedTime", "seconds",
+             [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; })
+        .describe("Sets the seconds of plunder protection left.");
 
     global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId");
-    global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
-    global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); });
-    global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo",
-                                     "index -> userId, value1, name, value2, value5, value6, card1, card2, card3, "
-                                     "value3, value4, isRobot, robotIcon");
-    global.def<SavePlunderUser>("SavePlunderUser", "userId, name, isRevenge, fightTime");
-    global.def("IsPlunderReverse", "-> isRevenge", [] { return Player<Plunder>().isRevenge; });
-    global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); });
-    global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex");
+    global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; })
+        .describe("Chooses the card template whose chip the next plunder fight is for.");
+    global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); })
+        .describe("The number of players (at most 6) who hold the chosen chip, from the answer to RequestChoseAim.");
+    global
+        .def<GetPlunderTargetInfo>("GetPlunderTargetInfo",
+                                   "index -> userId, value1, name, value2, value5, value6, card1, card2, card3, "
+                                   "value3, value4, isRobot, robotIcon")
+        .describe(
+            "A plunder target by index: the low 32 bits of his user id (a robot's row id in the robot table), his "
+            "name, his three cards' values, isRobot 1 for a robot, and for a robot its head icon (\"-1\" when the "
+            "robot table lacks it; \"\" for a player). The numbered values are the server's, meaning not given.");
+    global.def<SavePlunderUser>("SavePlunderUser", "userId, name, isRevenge, fightTime")
+        .describe(
+            "Chooses the target of the next plunder fight: his user id and name (cut to 16 bytes), whether it "
+            "is a revenge, and the fight time that the request carries.");
+    global.def("IsPlunderReverse", "-> isRevenge", [] { return Player<Plunder>().isRevenge; })
+        .describe("Whether the chosen plunder fight is a revenge.");
+    global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); })
+        .describe(
+            "Fights the chosen target for the chosen chip without a helper, with the player's PvP team (a revenge "
+            "when so chosen). The server computes the fight and its answer plays it back. The number is not read.");
+    global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex")
+        .describe(
+            "Fights that target with the plunder helper at helperIndex (outside the list: helper 0), for the chip "
+            "that the loss record at lossIndex was about (kept as chosen for a bad lossIndex); a target who robbed "
+            "the player takes the name of his loss record. With no helpers it shows an \"Assert error\" box and "
+            "sends nothing; a helper above 0 who is no friend shows one too, and the fight is still sent.");
 
     global.def<RequestPlunderRecord>("RequestPlunderRecord");
-    global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); });
-    global.def("GetPlunderWinDataByIndex",
-               "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",
-               [](int32_t index) { return RecordValues(Player<Plunder>().won, index); });
-    global.def("GetPlunderLostDataAllCount", "-> count", [] { return CountOf(Player<Plunder>().lost); });
-    global.def("GetPlunderLostDataCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Plunder>().lost)); });
-    global.def("GetPlunderLostDataByIndex",
-               "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",
-               [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); });
-    global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex", "index, kind");
+    global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); })
+        .describe(
+            "The number of plunders that the player won (at most 10), from the records that the server sends "
+            "at login and for RequestPlunderRecord.");
+    global
+        .def("GetPlunderWinDataByIndex",
+             "index -> outcome, opponentId, chipTemplateId, valueB, opponentName, fightKind, valueC",
+             [](int32_t index) { return RecordValues(Player<Plunder>().won, index); })
+        .describe(
+            "A won plunder by index: the outcome, the low 32 bits of the other player's user id, the chip template "
+            "fought for, a value (meaning not given), his name, fightKind 0, and another value (meaning not given).");
+    global.def("GetPlunderLostDataAllCount", "-> count", [] { return CountOf(Player<Plunder>().lost); })
+        .describe("The number of times the player was robbed (at most 10), from the plunder records.");
+    global.def("GetPlunderLostDataCount", "-> count", [] { return VisibleDefeats(CountOf(Player<Plunder>().lost)); })
+        .describe(
+            "The number of robberies that the screens show: all of them, but at most 3 while the player's VIP "
+            "level is 0.");
+    global
+        .def("GetPlunderLostDataByIndex",
+             "index -> outcome, opponentId, chipTemplateId, valueB, opponentName, fightKind, valueC",
+             [](int32_t index) { return RecordValues(Player<Plunder>().lost, index); })
+        .describe(
+            "A robbery of the player by index, with the same values as GetPlunderWinDataByIndex; the "
+            "opponent is the one who robbed him.");
+    global.def<SetTeamCompareDataByIndex>("SetTeamCompareDataByIndex", "index, kind")
+        .describe(
+            "Shows the two teams of a plunder record on the fight's comparison screen: kind 1 a won record, "
+            "any other a robbery. A bad index does nothing.");
 
-    global.def("GetPlunderIndexByOrder", "position -> index",
-               [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); });
-    global.def<GetPlunderInfo>("GetPlunderInfo",
-                               "friendIndex -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, "
-                               "furtherValue3, furtherValue2, furtherValue1, furtherValue4, byte2");
+    global
+        .def("GetPlunderIndexByOrder", "position -> index",
+             [](int32_t position) { return Player<Friends>().list.IndexByOrder(position); })
+        .describe(
+            "The friend list index at that position of the friend screen's order, or -1 outside it "
+            "(GetFriendIndexByOrder under another name).");
+    global
+        .def<GetPlunderInfo>("GetPlunderInfo",
+                             "friendIndex -> value1, name, headIcon, byte1, level, templateId, userId, onlineFlag, "
+                             "zero1, zero2, zero3, giftState, byte2")
+        .describe("The first 13 values of GetFriendInfo for the friend at that list index.");
 }
 
 }  // namespace tavimor

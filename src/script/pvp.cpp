@@ -34,25 +34,47 @@ Results HelperValues(const PvpHelpers& helpers, int32_t index) {
 }  // namespace
 
 void RegisterPvpFunctions(ScriptClass& global) {
-    global.def<GetPvPFightResult>("GetPvPFightResult",
-                                  "-> kind, outcome, opponentId, opponentName, ownName, gain, valueA, valueB, rewards");
+    global
+        .def<GetPvPFightResult>("GetPvPFightResult",
+                                "-> kind, outcome, opponentId, opponentName, ownName, gain, valueA, valueB, rewards")
+        .describe(
+            "The last fight against a player: kind 1 nearby, 2 plunder, 3 arena (0 before any), the outcome, the "
+            "opponent's id and name, the player's own name, the gain (gold for a nearby or arena fight, 0 for "
+            "plunder; left out while kind is 0), two values of a plunder fight (meaning not given), and the rewards "
+            "as a text of \"kind|amount|\" pieces.");
 
     global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); });
-    global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); });
-    global.def("GetLSBHelperInfoByIndex", "index -> userId, value1, value2, value3",
-               [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
-    global.def("DeleteLBSHelperByIndex", "index", [](int32_t index) { EraseAt(NearbyHelpers().list, index); });
-    global.def("GetLBSHelperName", "-> name", [] { return NearbyHelpers().pickedName; });
-    global.def("GetRequestHelperListIntervalTime", "-> seconds",
-               [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
+    global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); })
+        .describe("The number of helpers for nearby fights, from the answer to RequestLBSHelpers.");
+    global
+        .def("GetLSBHelperInfoByIndex", "index -> userId, value1, value2, value3",
+             [](int32_t index) { return HelperValues(NearbyHelpers(), index); })
+        .describe(
+            "A helper for nearby fights by index (outside the list: helper 0): his user id and three values "
+            "(meaning not given).");
+    global.def("DeleteLBSHelperByIndex", "index", [](int32_t index) { EraseAt(NearbyHelpers().list, index); })
+        .describe("Removes the helper for nearby fights at that index; a bad index does nothing.");
+    global.def("GetLBSHelperName", "-> name", [] { return NearbyHelpers().pickedName; })
+        .describe("The name of the helper picked for the last revenge with a helper; \"\" after one without.");
+    global
+        .def("GetRequestHelperListIntervalTime", "-> seconds",
+             [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; })
+        .describe("The seconds since the helpers for nearby fights last arrived (since 1970 before any).");
 
     global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
-    global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); });
-    global.def("GetPlunderHelperInfoByIndex", "index -> userId, value1, value2, value3",
-               [](int32_t index) { return HelperValues(PlunderHelpers(), index); });
-    global.def("GetPlunderHelperName", "-> name", [] { return PlunderHelpers().pickedName; });
-    global.def("SetPlunderHelperName", "name",
-               [](std::string_view name) { PlunderHelpers().pickedName = CutName(name); });
+    global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); })
+        .describe("The number of plunder helpers, from the answer to RequestPlunderHelpers.");
+    global
+        .def("GetPlunderHelperInfoByIndex", "index -> userId, value1, value2, value3",
+             [](int32_t index) { return HelperValues(PlunderHelpers(), index); })
+        .describe(
+            "A plunder helper by index (outside the list: helper 0): his user id and three values (meaning "
+            "not given).");
+    global.def("GetPlunderHelperName", "-> name", [] { return PlunderHelpers().pickedName; })
+        .describe("The name of the plunder helper picked for the fight; \"\" when none was.");
+    global
+        .def("SetPlunderHelperName", "name", [](std::string_view name) { PlunderHelpers().pickedName = CutName(name); })
+        .describe("Sets the plunder helper's name, cut to 16 bytes.");
 }
 
 }  // namespace tavimor
