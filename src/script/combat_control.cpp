@@ -39,31 +39,70 @@ std::optional<engine::BitmapLabel*> GetCombatFont(engine::Node& parent, std::str
 }  // namespace
 
 void RegisterCombatControlFunctions(ScriptClass& combat) {
-    combat.def("SetCurrRound", "round", [](int32_t round) { Combat().currRound = round; });
-    combat.def("GetCurrRound", "-> round", [] { return Combat().currRound; });
-    combat.def("SetCurrAction", "action", [](int32_t action) { Combat().currAction = action; });
-    combat.def("GetCurrAction", "-> action", [] { return Combat().currAction; });
-    combat.def("SetAutoState", "isAuto", [](bool on) { Combat().autoState = on; });
-    combat.def("GetAutoState", "-> isAuto", [] { return Combat().autoState; });
+    combat.def("SetCurrRound", "round", [](int32_t round) { Combat().currRound = round; })
+        .describe("Moves the playback to that round, from 0, without a check; loading a battle sets it to 0.");
+    combat.def("GetCurrRound", "-> round", [] { return Combat().currRound; })
+        .describe("The round that the playback is at (see SetCurrRound).");
+    combat.def("SetCurrAction", "action", [](int32_t action) { Combat().currAction = action; })
+        .describe(
+            "Moves the playback to that action of the round, from 0, without a check; loading a battle sets it "
+            "to 0.");
+    combat.def("GetCurrAction", "-> action", [] { return Combat().currAction; })
+        .describe("The action that the playback is at (see SetCurrAction).");
+    combat.def("SetAutoState", "isAuto", [](bool on) { Combat().autoState = on; })
+        .describe("Turns auto battle on or off; it stays from battle to battle.");
+    combat.def("GetAutoState", "-> isAuto", [] { return Combat().autoState; })
+        .describe("Whether auto battle is on; the game turns it off when a dungeon battle cannot be asked for.");
 
-    combat.def("SetCombatScheduling", "seconds",
-               [](float seconds) { Combat().scheduling.SetCombatScheduling(seconds); });
-    combat.def("AddCombatDelayHitEvent", "a, b, target, seconds",
-               [](int32_t first, int32_t second, int32_t target, float seconds) {
-                   Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
-               });
-    combat.def("GetTargetDelayHitDuration", "target -> seconds",
-               [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); });
-    combat.def<GetCombatFont>("GetCombatFont", "node, fontFile, text -> label");
+    combat
+        .def("SetCombatScheduling", "seconds", [](float seconds) { Combat().scheduling.SetCombatScheduling(seconds); })
+        .describe(
+            "Raises GED_COMABT_SCHEDULING once after that many seconds of frames (counted from the second frame "
+            "after the call; 0 or less: not at all), and, as a watchdog, every 8 seconds while the playback's round "
+            "is before the battle's last.");
+    combat
+        .def("AddCombatDelayHitEvent", "a, b, target, seconds",
+             [](int32_t first, int32_t second, int32_t target, float seconds) {
+                 Combat().delayedHits.AddCombatDelayHitEvent(first, second, target, seconds);
+             })
+        .describe(
+            "Raises GED_COMBAT_DELAY_HIT with a, b and target (as texts) after that many seconds, for a hit that "
+            "lands later than its action. A hit with a, b or target -1 never comes; loading a battle drops those "
+            "still waiting.");
+    combat
+        .def("GetTargetDelayHitDuration", "target -> seconds",
+             [](int32_t target) { return Combat().delayedHits.GetTargetDelayHitDuration(target); })
+        .describe("The longest time in seconds until a delayed hit on that target comes; 0 when none waits.");
+    combat.def<GetCombatFont>("GetCombatFont", "node, fontFile, text -> label")
+        .describe(
+            "A new label that shows the text in that bitmap font file, added to the node. The game keeps every such "
+            "label for good, so one taken off the stage can be used again. Nothing when the font cannot be read.");
 
-    combat.def("SetCurrMemberReliveCount", "count", [](int32_t count) { Combat().reliveCount = count; });
-    combat.def("GetCurrReliveCount", "-> count", [] { return Combat().reliveCount; });
-    combat.def("SetMemberRelive", "cardId, serverId", [](int32_t card, int32_t server) {
-        Combat().formation.SetMemberRelive({card, server});
-    });
-    combat.def<GetReviveCost<Table::ReviveCosts, kReviveCosts>>("GetResurgeCost", "times -> cost");
-    combat.def<GetReviveCost<Table::TeamReviveCosts, kTeamReviveCosts>>("GetProresurgeCost", "times -> cost");
-    combat.def<SetFormation>("SetFormation", "cardAndServerIds...");
+    combat.def("SetCurrMemberReliveCount", "count", [](int32_t count) { Combat().reliveCount = count; })
+        .describe("Sets the count of members brought back to life; a dungeon battle's answer sets it too.");
+    combat.def("GetCurrReliveCount", "-> count", [] { return Combat().reliveCount; })
+        .describe("The count of members brought back to life (see SetCurrMemberReliveCount).");
+    combat
+        .def("SetMemberRelive", "cardId, serverId",
+             [](int32_t card, int32_t server) {
+                 Combat().formation.SetMemberRelive({card, server});
+             })
+        .describe(
+            "Adds that card to those to bring back to life with the next round's request (the first five "
+            "count).");
+    combat.def<GetReviveCost<Table::ReviveCosts, kReviveCosts>>("GetResurgeCost", "times -> cost")
+        .describe(
+            "The cost of bringing a member back to life that many times, from the revival cost table; past "
+            "its end, the last row's. Nothing while the table is not loaded.");
+    combat.def<GetReviveCost<Table::TeamReviveCosts, kTeamReviveCosts>>("GetProresurgeCost", "times -> cost")
+        .describe(
+            "The cost of bringing the team back to life that many times, from the team revival cost table; "
+            "past its end, the last row's. Nothing while the table is not loaded.");
+    combat.def<SetFormation>("SetFormation", "cardAndServerIds...")
+        .describe(
+            "Sets the six places of the player's formation for the next round: six pairs of card id and server id "
+            "(twelve numbers); a pair 0, 0 or -1, -1 empties its place. A bad argument raises an error and keeps "
+            "the places before it.");
     combat.def("RequestNextRoundCombatData", "payWithGems",
                [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
 }

@@ -33,16 +33,40 @@ void PushCombatHitTarget(int32_t target, int32_t hitValue, int32_t hpChange, int
 }  // namespace
 
 void RegisterCombatOfflineFunctions(ScriptClass& combat) {
-    combat.def("SetOffline_ClearCombatMember", [] { Combat().ClearCombatData(); });
-    combat.def<SetSceneInfo>("SetOffline_SetSceneInfo", "sceneId, enemyDestroyed, sceneRound, sceneRoundCount");
-    combat.def<PushCombatMember>("SetOffline_PushCombatMember",
-                                 "unused, position, cardId, infoValue, maxHp, infoByte, infoFlag");
-    combat.def("SetOffline_AddCombatRound", [] { Combat().battle.rounds.emplace_back(); });
-    combat.def<PushCombatActionData>("SetOffline_PushCombatActionData",
-                                     "senderPos, skillType, targetPos, hitValue, hpChange, alive");
-    combat.def<PushCombatHitTarget>("SetOffline_PushCombatHitTarget", "position, hitValue, hpChange, alive");
+    combat.def("SetOffline_ClearCombatMember", [] { Combat().ClearCombatData(); })
+        .describe(
+            "Starts a battle that the script builds itself, which no server computes: empties the battle's members, "
+            "rounds, combined skills, drops, formation and scene. Build it in playback order; SetOffLineCombat and "
+            "the change to the battle state are the script's own calls.");
+    combat.def<SetSceneInfo>("SetOffline_SetSceneInfo", "sceneId, enemyDestroyed, sceneRound, sceneRoundCount")
+        .describe(
+            "Sets the scene of the battle being built, its enemies' destroyed flag and its scene round and "
+            "count; all else of the scene, the kind of battle included, becomes 0.");
+    combat
+        .def<PushCombatMember>("SetOffline_PushCombatMember",
+                               "unused, position, cardId, infoValue, maxHp, infoByte, infoFlag")
+        .describe(
+            "Adds a member to the battle being built, in the order that GetMemberInfo lists them: his position (0 to "
+            "11), card id (server id 0, or -1 for a negative card id), the value, byte and flag for the screen, and "
+            "his most HP. He starts with HP 0 and no anger and template -1; the first number is not read, and a "
+            "missing infoFlag is 0.");
+    combat.def("SetOffline_AddCombatRound", [] { Combat().battle.rounds.emplace_back(); })
+        .describe("Adds an empty round to the battle being built; the actions that follow go into it.");
+    combat
+        .def<PushCombatActionData>("SetOffline_PushCombatActionData",
+                                   "senderPos, skillType, targetPos, hitValue, hpChange, alive")
+        .describe(
+            "Adds an action to the last round: the member who acts, the skill's type and the first target that it "
+            "hits, with its value, HP change and alive (0 dead, any other alive). Its skill id is -1. Nothing "
+            "before the first round.");
+    combat.def<PushCombatHitTarget>("SetOffline_PushCombatHitTarget", "position, hitValue, hpChange, alive")
+        .describe(
+            "Adds a further target to the last action of the last round, as SetOffline_PushCombatActionData "
+            "gives the first; nothing while that round has no action.");
     // Such a battle has no drops, but scripts still make the call.
-    combat.def("SetOffline_SetDropData", [] {}).skipSelfTest();
+    combat.def("SetOffline_SetDropData", [] {})
+        .describe("Does nothing, whatever its arguments: a battle built by the script has no drops.")
+        .skipSelfTest();
 }
 
 }  // namespace tavimor

@@ -53,35 +53,79 @@ auto MemberStateGetter(auto read) {
 }  // namespace
 
 void RegisterCombatPlaybackFunctions(ScriptClass& combat) {
-    combat.def("GetMaxLimitRoundNum", "-> maxRounds", [] { return Combat_Unit_Data::kMaxRounds; });
-    combat.def("GetRoundTotalNum", "-> count", [] { return Battle().rounds.size(); });
-    combat.def<GetActionTotalNum>("GetActionTotalNum", "round -> count");
-    combat.def<GetActionData>("GetActionData", "round, action -> senderPos, skillType, targetCount, skillId");
-    combat.def<GetCombatHitTarget>("GetCombatHitTarget",
-                                   "round, action, targetIndex -> position, hitValue, hpChange, isAlive");
-    combat.def<GetCombatHitDataByTarget>("GetCombatHitDataByTarget",
-                                         "round, action, position -> hitValue, hpChange, isAlive");
+    combat.def("GetMaxLimitRoundNum", "-> maxRounds", [] { return Combat_Unit_Data::kMaxRounds; })
+        .describe("The most rounds that a battle holds: 30.");
+    combat.def("GetRoundTotalNum", "-> count", [] { return Battle().rounds.size(); })
+        .describe(
+            "The number of rounds of the battle being played back, which the server computed (or a script "
+            "built offline).");
+    combat.def<GetActionTotalNum>("GetActionTotalNum", "round -> count")
+        .describe("The number of actions of that round, from 0 (at most 24); 0 for a round outside the battle.");
+    combat.def<GetActionData>("GetActionData", "round, action -> senderPos, skillType, targetCount, skillId")
+        .describe(
+            "An action of the battle: the position of the member who acts (0 to 5 the player's side, 6 to 11 the "
+            "enemy's), the skill's type (from the skill table; -1 when it lacks the skill), the number of targets "
+            "hit and the skill's id.");
+    combat
+        .def<GetCombatHitTarget>("GetCombatHitTarget",
+                                 "round, action, targetIndex -> position, hitValue, hpChange, isAlive")
+        .describe(
+            "A target that an action hits, by index from 0: its position, a value for the screen (meaning "
+            "not given), the change of its HP (negative for damage), and 1 when it is still alive, else 0.");
+    combat
+        .def<GetCombatHitDataByTarget>("GetCombatHitDataByTarget",
+                                       "round, action, position -> hitValue, hpChange, isAlive")
+        .describe(
+            "The last three values of GetCombatHitTarget for the first target of the action at that "
+            "position; nothing when the action hits no one there.");
 
-    combat.def("GetMemberNum", "-> count", [] { return Battle().members.size(); });
-    combat.def<GetMemberInfo>("GetMemberInfo",
-                              "index -> infoFlag, position, templateId, infoByte, maxHp, infoValue, flagByte, cardId, "
-                              "serverId, anger, maxAnger");
-    combat.def("GetMemberHP", "position, round, action -> hp",
-               MemberStateGetter([](const auto& state) { return state.hp; }));
-    combat.def("GetMemberAnger", "position, round, action -> anger",
-               MemberStateGetter([](const auto& state) { return state.anger; }));
-    combat.def(
-        "GetMemberRoundAttr", "position, round, action -> hp, isAlive, anger",
-        MemberStateGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }));
-    combat.def("InitMemberRoundAttr", [] { Combat().attributes.InitMemberRoundAttr(Battle()); });
+    combat.def("GetMemberNum", "-> count", [] { return Battle().members.size(); })
+        .describe("The number of members of both sides in the battle.");
+    combat
+        .def<GetMemberInfo>("GetMemberInfo",
+                            "index -> infoFlag, position, templateId, infoByte, maxHp, infoValue, zero, cardId, "
+                            "serverId, anger, maxAnger")
+        .describe(
+            "A member by index in the order the battle delivered them (not by position): a flag, a byte and a value "
+            "for the screen (meaning not given), his position (0 to 11), card template (-1 when unknown), most HP, "
+            "0, card id and server id, and his starting and most anger. His starting HP is GetMemberRoundAttr's.");
+    combat
+        .def("GetMemberHP", "position, round, action -> hp",
+             MemberStateGetter([](const auto& state) { return state.hp; }))
+        .describe(
+            "The HP of the member at that position (0 to 11) after that action (round 0 to 29, action 0 to "
+            "23); nothing outside those ranges.");
+    combat
+        .def("GetMemberAnger", "position, round, action -> anger",
+             MemberStateGetter([](const auto& state) { return state.anger; }))
+        .describe("The anger of the member at that position after that action, as GetMemberHP reads it.");
+    combat
+        .def("GetMemberRoundAttr", "position, round, action -> hp, isAlive, anger",
+             MemberStateGetter([](const auto& state) { return std::tuple(state.hp, int{state.alive}, state.anger); }))
+        .describe(
+            "The HP, 1 when alive (else 0) and anger of the member at that position after that action; 0, 0, 0 "
+            "for a position without a member. A round or action past the battle's end is not defined.");
+    combat.def("InitMemberRoundAttr", [] { Combat().attributes.InitMemberRoundAttr(Battle()); })
+        .describe(
+            "Works out every member's HP, anger and life after each action again, as a script must after it "
+            "adds rounds or actions to an offline battle.");
 
-    combat.def("GetCombatType", "-> combatType", [] { return Battle().base.combat_type; });
-    combat.def("GetSceneID", "-> sceneId", [] { return Battle().base.scene_id; });
-    combat.def("IsEnemyDestroyed", "-> isEnemyDestroyed", [] { return Battle().base.enemy_destroyed; });
-    combat.def("GetSceneRound", "-> sceneRound, sceneRoundCount",
-               [] { return std::pair(Battle().base.scene_round, Battle().base.scene_round_count); });
-    combat.def("GetTeamDestroyCount", "-> teamDestroyCount", [] { return Battle().base.team_destroy_count; });
-    combat.def("GetTeamReliveMaxLimit", "-> teamReliveMax", [] { return Battle().base.team_relive_max; });
+    combat.def("GetCombatType", "-> combatType", [] { return Battle().base.combat_type; })
+        .describe(
+            "The kind of battle: 0 a dungeon or offline battle, 2 the world boss, 3 a plunder, 5 a nearby "
+            "player, 7 the arena.");
+    combat.def("GetSceneID", "-> sceneId", [] { return Battle().base.scene_id; })
+        .describe("The battle's scene, as the server sends it; -1 after the battle is cleared.");
+    combat.def("IsEnemyDestroyed", "-> isEnemyDestroyed", [] { return Battle().base.enemy_destroyed; })
+        .describe("Whether the battle's enemies were all destroyed, as the server sends it.");
+    combat
+        .def("GetSceneRound", "-> sceneRound, sceneRoundCount",
+             [] { return std::pair(Battle().base.scene_round, Battle().base.scene_round_count); })
+        .describe("The battle's scene round and number of scene rounds, as the server sends them.");
+    combat.def("GetTeamDestroyCount", "-> teamDestroyCount", [] { return Battle().base.team_destroy_count; })
+        .describe("The battle's count of destroyed teams, as the server sends it.");
+    combat.def("GetTeamReliveMaxLimit", "-> teamReliveMax", [] { return Battle().base.team_relive_max; })
+        .describe("The most times the team may be brought back to life in the battle, as the server sends it.");
 }
 
 }  // namespace tavimor

@@ -82,36 +82,82 @@ lua::Results GetCombinedSkillTargetsDate(int32_t index, int32_t slot) {
 void RegisterCombatSkillFunctions(ScriptClass& combat) {
     constexpr auto kTargets = &sHeroSkillInfo::targets;
     constexpr auto kRevises = &sHeroSkillInfo::revises;
-    combat.def("GetGenSkillNum", "round, action -> count", CountGetter(&sCombatActionData::triggers));
-    combat.def("GetGenSkillSenderPos", "round, action, skillIndex -> senderPos",
-               TriggerGetter(0, [](auto& skill) { return skill.sender_pos + 1; }));
-    combat.def("GetGenSkillID", "round, action, skillIndex -> genSkillId",
-               TriggerGetter(-1, [](auto& skill) { return skill.gen_skill_id; }));
-    combat.def("GetGenSkillTargetNum", "round, action, skillIndex -> targetCount",
-               TriggerGetter(0, [](auto& skill) { return CountOf(skill.targets); }));
-    combat.def("GetGenSkillReviseNum", "round, action, skillIndex -> reviseCount",
-               TriggerGetter(0, [](auto& skill) { return CountOf(skill.revises); }));
-    combat.def("GetGenSkillTargetPos", "round, action, skillIndex, entryIndex -> targetPos",
-               TriggerEntryGetter(0, kTargets, [](auto position) { return position + 1; }));
-    combat.def("GetGenSkillRevisePos", "round, action, skillIndex, entryIndex -> revisePos",
-               TriggerEntryGetter(0, kRevises, [](auto revise) { return revise.pos + 1; }));
-    combat.def("GetGenSkillReviseType", "round, action, skillIndex, entryIndex -> reviseType",
-               TriggerEntryGetter(-1, kRevises, [](auto revise) { return revise.type; }));
+    combat.def("GetGenSkillNum", "round, action -> count", CountGetter(&sCombatActionData::triggers))
+        .describe("The number of general skills that an action sets off beside its hit; 0 for a missing action.");
+    combat
+        .def("GetGenSkillSenderPos", "round, action, skillIndex -> senderPos",
+             TriggerGetter(0, [](auto& skill) { return skill.sender_pos + 1; }))
+        .describe(
+            "The position, from 1 (1 to 6 the player's side, 7 to 12 the enemy's; 256 unset), of the member "
+            "who sets off that general skill; 0 for a missing one.");
+    combat
+        .def("GetGenSkillID", "round, action, skillIndex -> genSkillId",
+             TriggerGetter(-1, [](auto& skill) { return skill.gen_skill_id; }))
+        .describe("The id of a general skill that the action sets off (255 unset); -1 for a missing one.");
+    combat
+        .def("GetGenSkillTargetNum", "round, action, skillIndex -> targetCount",
+             TriggerGetter(0, [](auto& skill) { return CountOf(skill.targets); }))
+        .describe("The number of members (at most 6) that the general skill hits; 0 for a missing one.");
+    combat
+        .def("GetGenSkillReviseNum", "round, action, skillIndex -> reviseCount",
+             TriggerGetter(0, [](auto& skill) { return CountOf(skill.revises); }))
+        .describe(
+            "The number of changes (at most 12) that the general skill makes to members; 0 for a missing "
+            "one.");
+    combat
+        .def("GetGenSkillTargetPos", "round, action, skillIndex, entryIndex -> targetPos",
+             TriggerEntryGetter(0, kTargets, [](auto position) { return position + 1; }))
+        .describe(
+            "The position, from 1, of a member that the general skill hits, by index from 0; 0 for a missing "
+            "one.");
+    combat
+        .def("GetGenSkillRevisePos", "round, action, skillIndex, entryIndex -> revisePos",
+             TriggerEntryGetter(0, kRevises, [](auto revise) { return revise.pos + 1; }))
+        .describe(
+            "The position, from 1, of a member that the general skill changes, by index from 0; 0 for a "
+            "missing one.");
+    combat
+        .def("GetGenSkillReviseType", "round, action, skillIndex, entryIndex -> reviseType",
+             TriggerEntryGetter(-1, kRevises, [](auto revise) { return revise.type; }))
+        .describe("The kind of that change, as the server sends it (meaning not given); -1 for a missing one.");
 
-    combat.def("GetStateNum", "round, action -> count", CountGetter(&sCombatActionData::states));
-    combat.def<GetStateDate>("GetStateDate", "round, action, index -> position, state");
-    combat.def("GetHpReviseNum", "round, action -> count", CountGetter(&sCombatActionData::hpRevises));
-    combat.def<GetHpReviseDate>("GetHpReviseDate", "round, action, index -> position, value");
+    combat.def("GetStateNum", "round, action -> count", CountGetter(&sCombatActionData::states))
+        .describe("The number of states that an action puts on members; 0 for a missing action.");
+    combat.def<GetStateDate>("GetStateDate", "round, action, index -> position, state")
+        .describe(
+            "A state that the action puts on a member, by index from 0: his position from 1 (256 unset) and "
+            "the state's id.");
+    combat.def("GetHpReviseNum", "round, action -> count", CountGetter(&sCombatActionData::hpRevises))
+        .describe("The number of HP changes beside the hits of an action; 0 for a missing action.");
+    combat.def<GetHpReviseDate>("GetHpReviseDate", "round, action, index -> position, value")
+        .describe(
+            "An HP change beside the hits of the action, by index from 0: the member's position from 1 (0 "
+            "unset) and the change.");
 
-    combat.def("GetCombinedSkillNum", "-> count", [] { return Combat().battle.combinedSkills.size(); });
-    combat.def<GetCombinedSkillDate>("GetCombinedSkillDate", "index -> skillId, senderCount");
-    combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos", "index, senderIndex -> senderPos");
-    combat.def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate",
-                                            "index, slot -> targetPos, hitResult, damage, isAlive");
-    combat.def("GetCombinedSkillSound", "id -> sound", TextGetter(Table::ComboSkills, kComboSkills["sound"]));
-    combat.def("GetCombinedSkillAction", "id -> action", TextGetter(Table::ComboSkills, kComboSkills["action"]));
-    combat.def("GetCombinedSkillNameImage", "id -> nameImage",
-               TextGetter(Table::ComboSkills, kComboSkills["nameImage"]));
+    combat.def("GetCombinedSkillNum", "-> count", [] { return Combat().battle.combinedSkills.size(); })
+        .describe(
+            "The number of combined skills in the battle: skills that several members of one side fire "
+            "together.");
+    combat.def<GetCombinedSkillDate>("GetCombinedSkillDate", "index -> skillId, senderCount")
+        .describe(
+            "A combined skill of the battle, by index from 0: its id in the combined skill table and the "
+            "number of members who fire it.");
+    combat.def<GetCombinedSkillSenderPos>("GetCombinedSkillSenderPos", "index, senderIndex -> senderPos")
+        .describe("The position, from 1, of a member who fires that combined skill, by index from 0.");
+    combat
+        .def<GetCombinedSkillTargetsDate>("GetCombinedSkillTargetsDate",
+                                          "index, slot -> targetPos, hitResult, damage, isAlive")
+        .describe(
+            "What a combined skill does to the member at slot 0 to 5 of the side opposite its first sender: his "
+            "position from 1, 0, the skill's damage (one for all) and whether he is still alive. Nothing for a "
+            "missing target.");
+    combat.def("GetCombinedSkillSound", "id -> sound", TextGetter(Table::ComboSkills, kComboSkills["sound"]))
+        .describe("The sound of that combined skill, from the combined skill table.");
+    combat.def("GetCombinedSkillAction", "id -> action", TextGetter(Table::ComboSkills, kComboSkills["action"]))
+        .describe("The action that plays that combined skill, from the combined skill table.");
+    combat
+        .def("GetCombinedSkillNameImage", "id -> nameImage", TextGetter(Table::ComboSkills, kComboSkills["nameImage"]))
+        .describe("The picture of that combined skill's name, from the combined skill table.");
 }
 
 }  // namespace tavimor
