@@ -82,7 +82,8 @@ void RegisterNearbyFunctions(ScriptClass& global) {
     global.def<GetNearbyUser>("ReqGetNearbyUser")
         .describe(
             "Empties the list of nearby players and asks the server for the players near the device's position; the "
-            "answer fills the list, shows them on the map and raises GED_LBS_SELECT_NEAR_BY_USER with their number.");
+            "answer fills the list, shows them on the map, sets the protection from nearby fights and raises "
+            "GED_LBS_NEAR_BY_USER with their number.");
     global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); })
         .describe("The number of nearby players, from the last answer to ReqGetNearbyUser.");
     global.def<GetLocatePlayer>("GetLocatePlayer", "index -> name, byte1, value3, value4, value5, teamCardCount, zero")
@@ -109,7 +110,9 @@ void RegisterNearbyFunctions(ScriptClass& global) {
     global.def<SetLBSPvPTime>("SetLBSPvPTime", "count -> zero")
         .describe("Sets the nearby-fight count (its low 16 bits) and returns 0.");
     global.def("GetLBSBeInProtect", "-> seconds", [] { return Player<PlayClock>().lbsProtectedTime; })
-        .describe("The seconds of protection from nearby fights left; the game lowers it each second.");
+        .describe(
+            "The seconds of protection from nearby fights left, as the answer to ReqGetNearbyUser sets it; "
+            "the game lowers it each second.");
     global.def("UpdateLBSProtectTime", [] { Player<PlayClock>().lbsProtectedTime = 0; })
         .describe("Ends the protection from nearby fights: sets its seconds to 0.");
     global.def<AttackUserAt>("StartLBSPvP", "index")

@@ -92,16 +92,17 @@ Results GetPlunderInfo(int32_t friendIndex) {
 void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("GetPlunderTimes", "-> plundersLeft", [] { return GetUserInfo().plunderTimes; })
         .describe(
-            "The plunders that the player has left, from his record; a won fight without a helper lowers it "
-            "by 1.");
+            "The plunders that the player has left, from his record; each plunder fight that is neither a "
+            "revenge nor helped lowers it by 1 when its answer comes.");
     global.def("SetPlunderTimes", "count", [](int32_t times) { Player<Plunder>().SetPlunderTimes(times); })
         .describe(
             "Sets the plunders left (0 to 255; a larger count keeps its low byte), unless the chosen fight is a "
             "revenge.");
     global.def("GetPlunderProtectedTime", "-> seconds", [] { return Player<PlayClock>().plunderProtectedTime; })
         .describe(
-            "The seconds left during which no one can rob the player. While it is above 0 the game lowers it "
-            "each second and raises GED_PLUNDER_REDUCE_PROTECTEDTIME.");
+            "The seconds left during which no one can rob the player, as the answer to "
+            "RequestPlunderChipInfo sets it; while it is above 0 the game lowers it each second and raises "
+            "GED_PLUNDER_REDUCE_PROTECTEDTIME.");
     global
         .def("SetPlunderProtectedTime", "seconds",
              [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; })
