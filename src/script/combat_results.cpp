@@ -102,7 +102,9 @@ void RegisterCombatResultFunctions(ScriptClass& combat) {
             "follows it): four values of the statement (meaning not given), then how many cards, equipment, chips, "
             "equipment chips, items and stones it gave. Ten zeros before any statement.");
     combat.def("GetMopupRewardCount", "-> count", [] { return Outcome().mopupRewards.size(); })
-        .describe("The number of sweeps (at most 5) in the last answer to RequestMopup.");
+        .describe(
+            "The number of sweeps (at most 5) in the last answer to RequestMopup, which raises "
+            "GED_MOPUP_FINISHED with the sum of their second values; 0 after a failed sweep.");
     combat
         .def("GetMopupRewardByIndex",
              "sweep -> "
@@ -156,7 +158,7 @@ void RegisterCombatResultFunctions(ScriptClass& combat) {
             "chips, the equipment and equipment chips, the items and the stones.");
 
     combat.def("GetCombatRankCount", "-> count", [] { return Outcome().ranking.entries.size(); })
-        .describe("The number of friends in the node's ranking that the last battle's statement sends.");
+        .describe("The number of friends (at most 4) in the node's ranking that the last battle's statement sends.");
     combat.def("GetCombatRankIsNO4", "-> isNo4", [] { return Outcome().ranking.isNo4; })
         .describe("A flag of the statement's ranking (meaning not given).");
     combat.def("GetCombatRankCurNodePoint", "-> nodePoints", [] { return Outcome().ranking.nodePoints; })

@@ -79,7 +79,8 @@ void RegisterCrusadeFunctions(ScriptClass& global) {
                              "damageRate, result, lastDamageRate")
         .describe(
             "The boss screen of that day (0 to 6): the three texts of the boss table's row, the fight window as "
-            "\"h:mm - h:mm\" in the device's zone (the next day's once the window is over), the seconds left in it, "
+            "\"h:mm - h:mm\" in the device's zone (the next day's while GetCrusadeState gives 0), the seconds left in "
+            "it, "
             "the seconds of cool-down left (at most 600) and the cost of clearing them (each begun minute at the "
             "schedule's price), the player's share of the boss's HP dealt (0 to 1), the last answer's result (-2 "
             "after a reset) and the last fight's share. The schedule comes with the server's constants at login. A "

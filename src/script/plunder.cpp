@@ -119,7 +119,7 @@ void RegisterPlunderFunctions(ScriptClass& global) {
                                    "value3, value4, isRobot, robotIcon")
         .describe(
             "A plunder target by index: the low 32 bits of his user id (a robot's row id in the robot table), his "
-            "name, his three cards' values, isRobot 1 for a robot, and for a robot its head icon (\"-1\" when the "
+            "name, three values for his cards, isRobot 1 for a robot, and for a robot its head icon (\"-1\" when the "
             "robot table lacks it; \"\" for a player). The numbered values are the server's, meaning not given.");
     global.def<SavePlunderUser>("SavePlunderUser", "userId, name, isRevenge, fightTime")
         .describe(
