@@ -25,8 +25,8 @@ lua::Results GetNodeInfo(int32_t dungeonId, int32_t position) {
 void RegisterActivityDungeonFunctions(ScriptClass& global) {
     global.def("GetActivityFbInfoCount", "-> count", [] { return Model().GetActivityFbInfoCount(); })
         .describe(
-            "The number of activity dungeons, from the server's answer at login; each later state answer "
-            "raises GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS.");
+            "The number of activity dungeons, from the server's answer at login; it and each later state "
+            "answer raise GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS.");
     global
         .def("GetActivityFbInfoItemByIndex",
              "position -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam",

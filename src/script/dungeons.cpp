@@ -120,8 +120,9 @@ void RegisterDungeonFunctions(ScriptClass& global) {
     global.def<GetFbInfo>("GetFbInfo", "position -> name, nodeCount, fbId, fbParam, eliteNodeCount")
         .describe(
             "A story dungeon by list position, from 0: its name, its number of normal nodes, its id, a value for "
-            "the scripts (meaning not given; 255 unless the server sets it) and its number of elite nodes. The "
-            "server sends the dungeons at login and after each battle and sweep, and raises GED_USER_DATA_CHANGED_FB.");
+            "the scripts (meaning not given; 255 unless the server sets it) and its number of elite nodes. The game "
+            "asks for the dungeons at login, with a battle's statement and after a sweep; each answer raises "
+            "GED_USER_DATA_CHANGED_FB.");
     global.def<GetGeneralFBInfo>("GetGeneralFBInfo", "position -> name, nodeCount, fbParam1")
         .describe(
             "A general dungeon by list position, from 0: its name, its number of nodes and a yes-or-no value "
