@@ -168,7 +168,7 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
     };
     const std::string unread = source.Path("tables/baseattr.tsv");
     const std::vector<std::string> unreadFaults = {
-        unread + ":5: column 2 (quality) is \"abc\", not an integer",
+        unread + ":5: column 2 (quality) is \"abc\", not an integer; the game reads 0",
         unread + ":7: field 5 (\"extra\") has no column; the last is column 3",
         unread + ":8: only 3 of 4 fields",
         unread +
@@ -181,7 +181,8 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
 
     source.Write("tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n一\tk\tt\n");
     std::vector<std::string> allFaults = unreadFaults;
-    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 0 (id) is \"一\", not an integer");
+    allFaults.push_back(source.Path("tables/str.tsv") +
+                        ":3: column 0 (id) is \"一\", not an integer; the game reads 0");
     EXPECT_EQ(faults(), allFaults);
     EXPECT_FALSE(FileExists(archive));
 }
@@ -209,11 +210,12 @@ TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
          "tables/cards.tsv:5: column 1 is typed \"2\", which is not INT"},
         {"tables/cardlevelup.tsv", "##id\tn\nINT\tINT\n1\t12abc\n",
          "tables/cardlevelup.tsv:3: column 1 (n) is \"12abc\", not an"},
-        {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 0 (id) is \"1.0\", not an integer"},
+        {"tables/cards.tsv", "##id\nINT\n3.5\n",
+         "tables/cards.tsv:3: column 0 (id) is \"3.5\", not an integer; the game reads 3"},
         {"tables/cards.tsv", "##id\nINT\n3000000000\n",
          "tables/cards.tsv:3: column 0 (id) is \"3000000000\", out of the range of an integer"},
         {"tables/cardlevelup.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
-         "tables/cardlevelup.tsv:3: column 1 (f) is \"1.5x\", not a number"},
+         "tables/cardlevelup.tsv:3: column 1 (f) is \"1.5x\", not a number; the game reads 1.5"},
         {"tables/cards.tsv", "##id\nINT\n7\n007\n", "tables/cards.tsv:4: id 7 is also on line 3"},
         {"tables/cards.tsv", "##id\nSTRING\n😀\n",
          "tables/cards.tsv:3: column 0 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
@@ -359,12 +361,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "scripts/Home.lua:2: require \"nosuch\" finds no files/nosuch.lua"}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
-         {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number",
-          "tables/baseattr.tsv:4: column 1 (price) is \"-INF\", not a number",
-          "tables/baseattr.tsv:5: column 1 (price) is \"Infinity\", not a number",
+         {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number; the game reads nan",
+          "tables/baseattr.tsv:4: column 1 (price) is \"-INF\", not a number; the game reads -inf",
+          "tables/baseattr.tsv:5: column 1 (price) is \"Infinity\", not a number; the game reads inf",
           "tables/baseattr.tsv:6: column 1 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
-          "size, "
-          "or 0)"}},
+          "size, or 0); the game reads inf"}},
         {true,
          {{"scripts/two\twords.lua", "x = 1\n"}},
          {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
@@ -377,16 +378,13 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/baseattr.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
          {"tables/baseattr.tsv:3: column 1 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads 2147483647",
           "tables/baseattr.tsv:3: column 2 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
-          "or "
-          "0)",
+          "or 0); the game reads 0",
           "tables/baseattr.tsv:4: column 1 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads -2147483648",
           "tables/baseattr.tsv:4: column 2 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
-          "size, "
-          "or "
-          "0)"}},
+          "size, or 0); the game reads -inf"}},
         // Every fault in the text, each in its column; a character that GBK lacks is named.
         {true,
          {{"tables/baseattr.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
@@ -456,18 +454,18 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
-          "to 2147483647)",
+          "to 2147483647); the game reads -2147483648",
           "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
           "scripts/Greeting.lua",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads 2147483647",
           "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
         // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
         {true,
          {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
                                      "xml\tWindow.xml\tWindow\n"}},
          {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
-          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer"}},
+          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer; the game reads 0"}},
         {true,
          {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
          {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
@@ -637,7 +635,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
     ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
-        "tables/baseattr.tsv:3: column 1 (price) is \"inf\", not a number",
+        "tables/baseattr.tsv:3: column 1 (price) is \"inf\", not a number; the game reads inf",
         "scripts/Broken.lua:1: unexpected symbol near '='",
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
@@ -655,14 +653,14 @@ TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
     const std::pair<const char*, const char*> kCases[] = {
         {"##level\tmerit\nINT\tINT\n1\t50\n2\t3000000000\n",
          "tables/cardlevelup.tsv:4: column 1 (merit) is \"3000000000\", out of the range of an integer (-2147483648 to "
-         "2147483647)"},
+         "2147483647); the game reads 2147483647"},
         {"##id\t\tb\nINT\tINT\tINT\n1\tx\ty\n",
-         "tables/cardlevelup.tsv:3: column 1 is \"x\", not an integer\n"
-         "tables/cardlevelup.tsv:3: column 2 (b) is \"y\", not an integer"},
+         "tables/cardlevelup.tsv:3: column 1 is \"x\", not an integer; the game reads 0\n"
+         "tables/cardlevelup.tsv:3: column 2 (b) is \"y\", not an integer; the game reads 0"},
         {"##id\ta\nINT\tINT\n1\t2\n# more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 2 is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 is \"z\", not an integer; the game reads 0"},
         {"##id\ta\nINT\tINT\n1\t2\n##more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 2 (more) is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 (more) is \"z\", not an integer; the game reads 0"},
     };
     for (const auto& [table, fault] : kCases) {
         source.Write("tables/cardlevelup.tsv", table);
@@ -1139,7 +1137,7 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
         {"cards",
          field(3, 35, longCell),
          {"tables/cards.tsv:3: column 35 (attackbase) is \"" + longCell.substr(0, 40) +
-          "...\" (1048576 characters), not a number"}},
+          "...\" (1048576 characters), not a number; the game reads 0"}},
     };
     for (const auto& [table, slip, said] : kCases) {
         SCOPED_TRACE(said.empty() ? "" : said.front().substr(0, 60));

@@ -3,52 +3,19 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
 
-#include "base/value_cast.h"
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
+#include "pack/number_cells.h"
 #include "resources/table_lines.h"
 
 namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kNamesMark = "##";
-
-enum class Reading { Holds, Not, OutOfRange };
-
-template <class Number>
-Reading Read(std::string_view field) {
-    if (field.empty()) return Reading::Holds;
-    Number number{};
-    const auto read = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (read.ptr != field.data() + field.size()) return Reading::Not;
-    if (read.ec == std::errc::result_out_of_range) return Reading::OutOfRange;
-    if (read.ec != std::errc()) return Reading::Not;
-    if constexpr (std::is_floating_point_v<Number>) return std::isfinite(number) ? Reading::Holds : Reading::Not;
-    return Reading::Holds;
-}
-
-template <class Number>
-bool Holds(std::string_view field) {
-    return Read<Number>(field) == Reading::Holds;
-}
-
-// What a column of the type holds, as a fault says it.
-std::string Kind(EnumTabEleType type, Reading reading) {
-    const bool isInt = type == EnumTabEleType::Int;
-    if (reading == Reading::Not) return isInt ? "not an integer" : "not a number";
-    using Int = std::numeric_limits<int32_t>;
-    using Float = std::numeric_limits<float>;
-    return isInt ? fmt::format("out of the range of an integer ({} to {})", Int::min(), Int::max())
-                 : fmt::format("out of the range of a number ({:.2g} to {:.2g} in size, or 0)", Float::denorm_min(),
-                               Float::max());
-}
 
 // What the library reads from a column of the type, and so from one typed otherwise.
 struct LibraryReading {
@@ -130,7 +97,8 @@ std::string Quoted(std::string_view field) {
 struct Misfit {
     size_t position;
     std::string_view field;
-    std::string kind;  // "not an integer"
+    std::string kind;   // "not an integer"
+    std::string reads;  // what the game reads from it, "3"
 };
 
 // Every field, also the empty one after a last tab.
@@ -552,14 +520,14 @@ private:
                 droppedEmpty ? ", or the row ends in a tab too many" : "", ColumnNamed(slip->column), Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
-                RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
+                RowFault("{} is {}, {}; the game reads {}", ColumnNamed(misfit.position), Quoted(misfit.field),
+                         misfit.kind, misfit.reads);
             if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
             CheckExtraFields(fields);
         }
         // Of a row whose fields a slip has moved, only the cells before the slip are as written.
         const size_t asWritten = slip ? slip->column : cells;
-        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0]))
-            CheckId(CValueCast::strToInt(fields[0]));
+        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Fits(0, fields[0])) CheckId(ReadIntCell(fields[0]));
         if (keyColumn_ && *keyColumn_ < asWritten && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
     }
 
@@ -669,10 +637,6 @@ private:
                      earlier->second);
     }
 
-    static Reading ReadingAs(EnumTabEleType type, std::string_view field) {
-        if (type == EnumTabEleType::String) return Reading::Holds;
-        return type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
-    }
     Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }
     bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
 
@@ -682,7 +646,7 @@ private:
         if (mistyped_[column] || FindGbkFault(field) || HoldsNul(field)) return std::nullopt;
         const Reading reading = ReadingOf(column, field);
         if (reading == Reading::Holds) return std::nullopt;
-        return Misfit{column, field, Kind(types_[column], reading)};
+        return Misfit{column, field, MissedKind(types_[column], reading), GameReads(types_[column], field)};
     }
 
     // Of two rows with one id, the game finds only the later by its id.
