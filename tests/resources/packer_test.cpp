@@ -335,9 +335,8 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "files/icon😀.png: the name holds \"😀\" (U+1F600), a character that GBK lacks; the game asks for every "
           "file by its name in GBK"}},
         {true,
-         {{"tables/str.TSV", "##id\nINT\n"}, {"tables/UI.tsv", "##id\nINT\n"}, {"tables/Other.Tsv", "##id\nINT\n"}},
-         {"tables/Other.Tsv: the game has no table of this name",
-          "tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
+         {{"tables/str.TSV", "##id\nINT\n"}, {"tables/UI.tsv", "##id\nINT\n"}},
+         {"tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
           "tables/str.TSV: the game has no table of this name, where case counts; the packer reads tables/str.tsv"}},
         // The game reads a layout by its whole name, but names its window by the text after its last backslash.
         {true,
@@ -1159,6 +1158,40 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
     game.Write("tables/str.tsv", ConvertText(TextOfTable(texts), Encoding::Utf8, Encoding::Gbk).text);
     EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
               std::vector<std::string>{"tables/str.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+}
+
+// A table that the library does not read is the team's own, which the game finds by its name as a file of files/; one
+// whose name is a slip away from a table of the library's is that table misnamed, which the game would read empty.
+TEST_F(Packer, ATeamsOwnTableShipsAsItIsAndOneNearALibraryTableIsRefused) {
+    const std::string dialogue = "##id\ttext\nINT\tSTRING\n1\t你好\n";
+    source.Write("tables/dialogue.tsv", dialogue);
+    EXPECT_THAT(
+        pack::PackGame(source.Path(), archive),
+        testing::Contains(source.Path("tables/dialogue.tsv") +
+                          ": the library reads no table of this name, so it ships as the file it is, as "
+                          "\"dialogue.tsv\" in the package, where the game finds it by that name as it finds a file "
+                          "of files/"));
+    Launch();
+    EXPECT_EQ(Read("dialogue.tsv"), dialogue);
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+
+    const std::pair<const char*, const char*> kNear[] = {
+        {"qeust.tsv", "quest.tsv"},                               // two letters swapped
+        {"carsd.tsv", "cards.tsv"}, {"Quests.tsv", "quest.tsv"},  // one added, in another case
+        {"cads.tsv", "cards.tsv"},                                // one left out
+        {"shap.tsv", "shop.tsv"},                                 // one changed
+    };
+    for (const auto& [file, table] : kNear) {
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(std::string("tables/") + file, "##id\nINT\n1\n");
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+                  std::vector<std::string>{fmt::format(
+                      "tables/{}: the game has no table of this name, which is a slip away from \"{}\", a table that "
+                      "the library reads; name it so, or give a table of the team's own a name further from the "
+                      "library's",
+                      file, table)});
+    }
 }
 
 // Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.
