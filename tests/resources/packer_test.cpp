@@ -1194,6 +1194,64 @@ TEST_F(Packer, ATeamsOwnTableShipsAsItIsAndOneNearALibraryTableIsRefused) {
     }
 }
 
+// What a spreadsheet leaves in a table, each named once for what it is. A quoted text and a key with white space at an
+// end may be meant, and pack after a line that says what the game reads.
+TEST_F(Packer, WhatASpreadsheetLeavesInATableIsNamedForWhatItIs) {
+    const auto replaced = [](std::string from, std::string to) {
+        return [=](std::string text) {
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+            return text;
+        };
+    };
+    const struct {
+        const char* table;
+        std::function<std::string(std::string)> edit;
+        std::vector<std::string> faults;
+        std::vector<std::string> notes;  // among those of the table; the copy lacks the sounds that the build paints
+    } kCases[] = {
+        {"str",
+         replaced("The server does not answer.", R"("Clear ""%s"" first.")"),
+         {},
+         {R"(tables/str.tsv:3: column 2 (text) is ""Clear ""%s"" first."", quoted as a spreadsheet quotes a cell, )"
+          R"(and the game keeps every quote; the text meant is "Clear "%s" first.")"}},
+        {"str",
+         replaced("1\tConnectFailed\t", "1\tConnectFailed \t"),
+         {},
+         {R"(tables/str.tsv:3: key "ConnectFailed " has white space at an end, so a script that asks for )"
+          R"("ConnectFailed" finds nothing)"}},
+        {"audio",
+         replaced("1\ttap\t", "1\t tap\t"),
+         {},
+         {R"(tables/audio.tsv:3: key " tap" has white space at an end, so a script that asks for "tap" finds nothing)"}},
+        {"str",
+         replaced("The server does not answer.", "\"The server\ndoes not\nanswer.\""),
+         {R"(tables/str.tsv:3: column 2 (text) begins a quoted cell, ""The server", with a line break inside it, as a )"
+          R"(spreadsheet writes one; the game ends the row at the break and reads lines 4 to 5 as rows of their own, )"
+          R"(so keep the cell on one line)"},
+         {}},
+        {"str",
+         replaced("\t", ","),
+         {R"(tables/str.tsv:2: the file is parted by commas, as a .csv file is, where the game parts cells by tabs )"
+          R"(alone: the line of types is "INT,STRING,STRING"; save the table as text parted by tabs)"},
+         {}},
+    };
+    for (const auto& [table, edit, faults, notes] : kCases) {
+        SCOPED_TRACE(faults.empty() ? notes.front() : faults.front());
+        const TempDir game;
+        WriteSample(game);
+        const std::string name = "tables/" + std::string(table) + ".tsv";
+        game.Write(name, edit(game.Read(name)));
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), faults);
+        if (!faults.empty()) continue;
+        std::vector<std::string> said;
+        for (std::string note : pack::PackGame(game.Path(), home.Path("app.zip"))) {
+            if (note.starts_with(game.Path(name))) said.push_back(note.erase(0, game.Path().size()));
+        }
+        EXPECT_THAT(said, testing::IsSupersetOf(notes));
+    }
+}
+
 // Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.
 TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
     ASSERT_TRUE(SaveKeyFile(*InstalledKeys(), home.Path("keys.txt")));

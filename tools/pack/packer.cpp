@@ -207,6 +207,7 @@ public:
                 ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
                 if (table.missingColumn) notes_.push_back(*table.missingColumn);
+                notes_.insert(notes_.end(), table.notes.begin(), table.notes.end());
                 if (table.faults.empty()) texts[name] = table.text;
                 // The other faults of its rows are named all the same.
                 if (table.complete) tables_.emplace(name, std::pair(path, std::move(table)));

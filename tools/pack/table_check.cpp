@@ -10,6 +10,7 @@
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
 #include "pack/number_cells.h"
+#include "pack/spreadsheet_cells.h"
 #include "resources/table_lines.h"
 
 namespace tavimor::pack {
@@ -120,6 +121,7 @@ public:
         : path_(path), result_(result), declarations_(declarations), keyColumn_(KeyColumn(declarations)) {}
 
     void Check(std::string_view text) {
+        quotedBreaks_ = FindQuotedBreaks(text);
         ReadColumns(text);
         if (brokenTypesLine_) result_.columnsKnown = false;
         if (!brokenTypesLine_) CheckDeclared();
@@ -310,6 +312,13 @@ private:
                 ColumnsFault(line_, "the types {}", kPartedBySpaces);
                 return false;
             }
+            if (!type && first == types_.size() && rest.empty() && TypesPartedByCommas(word)) {
+                ColumnsFault(line_,
+                             "the file is parted by commas, as a .csv file is, where the game parts cells by tabs "
+                             "alone: the line of types is {}; save the table as text parted by tabs",
+                             Quoted(word));
+                return false;
+            }
             if (!type) {
                 const size_t added = types_.size() - first;
                 const std::string_view name = added < names.size() ? std::string_view(names[added]) : "";
@@ -482,6 +491,7 @@ private:
         const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
+        if (QuotedBreakFault(fields)) return;
         // A row of as many fields as the names has the fault of the line of types that misfits them, and the game
         // reads its fields in other columns than meant.
         if (named_ && fields.size() == *named_) {
@@ -529,6 +539,47 @@ private:
         const size_t asWritten = slip ? slip->column : cells;
         if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Fits(0, fields[0])) CheckId(ReadIntCell(fields[0]));
         if (keyColumn_ && *keyColumn_ < asWritten && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+        NoteQuotedCells(fields.first(asWritten));
+    }
+
+    // A row that a line break inside a quoted cell ends has that fault alone, and so have the rows that the rest of
+    // the cell makes.
+    bool QuotedBreakFault(std::span<const std::string_view> fields) {
+        if (continuedCell_.contains(line_)) {
+            result_.movedRows.insert(line_);
+            return true;
+        }
+        const auto broken = quotedBreaks_.find(line_);
+        if (broken == quotedBreaks_.end() || broken->second.column >= fields.size()) return false;
+        const auto& [column, lastLine] = broken->second;
+        for (int line = line_ + 1; line <= lastLine; ++line) continuedCell_.insert(line);
+        result_.movedRows.insert(line_);
+        RowFault(
+            "{} begins a quoted cell, {}, with a line break inside it, as a spreadsheet writes one; the game ends the "
+            "row at the break and reads {} as {}, so keep the cell on one line",
+            ColumnNamed(column), Quoted(fields[column]),
+            lastLine == line_ + 1 ? fmt::format("line {}", lastLine)
+                                  : fmt::format("lines {} to {}", line_ + 1, lastLine),
+            lastLine == line_ + 1 ? "a row of its own" : "rows of their own");
+        return true;
+    }
+
+    // The game keeps the quotes that a spreadsheet puts around a text and doubles inside it.
+    void NoteQuotedCells(std::span<const std::string_view> fields) {
+        for (size_t column = 0; column < fields.size(); ++column) {
+            const std::optional<std::string> meant =
+                IsText(types_[column]) ? SpreadsheetQuoted(fields[column]) : std::nullopt;
+            if (meant)
+                Note(
+                    "{} is {}, quoted as a spreadsheet quotes a cell, and the game keeps every quote; the text meant "
+                    "is {}",
+                    ColumnNamed(column), Quoted(fields[column]), Quoted(*meant));
+        }
+    }
+
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) {
+        result_.notes.push_back(At(line_, format, std::forward<Args>(args)...).text);
     }
 
     // The fewest empty fields past the last column that end a row, so far.
@@ -631,6 +682,9 @@ private:
 
     // Of two rows with one key, the library finds only the earlier by it.
     void CheckKey(std::string_view key) {
+        if (const std::optional<std::string_view> asked = WithoutEdgeSpaces(key))
+            Note("key {} has white space at an end, so a script that asks for {} finds nothing", Quoted(key),
+                 Quoted(*asked));
         const auto [earlier, isNew] = keys_.try_emplace(std::string(key), line_);
         if (!isNew)
             RowFault("key {} is also on line {}, whose row the library finds by it, and never this one", Quoted(key),
@@ -682,6 +736,8 @@ private:
     std::map<int32_t, int> ids_;                    // the line of each id's first row
     std::optional<size_t> keyColumn_;               // by whose text the library finds rows, if any
     std::map<std::string, int, std::less<>> keys_;  // the line of each key's first row
+    std::map<int, QuotedBreak> quotedBreaks_;       // by the line of the row that each begins
+    std::set<int> continuedCell_;                   // the lines that the rest of such a cell makes rows of
 };
 
 }  // namespace

@@ -29,6 +29,9 @@ struct TableCheckResult {
     // "PATH: column N (NAME) is not in the file, ..." for the first column that the library reads and the table stops
     // before, which is no fault: the game reads it as empty on every row.
     std::optional<std::string> missingColumn;
+    // "PATH:LINE: ..." for each cell that the game reads otherwise than meant, which is no fault as it may be meant:
+    // a cell quoted as a spreadsheet quotes one, and a key with white space at either end.
+    std::vector<std::string> notes;
 };
 
 // Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a cell that is no
