@@ -10,7 +10,10 @@
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
 #include "pack/number_cells.h"
+#include "pack/row_slips.h"
 #include "pack/spreadsheet_cells.h"
+#include "pack/table_fields.h"
+#include "pack/types_misfit.h"
 #include "resources/table_lines.h"
 
 namespace tavimor::pack {
@@ -28,14 +31,6 @@ LibraryReading LibraryReads(EnumTabEleType type) {
     return {type == EnumTabEleType::Int ? "an integer" : "a number", "0"};
 }
 
-// INT and FLOAT convert into each other.
-bool IsText(EnumTabEleType type) { return type == EnumTabEleType::String; }
-
-// "1 type", "3 types".
-std::string Counted(size_t count, std::string_view noun) {
-    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
-}
-
 bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
 // The fields of a line of names, without the mark and without empty fields at the end.
@@ -46,24 +41,6 @@ std::vector<std::string> NamesIn(std::string_view line) {
     while (!names.empty() && names.back().empty()) names.pop_back();
     return names;
 }
-
-// The words of a text that holds no tab but spaces between words, as one copied from a web page may: the game parts
-// fields by tabs alone, and reads it as one field. Nothing for a text of one word or with a tab.
-std::optional<std::vector<std::string_view>> WordsParted(std::string_view text) {
-    if (text.find('\t') != std::string_view::npos) return std::nullopt;
-    std::vector<std::string_view> words;
-    for (size_t start = text.find_first_not_of(' '); start != std::string_view::npos;
-         start = text.find_first_not_of(' ', start)) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    if (words.size() < 2) return std::nullopt;
-    return words;
-}
-
-// The line of a fault that a line holds spaces where the game parts by tabs, in place of those that follow from it.
-constexpr std::string_view kPartedBySpaces = "are parted by spaces, where the game parts them by tabs alone";
 
 // The column by whose text the library finds the rows, if any.
 std::optional<size_t> KeyColumn(std::span<const TableColumnsView> declarations) {
@@ -87,13 +64,6 @@ std::optional<std::string> LineEncodingFault(std::string_view line) {
     return fault ? std::optional("the line " + DescribeGbkFault(*fault)) : std::nullopt;
 }
 
-// A field as a fault quotes it: whole, or its first characters and its length.
-std::string Quoted(std::string_view field) {
-    const ShownText shown = CutShort(field);
-    if (!shown.characters) return fmt::format("\"{}\"", shown.text);
-    return fmt::format("\"{}\" ({} characters)", shown.text, *shown.characters);
-}
-
 // A field that its column's type does not hold.
 struct Misfit {
     size_t position;
@@ -101,17 +71,6 @@ struct Misfit {
     std::string kind;   // "not an integer"
     std::string reads;  // what the game reads from it, "3"
 };
-
-// Every field, also the empty one after a last tab.
-std::vector<std::string_view> FieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
 
 // Reads the lines of names and types first, as they say how the game and the library read every row, and then the
 // rows, so that a fault of the columns comes first and the faults that follow from it in the rows do not come at all.
@@ -337,7 +296,8 @@ private:
                 names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
             if (parted && parted->size() == added) {
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
-            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, RowsAfter(at))) {
+            } else if (const std::optional<std::string> cell =
+                           TypesMisfit(declarations_, namesLine_).CellOf(line, first, names, RowsAfter(at))) {
                 ColumnsFault(line_, "{}", *cell);
                 return false;
             } else {
@@ -352,133 +312,6 @@ private:
         nameLines_.insert(nameLines_.end(), added, names_ ? namesLine_ : line_);
         columnsAfter_.emplace(line_, types_.size());
         return true;
-    }
-
-    // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
-    // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
-    // it, or one type too many, without which the rows below fit their types and the library reads each column as it
-    // is typed, or one left out, with which they do.
-    std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
-                                              const std::vector<std::vector<std::string_view>>& rows) const {
-        std::vector<std::string_view> cells = FieldsOf(line);
-        const size_t written = cells.size();
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        const auto blank = std::ranges::find(cells, std::string_view());
-        const auto untyped = [&](size_t column, std::string_view so) {
-            return fmt::format("column {}{} has no type; the game leaves out an empty type, so {}", first + column,
-                               names[column].empty() ? "" : fmt::format(" ({})", names[column]), so);
-        };
-        if (blank != cells.end() && cells.size() == names.size()) {
-            const auto column = static_cast<size_t>(blank - cells.begin());
-            return untyped(column,
-                           fmt::format("each column from {} on takes the type of the one after it", first + column));
-        }
-        // The last types left empty, their tabs kept.
-        if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
-            return untyped(cells.size(), "the table ends before it");
-        if (blank == cells.end() && cells.size() + 1 == names.size()) return LeftOutType(cells, first, names, rows);
-        if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
-        // The first type without which all fits, first where each column that the library reads keeps the very type
-        // that it reads: of INT INT FLOAT FLOAT, where a FLOAT is doubled, leaving out an INT fits as well, as INT and
-        // FLOAT convert into each other, but makes a FLOAT of the second INT.
-        for (const bool exactly : {true, false}) {
-            for (size_t extra = 0; extra < cells.size(); ++extra) {
-                if (const auto cell = TooManyAt(cells, extra, rows, first, exactly))
-                    return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it",
-                                       *cell, namesLine_, Counted(names.size(), "column"));
-            }
-        }
-        return std::nullopt;
-    }
-
-    // The column whose type a line of one type fewer than its names has left out, where the rows fit the types with
-    // one there, first where each column that the library reads keeps the very type that it reads, and only where
-    // all that fit are one type put in before or among those of its kind, as then they give the same columns.
-    std::optional<std::string> LeftOutType(std::span<const std::string_view> cells, size_t first,
-                                           std::span<const std::string> names,
-                                           const std::vector<std::vector<std::string_view>>& rows) const {
-        constexpr std::pair<EnumTabEleType, std::string_view> kTypes[] = {
-            {EnumTabEleType::Int, "INT"}, {EnumTabEleType::Float, "FLOAT"}, {EnumTabEleType::String, "STRING"}};
-        for (const bool exactly : {true, false}) {
-            std::vector<std::pair<size_t, size_t>> fits;  // the column and the type
-            for (size_t column = 0; column <= cells.size(); ++column) {
-                for (size_t kind = 0; kind < std::size(kTypes); ++kind) {
-                    std::vector<EnumTabEleType> types;
-                    for (size_t cell = 0; cell <= cells.size(); ++cell) {
-                        if (cell == column) types.push_back(kTypes[kind].first);
-                        if (cell < cells.size()) types.push_back(*ColumnTypeNamed(cells[cell]));
-                    }
-                    if (FitTheTypes(rows, types, first, exactly)) fits.emplace_back(column, kind);
-                }
-            }
-            if (fits.empty()) continue;
-            const auto [from, kind] = fits.front();
-            const size_t to = from + fits.size() - 1;
-            const bool oneRun = std::ranges::all_of(fits, [&](const auto& fit) {
-                const auto [column, other] = fit;
-                return other == kind && (column == from || ColumnTypeNamed(cells[column - 1]) == kTypes[kind].first);
-            });
-            if (!oneRun || fits.back().first != to) return std::nullopt;
-            const std::string where = from == to
-                                          ? fmt::format("column {}{} has", first + from,
-                                                        names[from].empty() ? "" : fmt::format(" ({})", names[from]))
-                                          : fmt::format("one of columns {} to {} has", first + from, first + to);
-            return fmt::format("{} no type: line {} names {}, and the rows fit the types with {} {} there", where,
-                               namesLine_, Counted(names.size(), "column"), from == to ? "the type" : "one more",
-                               kTypes[kind].second);
-        }
-        return std::nullopt;
-    }
-
-    // "the type INT at 3" or "one of the types INT at 3 to 4", where the rows fit the types without the one at
-    // `extra`, and those of its kind beside it, of which any may be the one.
-    std::optional<std::string> TooManyAt(std::span<const std::string_view> cells, size_t extra,
-                                         const std::vector<std::vector<std::string_view>>& rows, size_t first,
-                                         bool exactly) const {
-        std::vector<EnumTabEleType> types;
-        for (size_t cell = 0; cell < cells.size(); ++cell) {
-            if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
-        }
-        if (!FitTheTypes(rows, types, first, exactly)) return std::nullopt;
-        size_t last = extra;
-        while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
-        return last == extra
-                   ? fmt::format("the type {} at {}", cells[extra], first + extra)
-                   : fmt::format("one of the types {} at {} to {}", cells[extra], first + extra, first + last);
-    }
-
-    // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
-    // each field fits its type and each column that the library reads is a text or a number as it reads it, or,
-    // `exactly`, of the very type that it reads.
-    bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
-                     size_t first, bool exactly) const {
-        for (const TableColumnsView& declaration : declarations_) {
-            for (const ColumnSpec& column : declaration.columns) {
-                const size_t at = column.position - first;
-                if (column.position < first || at >= types.size()) continue;
-                if (exactly ? types[at] != column.type : IsText(types[at]) != IsText(column.type)) return false;
-            }
-        }
-        bool full = false;
-        for (const std::vector<std::string_view>& row : rows) {
-            for (size_t field = types.size(); field < row.size(); ++field) {
-                if (!row[field].empty()) return false;
-            }
-            full = full || row.size() >= types.size();
-            for (size_t field = 0; field < std::min(row.size(), types.size()); ++field) {
-                if (ReadingAs(types[field], row[field]) != Reading::Holds) return false;
-            }
-        }
-        return full;
-    }
-
-    // The fields of the rows that follow a line of types, up to the next line of another kind.
-    static std::vector<std::vector<std::string_view>> RowsAfter(TableLines lines) {
-        std::vector<std::vector<std::string_view>> rows;
-        while (lines.Next() && lines.Kind() == TableLineKind::Data) {
-            if (lines.Line().find_first_not_of('\t') != std::string_view::npos) rows.push_back(FieldsOf(lines.Line()));
-        }
-        return rows;
     }
 
     // The reader stores no row for a line of empty fields, and drops the fields past the last column, which only the
@@ -498,7 +331,7 @@ private:
             result_.movedRows.insert(line_);
             return;
         }
-        if (CellsParted(line)) {
+        if (RowSlips(Columns()).CellsParted(line)) {
             result_.movedRows.insert(line_);
             return RowFault("the cells {}", kPartedBySpaces);
         }
@@ -508,9 +341,10 @@ private:
             if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
         const bool tooMany = fields.size() > columns_;
-        const std::optional<Slip> slip = misfits.empty() && !tooMany
-                                             ? std::nullopt
-                                             : FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
+        const std::optional<Slip> slip =
+            misfits.empty() && !tooMany
+                ? std::nullopt
+                : RowSlips(Columns()).FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
         if (slip) result_.movedRows.insert(line_);
         if (slip && !misfits.empty()) {
             const Misfit& first = misfits.front();
@@ -599,74 +433,6 @@ private:
         return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", Quoted(field)));
     }
 
-    // Whether every word of a line of types is a type.
-    static bool TypesParted(std::string_view line) {
-        const auto words = WordsParted(line);
-        return words &&
-               std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
-    }
-
-    // Whether a row of one field is a row of several fields parted by spaces: its words fill the columns, where a
-    // column of texts may take several, and one of them is a number, which a text of several words in a column of texts
-    // need not be.
-    bool CellsParted(std::string_view line) const {
-        const auto words = WordsParted(line);
-        return words && WordsFill(0, std::min(words->size(), columns_), *words);
-    }
-
-    // Whether the words, in their order, fill the columns from the first on, one word to a column of numbers, which
-    // it fits, and one or more to a column of texts, and one of the columns holds numbers.
-    bool WordsFill(size_t first, size_t columns, std::span<const std::string_view> words) const {
-        const auto isText = [&](size_t column) { return IsText(types_[first + column]); };
-        if (std::ranges::all_of(std::views::iota(size_t{0}, columns), isText)) return false;
-        // fills[column][word]: whether the columns from `column` on take exactly the words from `word` on.
-        std::vector<std::vector<bool>> fills(columns + 1, std::vector<bool>(words.size() + 1, false));
-        fills[columns][words.size()] = true;
-        for (size_t column = columns; column-- > 0;) {
-            for (size_t word = words.size(); word-- > 0;) {
-                fills[column][word] = isText(column) ? fills[column + 1][word + 1] || fills[column][word + 1]
-                                                     : Fits(first + column, words[word]) && fills[column + 1][word + 1];
-            }
-        }
-        return fills[0][0];
-    }
-
-    // A slip of the hand in a row, at a column, after which every field stands elsewhere than written.
-    struct Slip {
-        size_t column;
-        std::string_view cause;  // "a tab inside a cell"
-    };
-
-    // Why the fields do not fit their columns from the first misfit on, or are more than the columns, where they would
-    // fit but for one slip at the last column given or before it: a tab typed inside a cell, once the fields after it
-    // that are too many are joined with it, a cell parted by spaces, once its words stand in the columns from it, or a
-    // field left out, once an empty one stands in its place.
-    std::optional<Slip> FindSlip(std::span<const std::string_view> fields, size_t last) const {
-        // Whether every column from the first on fits the field that stands `late` places after it, or before it.
-        const auto fitsFrom = [&](size_t first, size_t late, bool early) {
-            for (size_t column = first; column < columns_; ++column) {
-                if (!Fits(column, fields[early ? column - late : column + late])) return false;
-            }
-            return true;
-        };
-        for (size_t slip = 0; slip <= last; ++slip) {
-            if (fields.size() > columns_) {
-                const size_t late = fields.size() - columns_;
-                std::string joined;
-                for (const std::string_view field : fields.subspan(slip, late + 1)) joined += field;
-                if (Fits(slip, joined) && fitsFrom(slip + 1, late, false)) return Slip{slip, "a tab inside a cell"};
-                continue;
-            }
-            const size_t early = columns_ - fields.size();
-            const auto words = WordsParted(fields[slip]);
-            if (words && words->size() > early && WordsFill(slip, early + 1, *words) &&
-                fitsFrom(slip + early + 1, early, true))
-                return Slip{slip, "a cell parted by spaces in place of tabs"};
-            if (early == 1 && fitsFrom(slip + 1, 1, true)) return Slip{slip, "a field left out"};
-        }
-        return std::nullopt;
-    }
-
     // Only the first field past the last column that is not empty.
     void CheckExtraFields(std::span<const std::string_view> fields) {
         for (size_t field = columns_; field < fields.size(); ++field) {
@@ -693,6 +459,8 @@ private:
 
     Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }
     bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
+    // Of the row being checked.
+    std::span<const EnumTabEleType> Columns() const { return std::span(types_).first(columns_); }
 
     // A column that is typed otherwise than the library reads it has that fault, which its cells follow. A field
     // without a GBK form or with a NUL has its fault already.
