@@ -97,9 +97,12 @@ void LoadTable::ReadRecord(std::string_view line) {
     idIndex_.push_back({GetFieldDataByLine(lineNumber).Id(), lineNumber});
 }
 
+int32_t ReadIntCell(std::string_view field) { return CValueCast::strToInt(field); }
+float ReadFloatCell(std::string_view field) { return CValueCast::strToFloat(field); }
+
 uint32_t LoadTable::StoreCell(EnumTabEleType type, std::string_view field) {
-    if (type == EnumTabEleType::Int) return static_cast<uint32_t>(CValueCast::strToInt(field));
-    if (type == EnumTabEleType::Float) return std::bit_cast<uint32_t>(CValueCast::strToFloat(field));
+    if (type == EnumTabEleType::Int) return static_cast<uint32_t>(ReadIntCell(field));
+    if (type == EnumTabEleType::Float) return std::bit_cast<uint32_t>(ReadFloatCell(field));
     const auto offset = static_cast<uint32_t>(texts_.size());
     texts_.insert(texts_.end(), field.begin(), field.end());
     texts_.push_back('\0');

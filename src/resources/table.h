@@ -28,6 +28,11 @@ struct Column {
     std::optional<EnumTabEleType> declared;
 };
 
+// How the game reads the field of an integer or a float column: the number that it begins with, after white space,
+// held at the type's bounds; 0 where it begins with none.
+int32_t ReadIntCell(std::string_view field);
+float ReadFloatCell(std::string_view field);
+
 // A view of one row, valid while its table is unchanged. A missing row tests false; a missing cell reads as 0 or "".
 class TableRow {
 public:

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <sstream>
 
 #include "base/file_descriptor.h"
 #include "crypto/digest.h"
@@ -122,6 +123,16 @@ TEST(PackerCommand, RefusesInOneLineAnArchiveThatWouldHarmWhatItWasGiven) {
                              "null: is a device, where the archive cannot be written"};
     if (Work().Run(kDevice.setUp + std::string(" 2>/dev/null")) != 0) GTEST_SKIP() << "no device can be made here";
     ExpectRefused(kDevice);
+}
+
+// The help is read in a terminal of 120 columns; each thing it checks stands on a line of its own.
+TEST(PackerCommand, HelpHasNoLineOverOneHundredAndTwentyCharacters) {
+    const Work work;
+    ASSERT_EQ(work.Run("'" TAVIMOR_PACKER "' --help >help"), 0);
+    const std::string help = work.folder.Read("help");
+    EXPECT_THAT(help, testing::HasSubstr("It refuses"));
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 120u) << line;
 }
 
 // A key file that the game folder holds would ship to every player; a key file that is not whole keys other rows than

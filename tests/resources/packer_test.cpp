@@ -168,7 +168,7 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
     };
     const std::string unread = source.Path("tables/baseattr.tsv");
     const std::vector<std::string> unreadFaults = {
-        unread + ":5: column 2 (quality) is \"abc\", not an integer",
+        unread + ":5: column 2 (quality) is \"abc\", not an integer; the game reads 0",
         unread + ":7: field 5 (\"extra\") has no column; the last is column 3",
         unread + ":8: only 3 of 4 fields",
         unread +
@@ -181,7 +181,8 @@ TEST_F(Packer, EveryFaultOfEveryTableIsNamedAndNothingIsWritten) {
 
     source.Write("tables/str.tsv", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n一\tk\tt\n");
     std::vector<std::string> allFaults = unreadFaults;
-    allFaults.push_back(source.Path("tables/str.tsv") + ":3: column 0 (id) is \"一\", not an integer");
+    allFaults.push_back(source.Path("tables/str.tsv") +
+                        ":3: column 0 (id) is \"一\", not an integer; the game reads 0");
     EXPECT_EQ(faults(), allFaults);
     EXPECT_FALSE(FileExists(archive));
 }
@@ -209,11 +210,12 @@ TEST_F(Packer, AFaultIsNamedAndTheOldArchiveStays) {
          "tables/cards.tsv:5: column 1 is typed \"2\", which is not INT"},
         {"tables/cardlevelup.tsv", "##id\tn\nINT\tINT\n1\t12abc\n",
          "tables/cardlevelup.tsv:3: column 1 (n) is \"12abc\", not an"},
-        {"tables/cards.tsv", "##id\nINT\n1.0\n", "tables/cards.tsv:3: column 0 (id) is \"1.0\", not an integer"},
+        {"tables/cards.tsv", "##id\nINT\n3.5\n",
+         "tables/cards.tsv:3: column 0 (id) is \"3.5\", not an integer; the game reads 3"},
         {"tables/cards.tsv", "##id\nINT\n3000000000\n",
          "tables/cards.tsv:3: column 0 (id) is \"3000000000\", out of the range of an integer"},
         {"tables/cardlevelup.tsv", "##id\tf\nINT\tFLOAT\n1\t1.5x\n",
-         "tables/cardlevelup.tsv:3: column 1 (f) is \"1.5x\", not a number"},
+         "tables/cardlevelup.tsv:3: column 1 (f) is \"1.5x\", not a number; the game reads 1.5"},
         {"tables/cards.tsv", "##id\nINT\n7\n007\n", "tables/cards.tsv:4: id 7 is also on line 3"},
         {"tables/cards.tsv", "##id\nSTRING\n😀\n",
          "tables/cards.tsv:3: column 0 (id) holds \"😀\" (U+1F600), a character that GBK lacks"},
@@ -333,9 +335,8 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "files/icon😀.png: the name holds \"😀\" (U+1F600), a character that GBK lacks; the game asks for every "
           "file by its name in GBK"}},
         {true,
-         {{"tables/str.TSV", "##id\nINT\n"}, {"tables/UI.tsv", "##id\nINT\n"}, {"tables/Other.Tsv", "##id\nINT\n"}},
-         {"tables/Other.Tsv: the game has no table of this name",
-          "tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
+         {{"tables/str.TSV", "##id\nINT\n"}, {"tables/UI.tsv", "##id\nINT\n"}},
+         {"tables/UI.tsv: the game has no table of this name, where case counts; the packer reads tables/ui.tsv",
           "tables/str.TSV: the game has no table of this name, where case counts; the packer reads tables/str.tsv"}},
         // The game reads a layout by its whole name, but names its window by the text after its last backslash.
         {true,
@@ -359,12 +360,11 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "scripts/Home.lua:2: require \"nosuch\" finds no files/nosuch.lua"}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
-         {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number",
-          "tables/baseattr.tsv:4: column 1 (price) is \"-INF\", not a number",
-          "tables/baseattr.tsv:5: column 1 (price) is \"Infinity\", not a number",
+         {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number; the game reads nan",
+          "tables/baseattr.tsv:4: column 1 (price) is \"-INF\", not a number; the game reads -inf",
+          "tables/baseattr.tsv:5: column 1 (price) is \"Infinity\", not a number; the game reads inf",
           "tables/baseattr.tsv:6: column 1 (price) is \"1e999\", out of the range of a number (1.4e-45 to 3.4e+38 in "
-          "size, "
-          "or 0)"}},
+          "size, or 0); the game reads inf"}},
         {true,
          {{"scripts/two\twords.lua", "x = 1\n"}},
          {"scripts/two\twords.lua: a script's name may not hold a tab or line break"}},
@@ -377,16 +377,13 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/baseattr.tsv", "##id\tmerit\tf\nINT\tINT\tFLOAT\n1\t99999999999\t1e-50\n2\t-2147483649\t-3.5e38\n"}},
          {"tables/baseattr.tsv:3: column 1 (merit) is \"99999999999\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads 2147483647",
           "tables/baseattr.tsv:3: column 2 (f) is \"1e-50\", out of the range of a number (1.4e-45 to 3.4e+38 in size, "
-          "or "
-          "0)",
+          "or 0); the game reads 0",
           "tables/baseattr.tsv:4: column 1 (merit) is \"-2147483649\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads -2147483648",
           "tables/baseattr.tsv:4: column 2 (f) is \"-3.5e38\", out of the range of a number (1.4e-45 to 3.4e+38 in "
-          "size, "
-          "or "
-          "0)"}},
+          "size, or 0); the game reads -inf"}},
         // Every fault in the text, each in its column; a character that GBK lacks is named.
         {true,
          {{"tables/baseattr.tsv", "##id\tname\tn\nINT\tSTRING\tINT\n1\t中😀\t\xFF\n2\tok\t3\t\xC3\n# 😀\n"}},
@@ -456,18 +453,18 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
-          "to 2147483647)",
+          "to 2147483647); the game reads -2147483648",
           "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
           "scripts/Greeting.lua",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
-          "2147483647)",
+          "2147483647); the game reads 2147483647",
           "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
         // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
         {true,
          {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
                                      "xml\tWindow.xml\tWindow\n"}},
          {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
-          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer"}},
+          "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer; the game reads 0"}},
         {true,
          {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
          {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
@@ -637,7 +634,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
     source.Write("files/Item.xml", "<UIWindow><UINode Type=\"UIButton\"/></UIWindow>");
     ASSERT_TRUE(RemoveFile(source.Path("assets/logo.jpg")));
     const std::vector<std::string> expected = {
-        "tables/baseattr.tsv:3: column 1 (price) is \"inf\", not a number",
+        "tables/baseattr.tsv:3: column 1 (price) is \"inf\", not a number; the game reads inf",
         "scripts/Broken.lua:1: unexpected symbol near '='",
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
@@ -655,14 +652,14 @@ TEST_F(Packer, ACellFaultNamesItsColumnAsTheHeaderGivesIt) {
     const std::pair<const char*, const char*> kCases[] = {
         {"##level\tmerit\nINT\tINT\n1\t50\n2\t3000000000\n",
          "tables/cardlevelup.tsv:4: column 1 (merit) is \"3000000000\", out of the range of an integer (-2147483648 to "
-         "2147483647)"},
+         "2147483647); the game reads 2147483647"},
         {"##id\t\tb\nINT\tINT\tINT\n1\tx\ty\n",
-         "tables/cardlevelup.tsv:3: column 1 is \"x\", not an integer\n"
-         "tables/cardlevelup.tsv:3: column 2 (b) is \"y\", not an integer"},
+         "tables/cardlevelup.tsv:3: column 1 is \"x\", not an integer; the game reads 0\n"
+         "tables/cardlevelup.tsv:3: column 2 (b) is \"y\", not an integer; the game reads 0"},
         {"##id\ta\nINT\tINT\n1\t2\n# more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 2 is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 is \"z\", not an integer; the game reads 0"},
         {"##id\ta\nINT\tINT\n1\t2\n##more\nINT\n2\t3\tz\n",
-         "tables/cardlevelup.tsv:6: column 2 (more) is \"z\", not an integer"},
+         "tables/cardlevelup.tsv:6: column 2 (more) is \"z\", not an integer; the game reads 0"},
     };
     for (const auto& [table, fault] : kCases) {
         source.Write("tables/cardlevelup.tsv", table);
@@ -1139,7 +1136,7 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
         {"cards",
          field(3, 35, longCell),
          {"tables/cards.tsv:3: column 35 (attackbase) is \"" + longCell.substr(0, 40) +
-          "...\" (1048576 characters), not a number"}},
+          "...\" (1048576 characters), not a number; the game reads 0"}},
     };
     for (const auto& [table, slip, said] : kCases) {
         SCOPED_TRACE(said.empty() ? "" : said.front().substr(0, 60));
@@ -1161,6 +1158,98 @@ TEST_F(Packer, ASlipInATableIsNamedByItsCauseAlone) {
     game.Write("tables/str.tsv", ConvertText(TextOfTable(texts), Encoding::Utf8, Encoding::Gbk).text);
     EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
               std::vector<std::string>{"tables/str.tsv: is not UTF-8 but reads as GBK; save it as UTF-8"});
+}
+
+// A table that the library does not read is the team's own, which the game finds by its name as a file of files/; one
+// whose name is a slip away from a table of the library's is that table misnamed, which the game would read empty.
+TEST_F(Packer, ATeamsOwnTableShipsAsItIsAndOneNearALibraryTableIsRefused) {
+    const std::string dialogue = "##id\ttext\nINT\tSTRING\n1\t你好\n";
+    source.Write("tables/dialogue.tsv", dialogue);
+    EXPECT_THAT(
+        pack::PackGame(source.Path(), archive),
+        testing::Contains(source.Path("tables/dialogue.tsv") +
+                          ": the library reads no table of this name, so it ships as the file it is, as "
+                          "\"dialogue.tsv\" in the package, where the game finds it by that name as it finds a file "
+                          "of files/"));
+    Launch();
+    EXPECT_EQ(Read("dialogue.tsv"), dialogue);
+    EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
+
+    const std::pair<const char*, const char*> kNear[] = {
+        {"qeust.tsv", "quest.tsv"},                               // two letters swapped
+        {"carsd.tsv", "cards.tsv"}, {"Quests.tsv", "quest.tsv"},  // one added, in another case
+        {"cads.tsv", "cards.tsv"},                                // one left out
+        {"shap.tsv", "shop.tsv"},                                 // one changed
+    };
+    for (const auto& [file, table] : kNear) {
+        const TempDir game;
+        WriteSmallestGame(game);
+        game.Write(std::string("tables/") + file, "##id\nINT\n1\n");
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")),
+                  std::vector<std::string>{fmt::format(
+                      "tables/{}: the game has no table of this name, which is a slip away from \"{}\", a table that "
+                      "the library reads; name it so, or give a table of the team's own a name further from the "
+                      "library's",
+                      file, table)});
+    }
+}
+
+// What a spreadsheet leaves in a table, each named once for what it is. A quoted text and a key with white space at an
+// end may be meant, and pack after a line that says what the game reads.
+TEST_F(Packer, WhatASpreadsheetLeavesInATableIsNamedForWhatItIs) {
+    const auto replaced = [](std::string from, std::string to) {
+        return [=](std::string text) {
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+            return text;
+        };
+    };
+    const struct {
+        const char* table;
+        std::function<std::string(std::string)> edit;
+        std::vector<std::string> faults;
+        std::vector<std::string> notes;  // among those of the table; the copy lacks the sounds that the build paints
+    } kCases[] = {
+        {"str",
+         replaced("The server does not answer.", R"("Clear ""%s"" first.")"),
+         {},
+         {R"(tables/str.tsv:3: column 2 (text) is ""Clear ""%s"" first."", quoted as a spreadsheet quotes a cell, )"
+          R"(and the game keeps every quote; the text meant is "Clear "%s" first.")"}},
+        {"str",
+         replaced("1\tConnectFailed\t", "1\tConnectFailed \t"),
+         {},
+         {R"(tables/str.tsv:3: key "ConnectFailed " has white space at an end, so a script that asks for )"
+          R"("ConnectFailed" finds nothing)"}},
+        {"audio",
+         replaced("1\ttap\t", "1\t tap\t"),
+         {},
+         {R"(tables/audio.tsv:3: key " tap" has white space at an end, so a script that asks for "tap" finds nothing)"}},
+        {"str",
+         replaced("The server does not answer.", "\"The server\ndoes not\nanswer.\""),
+         {R"(tables/str.tsv:3: column 2 (text) begins a quoted cell, ""The server", with a line break inside it, as a )"
+          R"(spreadsheet writes one; the game ends the row at the break and reads lines 4 to 5 as rows of their own, )"
+          R"(so keep the cell on one line)"},
+         {}},
+        {"str",
+         replaced("\t", ","),
+         {R"(tables/str.tsv:2: the file is parted by commas, as a .csv file is, where the game parts cells by tabs )"
+          R"(alone: the line of types is "INT,STRING,STRING"; save the table as text parted by tabs)"},
+         {}},
+    };
+    for (const auto& [table, edit, faults, notes] : kCases) {
+        SCOPED_TRACE(faults.empty() ? notes.front() : faults.front());
+        const TempDir game;
+        WriteSample(game);
+        const std::string name = "tables/" + std::string(table) + ".tsv";
+        game.Write(name, edit(game.Read(name)));
+        EXPECT_EQ(FaultsOfPack(game, home.Path("app.zip")), faults);
+        if (!faults.empty()) continue;
+        std::vector<std::string> said;
+        for (std::string note : pack::PackGame(game.Path(), home.Path("app.zip"))) {
+            if (note.starts_with(game.Path(name))) said.push_back(note.erase(0, game.Path().size()));
+        }
+        EXPECT_THAT(said, testing::IsSupersetOf(notes));
+    }
 }
 
 // Scripts that call the packer tell by its status whether it packed, and a wrong command line from a fault of the game.

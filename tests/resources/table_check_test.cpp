@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <limits>
 #include <ranges>
 
 #include "base/files.h"
@@ -173,7 +175,7 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types"}},
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tSTRING\tINT\tINT\n1\ta\tb\t2\tx\n",
          {"t.tsv:2: line 1 names 4 columns, but this line gives 5 types",
-          "t.tsv:3: column 4 is \"x\", not an integer"}},
+          "t.tsv:3: column 4 is \"x\", not an integer; the game reads 0"}},
         // A type left out: where the rows fit one in one place, or among those of its kind, that is said alone.
         {"##id\tkey\ttext\tcount\nINT\tSTRING\tINT\n1\ta\tb\t2\n",
          {"t.tsv:2: one of columns 1 to 2 has no type: line 1 names 4 columns, and the rows fit the types with one "
@@ -203,6 +205,71 @@ TEST(TableCheck, TheCellThatMakesTheTypesMisfitTheNamesIsNamedAlone) {
 
 // Every line counts columns and fields from 0, as the library does; the faults of the lines of names and types come
 // first, and the cells of a column typed otherwise than the library reads it have only that fault.
+// A number cell is refused exactly where the game's own reader takes another number from it than it says, and the
+// line names the number that the game takes. What the game reads is worked out by the C library's rules for atoi and
+// strtod, and the game's reader is run on the same table.
+TEST(TableCheck, ANumberCellIsRefusedOnlyWhereTheGameReadsAnotherNumber) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    constexpr const char* kInRange = "out of the range of an integer (-2147483648 to 2147483647)";
+    constexpr const char* kInFloat = "out of the range of a number (1.4e-45 to 3.4e+38 in size, or 0)";
+    const struct {
+        EnumTabEleType type;
+        const char* cell;
+        double reads;
+        std::string refused;  // the end of its line; empty where it packs
+    } kCells[] = {
+        {kInt, "+3", 3, ""},
+        {kInt, " 5", 5, ""},
+        {kInt, "5 ", 5, ""},
+        {kInt, "3.0", 3, ""},
+        {kInt, "-0", 0, ""},
+        {kInt, "-2147483648", -2147483648.0, ""},
+        {kFloat, "+1.5", 1.5, ""},
+        {kFloat, " 2.5", 2.5, ""},
+        {kFloat, "2.5 ", 2.5, ""},
+        {kFloat, "1e3", 1000, ""},
+        {kFloat, "0.1", 0.1F, ""},
+        {kFloat, "7", 7, ""},
+        {kInt, "3.5", 3, "not an integer; the game reads 3"},
+        {kInt, "1e3", 1, "not an integer; the game reads 1"},
+        {kInt, "0x10", 0, "not an integer; the game reads 0"},
+        {kInt, "1,5", 1, "not an integer; the game reads 1"},
+        {kInt, "5abc", 5, "not an integer; the game reads 5"},
+        {kInt, "+-3", 0, "not an integer; the game reads 0"},
+        {kInt, "2.99999999999999999999", 2, "not an integer; the game reads 2"},
+        {kInt, "2147483648", 2147483647, fmt::format("{}; the game reads 2147483647", kInRange)},
+        {kInt, "-2147483649", -2147483648.0, fmt::format("{}; the game reads -2147483648", kInRange)},
+        {kFloat, "1,5", 1, "not a number; the game reads 1"},
+        {kFloat, "1.5.2", 1.5, "not a number; the game reads 1.5"},
+        {kFloat, "nan", std::nan(""), "not a number; the game reads nan"},
+        {kFloat, "inf", kInfinity, "not a number; the game reads inf"},
+        {kFloat, "1e39", kInfinity, fmt::format("{}; the game reads inf", kInFloat)},
+        {kFloat, "1e-50", 0, fmt::format("{}; the game reads 0", kInFloat)},
+    };
+    constexpr int kFirstRowLine = 3;
+    std::string text = "##id\ti\tf\nINT\tINT\tFLOAT\n";
+    std::vector<std::string> refused;
+    for (size_t row = 0; row < std::size(kCells); ++row) {
+        const auto& [type, cell, reads, fault] = kCells[row];
+        const bool isInt = type == kInt;
+        text += fmt::format("{}\t{}\t{}\n", row + 1, isInt ? cell : "", isInt ? "" : cell);
+        if (!fault.empty())
+            refused.push_back(fmt::format("t.tsv:{}: column {} ({}) is \"{}\", {}", kFirstRowLine + row, isInt ? 1 : 2,
+                                          isInt ? "i" : "f", cell, fault));
+    }
+    EXPECT_EQ(Texts(pack::CheckTable(text, "t.tsv", {}).faults), refused);
+
+    LoadTable game;
+    ASSERT_TRUE(game.ReadText(text));
+    for (size_t row = 0; row < std::size(kCells); ++row) {
+        const auto& [type, cell, reads, fault] = kCells[row];
+        const TableRow cells = game.GetFieldDataByLine(static_cast<int>(row));
+        const double read = type == kInt ? static_cast<double>(cells.Int(1)) : static_cast<double>(cells.Float(2));
+        const double expected = type == kInt ? reads : static_cast<float>(reads);
+        EXPECT_TRUE(read == expected || (std::isnan(read) && std::isnan(expected))) << cell;
+    }
+}
+
 TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
     const pack::TableCheckResult result =
         pack::CheckTable("##id\tkey\ttext\tcount\nINT\tSTRING\tINT\tINT\n1\ta\tabc\tx\t\xFF\n", "t.tsv", kBothIds);
@@ -211,7 +278,7 @@ TEST(TableCheck, EveryFaultCountsColumnsFromZero) {
                   "t.tsv:2: column 2 (text) is typed INT, but the library reads a text from it, so it "
                   "reads \"\" on every row",
                   "t.tsv:3: column 4 is not UTF-8",
-                  "t.tsv:3: column 3 (count) is \"x\", not an integer",
+                  "t.tsv:3: column 3 (count) is \"x\", not an integer; the game reads 0",
                   "t.tsv:3: field 4 has no column; the last is column 3",
               }));
     EXPECT_EQ(result.missingColumn, "t.tsv: column 5 (rate) is not in the file, so the library reads it as 0");
@@ -230,7 +297,7 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
         {kColumns + "1\ta\tone\ttwo\t3\n2\ta\tb\tc\n",
          {"t.tsv:3: has 5 fields where the table has 4 columns, so a tab inside a cell has moved every field after "
           "it; the first that no longer fits is column 3 (count): \"two\" is not an integer",
-          "t.tsv:4: column 3 (count) is \"c\", not an integer"}},
+          "t.tsv:4: column 3 (count) is \"c\", not an integer; the game reads 0"}},
     };
     for (const auto& [text, faults] : kCases) {
         SCOPED_TRACE(testing::PrintToString(text));
@@ -238,12 +305,12 @@ TEST(TableCheck, ATabInsideACellIsNamedInPlaceOfTheFieldsThatItMoved) {
     }
     // So has a field left out, once empty fields stand in its place.
     const std::string kCount = "##id\tn\tname\tm\nINT\tINT\tSTRING\tINT\n";
-    EXPECT_EQ(
-        Texts(pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults),
-        (std::vector<std::string>{"t.tsv:3: has 3 fields where the table has 4 columns, so a field left out has "
-                                  "moved every field after it; the first that no longer fits is column 1 (n): "
-                                  "\"Aldric\" is not an integer",
-                                  "t.tsv:4: column 1 (n) is \"x\", not an integer", "t.tsv:4: only 2 of 4 fields"}));
+    EXPECT_EQ(Texts(pack::CheckTable(kCount + "1\tAldric\t5\n2\tx\n", "t.tsv", {}).faults),
+              (std::vector<std::string>{"t.tsv:3: has 3 fields where the table has 4 columns, so a field left out has "
+                                        "moved every field after it; the first that no longer fits is column 1 (n): "
+                                        "\"Aldric\" is not an integer",
+                                        "t.tsv:4: column 1 (n) is \"x\", not an integer; the game reads 0",
+                                        "t.tsv:4: only 2 of 4 fields"}));
 }
 
 // A row of more fields than columns is refused even where every field fits and those past the last column are empty,
@@ -350,7 +417,8 @@ TEST(TableCheck, SpacesInPlaceOfTabsAreNamedOnce) {
           "integer"}},
         // A row whose words do not fit their columns has the faults that it has.
         {"##id\tkey\ttext\nINT\tSTRING\tSTRING\nKelpie k hello\n",
-         {"t.tsv:3: column 0 (id) is \"Kelpie k hello\", not an integer", "t.tsv:3: only 1 of 3 fields"}},
+         {"t.tsv:3: column 0 (id) is \"Kelpie k hello\", not an integer; the game reads 0",
+          "t.tsv:3: only 1 of 3 fields"}},
         {"##key\ttext\nSTRING\tSTRING\nhello world\n", {"t.tsv:3: only 1 of 2 fields"}},
     };
     for (const auto& [text, faults] : kCases) {
@@ -364,7 +432,7 @@ TEST(TableCheck, ALongFieldIsCutShort) {
     const std::string cell = "中" + std::string(99, '9') + "x";
     EXPECT_EQ(Texts(pack::CheckTable("##id\tcount\nINT\tINT\n1\t" + cell + "\n", "t.tsv", {}).faults),
               std::vector<std::string>{"t.tsv:3: column 1 (count) is \"中" + std::string(39, '9') +
-                                       "...\" (101 characters), not an integer"});
+                                       "...\" (101 characters), not an integer; the game reads 0"});
 }
 
 // A file saved in GBK has one fault, which says so; a UTF-8 file with a stray byte has the faults of its lines.

@@ -51,22 +51,48 @@ void UseKeys(const std::string& path) {
 }
 
 constexpr const char* kFooter =
-    R"(Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
-it by, a script's digest or a module's name in files/, a tab, and its path in DIR. Both are written aside and
-renamed into place once both are whole. Neither may be a folder, a device, a FIFO or a socket, lie in DIR, or
-be the key file or another file that the pack reads, and TMPDIR, where it stages what it packs, may not lie in
-DIR. Nor may the key file lie in DIR or be a file of it, as it would ship in the archive to every player;
---new-keys writes none into a folder that holds tables/ui.tsv, or into one inside it, and none over a file,
-also one that comes there while it draws the keys. A pack that finds another writing into the folder of
-OUT.zip says so and waits for it. A table that stops before a column that the library reads packs, after a
-line that names the column, which the game then reads as 0 or "" on every row; so does a column of ids of
-another table's rows that names rows which that table lacks, after a line that names the first few, and a
-game whose cards have rows where tables/post.tsv has none or is left out, after a line that says so. So do
-names that the game finds otherwise than they mean: a sound that the app lacks, a layout in another case than
-its file, a wideLayout that GetUIInterface does not find by the layout's name, or a layout for one shape of
-screen alone, a module that require names in more than one case, a text of a script that looks like an event and is none, and a file of tables/ named as a
-table with another extension. A file of DIR that reads as a key file is refused, as the key file is, and so
-is a folder named as tables/, scripts/, files/ or assets/ in another case where that folder is missing.
+    R"(It reads DIR as the game will, and names each fault in a line of its own, quoting names and cells.
+
+It refuses, and writes nothing:
+  - a number cell that the game reads as another number, naming what it reads: "3.5" in an INT column reads 3
+  - a row with more or fewer fields than columns, a tab inside a cell, cells parted by spaces or by commas
+  - a line break inside a quoted cell, an id or a key that an earlier row has
+  - a table without a line of types, a line of names that misfits its types, a column moved or typed otherwise
+  - a file of tables/ named near a table of the library's, as qeust.tsv for quest.tsv, or in another case
+  - a table, script or module that is not UTF-8 or holds a character that GBK lacks, a script that does not load
+  - an empty file of files/, an entry that is no file or cannot be read, a folder that cannot be read
+  - a window whose layout or script is missing, a row of logicScript.tsv whose script is missing
+  - a require that finds no module in files/, modules that require one another as they load
+  - a dofile or loadfile of a written-out name that does not begin with /
+  - a layout that the game's reader cannot read, a node of no type of widget, two widgets of one name
+  - a picture that files/ holds only in a folder, a name that the game reads otherwise in GBK or UTF-8
+  - a folder without tables/ui.tsv, assets/logo.jpg or assets/Default-568h@2x.png
+  - two files that take one name in the package, where case does not count
+  - a file of DIR that reads as a key file, a folder named as tables/, scripts/, files/ or assets/ in another case
+  - an OUT or OUT.zip.names that is a folder, a device, a FIFO or a socket, lies in DIR, or is a file that it reads
+  - a TMPDIR in DIR, a key file in DIR, a key file that is not whole or cannot be read
+
+It packs, after a line that says so:
+  - a table that stops before a column that the library reads, which the game reads as 0 or "" on every row
+  - a column of ids that names rows which their table lacks, and cards where tables/post.tsv has no rows
+  - a file of tables/ that is no table of the library's, such as dialogue.tsv, which ships as it is
+  - a file of tables/ named as a table with another extension, where the table's own file is missing
+  - a cell quoted as a spreadsheet quotes it, of which the game keeps every quote
+  - a key with white space at either end, which a script that asks for the key without it does not find
+  - a sound that the app lacks, a layout in another case than its file, a wideLayout that GetUIInterface misses
+  - a layout for one shape of screen alone, a module that require names in more than one case
+  - a text of a script that looks like an event and is none, with the nearest event
+  - a picture that the game finds nowhere, a property that its widget lacks but for a slip
+  - a file of assets/ whose name is not ASCII
+
+It cannot check:
+  - a name that a script builds as it runs, such as "GED_" .. what, or a picture that a script names
+  - a dofile or loadfile of a name that begins with / or that a script makes, and package.loadlib
+
+Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
+it by, a tab, and its path in DIR. Both are written aside and renamed into place once both are whole. A pack
+that finds another writing into the folder of OUT.zip says so and waits for it. --new-keys writes none over a
+file, into a folder that holds tables/ui.tsv or into one inside it.
 
 Exit status:
   0     the archive or the key file was written

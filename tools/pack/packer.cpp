@@ -26,6 +26,7 @@
 #include "pack/leftovers.h"
 #include "pack/lines.h"
 #include "pack/outputs.h"
+#include "pack/own_tables.h"
 #include "pack/picture_check.h"
 #include "pack/reference_check.h"
 #include "pack/require_loops.h"
@@ -194,14 +195,19 @@ public:
             if (!LowerCase(file).ends_with(kTableExtension)) continue;
             const std::string name = file.substr(0, file.size() - kTableExtension.size());
             if (!file.ends_with(kTableExtension) || !texts.contains(name)) {
-                faults_.push_back(FileFault(path, UnknownTableFault(file)));
-                otherCases_.insert(LowerCase(file));
+                if (const std::optional<std::string> why = ForeignTableFault(file)) {
+                    faults_.push_back(FileFault(path, *why));
+                    otherCases_.insert(LowerCase(file));
+                } else {
+                    AddOwnTable(file, path);
+                }
                 continue;
             }
             Collect(faults_, path, [&] {
                 ConvertedTable table = ConvertTable(path, DeclarationsOf(name));
                 faults_.insert(faults_.end(), table.faults.begin(), table.faults.end());
                 if (table.missingColumn) notes_.push_back(*table.missingColumn);
+                notes_.insert(notes_.end(), table.notes.begin(), table.notes.end());
                 if (table.faults.empty()) texts[name] = table.text;
                 // The other faults of its rows are named all the same.
                 if (table.complete) tables_.emplace(name, std::pair(path, std::move(table)));
@@ -212,15 +218,16 @@ public:
                           folder_ / "tables" / (name + std::string(kTableExtension)));
     }
 
-    // A file that another case of a table's file would be is named with the file that the packer reads, so that one
-    // read as another table, as UI.tsv, or not read at all, as str.TSV, is plain.
-    static std::string UnknownTableFault(const std::string& file) {
-        for (const TableFile& table : TableFiles()) {
-            const std::string read = std::string(table.name) + std::string(kTableExtension);
-            if (LowerCase(read) == LowerCase(file))
-                return "the game has no table of this name, where case counts; the packer reads tables/" + read;
-        }
-        return "the game has no table of this name";
+    // The game's read path finds it as a file of files/ of that name.
+    void AddOwnTable(const std::string& file, const std::string& path) {
+        if (const auto why = GbkNameFault(file)) return faults_.push_back(FileFault(path, *why));
+        const std::string entry = contents_.AddEntry(GameName(file));
+        if (const auto why = NotAFile(path, "a file")) return faults_.push_back(FileFault(path, *why));
+        notes_.push_back(OwnTableNote(path, file));
+        Collect(faults_, path, [&] {
+            CheckReadable(path);
+            Add(entry, path, path);
+        });
     }
 
     void AddScripts() {

@@ -16,7 +16,8 @@ struct PackError : std::runtime_error {
 
 // Makes the app archive from a game folder, under the installed keys:
 //
-//     tables/NAME.tsv    converted to GBK and enciphered; a table left out is packed empty, but ui.tsv must be there
+//     tables/NAME.tsv    converted to GBK and enciphered; a table left out is packed empty, but ui.tsv must be there;
+//                        a file that is no table of the library's goes into the package as it is (pack/own_tables.h)
 //     scripts/NAME.lua   likewise
 //     files/             into the main package, a module NAME.lua converted to GBK and the rest as they are
 //     assets/            into the archive, beside the package

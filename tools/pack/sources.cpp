@@ -118,7 +118,8 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
             std::move(check.movedRows),
             std::move(check.faults),
             gbk.complete && check.columnsKnown,
-            std::move(check.missingColumn)};
+            std::move(check.missingColumn),
+            std::move(check.notes)};
 }
 
 std::string ConvertScript(const std::string& path) {

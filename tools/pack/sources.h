@@ -27,6 +27,8 @@ struct ConvertedTable {
     bool complete = false;
     // A line on the first column that the library reads and the table lacks; no fault.
     std::optional<std::string> missingColumn;
+    // Lines on cells that the game may read otherwise than meant; no faults.
+    std::vector<std::string> notes;
 };
 
 // Why an entry of the folder is not read as `what`, "a table" or "a file", when it is no regular file once links are

@@ -3,52 +3,23 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <optional>
 #include <ranges>
 
-#include "base/value_cast.h"
 #include "pack/column_shift.h"
 #include "pack/gbk_text.h"
+#include "pack/number_cells.h"
+#include "pack/row_slips.h"
+#include "pack/spreadsheet_cells.h"
+#include "pack/table_fields.h"
+#include "pack/types_misfit.h"
 #include "resources/table_lines.h"
 
 namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kNamesMark = "##";
-
-enum class Reading { Holds, Not, OutOfRange };
-
-template <class Number>
-Reading Read(std::string_view field) {
-    if (field.empty()) return Reading::Holds;
-    Number number{};
-    const auto read = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (read.ptr != field.data() + field.size()) return Reading::Not;
-    if (read.ec == std::errc::result_out_of_range) return Reading::OutOfRange;
-    if (read.ec != std::errc()) return Reading::Not;
-    if constexpr (std::is_floating_point_v<Number>) return std::isfinite(number) ? Reading::Holds : Reading::Not;
-    return Reading::Holds;
-}
-
-template <class Number>
-bool Holds(std::string_view field) {
-    return Read<Number>(field) == Reading::Holds;
-}
-
-// What a column of the type holds, as a fault says it.
-std::string Kind(EnumTabEleType type, Reading reading) {
-    const bool isInt = type == EnumTabEleType::Int;
-    if (reading == Reading::Not) return isInt ? "not an integer" : "not a number";
-    using Int = std::numeric_limits<int32_t>;
-    using Float = std::numeric_limits<float>;
-    return isInt ? fmt::format("out of the range of an integer ({} to {})", Int::min(), Int::max())
-                 : fmt::format("out of the range of a number ({:.2g} to {:.2g} in size, or 0)", Float::denorm_min(),
-                               Float::max());
-}
 
 // What the library reads from a column of the type, and so from one typed otherwise.
 struct LibraryReading {
@@ -58,14 +29,6 @@ struct LibraryReading {
 LibraryReading LibraryReads(EnumTabEleType type) {
     if (type == EnumTabEleType::String) return {"a text", "\"\""};
     return {type == EnumTabEleType::Int ? "an integer" : "a number", "0"};
-}
-
-// INT and FLOAT convert into each other.
-bool IsText(EnumTabEleType type) { return type == EnumTabEleType::String; }
-
-// "1 type", "3 types".
-std::string Counted(size_t count, std::string_view noun) {
-    return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
 }
 
 bool HoldsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
@@ -78,24 +41,6 @@ std::vector<std::string> NamesIn(std::string_view line) {
     while (!names.empty() && names.back().empty()) names.pop_back();
     return names;
 }
-
-// The words of a text that holds no tab but spaces between words, as one copied from a web page may: the game parts
-// fields by tabs alone, and reads it as one field. Nothing for a text of one word or with a tab.
-std::optional<std::vector<std::string_view>> WordsParted(std::string_view text) {
-    if (text.find('\t') != std::string_view::npos) return std::nullopt;
-    std::vector<std::string_view> words;
-    for (size_t start = text.find_first_not_of(' '); start != std::string_view::npos;
-         start = text.find_first_not_of(' ', start)) {
-        const size_t end = std::min(text.find(' ', start), text.size());
-        words.push_back(text.substr(start, end - start));
-        start = end;
-    }
-    if (words.size() < 2) return std::nullopt;
-    return words;
-}
-
-// The line of a fault that a line holds spaces where the game parts by tabs, in place of those that follow from it.
-constexpr std::string_view kPartedBySpaces = "are parted by spaces, where the game parts them by tabs alone";
 
 // The column by whose text the library finds the rows, if any.
 std::optional<size_t> KeyColumn(std::span<const TableColumnsView> declarations) {
@@ -119,30 +64,13 @@ std::optional<std::string> LineEncodingFault(std::string_view line) {
     return fault ? std::optional("the line " + DescribeGbkFault(*fault)) : std::nullopt;
 }
 
-// A field as a fault quotes it: whole, or its first characters and its length.
-std::string Quoted(std::string_view field) {
-    const ShownText shown = CutShort(field);
-    if (!shown.characters) return fmt::format("\"{}\"", shown.text);
-    return fmt::format("\"{}\" ({} characters)", shown.text, *shown.characters);
-}
-
 // A field that its column's type does not hold.
 struct Misfit {
     size_t position;
     std::string_view field;
-    std::string kind;  // "not an integer"
+    std::string kind;   // "not an integer"
+    std::string reads;  // what the game reads from it, "3"
 };
-
-// Every field, also the empty one after a last tab.
-std::vector<std::string_view> FieldsOf(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t tab = line.find('\t'); tab != std::string_view::npos; tab = line.find('\t')) {
-        fields.push_back(line.substr(0, tab));
-        line.remove_prefix(tab + 1);
-    }
-    fields.push_back(line);
-    return fields;
-}
 
 // Reads the lines of names and types first, as they say how the game and the library read every row, and then the
 // rows, so that a fault of the columns comes first and the faults that follow from it in the rows do not come at all.
@@ -152,6 +80,7 @@ public:
         : path_(path), result_(result), declarations_(declarations), keyColumn_(KeyColumn(declarations)) {}
 
     void Check(std::string_view text) {
+        quotedBreaks_ = FindQuotedBreaks(text);
         ReadColumns(text);
         if (brokenTypesLine_) result_.columnsKnown = false;
         if (!brokenTypesLine_) CheckDeclared();
@@ -342,6 +271,13 @@ private:
                 ColumnsFault(line_, "the types {}", kPartedBySpaces);
                 return false;
             }
+            if (!type && first == types_.size() && rest.empty() && TypesPartedByCommas(word)) {
+                ColumnsFault(line_,
+                             "the file is parted by commas, as a .csv file is, where the game parts cells by tabs "
+                             "alone: the line of types is {}; save the table as text parted by tabs",
+                             Quoted(word));
+                return false;
+            }
             if (!type) {
                 const size_t added = types_.size() - first;
                 const std::string_view name = added < names.size() ? std::string_view(names[added]) : "";
@@ -360,7 +296,8 @@ private:
                 names.size() == 1 ? WordsParted(names[0]) : std::nullopt;
             if (parted && parted->size() == added) {
                 ColumnsFault(namesLine_, "the names {}", kPartedBySpaces);
-            } else if (const std::optional<std::string> cell = MisfitTypeCell(line, first, names, RowsAfter(at))) {
+            } else if (const std::optional<std::string> cell =
+                           TypesMisfit(declarations_, namesLine_).CellOf(line, first, names, RowsAfter(at))) {
                 ColumnsFault(line_, "{}", *cell);
                 return false;
             } else {
@@ -377,133 +314,6 @@ private:
         return true;
     }
 
-    // The cell of a line of types that makes its types more or fewer than its names, where one does: an empty one,
-    // which the game leaves out, so that every column after it takes the type of the next, or the table ends before
-    // it, or one type too many, without which the rows below fit their types and the library reads each column as it
-    // is typed, or one left out, with which they do.
-    std::optional<std::string> MisfitTypeCell(std::string_view line, size_t first, std::span<const std::string> names,
-                                              const std::vector<std::vector<std::string_view>>& rows) const {
-        std::vector<std::string_view> cells = FieldsOf(line);
-        const size_t written = cells.size();
-        while (!cells.empty() && cells.back().empty()) cells.pop_back();
-        const auto blank = std::ranges::find(cells, std::string_view());
-        const auto untyped = [&](size_t column, std::string_view so) {
-            return fmt::format("column {}{} has no type; the game leaves out an empty type, so {}", first + column,
-                               names[column].empty() ? "" : fmt::format(" ({})", names[column]), so);
-        };
-        if (blank != cells.end() && cells.size() == names.size()) {
-            const auto column = static_cast<size_t>(blank - cells.begin());
-            return untyped(column,
-                           fmt::format("each column from {} on takes the type of the one after it", first + column));
-        }
-        // The last types left empty, their tabs kept.
-        if (blank == cells.end() && cells.size() < names.size() && written >= names.size())
-            return untyped(cells.size(), "the table ends before it");
-        if (blank == cells.end() && cells.size() + 1 == names.size()) return LeftOutType(cells, first, names, rows);
-        if (blank != cells.end() || cells.size() != names.size() + 1) return std::nullopt;
-        // The first type without which all fits, first where each column that the library reads keeps the very type
-        // that it reads: of INT INT FLOAT FLOAT, where a FLOAT is doubled, leaving out an INT fits as well, as INT and
-        // FLOAT convert into each other, but makes a FLOAT of the second INT.
-        for (const bool exactly : {true, false}) {
-            for (size_t extra = 0; extra < cells.size(); ++extra) {
-                if (const auto cell = TooManyAt(cells, extra, rows, first, exactly))
-                    return fmt::format("{} is one too many: line {} names {}, and the rows fit the types without it",
-                                       *cell, namesLine_, Counted(names.size(), "column"));
-            }
-        }
-        return std::nullopt;
-    }
-
-    // The column whose type a line of one type fewer than its names has left out, where the rows fit the types with
-    // one there, first where each column that the library reads keeps the very type that it reads, and only where
-    // all that fit are one type put in before or among those of its kind, as then they give the same columns.
-    std::optional<std::string> LeftOutType(std::span<const std::string_view> cells, size_t first,
-                                           std::span<const std::string> names,
-                                           const std::vector<std::vector<std::string_view>>& rows) const {
-        constexpr std::pair<EnumTabEleType, std::string_view> kTypes[] = {
-            {EnumTabEleType::Int, "INT"}, {EnumTabEleType::Float, "FLOAT"}, {EnumTabEleType::String, "STRING"}};
-        for (const bool exactly : {true, false}) {
-            std::vector<std::pair<size_t, size_t>> fits;  // the column and the type
-            for (size_t column = 0; column <= cells.size(); ++column) {
-                for (size_t kind = 0; kind < std::size(kTypes); ++kind) {
-                    std::vector<EnumTabEleType> types;
-                    for (size_t cell = 0; cell <= cells.size(); ++cell) {
-                        if (cell == column) types.push_back(kTypes[kind].first);
-                        if (cell < cells.size()) types.push_back(*ColumnTypeNamed(cells[cell]));
-                    }
-                    if (FitTheTypes(rows, types, first, exactly)) fits.emplace_back(column, kind);
-                }
-            }
-            if (fits.empty()) continue;
-            const auto [from, kind] = fits.front();
-            const size_t to = from + fits.size() - 1;
-            const bool oneRun = std::ranges::all_of(fits, [&](const auto& fit) {
-                const auto [column, other] = fit;
-                return other == kind && (column == from || ColumnTypeNamed(cells[column - 1]) == kTypes[kind].first);
-            });
-            if (!oneRun || fits.back().first != to) return std::nullopt;
-            const std::string where = from == to
-                                          ? fmt::format("column {}{} has", first + from,
-                                                        names[from].empty() ? "" : fmt::format(" ({})", names[from]))
-                                          : fmt::format("one of columns {} to {} has", first + from, first + to);
-            return fmt::format("{} no type: line {} names {}, and the rows fit the types with {} {} there", where,
-                               namesLine_, Counted(names.size(), "column"), from == to ? "the type" : "one more",
-                               kTypes[kind].second);
-        }
-        return std::nullopt;
-    }
-
-    // "the type INT at 3" or "one of the types INT at 3 to 4", where the rows fit the types without the one at
-    // `extra`, and those of its kind beside it, of which any may be the one.
-    std::optional<std::string> TooManyAt(std::span<const std::string_view> cells, size_t extra,
-                                         const std::vector<std::vector<std::string_view>>& rows, size_t first,
-                                         bool exactly) const {
-        std::vector<EnumTabEleType> types;
-        for (size_t cell = 0; cell < cells.size(); ++cell) {
-            if (cell != extra) types.push_back(*ColumnTypeNamed(cells[cell]));
-        }
-        if (!FitTheTypes(rows, types, first, exactly)) return std::nullopt;
-        size_t last = extra;
-        while (last + 1 < cells.size() && cells[last + 1] == cells[extra]) ++last;
-        return last == extra
-                   ? fmt::format("the type {} at {}", cells[extra], first + extra)
-                   : fmt::format("one of the types {} at {} to {}", cells[extra], first + extra, first + last);
-    }
-
-    // Whether the rows have as many fields as the types, or fewer, but for empty ones past them, one row as many, and
-    // each field fits its type and each column that the library reads is a text or a number as it reads it, or,
-    // `exactly`, of the very type that it reads.
-    bool FitTheTypes(const std::vector<std::vector<std::string_view>>& rows, std::span<const EnumTabEleType> types,
-                     size_t first, bool exactly) const {
-        for (const TableColumnsView& declaration : declarations_) {
-            for (const ColumnSpec& column : declaration.columns) {
-                const size_t at = column.position - first;
-                if (column.position < first || at >= types.size()) continue;
-                if (exactly ? types[at] != column.type : IsText(types[at]) != IsText(column.type)) return false;
-            }
-        }
-        bool full = false;
-        for (const std::vector<std::string_view>& row : rows) {
-            for (size_t field = types.size(); field < row.size(); ++field) {
-                if (!row[field].empty()) return false;
-            }
-            full = full || row.size() >= types.size();
-            for (size_t field = 0; field < std::min(row.size(), types.size()); ++field) {
-                if (ReadingAs(types[field], row[field]) != Reading::Holds) return false;
-            }
-        }
-        return full;
-    }
-
-    // The fields of the rows that follow a line of types, up to the next line of another kind.
-    static std::vector<std::vector<std::string_view>> RowsAfter(TableLines lines) {
-        std::vector<std::vector<std::string_view>> rows;
-        while (lines.Next() && lines.Kind() == TableLineKind::Data) {
-            if (lines.Line().find_first_not_of('\t') != std::string_view::npos) rows.push_back(FieldsOf(lines.Line()));
-        }
-        return rows;
-    }
-
     // The reader stores no row for a line of empty fields, and drops the fields past the last column, which only the
     // empty ones that end every row may be, as an export that ends each line with a tab writes them.
     // Without columns the table has the fault that it has no line of types.
@@ -514,13 +324,14 @@ private:
         const std::span<const std::string_view> fields(written.begin(), written.size() - ending_.value_or(0));
         result_.rowLines.push_back(line_);
         result_.rowIds.emplace_back(fields[0]);
+        if (QuotedBreakFault(fields)) return;
         // A row of as many fields as the names has the fault of the line of types that misfits them, and the game
         // reads its fields in other columns than meant.
         if (named_ && fields.size() == *named_) {
             result_.movedRows.insert(line_);
             return;
         }
-        if (CellsParted(line)) {
+        if (RowSlips(Columns()).CellsParted(line)) {
             result_.movedRows.insert(line_);
             return RowFault("the cells {}", kPartedBySpaces);
         }
@@ -530,9 +341,10 @@ private:
             if (auto misfit = MisfitOf(column, fields[column])) misfits.push_back(std::move(*misfit));
         }
         const bool tooMany = fields.size() > columns_;
-        const std::optional<Slip> slip = misfits.empty() && !tooMany
-                                             ? std::nullopt
-                                             : FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
+        const std::optional<Slip> slip =
+            misfits.empty() && !tooMany
+                ? std::nullopt
+                : RowSlips(Columns()).FindSlip(fields, misfits.empty() ? columns_ - 1 : misfits[0].position);
         if (slip) result_.movedRows.insert(line_);
         if (slip && !misfits.empty()) {
             const Misfit& first = misfits.front();
@@ -552,15 +364,56 @@ private:
                 droppedEmpty ? ", or the row ends in a tab too many" : "", ColumnNamed(slip->column), Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
-                RowFault("{} is {}, {}", ColumnNamed(misfit.position), Quoted(misfit.field), misfit.kind);
+                RowFault("{} is {}, {}; the game reads {}", ColumnNamed(misfit.position), Quoted(misfit.field),
+                         misfit.kind, misfit.reads);
             if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
             CheckExtraFields(fields);
         }
         // Of a row whose fields a slip has moved, only the cells before the slip are as written.
         const size_t asWritten = slip ? slip->column : cells;
-        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Holds<int32_t>(fields[0]))
-            CheckId(CValueCast::strToInt(fields[0]));
+        if (asWritten > 0 && types_[0] == EnumTabEleType::Int && Fits(0, fields[0])) CheckId(ReadIntCell(fields[0]));
         if (keyColumn_ && *keyColumn_ < asWritten && !fields[*keyColumn_].empty()) CheckKey(fields[*keyColumn_]);
+        NoteQuotedCells(fields.first(asWritten));
+    }
+
+    // A row that a line break inside a quoted cell ends has that fault alone, and so have the rows that the rest of
+    // the cell makes.
+    bool QuotedBreakFault(std::span<const std::string_view> fields) {
+        if (continuedCell_.contains(line_)) {
+            result_.movedRows.insert(line_);
+            return true;
+        }
+        const auto broken = quotedBreaks_.find(line_);
+        if (broken == quotedBreaks_.end() || broken->second.column >= fields.size()) return false;
+        const auto& [column, lastLine] = broken->second;
+        for (int line = line_ + 1; line <= lastLine; ++line) continuedCell_.insert(line);
+        result_.movedRows.insert(line_);
+        RowFault(
+            "{} begins a quoted cell, {}, with a line break inside it, as a spreadsheet writes one; the game ends the "
+            "row at the break and reads {} as {}, so keep the cell on one line",
+            ColumnNamed(column), Quoted(fields[column]),
+            lastLine == line_ + 1 ? fmt::format("line {}", lastLine)
+                                  : fmt::format("lines {} to {}", line_ + 1, lastLine),
+            lastLine == line_ + 1 ? "a row of its own" : "rows of their own");
+        return true;
+    }
+
+    // The game keeps the quotes that a spreadsheet puts around a text and doubles inside it.
+    void NoteQuotedCells(std::span<const std::string_view> fields) {
+        for (size_t column = 0; column < fields.size(); ++column) {
+            const std::optional<std::string> meant =
+                IsText(types_[column]) ? SpreadsheetQuoted(fields[column]) : std::nullopt;
+            if (meant)
+                Note(
+                    "{} is {}, quoted as a spreadsheet quotes a cell, and the game keeps every quote; the text meant "
+                    "is {}",
+                    ColumnNamed(column), Quoted(fields[column]), Quoted(*meant));
+        }
+    }
+
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) {
+        result_.notes.push_back(At(line_, format, std::forward<Args>(args)...).text);
     }
 
     // The fewest empty fields past the last column that end a row, so far.
@@ -580,74 +433,6 @@ private:
         return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", Quoted(field)));
     }
 
-    // Whether every word of a line of types is a type.
-    static bool TypesParted(std::string_view line) {
-        const auto words = WordsParted(line);
-        return words &&
-               std::ranges::all_of(*words, [](std::string_view word) { return ColumnTypeNamed(word).has_value(); });
-    }
-
-    // Whether a row of one field is a row of several fields parted by spaces: its words fill the columns, where a
-    // column of texts may take several, and one of them is a number, which a text of several words in a column of texts
-    // need not be.
-    bool CellsParted(std::string_view line) const {
-        const auto words = WordsParted(line);
-        return words && WordsFill(0, std::min(words->size(), columns_), *words);
-    }
-
-    // Whether the words, in their order, fill the columns from the first on, one word to a column of numbers, which
-    // it fits, and one or more to a column of texts, and one of the columns holds numbers.
-    bool WordsFill(size_t first, size_t columns, std::span<const std::string_view> words) const {
-        const auto isText = [&](size_t column) { return IsText(types_[first + column]); };
-        if (std::ranges::all_of(std::views::iota(size_t{0}, columns), isText)) return false;
-        // fills[column][word]: whether the columns from `column` on take exactly the words from `word` on.
-        std::vector<std::vector<bool>> fills(columns + 1, std::vector<bool>(words.size() + 1, false));
-        fills[columns][words.size()] = true;
-        for (size_t column = columns; column-- > 0;) {
-            for (size_t word = words.size(); word-- > 0;) {
-                fills[column][word] = isText(column) ? fills[column + 1][word + 1] || fills[column][word + 1]
-                                                     : Fits(first + column, words[word]) && fills[column + 1][word + 1];
-            }
-        }
-        return fills[0][0];
-    }
-
-    // A slip of the hand in a row, at a column, after which every field stands elsewhere than written.
-    struct Slip {
-        size_t column;
-        std::string_view cause;  // "a tab inside a cell"
-    };
-
-    // Why the fields do not fit their columns from the first misfit on, or are more than the columns, where they would
-    // fit but for one slip at the last column given or before it: a tab typed inside a cell, once the fields after it
-    // that are too many are joined with it, a cell parted by spaces, once its words stand in the columns from it, or a
-    // field left out, once an empty one stands in its place.
-    std::optional<Slip> FindSlip(std::span<const std::string_view> fields, size_t last) const {
-        // Whether every column from the first on fits the field that stands `late` places after it, or before it.
-        const auto fitsFrom = [&](size_t first, size_t late, bool early) {
-            for (size_t column = first; column < columns_; ++column) {
-                if (!Fits(column, fields[early ? column - late : column + late])) return false;
-            }
-            return true;
-        };
-        for (size_t slip = 0; slip <= last; ++slip) {
-            if (fields.size() > columns_) {
-                const size_t late = fields.size() - columns_;
-                std::string joined;
-                for (const std::string_view field : fields.subspan(slip, late + 1)) joined += field;
-                if (Fits(slip, joined) && fitsFrom(slip + 1, late, false)) return Slip{slip, "a tab inside a cell"};
-                continue;
-            }
-            const size_t early = columns_ - fields.size();
-            const auto words = WordsParted(fields[slip]);
-            if (words && words->size() > early && WordsFill(slip, early + 1, *words) &&
-                fitsFrom(slip + early + 1, early, true))
-                return Slip{slip, "a cell parted by spaces in place of tabs"};
-            if (early == 1 && fitsFrom(slip + 1, 1, true)) return Slip{slip, "a field left out"};
-        }
-        return std::nullopt;
-    }
-
     // Only the first field past the last column that is not empty.
     void CheckExtraFields(std::span<const std::string_view> fields) {
         for (size_t field = columns_; field < fields.size(); ++field) {
@@ -663,18 +448,19 @@ private:
 
     // Of two rows with one key, the library finds only the earlier by it.
     void CheckKey(std::string_view key) {
+        if (const std::optional<std::string_view> asked = WithoutEdgeSpaces(key))
+            Note("key {} has white space at an end, so a script that asks for {} finds nothing", Quoted(key),
+                 Quoted(*asked));
         const auto [earlier, isNew] = keys_.try_emplace(std::string(key), line_);
         if (!isNew)
             RowFault("key {} is also on line {}, whose row the library finds by it, and never this one", Quoted(key),
                      earlier->second);
     }
 
-    static Reading ReadingAs(EnumTabEleType type, std::string_view field) {
-        if (type == EnumTabEleType::String) return Reading::Holds;
-        return type == EnumTabEleType::Int ? Read<int32_t>(field) : Read<float>(field);
-    }
     Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }
     bool Fits(size_t column, std::string_view field) const { return ReadingOf(column, field) == Reading::Holds; }
+    // Of the row being checked.
+    std::span<const EnumTabEleType> Columns() const { return std::span(types_).first(columns_); }
 
     // A column that is typed otherwise than the library reads it has that fault, which its cells follow. A field
     // without a GBK form or with a NUL has its fault already.
@@ -682,7 +468,7 @@ private:
         if (mistyped_[column] || FindGbkFault(field) || HoldsNul(field)) return std::nullopt;
         const Reading reading = ReadingOf(column, field);
         if (reading == Reading::Holds) return std::nullopt;
-        return Misfit{column, field, Kind(types_[column], reading)};
+        return Misfit{column, field, MissedKind(types_[column], reading), GameReads(types_[column], field)};
     }
 
     // Of two rows with one id, the game finds only the later by its id.
@@ -718,6 +504,8 @@ private:
     std::map<int32_t, int> ids_;                    // the line of each id's first row
     std::optional<size_t> keyColumn_;               // by whose text the library finds rows, if any
     std::map<std::string, int, std::less<>> keys_;  // the line of each key's first row
+    std::map<int, QuotedBreak> quotedBreaks_;       // by the line of the row that each begins
+    std::set<int> continuedCell_;                   // the lines that the rest of such a cell makes rows of
 };
 
 }  // namespace

@@ -29,14 +29,18 @@ struct TableCheckResult {
     // "PATH: column N (NAME) is not in the file, ..." for the first column that the library reads and the table stops
     // before, which is no fault: the game reads it as empty on every row.
     std::optional<std::string> missingColumn;
+    // "PATH:LINE: ..." for each cell that the game reads otherwise than meant, which is no fault as it may be meant:
+    // a cell quoted as a spreadsheet quotes one, and a key with white space at either end.
+    std::vector<std::string> notes;
 };
 
-// Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a cell that is no
-// finite number of its column's type or out of its range, a row with fields past the last column, empty or not, but
-// for the empty ones that end every row, as an export that ends each line with a tab writes them, or with fewer fields
-// than columns, an id that an earlier row has, a key that an earlier row has in a table whose rows the library finds
-// by a key, a line of names with more or fewer columns than the line of types below
-// it, and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
+// Finds what the game would read otherwise than a table shows it, counting columns and fields from 0: a number cell
+// from which the game's own reader takes another number than it says (pack/number_cells.h), named with that number, a
+// line break inside a quoted cell, a file parted by commas (pack/spreadsheet_cells.h), a row with fields past the last
+// column, empty or not, but for the empty ones that end every row, as an export that ends each line with a tab writes
+// them, or with fewer fields than columns, an id that an earlier row has, a key that an earlier row has in a table
+// whose rows the library finds by a key, a line of names with more or fewer columns than the line of types below it,
+// and text that has no GBK form. An empty cell is fine. A line of types with a word that is no type ends the check,
 // as the columns after it are unknown. A field is quoted by its first 40 characters and its length where it is longer.
 //
 // Each fault is said once, by its cause, and none of what follows from it: a file that is not UTF-8 but reads as GBK

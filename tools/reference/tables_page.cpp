@@ -27,6 +27,13 @@ where those past the last column are empty, unless every row ends in them, as an
 writes them. A table that stops before a column that the library reads packs, after a line that names the column, and
 the library then reads 0 or "" in it on every row. The columns that a table lists nothing for are the scripts' own: any name and type will do there.
 
+A number cell is read as the game reads it, so white space at either end, a `+` and `3.0` in an `INT` column read as
+written; the packer refuses a cell from which the game reads another number, such as `3.5` or `1e3` in an `INT` column
+(3 and 1) or `1,5` in a `FLOAT` column (1), and names what it reads. The game knows no quoting: a cell that a
+spreadsheet has put in quotes keeps them, and a line break inside one ends the row. A file of `tables/` that is none of
+these tables is the team's own, and ships in the package as it is; one whose name is a slip away from one of these, as
+`qeust.tsv` is from `quest.tsv`, is refused.
+
 Under each table are its first two lines, ready to be copied into a new file: every column up to the last that the
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
 hold for the scripts, and column 0 is typed `INT` unless the library reads it otherwise. Column 0 is named `id`: the game
