@@ -1171,8 +1171,12 @@ TEST_F(Packer, ATeamsOwnTableShipsAsItIsAndOneNearALibraryTableIsRefused) {
                           ": the library reads no table of this name, so it ships as the file it is, as "
                           "\"dialogue.tsv\" in the package, where the game finds it by that name as it finds a file "
                           "of files/"));
+    // A short name of the library's is a slip only where two letters are swapped: tip is no vip.
+    source.Write("tables/tip.tsv", dialogue);
+    source.Write("tables/uix.tsv", dialogue);
     Launch();
     EXPECT_EQ(Read("dialogue.tsv"), dialogue);
+    EXPECT_EQ(Read("tip.tsv"), dialogue);
     EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
 
     const std::pair<const char*, const char*> kNear[] = {
@@ -1180,6 +1184,7 @@ TEST_F(Packer, ATeamsOwnTableShipsAsItIsAndOneNearALibraryTableIsRefused) {
         {"carsd.tsv", "cards.tsv"}, {"Quests.tsv", "quest.tsv"},  // one added, in another case
         {"cads.tsv", "cards.tsv"},                                // one left out
         {"shap.tsv", "shop.tsv"},                                 // one changed
+        {"srt.tsv", "str.tsv"},                                   // a short name, swapped
     };
     for (const auto& [file, table] : kNear) {
         const TempDir game;

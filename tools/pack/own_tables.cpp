@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/text.h"
@@ -11,6 +12,9 @@ namespace tavimor::pack {
 namespace {
 
 constexpr std::string_view kTableExtension = ".tsv";
+// A name shorter than this is a word of its own one letter away (tip from vip, ux from ui), so only a swap counts as a
+// slip of it.
+constexpr size_t kShortestSlipped = 4;
 
 // Whether one letter put in, left out or changed, or two beside each other swapped, makes one text the other.
 bool OneSlipApart(std::string_view from, std::string_view to) {
@@ -24,6 +28,17 @@ bool OneSlipApart(std::string_view from, std::string_view to) {
     return from.substr(same + (swapped ? 2 : 1)) == to.substr(same + (swapped ? 2 : 1));
 }
 
+// Whether two beside each other swapped make one text the other.
+bool SwappedApart(std::string_view from, std::string_view to) {
+    return from.size() == to.size() && from != to && OneSlipApart(from, to) &&
+           std::ranges::is_permutation(from, to);
+}
+
+// Whether a file's name is a slip of the keys away from the library's name of a table.
+bool Misspelt(std::string_view written, std::string_view library) {
+    return library.size() < kShortestSlipped ? SwappedApart(written, library) : OneSlipApart(written, library);
+}
+
 }  // namespace
 
 std::optional<std::string> ForeignTableFault(const std::string& file) {
@@ -35,7 +50,7 @@ std::optional<std::string> ForeignTableFault(const std::string& file) {
             return "the game has no table of this name, where case counts; the packer reads tables/" + read;
     }
     for (const TableFile& table : TableFiles()) {
-        if (OneSlipApart(name, CMethod::LowercaseCopy(std::string(table.name))))
+        if (Misspelt(name, CMethod::LowercaseCopy(std::string(table.name))))
             return fmt::format(
                 "the game has no table of this name, which is a slip away from \"{}{}\", a table that the library "
                 "reads; name it so, or give a table of the team's own a name further from the library's",

@@ -32,7 +32,8 @@ written; the packer refuses a cell from which the game reads another number, suc
 (3 and 1) or `1,5` in a `FLOAT` column (1), and names what it reads. The game knows no quoting: a cell that a
 spreadsheet has put in quotes keeps them, and a line break inside one ends the row. A file of `tables/` that is none of
 these tables is the team's own, and ships in the package as it is; one whose name is a slip away from one of these, as
-`qeust.tsv` is from `quest.tsv`, is refused.
+`qeust.tsv` is from `quest.tsv`, is refused (for `ui`, `str` and `vip` only two letters swapped count, so `tip.tsv` is
+the team's own).
 
 Under each table are its first two lines, ready to be copied into a new file: every column up to the last that the
 library reads, where a column that it does not read is named `-` and typed `STRING`, which keeps whatever its cells
