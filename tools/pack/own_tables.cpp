@@ -30,8 +30,7 @@ bool OneSlipApart(std::string_view from, std::string_view to) {
 
 // Whether two beside each other swapped make one text the other.
 bool SwappedApart(std::string_view from, std::string_view to) {
-    return from.size() == to.size() && from != to && OneSlipApart(from, to) &&
-           std::ranges::is_permutation(from, to);
+    return from.size() == to.size() && from != to && OneSlipApart(from, to) && std::ranges::is_permutation(from, to);
 }
 
 // Whether a file's name is a slip of the keys away from the library's name of a table.
