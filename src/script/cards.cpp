@@ -26,7 +26,10 @@ std::optional<int32_t> GetNextCardIndex(int32_t index) {
 
 void RegisterList(ScriptClass& global) {
     for (const char* name : {"GetCardCount", "GetHeroCount"})
-        global.def(name, "-> count", [] { return Player<Cards>().GetCardNum(); });
+        global.def(name, "-> count", [] { return Player<Cards>().GetCardNum(); })
+            .describe(
+                "How many cards the player's card list holds, from the server's card list after login; the "
+                "bank's cards are not counted.");
     global.def("GetCardMaxCount", "-> count", [] { return kMaxCards; })
         .describe("How many cards the card bag holds at most: always 120, whatever the player owns.");
     global
