@@ -39,7 +39,7 @@ void RegisterList(ScriptClass& global) {
         .describe(
             "The card at that index of the player's card list, counted from 0 in the order that the server sent them "
             "(the card list comes after the login): its template id, level, obtain time, free attribute points, "
-            "captain skill id and learnable captain skill id (-1 for none), its two id halves, and the points "
+            "captain skill id (-1 for none) and learnable captain skill id, its two id halves, and the points "
             "allotted to force, intelligence, physique and celerity. The server's card list does not fill the "
             "obtain time.");
     global.def<GetNextCardIndex>("GetNextCardIndex", "index -> templateId")

@@ -155,11 +155,11 @@ void RegisterShopFunctions(ScriptClass& global) {
         .describe(
             "The goods of that shop id (the table's id, which RequestShopBuy takes): the id, the shop (0 ordinary, "
             "1 the arena's), the table's number2, icon, name, description, goods kind (0 an item), goods id, the kind "
-            "that the server's shop configuration gives these goods, the price in diamonds, the table's number10, "
-            "the day's purchase limit, number12, and 1 when the price rises with each purchase, else 0. In the "
-            "ordinary shop the server's configuration, sent after login, sets the price by the day's purchases "
-            "and the limit by the VIP level, where it has one for that level; else the table's price and limit "
-            "hold. The meaning of number2, number10 and number12 lies with the game's data.");
+            "that the server's shop configuration gives these goods (-1 without one), the price in diamonds, the "
+            "table's number10, the day's purchase limit, number12, and 1 when the price rises with each purchase, "
+            "else 0. In the ordinary shop the server's configuration, sent after login, sets the price by the "
+            "day's purchases and the limit by the VIP level, where it has one for that level; else the table's "
+            "price and limit hold. The meaning of number2, number10 and number12 lies with the game's data.");
     global.def("GetShopInfo_ProductId", "shopId -> goodsId", CellGetter(Table::Shop, {CellAt(kShop["goodsId"])}))
         .describe("The goods id of that shop id: the id of the item sold, for goods of kind 0.");
     global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, kShop["name"]))

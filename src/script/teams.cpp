@@ -83,8 +83,8 @@ void RegisterLineups(ScriptClass& global) {
     global.def<GetDungeonSlot>("GetLineupDataItem", "position -> cardId, serverId, isFriend")
         .describe(
             "The card at formation position 0 to 5 of the dungeon line-up: its two id halves (4294967295 and -1 "
-            "for an empty place) and 1 where a helper's card is to stand. Read from the device at login; also "
-            "prints \"cardId:\" and the card id.");
+            "for an empty place) and its flag, 1 where a helper's card is to stand (-1 before a line-up was ever "
+            "written). Read from the device at login; also prints \"cardId:\" and the card id.");
     global
         .def("GetPvPLineupDataItem", "position -> cardId, serverId, isCaptain",
              [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); })
