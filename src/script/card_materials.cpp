@@ -136,7 +136,10 @@ void RegisterExchange(ScriptClass& global) {
     global.def<ReqExchangeCard>("ReqCardExchange", "exchangeId, firstIndex, secondIndex, thirdIndex, value")
         .describe(
             "Asks the server for that exchange, giving the three cards at those card indexes and the last "
-            "number as they are; OnCardExChangeFinished then removes the cards given.");
+            "number as they are; nothing is sent when one of them has no card. On success the card list is asked again "
+            "and GED_CARD_EXCHANGE_SUCCESS follows "
+            "with the answer's value; OnCardExChangeFinished removes the cards given at once. A refusal raises "
+            "nothing.");
     global.def<GetCardExchangeProgress>("GetCardExchangeProgress", "slot -> progress")
         .describe("The progress of exchange slot 0 to 3, from the player's record at login; 100, done, reads as 0.");
     global.def<SetCardExchangeProgress>("SetCardExchangeProgress", "slot, value")

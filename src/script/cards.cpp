@@ -70,13 +70,16 @@ void RegisterList(ScriptClass& global) {
 void RegisterOrders(ScriptClass& global) {
     global.def<GetCardIndexByOrder>("GetCardIndexByOrder", "sortType, position -> index")
         .describe(
-            "The index in the card list of the card at that position, from 0, of a sorted order: 0 strongest first, 1 "
-            "weakest first (fodder), 2 for a level-up, 3 for an evolution (cards ready for it first), 4 for a breach, "
-            "5 by skill level, 6 for a skill reset, 7 for a captain, 8 for a team member, 9 for a quality-up, 10 for "
-            "a skill reset by level, 11 as received, 12 protected cards first, 13 by refine value. Orders 0, 2, 3, 5, "
-            "6 and 12 put the team's members first, the arena team's before them, and 8 the team's. The order is "
-            "built on first use and again after any change to the cards; cards that compare equal may come in any "
-            "order. -1 for another sortType or a position past the end.");
+            "The index in the card list of the card at that position, from 0, of a sorted order: 0 strongest first "
+            "(quality, breach stage, level, then lower template id), 1 weakest first (fodder), 2 for a level-up "
+            "and 6 for a skill reset (both as 0), 3 for an evolution (cards ready for it first), 4 for a breach "
+            "(unprotected cards first, then higher level), 5 by skill level, 7 for a captain and 8 for a team "
+            "member (as 0 without the template id), 9 for a quality-up (unprotected first, then fewer free "
+            "points), 10 unprotected first, then lower level, 11 as received, 12 protected cards first, then as "
+            "0, 13 lowest card soul of the breach stage first. Orders 0, 2, 3, 5, 6 and 12 put the team's members "
+            "first, the arena team's before them, and 8 the team's. The order is built on first use and again "
+            "after any change to the cards; cards that compare equal keep the list's order. -1 for another "
+            "sortType or a position past the end.");
     global
         .def("GetHeroIndexByOrder", "sortType, position -> index",
              [](Hero_Sort_Type type, int32_t position) {
@@ -93,7 +96,7 @@ void RegisterOrders(ScriptClass& global) {
              [](int32_t, int32_t team) { ReSortCardListByMember(Card_Sort_Type::Leader, team); })
         .describe(
             "Moves the members of that team to the front of the captain order (sortType 7), keeping their "
-            "team order; builds that order first when it is not built. Only team 0 has members.");
+            "team order: team 0 the team, 1 the arena team; builds that order first when it is not built.");
     global
         .def("ReSortCardListByMember", "unused1, unused2, unused3, unused4, unused5, team",
              [](int32_t, int32_t, int32_t, int32_t, int32_t, int32_t team) {
