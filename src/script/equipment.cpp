@@ -231,20 +231,22 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
     global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); })
         .describe(
             "Takes the pieces of those equipment ids, a text such as \"12|15\", out of the bag on this "
-            "device. Look-ups by id may miss until SortEquipData or the next equipment answer.");
+            "device, keeping the others in their order; the look-up by id and the sale list follow at once.");
     global.def("DoEquipConfig", [] {}).describe("Does nothing; kept for old scripts.").skipSelfTest();
 
     global.def<RequestEquipInfo>("RequestEquipInfo", "part");
     global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times")
         .describe(
             "Asks the server to strengthen the piece of that equipment id that many times; nothing is sent "
-            "for an id that the bag lacks. On failure GED_UPDATE_EQ_STRENGTH follows with \"1\"; on success "
-            "the bag and the user data are asked again, and their answers raise GED_UPDATE_EQ_STRENGTH with "
-            "\"0\" and the bag's events.");
+            "for an id that the bag lacks. On failure GED_UPDATE_EQ_STRENGTH follows with \"1\"; on success the "
+            "bag and the user data are asked again, GetStrengthEquipValue reads the steps, and the bag's "
+            "answer raises GED_UPDATE_EQ_STRENGTH with \"0\" among the bag's events.");
     global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); })
         .describe(
-            "Asks the server to sell the pieces of those equipment ids, a text such as \"12|15\"; an id "
-            "that the bag lacks is sent as none. GED_UPDATE_EQ_SALE follows as for DoEquipStrength.");
+            "Asks the server to sell the pieces of those equipment ids, a text such as \"12|15\", at most "
+            "220 (more sends nothing); an id that the bag lacks is sent as none. On failure "
+            "GED_UPDATE_EQ_SALE follows with \"1\"; on success the gold is added at once and, as for "
+            "DoEquipStrength, the bag's answer raises GED_UPDATE_EQ_SALE with \"0\".");
     global
         .def("ReqChangeEquipConfig", "groups, teamNumber",
              [](std::string_view groups, int32_t teamKind) { RequestMsgConfigEquip(string_split(groups), teamKind); })

@@ -200,8 +200,8 @@ void RegisterItemFunctions(ScriptClass& global) {
     global.def<UseExpendable>("UseExpendable", "numbers, mode")
         .describe(
             "Mode 1 uses one item, the first number of the text; mode 0 sells items, the text being pairs "
-            "itemId|count (an odd last number is dropped, at most 120 pairs). A use ends in "
-            "GED_USE_ITEM_SUCESSFULLY, a sale in GED_SELL_ITEM_SUCESSFULLY, each after the bag and the user "
+            "itemId|count (an odd last number is dropped, at most 120 pairs, more sending nothing). A use ends "
+            "in GED_USE_ITEM_SUCESSFULLY, a sale in GED_SELL_ITEM_SUCESSFULLY, each after the bag and the user "
             "data are asked again; a refusal in GED_SHOW_PROMPT with its key, such as \"LevelNotEnough\".");
     global.def<RequestItemCompose>("ReqItemCompose", "itemId")
         .describe(

@@ -152,7 +152,9 @@ void RegisterQuestFunctions(ScriptClass& global) {
             "1 when the quest of that id is done (its reward taken), from the server's quest answer at login, "
             "else 0; 1 for an id outside 0 to 1499.");
     global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); })
-        .describe("How many quests are finished but their reward not yet taken.");
+        .describe(
+            "How many quests that can be taken up have reached their target, their reward not yet taken; "
+            "a quest whose taskType is -1 is not counted.");
     global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable", "-> isObtainable")
         .describe(
             "Whether any quest not yet done, whose required quest is done, has reached its target, so that "

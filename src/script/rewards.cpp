@@ -150,7 +150,8 @@ void RegisterSignIn(ScriptClass& global) {
     global.def<SendSignInMessage>("SendSignInMsg", "value1, value2")
         .describe(
             "Asks the server for the daily sign-in, sending the two numbers as they are (8 bits each). On "
-            "success the user data is asked again and GED_SIGN_SUCCESS follows; a refusal raises nothing.");
+            "success the user data is asked again and GED_SIGN_SUCCESS follows with 0 and the answer's value; "
+            "the refusal -6 raises GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT, any other nothing.");
     global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount")
         .describe(
             "Day 0 to 29 of the 30-day sign-in, from the server's constants: its number (not named) and how "
