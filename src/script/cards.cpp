@@ -86,7 +86,7 @@ void RegisterOrders(ScriptClass& global) {
                  return GetHeroIndexByOrder(type, position, Player<Teams>().nowTeamId);
              })
         .describe(
-            "As GetCardIndexByOrder, for the hero gallery's orders, each best first and by star quality before "
+            "As GetCardIndexByOrder, for the hero gallery's orders, each highest first and by star quality before "
             "anything else: 0 by template id, 1 by obtain time, 2 by hp, 3 by level, 4 by attack, 5 by defence; "
             "the current team's members come first. -1 for another sortType or a position past the end.");
     global.def("RefreshSortList", [] { Player<Cards>().ClearAllSortList(); })

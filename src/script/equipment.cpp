@@ -155,7 +155,8 @@ void RegisterReaders(ScriptClass& global) {
     global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); })
         .describe("How many pieces the equipment bag holds, from the server's equipment answer after login.");
     global.def<GetEquipCountByType>("GetEquipCountByType", "bodyPart -> count")
-        .describe("How many pieces of the bag are worn on that body part, 0 to 3: weapon, book, clothes, horse.");
+        .describe(
+            "How many pieces of the bag have that body part, 0 to 3, as the equipment table's body_part gives it.");
     global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds")
         .describe("The odds of strengthening a piece at that level, worked out here, not read from a table.")
         .takesKeys(KeysOf(kLevelupOdds));

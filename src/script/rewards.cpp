@@ -117,8 +117,9 @@ void RegisterOnlineRewards(ScriptClass& global) {
     global.def("GetOnlineRewardID", "-> id", [] { return 0; }).describe("Always 0.");
     global.def<OnlineTime>("GetOnlineRewardMinute", "-> seconds")
         .describe(
-            "The server's clock, in seconds since 1970, less the user data's online time value: the seconds "
-            "that the online rewards count from.");
+            "The server's clock, in seconds since 1970, less the user data's online time value, the game's reckoning "
+            "of "
+            "the seconds spent online, which the online rewards are paid for.");
     global
         .def("GetOnlineRewardRealMinute", "id -> seconds",
              RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }))
@@ -131,8 +132,8 @@ void RegisterOnlineRewards(ScriptClass& global) {
         .describe("The interval of that reward line, in minutes, from the online reward table.");
     global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue))
         .describe(
-            "Whether the next reward of that line is due: for Type 0 when any unpaid second is left, for "
-            "Type 1 only after one interval more. Nothing for another Type.");
+            "Whether the next reward of that line is due: for Type 0 once GetOnlineRewardRealMinute is above 0, for "
+            "Type 1 once it is above one interval. Nothing for another Type.");
     global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]))
         .describe("The text of that row of the online reward tips table.");
     global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
