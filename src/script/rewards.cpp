@@ -117,9 +117,8 @@ void RegisterOnlineRewards(ScriptClass& global) {
     global.def("GetOnlineRewardID", "-> id", [] { return 0; }).describe("Always 0.");
     global.def<OnlineTime>("GetOnlineRewardMinute", "-> seconds")
         .describe(
-            "The server's clock, in seconds since 1970, less the user data's online time value, the game's reckoning "
-            "of "
-            "the seconds spent online, which the online rewards are paid for.");
+            "The server's clock, in seconds since 1970, less the user data's online time value: the seconds "
+            "from which GetOnlineRewardRealMinute and GetOnlineRewardCouldGet reckon.");
     global
         .def("GetOnlineRewardRealMinute", "id -> seconds",
              RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }))
