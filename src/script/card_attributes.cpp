@@ -106,23 +106,55 @@ Results GetValueUseEquip(int32_t index, lua::IntAsText weapon, int32_t book, int
 }  // namespace
 
 void RegisterCardAttributeFunctions(ScriptClass& global) {
-    global.def<GetHeroBaseInfo>("GetHeroBaseInfo", "index, key -> values...").takesKeys(BaseInfoKeys());
+    global.def<GetHeroBaseInfo>("GetHeroBaseInfo", "index, key -> values...")
+        .describe(
+            "What the key reads of the card at that index of the card list: its own fields, as the server's card "
+            "list sent them, and its attributes at the shallowest of three depths, from the card table's bases and "
+            "growth at its level and breach stage with only its allotted points; defence and magic defence include "
+            "the bonus of the player's post, hp and attack do not. GetHeroBaseInfo_Inherit adds the treasures' "
+            "points and the post bonus, GetHeroBaseInfoEx the equipment. The rates are the card table's.")
+        .takesKeys(BaseInfoKeys());
     global.def<GetHeroBaseInfo_Inherit>("GetHeroBaseInfo_Inherit", "index, key -> value")
+        .describe(
+            "The card's attributes at the middle depth: its allotted points and the points that the "
+            "treasures add, with the bonus of the player's post; no equipment.")
         .takesKeys(TotalKeys(Total::Celerity));
     global.def<GetHeroBaseInfoEx>("GetHeroBaseInfoEx", "index, key -> value")
+        .describe(
+            "The card's attributes at the deepest depth, as it fights: GetHeroBaseInfo_Inherit's with what its "
+            "equipment adds; the equipment's hit, dodge and critical figures are added divided by 100 (250 "
+            "adds 2.5). Nothing when the card's row is missing from the card table.")
         .takesKeys(TotalKeys(Total::DeCriticalRate));
     global.def<GetHeroEvolveBaseInfo>("GetHeroEvolveBaseInfo", "index, key -> value")
+        .describe("The same as GetHeroBaseInfoEx, for the four keys that the evolution screen shows.")
         .takesKeys(TotalKeys(Total::MagicDefense));
     global.def<GetHeroAttrByAllotPoint>("GetHeroAttrByAllotPoint", "index, key, points -> value")
+        .describe(
+            "What the card's attribute would be with extra points allotted, with the post bonus and its "
+            "equipment: points is a text \"force|intelligence|physique|celerity\", a missing number counting "
+            "0; a fifth number 1 leaves all points out. The treasures' points are not counted.")
         .takesKeys(AllotPointKeys());
     global.def<GetHeroAttrByUpgrade>("GetHeroAttrByUpgrade", "index, key, levels -> value")
+        .describe(
+            "What the card's attribute would be that many levels higher, as GetHeroBaseInfoEx reckons it; a "
+            "card at its highest level shows its present value.")
         .takesKeys(TotalKeys(Total::MagicDefense));
-    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value").takesKeys(TotalKeys(Total::Attack));
-    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp", "index, key -> value")
+    global.def<GetHeroAttrByBreach>("GetHeroAttrByBreach", "index, key -> value")
+        .describe("What the card's hp or attack would be after its next breach, as GetHeroBaseInfoEx reckons it.")
         .takesKeys(TotalKeys(Total::Attack));
-    global.def<GetValueUseEquip>("GetValueUseEquip",
-                                 "index, weaponId, bookId, clothesId, horseId -> hp, attack, defense, magicDefense, "
-                                 "hitRate, dodgeRate, criticalRate, criticalResistance, celerity");
+    global.def<GetHeroAttrByQualityUp>("GetHeroAttrByQualityUp", "index, key -> value")
+        .describe(
+            "What the card's hp or attack would be once evolved: the evolved template's bases and growth at "
+            "the card's level, with its allotted points and the post bonus, rounded; no breach factor, treasure "
+            "or equipment. Nothing when the evolved template, the profession or the post has no row.")
+        .takesKeys(TotalKeys(Total::Attack));
+    global
+        .def<GetValueUseEquip>("GetValueUseEquip",
+                               "index, weaponId, bookId, clothesId, horseId -> hp, attack, defense, magicDefense, "
+                               "hitRate, dodgeRate, criticalRate, criticalResistance, celerity")
+        .describe(
+            "The card's attributes as GetHeroBaseInfoEx reckons them, but with the four pieces of equipment "
+            "of those ids in place of its own, to compare a change; an id that the bag lacks adds nothing.");
 }
 
 }  // namespace tavimor

@@ -72,15 +72,29 @@ const std::vector<Attribute> kBookEntry = {
 }  // namespace
 
 void RegisterCardBookFunctions(ScriptClass& global) {
-    global.def<GetTabCardCount>("GetTabCardCount", "-> count");
+    global.def<GetTabCardCount>("GetTabCardCount", "-> count")
+        .describe(
+            "How many rows of the card table are not placeholders (named \"0\"); the monsters' rows count "
+            "too. The card book's own entries are GetMapCardCount's.");
     global.def<GetTabCardInfoByMapIndex>("GetTabCardInfoByMapIndex", "position, key -> value")
+        .describe(
+            "What the key reads of the card table's row at that position, from 0, counting only the rows "
+            "that GetTabCardCount counts, in file order.")
         .takesKeys(KeysOf(kTabCardInfo));
-    global.def<GetMapCardsByForce>("GetMapCardsByForce", "force, qualityIndex -> lines");
-    global.def("GetMapCardCount", "-> count", RowCountGetter(Table::CardBook));
-    global.def<GetMapCardCountByForce>("GetMapCardCountByForce", "force -> count");
+    global.def<GetMapCardsByForce>("GetMapCardsByForce", "force, qualityIndex -> lines")
+        .describe(
+            "The lines, counted from 0 in the card table's file order and placeholders included, of every "
+            "card of that force whose quality is qualityIndex + 1, each followed by \"|\" (\"7|12|\"); \"\" "
+            "when none is. They are not book lines for GetMapCardInfoByMapIndex.");
+    global.def("GetMapCardCount", "-> count", RowCountGetter(Table::CardBook))
+        .describe("How many entries the card book has: the rows of book.tsv, 0 when the game has none.");
+    global.def<GetMapCardCountByForce>("GetMapCardCountByForce", "force -> count")
+        .describe("How many of the card book's entries are of a card of that force.");
     global.def<GetMapCardInfoByMapIndex>("GetMapCardInfoByMapIndex", "line, key -> value")
+        .describe("What the key reads of the card of the card book's entry at that line of book.tsv, from 0.")
         .takesKeys(KeysOf(kMapCardInfo));
     global.def("GetTableData_CardBook", "bookId, key -> templateId", AttributeGetter(Table::CardBook, kBookEntry))
+        .describe("The template id of the card book's entry of that id.")
         .takesKeys(KeysOf(kBookEntry));
 }
 

@@ -179,31 +179,100 @@ void OnCardSkillUpNew(int32_t index) {
 }  // namespace
 
 void RegisterCardRaisingFunctions(ScriptClass& global) {
-    global.def<GetHeroUpgradeNeedCredit>("GetHeroUpgradeNeedCredit", "index -> credit");
-    global.def<GetHeroCanUpgradeMax>("GetHeroCanUpgradeMax", "index -> level, credit, gold, points");
-    global.def<GetHeroUpgradeSpecialLevel>("GetHeroUpgradeSpecialLevel", "index, level -> credit, gold, points");
-    global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum", "index -> count");
-    global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo", "index -> templateIdsAndCounts...");
+    global.def<GetHeroUpgradeNeedCredit>("GetHeroUpgradeNeedCredit", "index -> credit")
+        .describe(
+            "The credit that the card at that index still needs for its next level: the level-up table's "
+            "amount for its level and experience type, less what it has gained towards it, never below 0.");
+    global.def<GetHeroCanUpgradeMax>("GetHeroCanUpgradeMax", "index -> level, credit, gold, points")
+        .describe(
+            "How far the player's credit and gold take the card towards its highest level for its breach stage: the "
+            "level reached and the credit, gold (100 per level gone from) and level-up points of getting there. The "
+            "first level is always counted, paid for or not; what the card has gained towards it is not taken off.");
+    global.def<GetHeroUpgradeSpecialLevel>("GetHeroUpgradeSpecialLevel", "index, level -> credit, gold, points")
+        .describe(
+            "As GetHeroCanUpgradeMax, with that level as the goal in place of the highest: the credit, gold and "
+            "level-up points of the levels that the player can pay for on the way.");
+    global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum", "index -> count")
+        .describe(
+            "How many material places the evolution of the card at that index has, from its material set in "
+            "the evolution tables.");
+    global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo", "index -> templateIdsAndCounts...")
+        .describe(
+            "For each material place of the card's evolution, two values: the template id of the card that it "
+            "takes and how many. Nothing when the set's two lists differ in length.");
 
-    global.def("ReqNewLockCards", "indexes",
-               [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); });
-    global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); });
-    global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); });
-    global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode");
-    global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels");
-    global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex");
-    global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex");
-    global.def<ReqAddPointToHero>("ReqAddPointToHero", "index, points");
+    global
+        .def("ReqNewLockCards", "indexes", [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); })
+        .describe(
+            "Asks the server to lock or unlock the cards at those indexes, a text such as \"3|5\" (at most "
+            "120; an index with no card is left out). GED_CARD_LOCK_RESULT follows with the result, 0 for "
+            "done, and OnChangeLockState then shows it.");
+    global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); })
+        .describe(
+            "Asks the server to give back the allotted points of the card at that index. "
+            "GED_RESET_POINT_RESULT follows; on 0, OnResetPoint shows it.");
+    global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); })
+        .describe(
+            "Asks the server to evolve the card at that index to its next star quality. "
+            "GED_CARD_QUALITYUP_RESULT follows; on 0, OnCardQualityUp shows it.");
+    global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode")
+        .describe(
+            "Asks the server to break up the cards at those indexes, a text such as \"3|5\" (at most 120); "
+            "mode 1 for card soul, another for credit. GED_DECOMPOSE_RESULT follows; on 0, OnDecomposeCards "
+            "shows it.");
+    global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels")
+        .describe(
+            "Asks the server to raise the card at that index by that many levels. GED_CARD_LEVELUP_RESULT "
+            "follows; on 0, OnCardLevelUp shows it with the figures of GetHeroCanUpgradeMax.");
+    global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex")
+        .describe(
+            "Asks the server to take the card at index through its next breach, using up the card at "
+            "materialIndex; nothing is sent when either is missing. GED_CARD_BREACH_RESULT follows; on 0, "
+            "OnCardBreach shows it.");
+    global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex")
+        .describe(
+            "Asks the server to raise the profession skill of the card at index. The material card must "
+            "exist, but the server is not told which it is. GED_CARD_SKILLUP_RESULT follows.");
+    global.def<ReqAddPointToHero>("ReqAddPointToHero", "index, points")
+        .describe(
+            "Asks the server to allot free points of the card at index: points is a text of four numbers, "
+            "force|intelligence|physique|celerity; any other count sends nothing. "
+            "GET_CARD_ALLOT_POINT_RESULT follows; on 0, OnAllotPoint shows it.");
 
-    global.def<OnCardLevelUp>("OnCardLevelUp", "index, credit, gold, level, points");
-    global.def<OnDecomposeCards>("OnDecomposeCards", "indexes, amount, mode");
-    global.def<OnAllotPoint>("OnAllotPoint", "index, points");
-    global.def<OnResetPoint>("OnResetPoint", "index");
-    global.def<OnChangeLockState>("OnChangeLockState", "index");
-    global.def<RaiseWithMaterial<&sCardData::breakPoint>>("OnCardBreach", "index, materialIndex, gold -> index");
-    global.def<RaiseWithMaterial<&sCardData::profLevel>>("OnCardSkillUp", "index, materialIndex, gold -> index");
-    global.def<OnCardQualityUp>("OnCardQualityUp", "index, gold -> index");
-    global.def<OnCardSkillUpNew>("OnCardSkillUpNew", "index");
+    global.def<OnCardLevelUp>("OnCardLevelUp", "index, credit, gold, level, points")
+        .describe(
+            "After a level-up succeeded: takes the credit and the gold from the player, sets the card's level "
+            "and adds the points to its free points. Nothing for a card whose level-up table row or experience "
+            "type is missing. Nothing is checked; the next user data from the server sets the counters right.");
+    global.def<OnDecomposeCards>("OnDecomposeCards", "indexes, amount, mode")
+        .describe(
+            "After a decompose succeeded: removes the cards at those indexes, a text such as \"3|5\", and "
+            "adds the amount to the card soul (mode 1) or to the credit (another mode).");
+    global.def<OnAllotPoint>("OnAllotPoint", "index, points")
+        .describe(
+            "After allotting succeeded: adds the four numbers of points, force|intelligence|physique|celerity, "
+            "to the card's allotted points and takes their sum from its free points; nothing for another "
+            "count.");
+    global.def<OnResetPoint>("OnResetPoint", "index")
+        .describe("After a reset succeeded: moves all allotted points of the card back to its free points.");
+    global.def<OnChangeLockState>("OnChangeLockState", "index")
+        .describe(
+            "After a lock request succeeded: turns the card's protection against use as material (its "
+            "\"ui_locked\" flag) on if it was off, off if it was on.");
+    global.def<RaiseWithMaterial<&sCardData::breakPoint>>("OnCardBreach", "index, materialIndex, gold -> index")
+        .describe(
+            "After a breach succeeded: raises the card's breach stage by 1, takes the gold and removes the "
+            "material card. Gives the card's index afterwards, which moves down when the material stood before "
+            "it.");
+    global.def<RaiseWithMaterial<&sCardData::profLevel>>("OnCardSkillUp", "index, materialIndex, gold -> index")
+        .describe("After a skill-up succeeded: as OnCardBreach, for the card's profession skill level.");
+    global.def<OnCardQualityUp>("OnCardQualityUp", "index, gold -> index")
+        .describe(
+            "After an evolution succeeded: turns the card into its evolved template, with that template's "
+            "quality and breach stage 1, takes the gold and marks the new template obtained. Gives the same "
+            "index; nothing when either template's card row is missing.");
+    global.def<OnCardSkillUpNew>("OnCardSkillUpNew", "index")
+        .describe("Raises the card's profession skill level by 1, with no cost and no material.");
 }
 
 }  // namespace tavimor

@@ -157,9 +157,11 @@ void RegisterSkillTables(ScriptClass& global) {
     global
         .def("GetTableData_CaptainSkill", "skillId, key -> value",
              AttributeGetter(Table::CaptainSkillBonuses, kCaptainSkill))
+        .describe("What the key reads of the captain skill table's row of that skill id.")
         .takesKeys(KeysOf(kCaptainSkill));
     global
         .def("GetTableData_ProfSkill", "skillId, key -> value", AttributeGetter(Table::ActiveSkills, kProfessionSkill))
+        .describe("What the key reads of the profession skill table's row of that skill id.")
         .takesKeys(KeysOf(kProfessionSkill));
 }
 
@@ -180,16 +182,38 @@ void RegisterCardSkillFunctions(ScriptClass& global) {
             "skill, \"combo_skill\" its combo skill at comboIndex, counted from 0, which only that kind reads. Any "
             "other kind gives nothing.")
         .takesKeys(KeysOf(kProfessionSkillKeys, kGeneralSkillKeys, kCaptainSkillKeys, kComboSkillKeys));
-    global.def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
-                                              "templateId, comboIndex, teamKind -> isLit");
-    global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam", "comboSkillId, kind, skipCaptain -> isMatch");
+    global
+        .def<GetHeroComboSkillColorByIndex>("GetHeroComboSkillColorByIndex",
+                                            "templateId, comboIndex, teamKind -> isLit")
+        .describe(
+            "1 when every member of the card's combo skill at comboIndex, from 0, has a card in the line-up, "
+            "else 0: teamKind 1 the team, 2 the arena team; another kind counts an empty line-up, lit only by "
+            "a combo with no members.");
+    global.def<HasComboIdInTeam>("CardIsSameComboSkillIdWithTeam", "comboId, kind, skipCaptain -> isMatch")
+        .describe(
+            "Whether a member of a team has a card whose combo id (the card table's combin_skill_id) is that "
+            "one. With skipCaptain 0, kind 0 looks in the team and 1 in the arena team, another kind gives "
+            "false; with another skipCaptain the captain is left out, and kind 0 looks in the team, any other "
+            "in the arena team.");
 
-    global.def("GetCaptainSkillPercent", "kind -> bonus",
-               [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
+    global
+        .def("GetCaptainSkillPercent", "kind -> bonus",
+             [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); })
+        .describe(
+            "The bonus, in per cent, of the captain skill of the team's captain (its first member): kind 0 "
+            "the team, another the arena team. It grows with the members, up to five, that carry the same "
+            "captain skill, from the captain skill table; 0 when a row or list is missing.");
     global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index");
-    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value");
-    global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId");
-    global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill", "index, skillId");
+    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value")
+        .describe(
+            "Asks the server to reset the captain skill of the card at that index, sending the value as it "
+            "is; nothing is sent for a missing card. GED_RESET_COLLEGE_SKILL_ID follows with the two skill ids, "
+            "or GED_SHOW_PROMPT with \"DiamondsNotEnough\", \"ResetCaptainSkillFailed\", \"InfoError\" or "
+            "\"TableInitError\"; the card changes only through SetCardCaptainSkill or the next card list.");
+    global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId")
+        .describe("Sets the captain skill of the card at that index on this device, as after a learn or a reset.");
+    global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill", "index, skillId")
+        .describe("Sets the captain skill that the card at that index can learn, on this device.");
 }
 
 }  // namespace tavimor

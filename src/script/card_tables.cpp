@@ -145,21 +145,46 @@ std::optional<int32_t> GetRestriction(int32_t first, int32_t second) {
 }  // namespace
 
 void RegisterCardTableFunctions(ScriptClass& global) {
-    global.def<GetCard>("GetTableData_Card", "templateId, key -> value").takesKeys(KeysOf(kCard));
-    global.def("GetTableData_CardInfo", "templateId -> hpBase, attackBase, defenseBase, magicDefenseBase, celerityBase",
-               RowGetter(Table::Cards, BaseAttributes));
-    global.def("GetMaxLevelByBreakPoint", "templateId, stage -> maxLevel", StageGetter(kCards["max_level"]));
-    global.def("GetCardSoulByBreakPoint", "templateId, stage -> cardSoul", StageGetter(kCards["cardSoul"]));
-    global.def<GetLevelCell>("GetTableData_CardLevelUp", "level, column -> value");
+    global.def<GetCard>("GetTableData_Card", "templateId, key -> value")
+        .describe(
+            "What the key reads of the card table's row of that template id. Nothing for any key when the "
+            "row's max_level list is empty.")
+        .takesKeys(KeysOf(kCard));
+    global
+        .def("GetTableData_CardInfo", "templateId -> hpBase, attackBase, defenseBase, magicDefenseBase, celerityBase",
+             RowGetter(Table::Cards, BaseAttributes))
+        .describe(
+            "The card table's five bases of that template, each rounded half up; the attack is 0 for a "
+            "profession outside 0 to 9.");
+    global.def("GetMaxLevelByBreakPoint", "templateId, stage -> maxLevel", StageGetter(kCards["max_level"]))
+        .describe(
+            "The highest level of that template at breach stage 1, 2 or 3, from its max_level list; 0 for "
+            "another stage or a list too short. Nothing when the list is empty.");
+    global.def("GetCardSoulByBreakPoint", "templateId, stage -> cardSoul", StageGetter(kCards["cardSoul"]))
+        .describe("As GetMaxLevelByBreakPoint, from the template's card soul list: the card soul of that stage.");
+    global.def<GetLevelCell>("GetTableData_CardLevelUp", "level, column -> value")
+        .describe(
+            "That column of the card level-up table's row of that level, a whole number: columns 1 to 4 the "
+            "credit from this level to the next for experience types 1 to 4, 5 to 8 the level-up points for "
+            "them. Nothing for a column that the row lacks.");
     global.def<GetMonsterName>("GetTableData_Monster", "monsterId, key -> name")
+        .describe("The name of the card that the monster table's row of that id stands for.")
         .takesKeys({{"", "the name of the card that the monster is, a text"}});
     global
         .def("GetTableData_CardEvolution", "templateId, key -> value",
              AttributeGetter(Table::CardEvolution, kEvolution))
+        .describe("What the key reads of the card evolution table's row of that template id.")
         .takesKeys(KeysOf(kEvolution));
-    global.def("GetTableData_CardFightStand", "id -> value",
-               CellGetter(Table::CardFightStands, DeclaredCells(kCardFightStands)));
-    global.def<GetRestriction>("GetRestriction", "first, second -> advantage");
+    global
+        .def("GetTableData_CardFightStand", "id -> stand",
+             CellGetter(Table::CardFightStands, DeclaredCells(kCardFightStands)))
+        .describe(
+            "Column 1 of the fight stand table's row of that id, a number whose meaning the game's data "
+            "gives.");
+    global.def<GetRestriction>("GetRestriction", "first, second -> advantage")
+        .describe(
+            "Which of two rows of the restriction table has the advantage: 1 when the first's \"beats\" "
+            "names the second (asked first), 2 when the second's names the first, else 0.");
 }
 
 }  // namespace tavimor

@@ -57,12 +57,30 @@ Results GetPlunderChipInfoByForce(int32_t force, int32_t wanted) {
 
 void RegisterChipFunctions(ScriptClass& global) {
     global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId");
-    global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); });
-    global.def<GetPlunderChipInfo>("GetPlunderChipInfo", "index -> templateId, count, chipValue, protectKind");
-    global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce", "force -> count");
-    global.def<GetPlunderChipInfoByForce>("GetPlunderChipInfoByForce",
-                                          "force, n -> templateId, count, chipValue, index, litCount");
-    global.def<GetPlunderChipComposeCount>("GetPlunderChipComposeCount", "force -> count");
+    global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); })
+        .describe(
+            "How many chips the chip list holds: those of the player whose chips RequestPlunderChipInfo last "
+            "asked for, filled by its answer (GED_UPDATE_PLUNDERCHIP_SUCCESS).");
+    global.def<GetPlunderChipInfo>("GetPlunderChipInfo", "index -> templateId, count, chipValue, protectKind")
+        .describe(
+            "The chip at that index of the chip list: the template id of its card, how many are held, a "
+            "value that the server sends with it (not named; kept as a protection time), and the kind of the "
+            "player's last protection.");
+    global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce", "force -> count")
+        .describe(
+            "How many chips of the list are of a card of that force; nothing when a chip's card is missing "
+            "from the card table.");
+    global
+        .def<GetPlunderChipInfoByForce>("GetPlunderChipInfoByForce",
+                                        "force, n -> templateId, count, chipValue, index, litCount")
+        .describe(
+            "The n-th chip, from 0, of that force: as GetPlunderChipInfo, then its index in the chip list and "
+            "how many of it are lit. Past the last of that force it gives the list's last chip with the "
+            "list's length as its index.");
+    global.def<GetPlunderChipComposeCount>("GetPlunderChipComposeCount", "force -> count")
+        .describe(
+            "How many chips of that force (-1 any force) are held in the number that the chip table needs "
+            "for composing their card.");
 
     global.def("RequestPlunderCompose", "templateId",
                [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
@@ -71,19 +89,28 @@ void RegisterChipFunctions(ScriptClass& global) {
     global.def("RequestPlunderProtect", "kind, value",
                [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
 
-    global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); });
-    global.def("GetChipInfo", "templateId -> templateId, chipsNeeded",
-               CellGetter(Table::PlunderChips, {CellAt(kPlunderChips["id"]), CellAt(kPlunderChips["chipsNeeded"])}));
-    global.def("GetChipProtectNum", "-> count", [] { return RowCount(Table::ChipProtection); });
+    global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); })
+        .describe("How many rows the chip table has.");
+    global
+        .def("GetChipInfo", "templateId -> templateId, chipsNeeded",
+             CellGetter(Table::PlunderChips, {CellAt(kPlunderChips["id"]), CellAt(kPlunderChips["chipsNeeded"])}))
+        .describe("The chip table's row of that card template: its id and how many chips compose the card.");
+    global.def("GetChipProtectNum", "-> count", [] { return RowCount(Table::ChipProtection); })
+        .describe("How many rows the chip protection table has.");
     static constexpr auto protection = [](std::string_view name) consteval { return CellAt(kChipProtection[name]); };
-    global.def("GetChipProtectInfo", "rowId -> id, text1, text2, value3, value4, value5",
-               CellGetter(Table::ChipProtection, {protection("id"), protection("text1"), protection("text2"),
-                                                  protection("value3"), protection("value4"), protection("value5")}));
+    global
+        .def("GetChipProtectInfo", "rowId -> id, text1, text2, value3, value4, value5",
+             CellGetter(Table::ChipProtection, {protection("id"), protection("text1"), protection("text2"),
+                                                protection("value3"), protection("value4"), protection("value5")}))
+        .describe(
+            "Columns 0 to 5 of the chip protection table's row of that id: a number, two texts and three "
+            "numbers, whose meaning the game's data gives.");
 
     // Older screens still call these, and expect no more than this.
-    global.def("GetNeedChipCount", "unused -> count", [](int32_t) { return 10; });
-    global.def("GetCardChipInfoCount", [] {});
-    global.def("GetCardChipItemInfoByIndex", "index", [](int32_t) {});
+    global.def("GetNeedChipCount", "unused -> count", [](int32_t) { return 10; })
+        .describe("Always 10; the chip table's chipsNeeded is the real count.");
+    global.def("GetCardChipInfoCount", [] {}).describe("Gives nothing; kept for old scripts.");
+    global.def("GetCardChipItemInfoByIndex", "index", [](int32_t) {}).describe("Gives nothing; kept for old scripts.");
 }
 
 }  // namespace tavimor

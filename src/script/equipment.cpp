@@ -145,48 +145,117 @@ void AddEquipInfo(lua::Untested<int32_t> suitId, lua::Untested<int32_t> base, in
 }
 
 void RegisterReaders(ScriptClass& global) {
-    global.def("GetEquipBagCount", "-> bagSize", [] { return Bag().equipBagSize; });
-    global.def("GetEquipBagMaxCount", "-> largestBagSize", [] { return kLargestBagForSale; });
-    global.def("GetEquipBagPrice", [] {});
-    global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); });
-    global.def<GetEquipCountByType>("GetEquipCountByType", "kind -> count");
-    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds").takesKeys(KeysOf(kLevelupOdds));
+    global.def("GetEquipBagCount", "-> bagSize", [] { return Bag().equipBagSize; })
+        .describe(
+            "How many places the player has bought in the equipment bag, from the user data; not the pieces "
+            "in it, which are GetEquipCount's.");
+    global.def("GetEquipBagMaxCount", "-> largestBagSize", [] { return kLargestBagForSale; })
+        .describe("The largest equipment bag that can be bought: always 200.");
+    global.def("GetEquipBagPrice", [] {}).describe("Gives nothing; no price is known here.");
+    global.def("GetEquipCount", "-> count", [] { return Bag().Pieces().size(); })
+        .describe("How many pieces the equipment bag holds, from the server's equipment answer after login.");
+    global.def<GetEquipCountByType>("GetEquipCountByType", "bodyPart -> count")
+        .describe(
+            "How many pieces of the bag have that body part, 0 to 3, as the equipment table's body_part gives it.");
+    global.def<GetEquipLevelupOdd>("GetEquipLevelupOdd", "level, key -> successOdds")
+        .describe("The odds of strengthening a piece at that level, worked out here, not read from a table.")
+        .takesKeys(KeysOf(kLevelupOdds));
     const std::vector<lua::Key> pieceKeys = PieceKeys();
-    global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...").takesKeys(pieceKeys);
-    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...").takesKeys(pieceKeys);
+    global.def<GetEquipInfo>("GetEquipInfo", "position, key -> values...")
+        .describe(
+            "What the key reads of the piece at that position of the bag, from 0, or of its equipment table "
+            "row; nothing when the row is missing. The bag is kept worn pieces first, then by star and "
+            "strengthening level, so positions change with every sort; equipment ids do not.")
+        .takesKeys(pieceKeys);
+    global.def<GetEquipInfoByUniqueId>("GetEquipInfoByUniqueId", "equipId, key -> values...")
+        .describe("As GetEquipInfo, for the piece of that equipment id.")
+        .takesKeys(pieceKeys);
     global.def("GetEquipInfoById", "templateId, key -> values...", AttributeGetter(Table::Equipment, kTemplateInfo))
+        .describe("What the key reads of the equipment table's row of that template id, owned or not.")
         .takesKeys(KeysOf(kTemplateInfo));
-    global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo", "salePosition -> equipId, bagPosition");
-    global.def("GetEquipStarLimiteLevel", "starLevel -> strengthLimit",
-               CellGetter(Table::EquipmentLevels, DeclaredCells(kEquipmentLevels)));
-    global.def<GetEquipConfigInfo>("GetEquipConfigInfo", "cardSlot, piece -> equipId");
-    global.def("GetEquipSuitCount", "-> count", [] { return Bag().equipSuitList.size(); });
-    global.def<GetEquipSuitByIndex>(
-        "GetEquipSuitByIndex", "index -> suitId, suitBase, suitValue1, suitValue2, suitValue3, suitValue4, suitValue5");
-    global.def<GetEquipChipsStation>("GetEquipChipsStation",
-                                     "suitId -> base, stageCount, stage1, stage2, stage3, stage4, stage5");
-    global.def("GetStrengthEquipTime", "-> times", [] { return Bag().levelRises.size(); });
-    global.def("GetStrengthEquipValue", "index -> level", [](int32_t step) { return ValueAt(Bag().levelRises, step); });
+    global.def<GetEquipSaleOrderInfo>("GetEquipSaleOrderInfo", "salePosition -> equipId, bagPosition")
+        .describe(
+            "The piece at that position of the sale list, which holds the bag's pieces lowest star level "
+            "first: its equipment id and its position in the bag. The list is made again at each sort.");
+    global
+        .def("GetEquipStarLimiteLevel", "starLevel -> strengthLimit",
+             CellGetter(Table::EquipmentLevels, DeclaredCells(kEquipmentLevels)))
+        .describe("The highest strengthening level of a piece of that star level, from the equipment level table.");
+    global.def<GetEquipConfigInfo>("GetEquipConfigInfo", "cardSlot, bodyPart -> equipId")
+        .describe(
+            "The equipment id of the piece worn on that body part, \"weapon\", \"book\", \"clothes\" or "
+            "\"horse\", by the card at team place 0 to 4, from the user data; -1 for none or another name.");
+    global.def("GetEquipSuitCount", "-> count", [] { return Bag().equipSuitList.size(); })
+        .describe("How many suit records the player has, from the server's equipment suit answer and AddEquipInfo.");
+    global
+        .def<GetEquipSuitByIndex>(
+            "GetEquipSuitByIndex",
+            "index -> suitId, suitBase, suitValue1, suitValue2, suitValue3, suitValue4, suitValue5")
+        .describe(
+            "The suit record at that index: its id, its base and its five values, as the server sent them; "
+            "their meaning lies with the game's scripts.");
+    global
+        .def<GetEquipChipsStation>("GetEquipChipsStation",
+                                   "suitId -> base, stageCount, stage1, stage2, stage3, stage4, stage5")
+        .describe(
+            "The suit record of that id as stages: its base, the number 5, then the base plus each of its "
+            "five values. A missing suit gives 0, 5 and five 0s.");
+    global.def("GetStrengthEquipTime", "-> times", [] { return Bag().levelRises.size(); })
+        .describe("How many strengthenings the last successful DoEquipStrength answer reported.");
+    global.def("GetStrengthEquipValue", "step -> level", [](int32_t step) { return ValueAt(Bag().levelRises, step); })
+        .describe(
+            "The value that answer reported for that strengthening, from 0, as the server sent it (the "
+            "scripts take it for the level reached); 0 past the count.");
 }
 
 }  // namespace
 
 void RegisterEquipmentFunctions(ScriptClass& global) {
     RegisterReaders(global);
-    global.def("SetEquipLevel", "equipId, level",
-               [](int32_t equipId, int32_t level) { Bag().SetStrengthLevel(equipId, static_cast<uint16_t>(level)); });
-    global.def<SetEquipConfig>("SetEquipConfig", "cardSlot, kind, equipId");
-    global.def<AddEquipInfo>("AddEquipInfo", "suitId, base, value1, value2, value3, value4, value5");
-    global.def("SortEquipData", [] { Bag().DoSort(); });
-    global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
-    global.def("DoEquipConfig", [] {}).skipSelfTest();
+    global
+        .def("SetEquipLevel", "equipId, level",
+             [](int32_t equipId, int32_t level) { Bag().SetStrengthLevel(equipId, static_cast<uint16_t>(level)); })
+        .describe("Sets the strengthening level of the piece of that equipment id on this device.");
+    global.def<SetEquipConfig>("SetEquipConfig", "cardSlot, bodyPart, equipId")
+        .describe(
+            "On this device, puts the piece of that equipment id on the card at team place 0 to 4, on body "
+            "part 1 to 4 (weapon, book, clothes, horse; counted from 1 here); an id that the bag lacks takes "
+            "the piece off. Nothing is sent: ReqChangeEquipConfig tells the server.");
+    global.def<AddEquipInfo>("AddEquipInfo", "suitId, base, value1, value2, value3, value4, value5")
+        .describe(
+            "Stores a suit record on this device, in place of the one of the same id (its low 8 bits) or "
+            "after the others.");
+    global.def("SortEquipData", [] { Bag().DoSort(); })
+        .describe(
+            "Sorts the bag again (worn pieces first, then by star and strengthening level), and remakes the "
+            "look-up by equipment id and the sale list.");
+    global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); })
+        .describe(
+            "Takes the pieces of those equipment ids, a text such as \"12|15\", out of the bag on this "
+            "device, keeping the others in their order; the look-up by id and the sale list follow at once.");
+    global.def("DoEquipConfig", [] {}).describe("Does nothing; kept for old scripts.").skipSelfTest();
 
     global.def<RequestEquipInfo>("RequestEquipInfo", "part");
-    global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times");
-    global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); });
-    global.def("ReqChangeEquipConfig", "groups, teamNumber", [](std::string_view groups, int32_t teamKind) {
-        RequestMsgConfigEquip(string_split(groups), teamKind);
-    });
+    global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times")
+        .describe(
+            "Asks the server to strengthen the piece of that equipment id that many times; nothing is sent "
+            "for an id that the bag lacks. On failure GED_UPDATE_EQ_STRENGTH follows with \"1\"; on success the "
+            "bag and the user data are asked again, GetStrengthEquipValue reads the steps, and the bag's "
+            "answer raises GED_UPDATE_EQ_STRENGTH with \"0\" among the bag's events.");
+    global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); })
+        .describe(
+            "Asks the server to sell the pieces of those equipment ids, a text such as \"12|15\", at most "
+            "220 (more sends nothing); an id that the bag lacks is sent as none. On failure "
+            "GED_UPDATE_EQ_SALE follows with \"1\"; on success the gold is added at once and, as for "
+            "DoEquipStrength, the bag's answer raises GED_UPDATE_EQ_SALE with \"0\".");
+    global
+        .def("ReqChangeEquipConfig", "groups, teamNumber",
+             [](std::string_view groups, int32_t teamKind) { RequestMsgConfigEquip(string_split(groups), teamKind); })
+        .describe(
+            "Tells the server what the team's cards wear: groups of five numbers split by \"|\", each a "
+            "team place 0 to 4 and the equipment ids of its weapon, book, clothes and horse (-1 none). The "
+            "pieces are not changed here; GED_CHANGED_EQUIP_CONFIG follows, or GED_PVP_CHANGED_EQUIP_CONFIG "
+            "for the arena team.");
 }
 
 }  // namespace tavimor

@@ -69,6 +69,13 @@ std::vector<lua::Key> ShownCardKeys() {
 
 void RegisterFriendCardFunctions(ScriptClass& global) {
     global.def<GetFriendHeroBaseInfo>("GetFriendHeroBaseInfo", "index, key, listKind, selector -> value")
+        .describe(
+            "What the key reads of the card that another player shows, as the server sent it with that "
+            "player. listKind 1: a dungeon helper, entry index of the friends (selector 0) or of the strangers "
+            "(another selector); 2: entry index of the nearby players, whose answer carries no card, so it reads "
+            "a blank card of template 0; 3: entry index of the friend list (selector -1), or else entry selector of "
+            "the "
+            "friend requests. Nothing for another kind, or when the card table lacks the card.")
         .takesKeys(ShownCardKeys());
 }
 

@@ -69,18 +69,34 @@ void EnchaseStones(int32_t equipId, int32_t count, int32_t gem1, int32_t gem2, i
 }  // namespace
 
 void RegisterGemFunctions(ScriptClass& global) {
-    global.def<GetStoneCountOfType>("GetStoneCountOfType", "type -> count");
-    global.def<GetStoneCountOfId>("GetStoneCountOfId", "type, stoneId -> count");
-    global.def<GetStoneIDOfType>("GetStoneTypeID", "type, position -> stoneId").reportAs("GetStoneIDOfType");
-    global.def<GetStoneList>("GetStoneList", "type, position -> stoneId, count");
-    global.def<GetStoneIdOfPart>("GetStoneIdOfPart", "part -> stoneIds...");
+    global.def<GetStoneCountOfType>("GetStoneCountOfType", "type -> count")
+        .describe(
+            "How many kinds of gem the player holds of gem type 0 to 3 (the gem table's type), from the "
+            "server's gem list after login; a gem that the table lacks is left out.");
+    global.def<GetStoneCountOfId>("GetStoneCountOfId", "type, stoneId -> count")
+        .describe("How many gems of that id the player holds in the list of gem type 0 to 3; 0 when it has none.");
+    global.def<GetStoneIDOfType>("GetStoneTypeID", "type, position -> stoneId")
+        .describe(
+            "The id of the gem at that position, from 0, of gem type 0 to 3, in the order of the server's "
+            "list. Its argument errors name it GetStoneIDOfType.")
+        .reportAs("GetStoneIDOfType");
+    global.def<GetStoneList>("GetStoneList", "type, position -> stoneId, count")
+        .describe("The id of the gem at that position of gem type 0 to 3 and how many the player holds.");
+    global.def<GetStoneIdOfPart>("GetStoneIdOfPart", "type -> stoneIds...")
+        .describe(
+            "The ids, lowest first, of the gem table's rows of that type, among ids 0 to 31 only; a gem of a "
+            "higher id is never listed.");
     global.def("GetStoneInfo", "stoneId, key -> values...", AttributeGetter(Table::Gems, kGemInfo))
+        .describe("What the key reads of the gem table's row of that id.")
         .takesKeys(KeysOf(kGemInfo));
     global.def("GetStoneInfo_Ex", "number, key", [](int32_t, std::string_view) {})
+        .describe("Does nothing and gives nothing.")
         .takesKeys({{"", "nothing: the function only checks that it gets a number and a text"}});
-    global.def("GetDiamondInfo", "stoneId -> name, icon, grade, bigIcon",
-               CellGetter(Table::Gems,
-                          {GemCell("stone_name"), GemCell("stone_icon"), GemCell("grade"), GemCell("stone_bigicon")}));
+    global
+        .def("GetDiamondInfo", "stoneId -> name, icon, grade, bigIcon",
+             CellGetter(Table::Gems,
+                        {GemCell("stone_name"), GemCell("stone_icon"), GemCell("grade"), GemCell("stone_bigicon")}))
+        .describe("The gem table's name, icon, grade (a number) and large icon of that gem.");
 
     global.def<RequestStoneInfo>("RequestStoneInfo");
     global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId");

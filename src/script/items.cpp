@@ -143,27 +143,71 @@ void UseExpendable(std::string_view numbers, int32_t mode) {
 
 void RegisterItemFunctions(ScriptClass& global) {
     for (const char* name : {"GetExpendBagCount", "GetExpendCapacity"})
-        global.def(name, "-> bagSize", [] { return Player<Items>().itemBagSize; });
-    global.def("GetExpendCapacityMAX", "-> largestBagSize", [] { return Constants().g_max_expend_bag; });
-    global.def("GetCardCapacityMAX", "-> largestCardBagSize", [] { return Constants().g_max_card_bag; });
-    global.def<GetExpendCount>("GetExpendCount", "-> count");
-    global.def<GetExpendTypeCount>("GetExpendTypeCount", "-> count");
-    global.def("GetItemCountBy_IDinTable", "itemId -> count",
-               [](int32_t itemId) { return Player<Items>().GetCountByType(itemId); });
-    global.def("GetItemNameBy_IDinTable", "itemId -> name, icon, description", RowGetter(Table::Items, Caption));
-    global.def<GetItemDiplayInfoBy_IDinBag>(
-        "GetItemDiplayInfoBy_IDinBag",
-        "position -> itemId, name, icon, description, count, displayValue, sortOrder, category");
-    global.def<GetExpendId>("GetExpendId", "unitPosition -> itemId");
-    global.def<GetExpendInfoByType>("GetExpendInfoByType", "itemId -> count, food, name, position");
+        global.def(name, "-> bagSize", [] { return Player<Items>().itemBagSize; })
+            .describe(
+                "How many places the player has bought in the item bag, from the user data; not the items in "
+                "it.");
+    global.def("GetExpendCapacityMAX", "-> largestBagSize", [] { return Constants().g_max_expend_bag; })
+        .describe("The largest item bag that the player can have, from the server's constants after login.");
+    global.def("GetCardCapacityMAX", "-> largestCardBagSize", [] { return Constants().g_max_card_bag; })
+        .describe("The largest card bag that the player can have, from the server's constants after login.");
+    global.def<GetExpendCount>("GetExpendCount", "-> unitCount")
+        .describe(
+            "How many single items the bag holds, all stacks added up: not the number of stacks. The bag comes "
+            "with the server's item answer after login, each item's count split into stacks of at most 999.");
+    global.def<GetExpendTypeCount>("GetExpendTypeCount", "-> stackCount")
+        .describe(
+            "How many stacks of the bag are of items whose category (item table column 7) is 1; a stack "
+            "whose item the table lacks is not counted.");
+    global
+        .def("GetItemCountBy_IDinTable", "itemId -> count",
+             [](int32_t itemId) { return Player<Items>().GetCountByType(itemId); })
+        .describe("How many of the item of that id the bag holds, all its stacks added up; 0 when none.");
+    global.def("GetItemNameBy_IDinTable", "itemId -> name, icon, description", RowGetter(Table::Items, Caption))
+        .describe("The item table's name, icon and description of the item of that id, owned or not.");
+    global
+        .def<GetItemDiplayInfoBy_IDinBag>(
+            "GetItemDiplayInfoBy_IDinBag",
+            "position -> itemId, name, icon, description, count, displayValue, sortOrder, category")
+        .describe(
+            "The stack at that position of the bag, from 0: its item id, the item's name, icon and "
+            "description, the stack's count, then the item table's columns 20 (not named), 6 (the order in "
+            "which the bag is sorted, lowest first) and 7 (the category). The positions count stacks.");
+    global.def<GetExpendId>("GetExpendId", "unitPosition -> itemId")
+        .describe(
+            "The item id at that position counted in single items through the stacks in bag order (a stack "
+            "of 3 covers three positions), from 0; -1 past the last item or below 0.");
+    global.def<GetExpendInfoByType>("GetExpendInfoByType", "itemId -> count, food, name, position")
+        .describe(
+            "The last stack of that item in the bag: its count (not the item's total), the food that the item "
+            "gives, its name and the stack's position. 0, 0, nil and -1 when the bag has none.");
     global.def("GetItemUseInfoByTemplateId", "itemId, key -> value", AttributeGetter(Table::Items, kUseInfo))
+        .describe("What the key reads of the item table's row of that item id, owned or not.")
         .takesKeys(KeysOf(kUseInfo));
-    global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value").takesKeys(KeysOf(kExpendInfo));
-    global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name");
+    global.def<GetExpendInfo>("GetExpendInfo", "stackPosition, key -> value")
+        .describe(
+            "Nothing unless the number is a stack position of the bag (0 to the number of stacks - 1); then "
+            "it reads the item table's row whose id is that same number, not the item of that stack. For an "
+            "item of the bag, read GetItemUseInfoByTemplateId with the id from GetItemDiplayInfoBy_IDinBag.")
+        .takesKeys(KeysOf(kExpendInfo));
+    global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name")
+        .describe(
+            "What the last box that the player opened gave, from the answer to UseExpendable: its kind (0 "
+            "or 1 a card, 2 or 3 equipment, 4 a gem, 10 an item), the amount, and the thing's name when the "
+            "kind has one and its table the row.");
 
     global.def<RequestExpendInfo>("RequestExpendInfo");
-    global.def<UseExpendable>("UseExpendable", "numbers, mode");
-    global.def<RequestItemCompose>("ReqItemCompose", "itemId");
+    global.def<UseExpendable>("UseExpendable", "numbers, mode")
+        .describe(
+            "Mode 1 uses one item, the first number of the text; mode 0 sells items, the text being pairs "
+            "itemId|count (an odd last number is dropped, at most 120 pairs, more sending nothing). A use ends "
+            "in GED_USE_ITEM_SUCESSFULLY, a sale in GED_SELL_ITEM_SUCESSFULLY, each after the bag and the user "
+            "data are asked again; a refusal in GED_SHOW_PROMPT with its key, such as \"LevelNotEnough\".");
+    global.def<RequestItemCompose>("ReqItemCompose", "itemId")
+        .describe(
+            "Asks the server to compose that item from its materials. GED_CARD_SKILLUP_COMPOSE_SUCCESS "
+            "follows, or GED_CARD_SKILLUP_COMPOSE_ERROR with \"MaterialNotEnough\", \"BagNotEnough\" or "
+            "\"DataErr\".");
 }
 
 }  // namespace tavimor

@@ -41,22 +41,39 @@ Results GetPostNowInfo() {
 }  // namespace
 
 void RegisterPeerageFunctions(ScriptClass& global) {
-    global.def<GetPostNowInfo>("GetPostNowInfo",
-                               "-> postCount, name, text5, text4, nextRequirement, progress, value7, salaryCount, "
-                               "value9, hpBonus, physicalAttackBonus, defenseBonus, value15, postId");
-    global.def<GetPostBaseInfo>("GetPostBaseInfo",
-                                "postId -> postCount, name, text5, text4, requirement, value7, salaryCount, value9, "
-                                "hpBonus, physicalAttackBonus, defenseBonus, value15");
-    global.def("GetPeeragesInfo",
-               "peerageId -> text1, text2, text3, text4, text5, value6, value7, value8, value9, value10, value11, "
-               "value12, value13, value14",
-               CellGetter(Table::Peerages, DeclaredCells(kPeerages)));
-    global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; });
+    global
+        .def<GetPostNowInfo>("GetPostNowInfo",
+                             "-> postCount, title, text5, text4, nextRequirement, progress, number7, salaryCount, "
+                             "number9, hpBonus, physicalAttackBonus, defenseBonus, number15, postId")
+        .describe(
+            "The player's post (official rank), from the user data, and its row of the post table: how many "
+            "posts there are, its title and two texts, what the next post requires (0 on the last), the "
+            "player's progress towards it, the table's number7, the salary value of the user data, number9, "
+            "the three bonuses that it gives the cards (fractions), number15, and the post's id. Nothing when "
+            "the table lacks the player's post. The numbered columns' meaning lies with the game's data.");
+    global
+        .def<GetPostBaseInfo>("GetPostBaseInfo",
+                              "postId -> postCount, title, text5, text4, requirement, number7, salaryCount, number9, "
+                              "hpBonus, physicalAttackBonus, defenseBonus, number15")
+        .describe(
+            "As GetPostNowInfo for the post of that id: its own requirement in place of the next one's, and "
+            "no progress or id.");
+    global
+        .def("GetPeeragesInfo",
+             "peerageId -> title, text2, text3, text4, text5, requirement, number7, number8, number9, hpBonus, "
+             "physicalAttackBonus, magicAttackBonus, defenseBonus, magicDefenseBonus",
+             CellGetter(Table::Peerages, DeclaredCells(kPeerages)))
+        .describe("Columns 1 to 14 of the peerage table's row of that id: five texts, then nine numbers.");
+    global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; })
+        .describe("The salary value of the user data (a count, 0 to 255), which the server sets.");
     global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); });
     // The screens expect four more values, for which the server's answer has no place.
-    global.def("GetPeeragesAward", "-> gold, value2, value3, value4, value5", [] {
-        return Results{Player<Peerage>().awardGold, 0, -1, 0, 0};
-    });
+    global
+        .def("GetPeeragesAward", "-> gold, zero1, minusOne, zero2, zero3",
+             [] {
+                 return Results{Player<Peerage>().awardGold, 0, -1, 0, 0};
+             })
+        .describe("The gold that the last salary answer gave, then 0, -1, 0 and 0.");
 }
 
 }  // namespace tavimor

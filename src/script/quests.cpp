@@ -84,38 +84,87 @@ Results GetActiveTaskRewardInfo(int32_t index) {
 }
 
 void RegisterActiveTasks(ScriptClass& global) {
-    global.def("GetActiveTaskNum", "-> count", [] { return Constants().g_active_degree_task_config.count; });
-    global.def<GetActiveTaskInfo>("GetActiveTaskInfo",
-                                  "index -> id, value1, text2, text3, entryValue1, text5, entryValue2, value7, value8");
-    global.def<GetActiveTaskProgress>("GetActiveTaskProgress", "taskId -> progress, isListed");
-    global.def("SetActiveTaskProgress", "taskId, amount",
-               [](int32_t taskId, int32_t amount) { Player<ActiveTasks>().SetActiveTaskProgress(taskId, amount); });
-    global.def("GetActiveTaskRewardNum", "-> count", [] { return Constants().g_active_degree_reward_config.count; });
-    global.def<GetActiveTaskRewardInfo>("GetActiveTaskRewardInfo",
-                                        "index -> id, value1, value2, rewardTypes, rewardIds, rewardNumbers");
-    global.def("GetActiveTaskStatus", "bit -> isSet", [](int32_t tier) {
-        return int{IntegerBitFlag::get_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier)};
-    });
-    global.def("SetActiveTaskStatus", "bit, state", [](int32_t tier, int32_t drawn) {
-        IntegerBitFlag::set_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier, drawn);
-    });
+    global.def("GetActiveTaskNum", "-> count", [] { return Constants().g_active_degree_task_config.count; })
+        .describe("How many activity tasks the day has, from the server's constants after login.");
+    global
+        .def<GetActiveTaskInfo>(
+            "GetActiveTaskInfo",
+            "index -> id, number1, text2, text3, serverValue1, text5, serverValue2, number7, number8")
+        .describe(
+            "The day's activity task at that index, from 0: its id and columns 1, 2, 3, 5, 7 and 8 of its row "
+            "of the activity task table, with the two numbers that the server's constants give it after text3 "
+            "and text5. Nothing when the table lacks the task. Their meaning lies with the game's data.");
+    global.def<GetActiveTaskProgress>("GetActiveTaskProgress", "taskId -> progress, isListed")
+        .describe(
+            "The player's progress in the activity task of that id, from the server's activity answer at "
+            "login and what the game counted since, and true; 0 and false when the day's list lacks it.");
+    global
+        .def("SetActiveTaskProgress", "taskId, amount",
+             [](int32_t taskId, int32_t amount) { Player<ActiveTasks>().SetActiveTaskProgress(taskId, amount); })
+        .describe("Adds that amount to the progress of the activity task of that id on this device.");
+    global.def("GetActiveTaskRewardNum", "-> count", [] { return Constants().g_active_degree_reward_config.count; })
+        .describe("How many reward tiers the activity points unlock, from the server's constants after login.");
+    global
+        .def<GetActiveTaskRewardInfo>("GetActiveTaskRewardInfo",
+                                      "index -> id, value1, value2, rewardTypes, rewardIds, rewardNumbers")
+        .describe(
+            "The reward tier at that index, from 0, as the server's constants give it: its id, two numbers "
+            "whose meaning the server gives, then three texts split by \"|\": the kinds, ids and amounts of "
+            "its rewards.");
+    global
+        .def("GetActiveTaskStatus", "tier -> isDrawn",
+             [](int32_t tier) {
+                 return int{IntegerBitFlag::get_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier)};
+             })
+        .describe("1 when the reward of that tier, 0 to 31, was taken today, else 0 (also outside 0 to 31).");
+    global
+        .def("SetActiveTaskStatus", "tier, isDrawn",
+             [](int32_t tier, int32_t drawn) {
+                 IntegerBitFlag::set_bit_flag(Player<ActiveTasks>().activeDegreeDrawState, tier, drawn);
+             })
+        .describe(
+            "Marks the reward of that tier taken (1) or not (0) on this device; any other value, or a tier "
+            "outside 0 to 31, changes nothing.");
 }
 
 }  // namespace
 
 void RegisterQuestFunctions(ScriptClass& global) {
     RegisterActiveTasks(global);
-    global.def("GetTaskNum", "-> count", [] { return RowCount(Table::Quests); });
-    global.def("GetTaskInfo",
-               "questId -> value10, taskType, name, description, text4, text5, prerequisite, value9, parameters, "
-               "rewardType, rewardValue, target, progress, status, prerequisiteStatus, conditionType",
-               RowGetter(Table::Quests, TaskInfo));
-    global.def("GetTaskCoin", "questId -> coin", CellGetter(Table::Quests, {CellAt(kQuests["gold"])}));
-    global.def("GetQuestStatusWithID", "questId -> status",
-               [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
-    global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });
-    global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable", "-> isObtainable");
-    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID", "questId, rewardKind");
+    global.def("GetTaskNum", "-> count", [] { return RowCount(Table::Quests); })
+        .describe("How many quests the quest table has.");
+    global
+        .def("GetTaskInfo",
+             "questId -> number10, taskType, name, description, text4, text5, prerequisite, number9, parameters, "
+             "rewardType, rewardValue, target, progress, status, prerequisiteStatus, conditionType",
+             RowGetter(Table::Quests, TaskInfo))
+        .describe(
+            "The quest of that id: the quest table's number10, its task type (0 to 3, -1 another), name, "
+            "description, text4 and text5, the id of the quest that it requires, number9, its condition's "
+            "parameters, its reward type (6, 4, 3, 2 items, 1 or 0 a number, -1 none) and value, its target and "
+            "progress, 1 when done, 1 when it can be taken up, and its condition type. A daily dungeon quest shows "
+            "\"Clearance\" of str.tsv and today's node as its description, and cannot be taken up without one. "
+            "The progress is counted only for a quest that is open and can be taken up; else target 1, progress 0.");
+    global.def("GetTaskCoin", "questId -> coin", CellGetter(Table::Quests, {CellAt(kQuests["gold"])}))
+        .describe("The coins that the quest of that id gives, from the quest table.");
+    global.def("GetQuestStatusWithID", "questId -> isDone", [](int32_t id) { return int{Player<Quests>().IsDone(id)}; })
+        .describe(
+            "1 when the quest of that id is done (its reward taken), from the server's quest answer at login, "
+            "else 0; 1 for an id outside 0 to 1499.");
+    global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); })
+        .describe(
+            "How many quests that can be taken up have reached their target, their reward not yet taken; "
+            "a quest whose taskType is -1 is not counted.");
+    global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable", "-> isObtainable")
+        .describe(
+            "Whether any quest not yet done, whose required quest is done, has reached its target, so that "
+            "its reward could be taken now; nothing without the quest table.");
+    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID", "id, rewardKind")
+        .describe(
+            "Asks the server for a reward: rewardKind 0 that of the quest of that id, 1 that of the activity "
+            "reward tier at that index. On success the quest is marked done or the tier taken, what it gives "
+            "is added, and GED_USER_DATA_CHANGED_USER_INFO and GED_UPDATE_MISSION follow; a refusal of a "
+            "tier, or of a quest with result 2, raises GED_MISSION_ERROR.");
 }
 
 }  // namespace tavimor

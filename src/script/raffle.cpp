@@ -53,15 +53,33 @@ Results GetInviteHeroInfo(int32_t record, int32_t entry) {
 }  // namespace
 
 void RegisterRaffleFunctions(ScriptClass& global) {
-    global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value").takesKeys(KeysOf(kPrices));
+    global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value")
+        .describe("A price of the card draw, from the server's login answer, or of stamina, from the user data.")
+        .takesKeys(KeysOf(kPrices));
     global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second");
-    global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; });
-    global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, field5, field6, field3, field4, kind");
-    global.def<SetRaffleCardInfo>("SetRaffleCardInfo", "id, count, kind");
-    global.def<GetRewardGetTime>("GetRewardGetTime", "-> sinceFirstReward, sinceSecondReward");
-    global.def<GetInviteHeroInfo>("GetInviteHeroInfo",
-                                  "record, entry -> value, entryValue1, entryValue2, entryValue3, entryValue4");
-    global.def("SetRaffleHalfPriceBeginTime", "unused1, unused2, unused3", [](int32_t, int32_t, int32_t) {});
+    global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; })
+        .describe("How many goods the last draw gave, from its answer (1 after SetRaffleCardInfo).");
+    global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, zero1, zero2, zero3, zero4, kind")
+        .describe(
+            "The goods at that position, from 0, of the last draw: its id and count as the draw answer "
+            "sent them, four 0s, then its kind. The list is emptied when a draw is asked, so nothing until "
+            "GED_SHOW_RAFFLESUCCESS or GED_INVITE_HERO_SUCCESS.");
+    global.def<SetRaffleCardInfo>("SetRaffleCardInfo", "id, count, kind")
+        .describe(
+            "Adds goods to the last draw's results on this device and sets the count to 1, as a screen does "
+            "to show a draw that the server did not make.");
+    global.def<GetRewardGetTime>("GetRewardGetTime", "-> sinceFirstReward, sinceSecondReward")
+        .describe(
+            "The seconds since the user data's two reward times, by the server's clock, each as an unsigned "
+            "difference: a time in the future gives a very large number.");
+    global
+        .def<GetInviteHeroInfo>("GetInviteHeroInfo",
+                                "record, entry -> value, entryValue1, entryValue2, entryValue3, entryValue4")
+        .describe(
+            "Invite-hero record 0 to 3 of the user data: its number, then the four numbers of its entry 0 to "
+            "3, as the server sent them; their meaning lies with the server and the scripts.");
+    global.def("SetRaffleHalfPriceBeginTime", "unused1, unused2, unused3", [](int32_t, int32_t, int32_t) {})
+        .describe("Does nothing; kept for old scripts.");
 }
 
 }  // namespace tavimor

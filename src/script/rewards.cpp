@@ -105,39 +105,97 @@ Results GetFinanceInfoByLevel(int32_t level) {
 int32_t GetFinanceIsDraw(int32_t level) { return std::ranges::count(GetUserInfo().financeDrawnIds, level) > 0 ? 1 : 0; }
 
 void RegisterOnlineRewards(ScriptClass& global) {
-    global.def<GetOnlineRewardMaxTimes>("GetOnlineRewardMaxTimes", "-> count");
-    global.def("GetOnlineRewardTimes", "id -> times", RowGetter(Table::OnlineRewards, IntervalsOnline));
-    global.def("GetOnlineRewardID", "-> id", [] { return 0; });
-    global.def<OnlineTime>("GetOnlineRewardMinute", "-> seconds");
-    global.def("GetOnlineRewardRealMinute", "id -> seconds",
-               RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }));
-    global.def("GetOnlineRewardCoolDown", "id -> minutes",
-               CellGetter(Table::OnlineRewards, {CellAt(kOnlineRewards["CoolDown"])}));
-    global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
-    global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]));
+    global.def<GetOnlineRewardMaxTimes>("GetOnlineRewardMaxTimes", "-> count")
+        .describe(
+            "How many online rewards there are in all: the Times of the online reward table's rows 0, 1, 2 "
+            "and on, up to the first id missing.");
+    global.def("GetOnlineRewardTimes", "id -> times", RowGetter(Table::OnlineRewards, IntervalsOnline))
+        .describe(
+            "The user data's online time value divided by that reward line's interval (CoolDown minutes in "
+            "seconds), rounded down; nothing for an interval of 0. The game raises the value by 1 each "
+            "second.");
+    global.def("GetOnlineRewardID", "-> id", [] { return 0; }).describe("Always 0.");
+    global.def<OnlineTime>("GetOnlineRewardMinute", "-> seconds")
+        .describe(
+            "The server's clock, in seconds since 1970, less the user data's online time value: the seconds "
+            "from which GetOnlineRewardRealMinute and GetOnlineRewardCouldGet reckon.");
+    global
+        .def("GetOnlineRewardRealMinute", "id -> seconds",
+             RowGetter(Table::OnlineRewards, [](TableRow line) -> Results { return {UnrewardedTime(line)}; }))
+        .describe(
+            "GetOnlineRewardMinute less the interval of that reward line times the rewards of its Type "
+            "already taken (from the user data): the seconds that no reward has paid for yet.");
+    global
+        .def("GetOnlineRewardCoolDown", "id -> minutes",
+             CellGetter(Table::OnlineRewards, {CellAt(kOnlineRewards["CoolDown"])}))
+        .describe("The interval of that reward line, in minutes, from the online reward table.");
+    global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue))
+        .describe(
+            "Whether the next reward of that line is due: for Type 0 once GetOnlineRewardRealMinute is above 0, for "
+            "Type 1 once it is above one interval. Nothing for another Type.");
+    global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]))
+        .describe("The text of that row of the online reward tips table.");
     global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
 }
 
 void RegisterSignIn(ScriptClass& global) {
-    global.def<GetSignInReward>("GetSignInReward", "entry, reward -> kind, id, amount");
-    global.def<GetSignInData>("GetSignInData", "entry -> state, value, rewardCount");
-    global.def<SendSignInMessage>("SendSignInMsg", "value1, value2");
-    global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount");
-    global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById", "day, reward -> id, kind, amount");
-    global.def("GetSignIn30DataInfo", "-> dayCount, daysSigned",
-               [] { return std::pair(Constants().g_sSign30_info.count, GetUserInfo().signIn30Day); });
-    global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState", "-> canDraw");
-    global.def<ReqSignIn30Message>("ReqSign30Msg");
+    global.def<GetSignInReward>("GetSignInReward", "entry, reward -> kind, id, amount")
+        .describe(
+            "Reward 0 to 4 of daily sign-in entry 0 to 7, from the server's constants after login: its kind, "
+            "id and amount; -1, -1 and 0 for an empty slot.");
+    global.def<GetSignInData>("GetSignInData", "entry -> state, value, rewardCount")
+        .describe(
+            "Daily sign-in entry 0 to 7: the player's state of it from the user data, the number that the "
+            "server's constants give it (not named), and how many rewards it has.");
+    global.def<SendSignInMessage>("SendSignInMsg", "value1, value2")
+        .describe(
+            "Asks the server for the daily sign-in, sending the two numbers as they are (8 bits each). On "
+            "success the user data is asked again and GED_SIGN_SUCCESS follows with 0 and the answer's value; "
+            "the refusal -6 raises GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT, any other nothing.");
+    global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount")
+        .describe(
+            "Day 0 to 29 of the 30-day sign-in, from the server's constants: its number (not named) and how "
+            "many rewards it has.");
+    global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById", "day, reward -> id, kind, amount")
+        .describe("Reward 0 to 4 of that day: its id, kind and amount, in that order, unlike GetSignInReward.");
+    global
+        .def("GetSignIn30DataInfo", "-> dayCount, daysSigned",
+             [] { return std::pair(Constants().g_sSign30_info.count, GetUserInfo().signIn30Day); })
+        .describe(
+            "How many days the 30-day sign-in has, from the server's constants, and how many the player has "
+            "signed, from the user data.");
+    global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState", "-> canDraw")
+        .describe(
+            "Whether the player may sign the 30-day sign-in now: the last time lies in another game day, "
+            "days running from 04:00 to 04:00 local time; true when never signed.");
+    global.def<ReqSignIn30Message>("ReqSign30Msg")
+        .describe(
+            "Asks the server for the 30-day sign-in. On success the user data, cards, items, gems and "
+            "equipment are asked again; GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT follows, also on the "
+            "refusal -6.");
 }
 
 void RegisterFinance(ScriptClass& global) {
-    global.def<GetFinanceDrawRelatedConstData>("GetFinanceDrawRelatedConstData",
-                                               "-> needUserLevel, openCash, count, fundState, levelsDrawn");
-    global.def("GetFinanceDrawRelatedInfo", "index -> level, payout",
-               [](int32_t index) { return Payout(ElementAt(Constants().g_sFinance_info, index)); });
-    global.def<GetFinanceIsDraw>("GetFinanceIsDraw", "level -> isDrawn");
-    global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel", "level -> level, payout");
-    global.def<ReqFinanceDraw>("ReqFinanceDraw", "index, option");
+    global
+        .def<GetFinanceDrawRelatedConstData>("GetFinanceDrawRelatedConstData",
+                                             "-> needUserLevel, openCash, count, fundState, levelsDrawn")
+        .describe(
+            "The fund, from the server's constants after login: the player level needed, the price of "
+            "opening it and how many payout levels it has; then from the user data the player's fund state "
+            "and how many levels were drawn.");
+    global
+        .def("GetFinanceDrawRelatedInfo", "index -> level, payout",
+             [](int32_t index) { return Payout(ElementAt(Constants().g_sFinance_info, index)); })
+        .describe("The fund's payout at that index, from 0: the player level that it comes at and what it pays.");
+    global.def<GetFinanceIsDraw>("GetFinanceIsDraw", "level -> isDrawn")
+        .describe("1 when the player has drawn the fund's payout of that level, else 0.");
+    global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel", "level -> level, payout")
+        .describe("The fund's first payout of that player level; nothing when none is.");
+    global.def<ReqFinanceDraw>("ReqFinanceDraw", "index, option")
+        .describe(
+            "Asks the server to open the fund or draw a payout, sending the two numbers as they are (8 bits "
+            "each). On success the user data is asked again and GED_SHOW_WONDERFUL_WELTH_RESULT follows with "
+            "the amount; a refusal raises nothing.");
 }
 
 }  // namespace
@@ -146,9 +204,15 @@ void RegisterRewardFunctions(ScriptClass& global) {
     RegisterOnlineRewards(global);
     RegisterSignIn(global);
     RegisterFinance(global);
-    global.def("GetIsFirstLoginTotay", "-> isFirstLogin", [] { return Player<PlayClock>().isTodayFirstLogin; });
-    global.def("SetIsFirstLoginTotay", "value", [](int32_t value) { Player<PlayClock>().isTodayFirstLogin = value; });
-    global.def("IsOpenActiveCodeSystem", "-> isOpen", [] { return Constants().g_is_activecode_beused == 1; });
+    global.def("GetIsFirstLoginTotay", "-> isFirstLogin", [] { return Player<PlayClock>().isTodayFirstLogin; })
+        .describe(
+            "1 when this login is the player's first of the day, as the server's time answer at login "
+            "shows, else 0.");
+    global.def("SetIsFirstLoginTotay", "value", [](int32_t value) { Player<PlayClock>().isTodayFirstLogin = value; })
+        .describe("Sets that mark, until the next time answer.");
+    global.def("IsOpenActiveCodeSystem", "-> isOpen", [] { return Constants().g_is_activecode_beused == 1; })
+        .describe(
+            "Whether the server's constants, after login, turn the activation code feature on (their flag is 1).");
 }
 
 }  // namespace tavimor

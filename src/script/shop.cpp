@@ -85,18 +85,26 @@ std::optional<int32_t> GetBuyFoodMoney(int32_t vipLevel) {
     return ValueAt(prices, CountOf(prices) - (left <= 0 || prices.size() == 1 ? 1 : left));
 }
 
+struct BagExpansionGetter {
+    const char* name;
+    BagExpansion ServerConstants::*bag;
+    const char* description;
+};
+
 // By BagKind.
-constexpr std::pair<const char*, BagExpansion ServerConstants::*> kBagExpansions[] = {
-    {"GetCardBagExpandInfo", &ServerConstants::g_sCardBag},
-    {"GetBankExpandInfo", &ServerConstants::g_sBankBag},
-    {"GetEquipBagExpandInfo", &ServerConstants::g_sEquipBag},
-    {"GetItemBagExpandInfo", &ServerConstants::g_sItemBag},
+constexpr BagExpansionGetter kBagExpansions[] = {
+    {"GetCardBagExpandInfo", &ServerConstants::g_sCardBag,
+     "How many places one purchase adds to the card bag, and its diamond price, from the server's constants after "
+     "login."},
+    {"GetBankExpandInfo", &ServerConstants::g_sBankBag, "The same for the card bank."},
+    {"GetEquipBagExpandInfo", &ServerConstants::g_sEquipBag, "The same for the equipment bag."},
+    {"GetItemBagExpandInfo", &ServerConstants::g_sItemBag, "The same for the item bag."},
 };
 
 std::optional<int32_t> GetShopInfo(int32_t bagKind) {
     const auto* bag = ElementAt(kBagExpansions, bagKind);
     if (!bag) return std::nullopt;
-    return (Constants().*bag->second).price;
+    return (Constants().*bag->bag).price;
 }
 
 Results GetUserBuyBagInfo() {
@@ -112,13 +120,24 @@ Results GetUserBuyBagInfo() {
 }
 
 void RegisterBagRoom(ScriptClass& global) {
-    for (const auto& [name, member] : kBagExpansions)
-        global.def(name, "-> step, price",
-                   [bag = member] { return std::pair((Constants().*bag).step, (Constants().*bag).price); });
-    global.def<GetShopInfo>("GetShopInfo", "bagKind -> price");
-    global.def<GetUserBuyBagInfo>(
-        "GetUserBuyBagInfo",
-        "-> cardCountLimit, equipBagSize, bankSize, buyBagValue2, buyBagValue3, zero1, zero2, zero3");
+    for (const auto& [name, member, description] : kBagExpansions)
+        global
+            .def(name, "-> step, price",
+                 [bag = member] { return std::pair((Constants().*bag).step, (Constants().*bag).price); })
+            .describe(description);
+    global.def<GetShopInfo>("GetShopInfo", "bagKind -> price")
+        .describe(
+            "The diamond price of enlarging a bag, from the server's constants after login: bagKind 0 the card "
+            "bag, 1 the bank, 2 the equipment bag, 3 the item bag. Not a shop's goods: those are "
+            "GetShopInfo_New's.");
+    global
+        .def<GetUserBuyBagInfo>(
+            "GetUserBuyBagInfo",
+            "-> cardCountLimit, equipBagSize, bankSize, buyBagValue2, buyBagValue3, zero1, zero2, zero3")
+        .describe(
+            "The sizes of the player's bags from the user data: the card bag, the equipment bag and the "
+            "bank; then two more values of the user data that the server gives their meaning, not named "
+            "here; then three 0s.");
     global.def<RequestBuyBag>("RequestBuyBag", "bagKind");
 }
 
@@ -126,27 +145,65 @@ void RegisterBagRoom(ScriptClass& global) {
 
 void RegisterShopFunctions(ScriptClass& global) {
     RegisterBagRoom(global);
-    global.def("GetShopNum", "-> count", [] { return RowCount(Table::Shop); });
-    global.def("GetShopInfo_New",
-               "shopId -> shopId, shopKind, value2, icon, name, text, goodsKind, goodsId, configValue, price, value10, "
-               "limit, value12, isPriceRising",
-               RowGetter(Table::Shop, GoodsInfo));
-    global.def("GetShopInfo_ProductId", "shopId -> productId", CellGetter(Table::Shop, {CellAt(kShop["goodsId"])}));
-    global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, kShop["name"]));
-    global.def("GetShopInfo_Icon", "shopId -> icon", TextGetter(Table::Shop, kShop["icon"]));
-    global.def<GetShopIDByItemID>("GetShopIDByItemID", "itemId -> shopId");
-    global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum", "-> count");
-    global.def<GetArenaShopInfo>("GetArenaShopInfo",
-                                 "entry -> shopId, icon, name, text, goodsKind, goodsId, price, limit, value12");
-    global.def<GetBuyTimes>("GetBuyTimes", "kind, subKind, id -> count");
-    global.def<GetBuyFoodMoney>("GetBuyFoodMoney", "vipLevel -> price");
+    global.def("GetShopNum", "-> count", [] { return RowCount(Table::Shop); })
+        .describe("How many goods the shop table has, both shops together.");
+    global
+        .def("GetShopInfo_New",
+             "shopId -> shopId, shopKind, number2, icon, name, description, goodsKind, goodsId, serverKind, price, "
+             "number10, limit, number12, isPriceRising",
+             RowGetter(Table::Shop, GoodsInfo))
+        .describe(
+            "The goods of that shop id (the table's id, which RequestShopBuy takes): the id, the shop (0 ordinary, "
+            "1 the arena's), the table's number2, icon, name, description, goods kind (0 an item), goods id, the kind "
+            "that the server's shop configuration gives these goods (-1 without one), the price in diamonds, the "
+            "table's number10, the day's purchase limit, number12, and 1 when the price rises with each purchase, "
+            "else 0. In the ordinary shop the server's configuration, sent after login, sets the price by the "
+            "day's purchases and the limit by the VIP level, where it has one for that level; else the table's "
+            "price and limit hold. The meaning of number2, number10 and number12 lies with the game's data.");
+    global.def("GetShopInfo_ProductId", "shopId -> goodsId", CellGetter(Table::Shop, {CellAt(kShop["goodsId"])}))
+        .describe("The goods id of that shop id: the id of the item sold, for goods of kind 0.");
+    global.def("GetShopInfo_Name", "shopId -> name", TextGetter(Table::Shop, kShop["name"]))
+        .describe("The name of the goods of that shop id.");
+    global.def("GetShopInfo_Icon", "shopId -> icon", TextGetter(Table::Shop, kShop["icon"]))
+        .describe("The icon of the goods of that shop id.");
+    global.def<GetShopIDByItemID>("GetShopIDByItemID", "itemId -> shopId")
+        .describe(
+            "The shop id of the goods that sell that item (goods kind 0), the highest when several do; -1 "
+            "when none does.");
+    global.def<GetArenaShopInfoNum>("GetArenaShopInfoNum", "-> count")
+        .describe("How many goods of the shop table belong to the arena's shop.");
+    global
+        .def<GetArenaShopInfo>("GetArenaShopInfo",
+                               "entry -> shopId, icon, name, description, goodsKind, goodsId, price, limit, number12")
+        .describe(
+            "The arena shop's goods at that entry, from 0: those whose id is the line of the table's first "
+            "arena goods plus entry, so the arena's goods must stand together with ids equal to their lines. "
+            "The price and the limit are the first numbers of the table's lists; number12 is the table's.");
+    global.def<GetBuyTimes>("GetBuyTimes", "kind, subKind, id -> count")
+        .describe(
+            "How many purchases the player made today of one thing, from the user data: for shop goods "
+            "kind is the shop (0 or 1), subKind the goods kind and id the goods id. 0 for none.");
+    global.def<GetBuyFoodMoney>("GetBuyFoodMoney", "vipLevel -> price")
+        .describe(
+            "The diamond price of the next stamina purchase at that VIP level, from the server's VIP "
+            "prices after login, by how many purchases are left today; the last price once none is left. "
+            "Nothing when the VIP table has no row of that level.");
     global.def(
         "RequestShopBuy", "goodsId, count, flag",
         [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); });
 
-    global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); });
-    global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex",
-                                       "index -> shopId, value2, name, icon, goodsKind, goodsId, price, value13");
+    global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); })
+        .describe(
+            "How many goods the soul shop offers, up to 8, from the server's soul shop answer asked at "
+            "login and by RequestSoulShopInfo.");
+    global
+        .def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex",
+                                     "index -> shopId, itemValue, name, icon, goodsKind, goodsId, price, number13")
+        .describe(
+            "The soul shop's goods at that index, from 0 (an index outside the list reads the first): its "
+            "shop id, the second number that the server sent with it (not named), then the shop table's "
+            "name, icon, goods kind, goods id, first price and number13. Nothing when the table lacks the "
+            "goods.");
     global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number");
     global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item");
 }

@@ -23,11 +23,23 @@ std::pair<int32_t, int32_t> GetUserBuyStaminaInfo() {
 }  // namespace
 
 void RegisterStaminaFunctions(ScriptClass& global) {
-    global.def("GetUserStaminaInfo", "-> stamina, maxStamina",
-               [] { return std::pair(GetUserInfo().stamina, GetUserInfo().maxStamina); });
-    global.def("GetCurrentStaminaCount", "-> count", [] { return Player<Stamina>().currentCount; });
-    global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); });
-    global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice");
+    global
+        .def("GetUserStaminaInfo", "-> stamina, maxStamina",
+             [] { return std::pair(GetUserInfo().stamina, GetUserInfo().maxStamina); })
+        .describe("The player's stamina and its maximum, as the last user data sent them.");
+    global.def("GetCurrentStaminaCount", "-> count", [] { return Player<Stamina>().currentCount; })
+        .describe(
+            "The stamina as the last stamina answer, or the game's own tick between answers, set it; 0 "
+            "until then.");
+    global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); })
+        .describe(
+            "Asks the server for the present stamina; the game also asks after every user data request and "
+            "on returning to the foreground.");
+    global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice")
+        .describe(
+            "How many stamina purchases are left today and the diamond price of the next: the server's price "
+            "list for the player's VIP level, sent after login, against the purchases made today, from the "
+            "user data. 0 and 0 once all are used or without a list.");
     global.def<RequestBuyStamina>("RequestBuyStamina");
 }
 

@@ -80,51 +80,121 @@ void SetDungeonSlot(int32_t position, int32_t card, int32_t server, int32_t isFr
 }
 
 void RegisterLineups(ScriptClass& global) {
-    global.def<GetDungeonSlot>("GetLineupDataItem", "position -> cardId, serverId, flag");
-    global.def("GetPvPLineupDataItem", "position -> cardId, serverId, flag",
-               [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); });
-    global.def<SetDungeonSlot>("SetLineupDataItem", "position, cardId, serverId, flag");
-    global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem", "position, cardId, serverId, flag");
-    global.def("WriteLineupDataToFile", [] { Player<Lineups>().WriteLineupDataToFile(); });
+    global.def<GetDungeonSlot>("GetLineupDataItem", "position -> cardId, serverId, isFriend")
+        .describe(
+            "The card at formation position 0 to 5 of the dungeon line-up: its two id halves (4294967295 and -1 "
+            "for an empty place) and its flag, 1 where a helper's card is to stand (-1 before a line-up was ever "
+            "written). Read from the device at login; also prints \"cardId:\" and the card id.");
+    global
+        .def("GetPvPLineupDataItem", "position -> cardId, serverId, isCaptain",
+             [](int32_t position) { return GetSlot(Player<Lineups>().pvpLineupSlots, position); })
+        .describe(
+            "The card at formation position 0 to 5 of the arena line-up, which plunder and nearby fights "
+            "send; the arena team's answer fills it and sets 1 at its captain's place.");
+    global.def<SetDungeonSlot>("SetLineupDataItem", "position, cardId, serverId, isFriend")
+        .describe(
+            "Puts a card, by its two id halves, at formation position 0 to 5 of the dungeon line-up; isFriend "
+            "1 marks the place of the helper's card. Prints \"set cardId:\" and the card id.");
+    global.def<SetSlot<&Lineups::pvpLineupSlots>>("SetPvPLineupDataItem", "position, cardId, serverId, flag")
+        .describe("As SetLineupDataItem, on the arena line-up, which is not kept on the device.");
+    global.def("WriteLineupDataToFile", [] { Player<Lineups>().WriteLineupDataToFile(); })
+        .describe("Writes the dungeon line-up into the account's file on the device, which the next login reads.");
 }
 
 void RegisterGetters(ScriptClass& global) {
     constexpr int32_t kPvETeamCount = 1;
-    global.def("GetTeamSize", "-> teamCount, teamNumber", [] { return Results{kPvETeamCount, OwnTeams().nowTeamId}; });
-    global.def("GetCurTeamIndex", "-> teamNumber", [] { return WrappingAdd(OwnTeams().nowTeamId, 1); });
-    global.def("GetTeamMemberNum", "team -> count", [](int32_t team) { return CountOf(OwnTeams().GetTeam(team)); });
-    global.def("GetBattleTeamMemberNum", "-> count", [] { return OwnTeams().GetBattleTeamMemberNum(); });
-    global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5");
-    global.def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
-               [] { return GetTeamBaseInfo(kPvPTeam); });
-    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...").takesKeys(KeysOf(kMemberCard));
-    global.def("GetTeamMemberCardId", "position, team -> cardId, serverId",
-               [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); });
-    global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId");
-    global.def("IsCardInTeam", "index -> isInTeam", [](int32_t index) { return OwnTeams().CardIsTeamMember(index); });
-    global.def("IsCardInSelectTeam", "index, kind -> isInTeam",
-               [](int32_t index, int32_t team) { return OwnTeams().CardIsTeamMember(index, team); });
-    global.def("IsCardInCurTeam", "index -> isInTeam",
-               [](int32_t index) { return OwnTeams().CardIsTeamMember(index, OwnTeams().nowTeamId); });
-    global.def("GetPvPTeamCombatPower", "-> power", [] { return OwnTeams().pvpTeamCombatPower; });
-    global.def<SortTeamMember>("SortTeamMember",
-                               "index1, index2, index3, index4 -> sorted1, sorted2, sorted3, sorted4");
+    global.def("GetTeamSize", "-> teamCount, teamNumber",
+               [] {
+                   return Results{kPvETeamCount, OwnTeams().nowTeamId};
+               })
+        .describe("The number of teams, always 1, and the current team's number, from 0.");
+    global.def("GetCurTeamIndex", "-> teamNumber", [] { return WrappingAdd(OwnTeams().nowTeamId, 1); })
+        .describe("The current team's number counted from 1.");
+    global.def("GetTeamMemberNum", "team -> count", [](int32_t team) { return CountOf(OwnTeams().GetTeam(team)); })
+        .describe(
+            "How many places team 0 (the team) or 1 (the arena team) has, empty ones included; the server's "
+            "team answers at login fill both.");
+    global.def("GetBattleTeamMemberNum", "-> count", [] { return OwnTeams().GetBattleTeamMemberNum(); })
+        .describe("How many of the player's cards stand in the team or the arena team, each card once.");
+    global.def<GetTeamBaseInfo>("GetTeamBaseInfo", "team -> index1, index2, index3, index4, index5")
+        .describe(
+            "The card indexes of the five places of team 0 or 1, the captain first; -1 for an empty place or "
+            "a card that the player no longer has.");
+    global
+        .def("GetPvPTeamBaseInfo", "-> index1, index2, index3, index4, index5",
+             [] { return GetTeamBaseInfo(kPvPTeam); })
+        .describe("GetTeamBaseInfo of the arena team.");
+    global.def<GetMemberCardId>("GetMemberCardId", "position, key, team -> values...")
+        .describe(
+            "What the key reads of the card at that place, from 0, of team 0 or 1; nothing for an empty place "
+            "or a card that the player does not have.")
+        .takesKeys(KeysOf(kMemberCard));
+    global
+        .def("GetTeamMemberCardId", "position, team -> cardId, serverId",
+             [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); })
+        .describe(
+            "The two id halves of the card at that place of team 0 or 1; 4294967295 and -1 for a place "
+            "outside the team or a card that the player does not have.");
+    global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId")
+        .describe(
+            "The two id halves of the card at that place of the arena team, owned or not; -1 and -1 for an "
+            "empty place or one outside the team.");
+    global.def("IsCardInTeam", "index -> isInTeam", [](int32_t index) { return OwnTeams().CardIsTeamMember(index); })
+        .describe("Whether the card at that index stands in the team or in the arena team.");
+    global
+        .def("IsCardInSelectTeam", "index, kind -> isInTeam",
+             [](int32_t index, int32_t team) { return OwnTeams().CardIsTeamMember(index, team); })
+        .describe(
+            "Whether the card at that index stands in team 0 (the team) or 1 (the arena team); false for "
+            "another kind.");
+    global
+        .def("IsCardInCurTeam", "index -> isInTeam",
+             [](int32_t index) { return OwnTeams().CardIsTeamMember(index, OwnTeams().nowTeamId); })
+        .describe("Whether the card at that index stands in the current team.");
+    global.def("GetPvPTeamCombatPower", "-> power", [] { return OwnTeams().pvpTeamCombatPower; })
+        .describe(
+            "The arena team's combat power as a script last stored it with SetPvPTeamCombatPower; 0 after "
+            "login.");
+    global.def<SortTeamMember>("SortTeamMember", "index1, index2, index3, index4 -> sorted1, sorted2, sorted3, sorted4")
+        .describe(
+            "The four card indexes, strongest first (by quality, breach stage, level, then lower template "
+            "id); an index with no card, such as -1, is left out and -1 fills the places left over.");
 }
 
 void RegisterChanges(ScriptClass& global) {
     global.def<RequestTeamInfo>("RequestTeamInfo");
     global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo");
-    global.def<SetTeamMember>("SetTeamMember", "team, position, index");
-    global.def("SetPvPTeamMember", "unused, position, index",
-               [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });
-    global.def("ReqChangeTeamCard", "text", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); });
-    global.def("ReqPvPChangeTeamCard", "text", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); });
-    global.def<SetCurTeamIndex>("SetCurTeamIndex", "team");
-    global.def("SetPvPTeamCombatPower", "power", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
-    global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); });
-    global.def("AddTeamMember", "cardId, serverId", [](int32_t card, int32_t server) {
-        OwnTeams().AddTeamMember({card, server});
-    });
+    global.def<SetTeamMember>("SetTeamMember", "team, position, index")
+        .describe(
+            "On this device, adds the card at that index to the end of team 0 or 1 (an empty place for a "
+            "missing card); position 0 empties the team first, any other only adds. Nothing is sent.");
+    global
+        .def("SetPvPTeamMember", "unused, position, index",
+             [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); })
+        .describe("SetTeamMember on the arena team.");
+    global.def("ReqChangeTeamCard", "text", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); })
+        .describe(
+            "Sets the team on this device and sends it to the server. The text is numbers split by \"|\": "
+            "one not read, the current team's number (0), then the team's number (0) and the card indexes of "
+            "its five places (-1 empty): \"0|0|0|4|-1|1|-1|-1\". Another team number, or an index that is "
+            "neither a card nor -1, sends nothing. GED_USER_DATA_CHANGED_TEAM_INFO follows on success.");
+    global.def("ReqPvPChangeTeamCard", "text", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); })
+        .describe(
+            "Sets the arena team on this device and sends it: the text is the card indexes of its five "
+            "places split by \"|\", -1 for empty; an index that is neither a card nor -1 sends nothing. The "
+            "server's answer raises nothing.");
+    global.def<SetCurTeamIndex>("SetCurTeamIndex", "team")
+        .describe("Makes that team the current one and tells the server.");
+    global.def("SetPvPTeamCombatPower", "power", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; })
+        .describe("Stores the arena team's combat power, which a script works out, for GetPvPTeamCombatPower.");
+    global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); })
+        .describe("Empties the list of team members that AddTeamMember fills, which no other function reads.");
+    global
+        .def("AddTeamMember", "cardId, serverId",
+             [](int32_t card, int32_t server) {
+                 OwnTeams().AddTeamMember({card, server});
+             })
+        .describe("Adds the card of that id, by its two halves, to that list, unless both are -1.");
 }
 
 }  // namespace

@@ -10,12 +10,14 @@ namespace tavimor {
 // the first counts; a column "per breach stage" is a "|" list with an entry for each stage from 1 to 3, and a stage
 // beyond the list reads 0.
 inline constexpr TableColumns kCards{
-    "by the template id in column 0, on each call; the card book's functions walk them in file order, and there a "
-    "row whose name is \"0\" is a placeholder that the book leaves out",
+    "by the template id in column 0, on each call; GetTabCardCount, GetTabCardInfoByMapIndex and GetMapCardsByForce "
+    "walk them in file order, the monsters' rows too, and the first two leave out a row whose name is \"0\", a "
+    "placeholder; the card book's own entries are the rows of book.tsv",
     {
         {0, "id", kInt, "the template id, which owned cards, chips, drops and prizes name",
          "GetTableData_Card(id), GetMapCardInfoByMapIndex(id)"},
-        {1, "name", kString, "the card's name; \"0\" marks a placeholder that the card book leaves out",
+        {1, "name", kString,
+         "the card's name; \"0\" marks a placeholder that GetTabCardCount and GetTabCardInfoByMapIndex leave out",
          "GetTableData_Card(name), GetTableData_Monster, GetOpenBoxInfo, GetDropByFBNodeID, GetTabCardCount, "
          "GetTabCardInfoByMapIndex"},
         {2, "desc", kString, "its description", "GetTableData_Card(desc)"},
@@ -230,7 +232,8 @@ inline constexpr TableColumns kRestrictions{
 
 // Table::CardBook: the entries of the card book, each a card template.
 inline constexpr TableColumns kCardBook{
-    "in file order; by id for GetTableData_CardBook and for the column found by its name",
+    "in file order, each line an entry of the card book, which GetMapCardCount counts (0 without this table); by id "
+    "for GetTableData_CardBook and for the column found by its name",
     {
         {0, "id", kInt, "the entry's id"},
         {1, "cardsID", kInt,

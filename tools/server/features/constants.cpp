@@ -1,11 +1,19 @@
 #include "protocol/constants.h"
 
 #include "server/features/features.h"
+#include "server/heroes.h"
 
 namespace tavimor::server {
 namespace {
 
-void SendConstants(Account&, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& answer) {
+// As a real server does, so that the card book knows which heroes the player has ever had: the client takes these
+// flags after the card list and in place of what that list marked.
+void MarkObtainedCards(const Heroes& heroes, CardObtainedFlags& flags) {
+    for (const auto* cards : {&heroes.bag, &heroes.bank})
+        for (const CardInfo& card : *cards) flags.SetBit(card.templateId);
+}
+
+void SendConstants(Account& account, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& answer) {
     constexpr BagExpansion kExpansion{.step = 5, .price = 20};
     answer.result = 0;
     answer.expandBag = {kExpansion, kExpansion, kExpansion, kExpansion};
@@ -18,6 +26,7 @@ void SendConstants(Account&, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& 
     vipLevel.buyDia = "50|50|50";
     answer.vipCount = 2;
     answer.vip_tab_info.assign(answer.vipCount, vipLevel);
+    MarkObtainedCards(account.State<Heroes>(), answer.cardObtained);
 }
 
 }  // namespace
