@@ -24,14 +24,25 @@ engine::Ref<engine::ProgressTimer> ShowDownloadProgress() {
 }  // namespace
 
 void RegisterDownloadFunctions(ScriptClass& gameState) {
-    gameState.def<StartDownloader>("StartDownloader");
-    gameState.def("StopDownloader", [] { CResDownloader::shared()->Stop(); });
-    gameState.def("ResDownloadAgreed", [] { CResDownloader::shared()->ResDownloadAgreed(); }).skipSelfTest();
-    gameState.def<ShowDownloadProgress>("ShowDownloadProgress", "-> bar");
+    gameState.def<StartDownloader>("StartDownloader")
+        .describe(
+            "Starts the patch check, unless it runs: in the download state it asks the update server "
+            "(UpdateResServer of the server list) for its patch version. It raises no event.");
+    gameState.def("StopDownloader", [] { CResDownloader::shared()->Stop(); })
+        .describe("Stops the patch check and forgets its request.");
+    gameState.def("ResDownloadAgreed", [] { CResDownloader::shared()->ResDownloadAgreed(); })
+        .describe(
+            "Says that the player agrees to fetch the newer patch that the check found; this build fetches "
+            "none. Also called with a dot.")
+        .skipSelfTest();
+    gameState.def<ShowDownloadProgress>("ShowDownloadProgress", "-> bar")
+        .describe(
+            "A new progress bar of s_icon_grow_update.png, filling from the left, anchored at its bottom "
+            "left, for the script to place and add to a parent.");
     // Download screens ask for these counters; as no patch is ever fetched, none of them moves.
-    gameState.def("GetDownloaderState", "-> state", [] { return 0; });
-    gameState.def("GetDownloadResNum", "-> count", [] { return 0; });
-    gameState.def("GetDownloadResTotalNum", "-> zero", [] { return 0; });
+    gameState.def("GetDownloaderState", "-> state", [] { return 0; }).describe("Always 0.");
+    gameState.def("GetDownloadResNum", "-> count", [] { return 0; }).describe("Always 0: no patch is fetched.");
+    gameState.def("GetDownloadResTotalNum", "-> zero", [] { return 0; }).describe("Always 0.");
 }
 
 }  // namespace tavimor
