@@ -120,8 +120,10 @@ void RegisterLoginFunctions(ScriptClass& global) {
             "has GED_GAME_STATE_RUN heard in that same frame.");
     global.def("RequestLoginScheduling", "seconds",
                [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
-    global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); });
-    global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; });
+    global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); })
+        .describe("Disarms the timer of RequestLoginScheduling without raising GED_LOGIN_SCHEDULING.");
+    global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; })
+        .describe("The server's time of this login, in Unix seconds, from the login answer; 0 before.");
     global.def<RequestServerTime>("RequestServerTime");
 }
 
