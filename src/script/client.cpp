@@ -32,7 +32,7 @@ void RegisterClientFunctions(ScriptClass& global) {
             "The client's version, 2.1.7.0, as four numbers and again as four two-digit hexadecimal texts "
             "(\"02\", \"01\", \"07\", \"00\"); the server checks it at login.");
     global.def("GetBusinessPlatform", "-> platform", [] { return Channel().TARGET_BUSINESS_PLATFORM; })
-        .describe("The number of the sales channel that the Java side names at start (MainChannelId); 0 before.");
+        .describe("The number of the sales channel, as the Java side names it at start (MainChannelId).");
     global.def("GetDevicePlatform", "-> platform", [] { return kAndroidDevice; }).describe("Always 2, for Android.");
     global.def("GetLanguage", "-> language", [] { return TARGET_LANGUAGE; })
         .describe("The language number of the build, always 0; the device's own language is not asked.");

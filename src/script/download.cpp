@@ -12,9 +12,10 @@ void StartDownloader() {
     CResDownloader::shared()->Start();
 }
 
-// Fills from left to right. The script places it.
-engine::Ref<engine::ProgressTimer> ShowDownloadProgress() {
-    auto bar = engine::makeRef<engine::ProgressTimer>(engine::Sprite::createFromFile("s_icon_grow_update.png"));
+// Fills from left to right. The script places it; like every object made for a script, it lives to the end of the
+// frame unless the script gives it a parent.
+engine::ProgressTimer* ShowDownloadProgress() {
+    auto* bar = engine::create<engine::ProgressTimer>(engine::Sprite::createFromFile("s_icon_grow_update.png"));
     bar->setMidpoint({0, 0});
     bar->setBarChangeRate({1, 0});
     bar->setAnchorPoint({0, 0});
