@@ -66,8 +66,8 @@ void RegisterAccountFunctions(ScriptClass& global) {
         .describe("The same two texts as GetAccountData.");
     global.def<GetAccountPlatform>("GetAccountPlatform", "-> platformId")
         .describe(
-            "The channel's account platform, which decides how the game logs in: as the Java side named it "
-            "at the first call, 0 before.");
+            "The channel's account platform, which decides how the game logs in: the channel that the Java "
+            "side names at start, as it stood when the game first asked for it.");
 
     global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); })
         .describe(

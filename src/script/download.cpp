@@ -38,8 +38,9 @@ void RegisterDownloadFunctions(ScriptClass& gameState) {
         .skipSelfTest();
     gameState.def<ShowDownloadProgress>("ShowDownloadProgress", "-> bar")
         .describe(
-            "A new progress bar of s_icon_grow_update.png, filling from the left, anchored at its bottom "
-            "left, for the script to place and add to a parent.");
+            "A new progress bar of s_icon_grow_update.png, filling from the left as setPercentage says, "
+            "anchored at its bottom left, for the script to place; freed at the frame's end unless the script "
+            "gives it a parent.");
     // Download screens ask for these counters; as no patch is ever fetched, none of them moves.
     gameState.def("GetDownloaderState", "-> state", [] { return 0; }).describe("Always 0.");
     gameState.def("GetDownloadResNum", "-> count", [] { return 0; }).describe("Always 0: no patch is fetched.");
