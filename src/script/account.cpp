@@ -80,8 +80,8 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code");
     global.def<SendGM>("SendGM", "command")
         .describe(
-            "Sends a game-master command of up to 51 bytes to the server, which answers by logging the "
-            "player in again; \"newcomer\" sends nothing and sets the tutorial step to 1.");
+            "Sends a game-master command of up to 51 bytes to the server; at its answer the game logs in again. "
+            "\"newcomer\" sends nothing and sets the tutorial step to 1.");
 }
 
 }  // namespace tavimor

@@ -11,9 +11,9 @@ void ChangeTo() {
 }
 
 constexpr std::string_view kChangeTo =
-    "Moves the game at once into that state, unless it is in it already: the old state ends, every window's "
-    "pictures are freed, and GED_GAME_STATE_DOWNLOAD, _LOGIN, _RUN or _COMBAT is raised with \"Enter\". Raised "
-    "from an event's handler, that event is heard in the same frame.";
+    "Moves the game at once into that state, unless it is in it already: the old state ends, every window is "
+    "hidden and its pictures freed, and GED_GAME_STATE_DOWNLOAD, _LOGIN, _RUN or _COMBAT is raised with "
+    "\"Enter\". Called in an event's handler, it has that event heard in the same frame.";
 
 }  // namespace
 

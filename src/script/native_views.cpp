@@ -74,7 +74,7 @@ void RegisterNativeViewFunctions(ScriptClass& global) {
 
     // There is no movie, so it is over at once.
     global.def("PlayMovie", [] { RaiseEvent<GED_APPLICATION_INITED>(); })
-        .describe("Plays no movie: it raises GED_APPLICATION_INITED, the event of a movie's end, at once.");
+        .describe("Plays no movie, and raises GED_APPLICATION_INITED at once.");
     for (const char* name : {"SavePlayerLocate", "StartMotionDetect", "StopMotionDetect"})
         global.def(name, [] {}).describe("Does nothing.");
     global.def("GetSystemTime", [] {}).describe("Returns nothing, also called with a dot.").skipSelfTest();

@@ -42,8 +42,8 @@ void SetEventClipRect(int x, int y, int width, int height) {
 void RegisterStageFunctions(ScriptClass& global) {
     global.def("CreateUIHome", "-> home", [] { return engine::create<CUIHome>(); })
         .describe(
-            "A new paged carousel of item windows, three to a page; it lives only once the script adds it to "
-            "a parent.");
+            "A new paged carousel of item windows, three to a page, for the script to fill; freed at the frame's "
+            "end unless the script gives it a parent.");
     global.def<CreateWeatherParticle>("CreateWeatherParticle", "kind -> particles")
         .describe(
             "A new rain (kind 2) or snow (kind 3) effect of lizi_dl.png at (300, 500), twice its size, with "

@@ -65,10 +65,9 @@ void RegisterSystemFunctions(ScriptClass& global) {
     global.def<GetTimeOfDay>("gettimeofday", "-> seconds, microseconds")
         .describe("The device's own clock, uncorrected: Unix seconds, and the microseconds within that second.");
 
-    global.def("IsDebugModel", "-> isDebug", [] { return false; })
-        .describe("Always false: the game has no debug build for scripts to tell apart.");
+    global.def("IsDebugModel", "-> isDebug", [] { return false; }).describe("Always false.");
     global.def("IsResUpdataEnable", "-> isEnabled", [] { return false; })
-        .describe("Always false, so scripts that ask it skip their own patch step.");
+        .describe("Always false: the game does not update its resources itself.");
     global
         .def("IsPackageRes", "-> isPackage",
              [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; })
