@@ -56,8 +56,9 @@ void RegisterWindowFunctions(ScriptClass& global) {
             "table; while one of its group waits for a delayed hide, the show waits for the delay as well.");
     global.def<UIHide>("UIHide", "window, isDelayed, delay")
         .describe(
-            "Hides the window at once; with isDelayed true and a delay in seconds, it first makes that the "
-            "delay of every later delayed show and hide, then hides the window after it.");
+            "Hides the window. Given both isDelayed and a delay in seconds, it first makes that the delay of "
+            "every later delayed show and hide, and with isDelayed true hides the window after it; otherwise at "
+            "once.");
     global.def("IsUIShow", "window -> isShown", [](CUIInterface& window) { return window.getParent() != nullptr; })
         .describe("Whether the window is on the screen, that is, hangs under the root layer.");
     global.def("AllUIHide", [] { Windows().AllUIHide(false); })

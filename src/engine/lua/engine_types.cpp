@@ -147,7 +147,7 @@ void openNode() {
     bindAppearance(node);
     bindTree(node);
     node.method<&Node::runAction>("runAction", "action")
-        .describe("Runs the action on the node from the next frame; it waits while the node is not in the scene.");
+        .describe("Runs the action on the node; while the node is not in the scene, the action waits.");
     node.method<&Node::stopAction>("stopAction", "action").describe("Stops that action of the node.");
     node.method<&Node::stopActionByTag>("stopActionByTag", "tag")
         .describe("Stops the node's first action of that tag.");
