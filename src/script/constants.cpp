@@ -136,7 +136,9 @@ void RegisterConstantFunctions(ScriptClass& global) {
             "them (their meaning is not given); zeros before.");
     global.def("GetFriendshipRelatedConstData", "-> value1, value2", [] { return Constants().g_sFriendShip; })
         .describe("Two friendship settings from the server's settings at login (their meaning is not given).");
-    global.def("GetPlunderRelatedConstData", "-> value1, value2", [] { return Constants().g_sPlunderData; })
+    global
+        .def("GetPlunderRelatedConstData", "-> chipDivisor, topQualityChipDivisor",
+             [] { return Constants().g_sPlunderData; })
         .describe(
             "The plunder's two divisors from the server's settings at login: a chip needs its pieces of the "
             "plunder table divided by the first (by the second for a card of quality 5) lit; 0 and 0 before.");

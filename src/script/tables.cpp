@@ -148,18 +148,18 @@ void RegisterTableFunctions(ScriptClass& global) {
                 {"All", DeclaredCells(kGeneralSkillEffects), "28 values: the row's columns 1 to 28 in order"}}));
 
     global
-        .def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
+        .def("GetTableData_Player", "id -> number1, number2, number3, number4, number5",
              CellGetter(Table::PlayerLevels, DeclaredCells(kPlayerLevels)))
         .describe("Cells 1 to 5 of that row of the player levels table, as numbers; the tables page names them.");
     global
-        .def("GetTableData_CardMap", "line -> cell1",
+        .def("GetTableData_CardMap", "line -> number1",
              [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), DeclaredCells(kCardCollection)); })
         .describe("Nothing for any line: the game loads no card-collection table.");
     global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId")
         .describe(
             "The card id at that place, from 0, of the online-reward line's card list; -1 past its end or "
             "below 0, and nothing for a line that the table lacks.");
-    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3")
+    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, text1, text2, text3")
         .describe(
             "For the card of that template id: its force, then the three texts of the skill-ready scenes "
             "row of its combo id, which the library only hands on; nothing without a card or a row.");
