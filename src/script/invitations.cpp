@@ -86,7 +86,7 @@ void RegisterInvitationFunctions(ScriptClass& global) {
         .describe("0: the game loads no invitation-task table.");
     global
         .def("GetInviteTaskInfo",
-             "taskId -> inviteType, value9, friendsNeeded, text3, text4, text5, text6, value7, value8, prizeState",
+             "taskId -> inviteType, number9, friendsNeeded, text3, text4, text5, text6, number7, number8, prizeState",
              RowGetter(Table::InviteTasks, TaskInfo))
         .describe(
             "Nothing for any id: the game loads no invitation-task table. With one, an invitation task's "

@@ -170,11 +170,11 @@ void RegisterUserDataFunctions(ScriptClass& global) {
     global
         .def<GetUserBuyFriendLimitInfo>(
             "GetUserBuyFriendLimitInfo",
-            "-> friendLimitInfo1, friendLimitInfo2, friendLimitInfo3, friendLimitInfo4, friendLimitInfo5")
+            "-> friendLimitInfo1, friendLimitInfo2, friendLimitInfo3, nextPriceDiamonds, friendLimitInfo5")
         .describe(
-            "The five values of the friend-limit purchase, from the record and each purchase's answer: the "
-            "fourth is the diamonds that the game takes off at the next purchase; the others' meaning is not "
-            "given (the second and fourth are 65535 before any record).");
+            "The five values of the friend-limit purchase, from the record and each purchase's answer: "
+            "nextPriceDiamonds is what the game takes off the diamonds at the next purchase; the others' meaning "
+            "is not given. The second and the price are 65535 before any record.");
     global.def<GetUserPeeragesInfo>("GetUserPeeragesInfo", "-> postId, peerageValue, salaryTaken, peerageFlag")
         .describe(
             "The player's peerage: the post (a row of the posts table), the peerage value, the salary "
