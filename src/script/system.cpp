@@ -78,8 +78,7 @@ void RegisterSystemFunctions(ScriptClass& global) {
             "it nothing is shown.");
     global.def<engine::Application::versionName>("GetVersionString", "-> version")
         .describe("The app's version name, as the Java side reports it.");
-    global.def<engine::Application::openUrl>("OpenURL", "address")
-        .describe("Has the Java side open the web address, in the device's browser.");
+    global.def<engine::Application::openUrl>("OpenURL", "address").describe("Has the Java side open the web address.");
 }
 
 }  // namespace tavimor
