@@ -101,7 +101,9 @@ void RegisterLoginFunctions(ScriptClass& global) {
             "Whether the name may be registered: at most 16 bytes, not only spaces, and without quotes, "
             "commas, backslashes, tabs or line breaks. Banned words are GetHaveSensitiveWords' task.");
     global.def<GetRandomUserName>("GetRandomUserName", "-> name")
-        .describe("A random name for a new player: a family name and a given name of the player names table.");
+        .describe(
+            "A random name for a new player: a family name and a given name of the player names table. The "
+            "pick follows the clock's second, so calls within one second give the same name.");
 
     global.def<ReqUserAccount>("RequestUserAccount");
     global.def<ReRequestAccount>("ReRequestAccount")

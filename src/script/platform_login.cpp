@@ -57,8 +57,8 @@ void RegisterSocialLoginFunctions(ScriptClass& global) {
             "as they are; GED_FACEBOOK_SHARE_SUCCESS follows when it reports a share.");
     global.def("ComplateRateQuest", [] { SendRequest<PktCS_ReqShareGame>(); })
         .describe(
-            "Tells the server that the player goes to rate the game; when it agrees, the Java side opens "
-            "the store's rating page, and otherwise the log says \"rate failed \".");
+            "Tells the server that the player goes to rate the game; when it agrees, the Java side lets the "
+            "player rate it, and otherwise the log says \"rate failed \".");
 }
 
 void RegisterPlatformLoginFunctions(ScriptClass& platform) {
