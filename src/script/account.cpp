@@ -36,21 +36,52 @@ void LogInAtService(lua::TextOrNil name, lua::TextOrNil password, lua::TextOrNil
 
 void RegisterAccountFunctions(ScriptClass& global) {
     global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl");
-    global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); });
-    global.def("SetQuickLoginMode", "isQuickLogin", [](bool on) { Service().SetQuickLoginMode(on); });
-    global.def("SaveAccountData", [] { Service().SaveAccountData(); });
-    global.def("LoadAccountData", [] { Service().LoadAccountData(); });
-    global.def("IsAccountValid", "-> isValid", [] { return Service().IsAccountValid(); });
-    global.def("ClearAccountData", [] { Service().ClearAccountData(); });
-    global.def<UpdateAccountData>("UpdateAccountData");
-    global.def<GetAccountData>("GetAccountData", "-> name, accountId");
-    global.def<GetAccountData>("GetFaceBookAccountData", "-> name, accountId");
-    global.def<GetAccountPlatform>("GetAccountPlatform", "-> platformId");
+    global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); })
+        .describe(
+            "Whether the game's own account channels log in with the device's quick-login account rather "
+            "than the account service's; true at start.");
+    global.def("SetQuickLoginMode", "isQuickLogin", [](bool on) { Service().SetQuickLoginMode(on); })
+        .describe(
+            "Chooses the device's quick-login account (true) or the account service's (false) for the "
+            "logins that follow, for this run.");
+    global.def("SaveAccountData", [] { Service().SaveAccountData(); })
+        .describe(
+            "Saves the account service's account (id, name, ticket) on the device, or saves none when it is "
+            "not valid (IsAccountValid).");
+    global.def("LoadAccountData", [] { Service().LoadAccountData(); })
+        .describe("Reads back the account service's account that SaveAccountData saved; none when nothing is saved.");
+    global.def("IsAccountValid", "-> isValid", [] { return Service().IsAccountValid(); })
+        .describe("Whether the account service's account has an id, a name and a ticket.");
+    global.def("ClearAccountData", [] { Service().ClearAccountData(); })
+        .describe("Forgets the account service's account for this run; the saved one stays until SaveAccountData.");
+    global.def<UpdateAccountData>("UpdateAccountData")
+        .describe(
+            "Makes the login account (GetAccountData) the account service's, its name standing for the "
+            "ticket too; nothing while there is no login account.");
+    global.def<GetAccountData>("GetAccountData", "-> name, accountId")
+        .describe(
+            "The account that logging in uses, by channel and quick-login mode: its name and its 64-bit id "
+            "as a decimal text. Nothing while the channel, the device and the account service have none.");
+    global.def<GetAccountData>("GetFaceBookAccountData", "-> name, accountId")
+        .describe("The same two texts as GetAccountData.");
+    global.def<GetAccountPlatform>("GetAccountPlatform", "-> platformId")
+        .describe(
+            "The channel's account platform, which decides how the game logs in: the channel that the Java "
+            "side names at start, as it stood when the game first asked for it.");
 
-    global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
-    global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); });
+    global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); })
+        .describe(
+            "Asks the server to bind the player to the account service's account (any bindFlag but 0) or to "
+            "undo the binding (0); GED_ZV_ACCOUNT_BIND_SCCEED or GED_ZV_ACCOUNT_BIND_BREAK_OFF follows.");
+    global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); })
+        .describe(
+            "After a binding has succeeded, moves the player's saved documents on the device to the bound "
+            "account, for the server that SaveEverLoginedServerID named.");
     global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code");
-    global.def<SendGM>("SendGM", "command");
+    global.def<SendGM>("SendGM", "command")
+        .describe(
+            "Sends a game-master command of up to 51 bytes to the server; at its answer the game logs in again. "
+            "\"newcomer\" sends nothing and sets the tutorial step to 1.");
 }
 
 }  // namespace tavimor

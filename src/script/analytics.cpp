@@ -139,24 +139,50 @@ lua::Binding& Define(ScriptClass& global, const CountedEvent& counted) {
 }  // namespace
 
 void RegisterAnalyticsFunctions(ScriptClass& global) {
-    for (const OwnRecord& own : kPlainRecords) global.def(own.function, own.record);
-    for (const NumberRecord& own : kNumberRecords) global.def(own.function, "value", own.record);
-    for (const CountedEvent& event : kCountedEvents) Define(global, event);
-    for (const CountedEvent& event : kUntestedEvents) Define(global, event).skipSelfTest();
-    for (const char* function : kIgnoredCalls) global.def(function, [] {}).skipSelfTest();
-    global.def("recordActivity", [] {});
+    for (const OwnRecord& own : kPlainRecords)
+        global.def(own.function, own.record).describe("Has the Java side record that step for the analytics service.");
+    for (const NumberRecord& own : kNumberRecords)
+        global.def(own.function, "value", own.record)
+            .describe("Has the Java side record that step, with the number, for the analytics service.");
+    for (const CountedEvent& event : kCountedEvents)
+        Define(global, event).describe("Counts one more of that step at the analytics service.");
+    for (const CountedEvent& event : kUntestedEvents)
+        Define(global, event).describe("Counts one more of that step at the analytics service.").skipSelfTest();
+    for (const char* function : kIgnoredCalls)
+        global.def(function, [] {}).describe("Does nothing on this platform.").skipSelfTest();
+    global.def("recordActivity", [] {}).describe("Does nothing on this platform.");
 
-    global.def<RecordAwardTime>("recordAwardTime", "kind, sub");
-    global.def<RecordUserLogin>("RecordUserLogin");
-    global.def<RecordFirstCombat>("RecordFirstCombat");
-    global.def<RecordCreateRole>("RecordCreateRole").skipSelfTest();
-    global.def<RecordShopBuyBag>("RecordShopBuyBag", "bag");
-    global.def("RecordBuy", "item", [](int32_t item) { CountOneOf("购买", kShopItems, item); });
-    global.def("RecordShopBuyHero", "kind", [](int32_t kind) { CountOneOf("招贤", kHeroDraws, kind); });
-    global.def("RecordUseLock", "lock",
-               [](int32_t lock) { CountOneOf("使用锁链", kLocks, std::min(lock, CountOf(kLocks) - 1)); });
-    global.def("RecordFirstFinishDuplicate", "dungeon",
-               [](int32_t dungeon) { CountOneOf("首次完成副本", kFirstDungeons, dungeon); });
+    global.def<RecordAwardTime>("recordAwardTime", "kind, sub")
+        .describe(
+            "Has the Java side record a reward of that kind for analytics; for kinds 0 and 1, sub 1 records "
+            "its variant instead, and any other sub but 0 nothing.");
+    global.def<RecordUserLogin>("RecordUserLogin")
+        .describe(
+            "Has the Java side record the login, with the account's name and the player's level, for "
+            "analytics; nothing without a login account.");
+    global.def<RecordFirstCombat>("RecordFirstCombat")
+        .describe("Has the Java side record the first battle for analytics, once per device.");
+    global.def<RecordCreateRole>("RecordCreateRole")
+        .describe("Counts the player's first entry into the game, by user id, at the analytics service.")
+        .skipSelfTest();
+    global.def<RecordShopBuyBag>("RecordShopBuyBag", "bag")
+        .describe(
+            "Counts a bag purchase at the analytics service: bag 0 the card bag, 1 the bank, 2 the equipment "
+            "bag, 3 the item bag; any other number nothing.");
+    global.def("RecordBuy", "item", [](int32_t item) { CountOneOf("购买", kShopItems, item); })
+        .describe("Counts a purchase of shop item 0 to 18 at the analytics service; any other number nothing.");
+    global.def("RecordShopBuyHero", "kind", [](int32_t kind) { CountOneOf("招贤", kHeroDraws, kind); })
+        .describe("Counts a hero draw of kind 2, 3 or 5 at the analytics service; any other kind nothing.");
+    global
+        .def("RecordUseLock", "lock",
+             [](int32_t lock) { CountOneOf("使用锁链", kLocks, std::min(lock, CountOf(kLocks) - 1)); })
+        .describe(
+            "Counts the use of a lock of grade 1 to 3 at the analytics service, a higher grade as 3; 0 or "
+            "less nothing.");
+    global
+        .def("RecordFirstFinishDuplicate", "dungeon",
+             [](int32_t dungeon) { CountOneOf("首次完成副本", kFirstDungeons, dungeon); })
+        .describe("Counts the first win of dungeon 1 to 6 at the analytics service; any other number nothing.");
 }
 
 }  // namespace tavimor

@@ -21,6 +21,12 @@ void AddCollectDataItem(std::string_view name) {
 
 }  // namespace
 
-void RegisterCollectDataFunctions(ScriptClass& global) { global.def<AddCollectDataItem>("AddCollectDataItem", "name"); }
+void RegisterCollectDataFunctions(ScriptClass& global) {
+    global.def<AddCollectDataItem>("AddCollectDataItem", "name")
+        .describe(
+            "Notes a step of the player's start for analytics: \"COLLECT_DATA_TYPE_OPENGAME\" or "
+            "\"COLLECT_DATA_TYPE_CLICKBEGIN\", each at most once a day; no service receives it, and other "
+            "names do nothing.");
+}
 
 }  // namespace tavimor

@@ -24,11 +24,20 @@ void SetLockScreenEnable(bool on) {
 }  // namespace
 
 void RegisterDeviceFunctions(ScriptClass& global) {
-    global.def("PlayVibrate", [] { Audio().PlayVibrate(); });
-    global.def<SetVibrateEnable>("SetVibrateEnable", "isOn");
-    global.def("IsVibrateEnable", "-> isOn", [] { return Audio().IsVibrateEnable(); });
-    global.def<SetLockScreenEnable>("SetLockScreenEnable", "isOn");
-    global.def("IsLockScreenEnable", "-> isOn", [] { return Audio().IsLockScreenEnable(); });
+    global.def("PlayVibrate", [] { Audio().PlayVibrate(); })
+        .describe(
+            "Does nothing that a player notices: it reads the vibration switch, and the device does not "
+            "vibrate.");
+    global.def<SetVibrateEnable>("SetVibrateEnable", "isOn")
+        .describe("Sets the player's vibration switch and saves it in the settings file.");
+    global.def("IsVibrateEnable", "-> isOn", [] { return Audio().IsVibrateEnable(); })
+        .describe("The player's vibration switch; off at first start.");
+    global.def<SetLockScreenEnable>("SetLockScreenEnable", "isOn")
+        .describe(
+            "Sets the player's switch for letting the screen lock while the game is idle, and saves it in the "
+            "settings file; the game itself does nothing more with it.");
+    global.def("IsLockScreenEnable", "-> isOn", [] { return Audio().IsLockScreenEnable(); })
+        .describe("The player's screen-lock switch; off at first start.");
 }
 
 }  // namespace tavimor

@@ -46,6 +46,7 @@ std::string GetAnalyseStrByDic(std::string_view key, lua::Rest rest) {
 
 void RegisterDictionaryFunctions(ScriptClass& global) {
     global.def<GetStrByDic>("GetStrByDic", "key, withMarks -> text")
+        .describe("A text of the string table, where a game keeps its words, by key.")
         .takesKeys({{"", KeptText(fmt::format("the text under the key in the string table ({}); with withMarks true, "
                                               "each \\n in it becomes a line break. For a key that it lacks: nil, or "
                                               "\"\" with withMarks",
@@ -54,13 +55,19 @@ void RegisterDictionaryFunctions(ScriptClass& global) {
         .def<GetMassageBoxDataByDic>("GetMassageBoxDataByDic",
                                      "key -> cell2, cell3, cell4, cell5, cell6, cell7, cell8, cell9, cell11, cell13, "
                                      "cell10, cell12, cell14, cell15")
+        .describe(
+            "The definition of a message box from the message-box table, by key, its cells in the odd order "
+            "that the results name.")
         .takesKeys({{"", KeptText(fmt::format("the row of the message-box table (tables/{}.tsv) whose column {} holds "
                                               "the key: its cells, as the results name them; nothing for a key that "
                                               "it lacks",
                                               TableFileName(Table::MessageBoxes), kMessageBoxes["key"].index))}});
-    global.def("GetMassageTipsNum", "-> count", [] { return Pool().GetTipsCount(); });
-    global.def("GetMassageTipsByIndex", "position -> text", [](int32_t index) { return Pool().GetTipsName(index); });
-    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments -> text")
+    global.def("GetMassageTipsNum", "-> count", [] { return Pool().GetTipsCount(); })
+        .describe("How many different tip texts column 2 of the message-box table holds.");
+    global.def("GetMassageTipsByIndex", "position -> text", [](int32_t index) { return Pool().GetTipsName(index); })
+        .describe("The tip text at that place, from 0, the tips sorted by their bytes; \"\" past the end or below 0.");
+    global.def<GetAnalyseStrByDic>("GetAnalyseStrByDic", "key, arguments... -> text")
+        .describe("A text of the string table with one to five arguments in place of its %s marks.")
         .takesKeys({{"",
                      "the text under the key in the string table, as GetStrByDic gives it with marks, with the "
                      "arguments up to the first that is neither a text nor a number in place of its %s marks in "

@@ -77,7 +77,8 @@ constexpr Keyed<Dungeons> kPlayerInfo[] = {
     {"FbCount", [](auto& model) -> lua::Results { return {model.fbList.size()}; },
      "how many story dungeons the list holds"},
     {"FbId", [](auto& model) -> lua::Results { return {model.selection.FbIndex}; },
-     "the selected dungeon, as the scripts or the last battle set it; -1 for none"},
+     "the selected dungeon: its place in the progress list (GetFbInfo) as a script set it; after a battle's answer, "
+     "the dungeon's id instead, so a script sets it again before the next battle; -1 for none"},
     {"NodeId", [](auto& model) -> lua::Results { return {static_cast<uint32_t>(model.selection.FbNodeIndex)}; },
      "the selected node's position in its dungeon; 4294967295 for none"},
     {"NodeType", [](auto& model) -> lua::Results { return {model.selection.FbNodeType}; },

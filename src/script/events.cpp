@@ -52,14 +52,37 @@ void SetAckFinishEvent(std::string_view event) {
 }  // namespace
 
 void RegisterEventFunctions(ScriptClass& global) {
-    global.def<UICommandRegister>("UICommandRegister", "window, event");
-    global.def<GetEventParam>("GetEventParam", "index -> text");
-    global.def<HasEventParam>("HasEventParam", "index -> hasParam");
-    global.def<PushEvent>("PushEvent", "event, arguments");
-    global.def<SetAckFinishEvent>("SetAckFinishEvent", "event");
-    global.def<AddDelayGroupCommand>("AddDelayGroupCommand", "group, delay, event, arguments");
-    global.def("ClearDelayGroupCommand", "group",
-               [](std::string_view group) { Events().ClearDelayGroupCommand(group); });
+    global.def<UICommandRegister>("UICommandRegister", "window, event")
+        .describe(
+            "Has the window's script function NAME_OnEvent(event) run, with its module's name for NAME, each "
+            "time the event is raised; each call adds one more run, and an unknown event shows \"Event "
+            "'name' Not Found!\" and registers nothing.");
+    global.def<GetEventParam>("GetEventParam", "index -> text")
+        .describe(
+            "The text at that index, counted from 0, of the arguments of the event being delivered; only "
+            "inside an _OnEvent function.");
+    global.def<HasEventParam>("HasEventParam", "index -> hasParam")
+        .describe(
+            "The number 1 when the event being delivered has an argument at that index, else 0 (also outside "
+            "an _OnEvent function); compare it with 1, as 0 is true in Lua.");
+    global.def<PushEvent>("PushEvent", "event, arguments...")
+        .describe(
+            "Raises the event by its name, with up to 10 argument texts (numbers become texts) up to the "
+            "first nil; the windows hear it in the events step of this frame or the next. One that is still "
+            "queued with the same arguments is not queued again, and an unknown name shows \"Event 'name' "
+            "Not Found!\".");
+    global.def<SetAckFinishEvent>("SetAckFinishEvent", "event")
+        .describe(
+            "Raises the event, with no arguments, once the last awaited answer of the requests under way has "
+            "come, just before GED_CONNECT_SUCCEED; it is then forgotten. Call it after the request: while no "
+            "answer is awaited it arms nothing, and a later call replaces an armed event.");
+    global.def<AddDelayGroupCommand>("AddDelayGroupCommand", "group, delay, event, arguments...")
+        .describe(
+            "Raises the event with up to 10 argument texts after delay seconds; a group holds one such event, "
+            "so a second call for the group replaces its event, arguments and remaining time.");
+    global
+        .def("ClearDelayGroupCommand", "group", [](std::string_view group) { Events().ClearDelayGroupCommand(group); })
+        .describe("Drops the group's event that AddDelayGroupCommand is holding, if any.");
 }
 
 }  // namespace tavimor

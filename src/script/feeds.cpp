@@ -39,27 +39,59 @@ void ShowAnnouncementAtMessageBox() {
 
 void RegisterFeedFunctions(ScriptClass& global) {
     global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); });
-    global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); });
-    global.def("AllNotesHasDisplayed", "-> allDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); });
-    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex", "index -> type, name, rankId, previousCardId, cardId");
-    global.def("ClearBulletinNotes", [] { Bulletin().ClearBulletinNotes(); });
-    global.def("IsSysNoticeOccured", "-> hasSystemNotice", [] { return Bulletin().getSysNoticeOccured(); });
-    global.def<GetBulletinIntervals>("GetBulletinIntervals", "-> displayInterval, requestInterval");
+    global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); })
+        .describe(
+            "How many notes the bulletin holds, from the login server's bulletin feed after "
+            "GED_BULLETIN_REFRESHED; 0 before.");
+    global.def("AllNotesHasDisplayed", "-> allDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); })
+        .describe("Whether GetBulletinNoteAtIndex has handed out every note; true for an empty bulletin.");
+    global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex", "index -> type, name, rankId, previousCardId, cardId")
+        .describe(
+            "The note at that place, from 0, each note once only: a second call for it gives nothing. Past "
+            "the end the places run on over the looping notes. A note of type 0 has -1 for the three ids.");
+    global.def("ClearBulletinNotes", [] { Bulletin().ClearBulletinNotes(); })
+        .describe("Empties the bulletin until the next feed.");
+    global.def("IsSysNoticeOccured", "-> hasSystemNotice", [] { return Bulletin().getSysNoticeOccured(); })
+        .describe("Whether the last bulletin feed carried a system notice, which replaced the notes before it.");
+    global.def<GetBulletinIntervals>("GetBulletinIntervals", "-> displayInterval, requestInterval")
+        .describe(
+            "The two intervals that the bulletin feed gives for showing notes and asking again, 50 and 300 "
+            "without one; their unit is the scripts'.");
 
-    global.def("InitOfficialTips", [] { CZVOfficialTips::sharedTips()->InitTipsFromLocal(); });
-    global.def("GetTipByIndex", "index -> text",
-               [](int32_t index) { return CZVOfficialTips::sharedTips()->GetTipByIndex(index); });
+    global.def("InitOfficialTips", [] { CZVOfficialTips::sharedTips()->InitTipsFromLocal(); })
+        .describe(
+            "Loads the tips kept on the device (tips.xml) and then asks the tips feed (the Guide address of "
+            "the server list) for newer ones; raises nothing.");
+    global
+        .def("GetTipByIndex", "index -> text",
+             [](int32_t index) { return CZVOfficialTips::sharedTips()->GetTipByIndex(index); })
+        .describe(
+            "The tip at that place, from 0, counting round past the end (7 of 3 tips gives the second); \"\" "
+            "below 0 or without tips.");
 
     global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); });
-    global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); });
-    global.def<GetHelpInfoAtIndex>("GetHelpInfoAtIndex", "index -> title, content");
+    global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); })
+        .describe(
+            "How many help pages have come from the help feed, after GED_REQUEST_HELPINFO_SUCCEED; each "
+            "answer adds its pages to those before.");
+    global.def<GetHelpInfoAtIndex>("GetHelpInfoAtIndex", "index -> title, content")
+        .describe(
+            "The title and the content of help page 1 to count - 1, in UTF-8 as the feed gives them; \"\" and "
+            "\"\" for page 0 and outside the list.");
 
     global.def("RequestAnnouncement", [] {});
-    global.def("AnnouncementIsSet", "-> isSet", [] { return Announcement().isSet; });
-    global.def("GetAnnoucementInfo", "-> addTime, count",
-               [] { return std::pair(Announcement().addTime, CountOf(Announcement().contents)); });
-    global.def<GetContentAtIndex>("GetContentAtIndex", "index -> content");
-    global.def<ShowAnnouncementAtMessageBox>("ShowAnnouncementAtMessageBox");
+    global.def("AnnouncementIsSet", "-> isSet", [] { return Announcement().isSet; })
+        .describe("Always false: no announcement is ever fetched.");
+    global
+        .def("GetAnnoucementInfo", "-> addTime, count",
+             [] { return std::pair(Announcement().addTime, CountOf(Announcement().contents)); })
+        .describe("The announcement's date text and its number of entries: \"\" and 0, as none is ever fetched.");
+    global.def<GetContentAtIndex>("GetContentAtIndex", "index -> content")
+        .describe("An entry of the announcement: always \"\", as none is ever fetched.");
+    global.def<ShowAnnouncementAtMessageBox>("ShowAnnouncementAtMessageBox")
+        .describe(
+            "Shows the announcement's notice in a message box when it is longer than 10 bytes; so, as none "
+            "is ever fetched, nothing.");
 }
 
 }  // namespace tavimor

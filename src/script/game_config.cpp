@@ -19,8 +19,12 @@ std::pair<int32_t, int32_t> GetStringFromSplit(std::string_view list) {
 }  // namespace
 
 void RegisterGameConfigFunctions(ScriptClass& global) {
-    global.def<GetGameConfig>("GetTableData_GameConfig", "id -> text");
-    global.def<GetStringFromSplit>("GetStringFromSplit", "list -> first, second");
+    global.def<GetGameConfig>("GetTableData_GameConfig", "id -> text")
+        .describe("The value text of that row of the game settings table; \"\" for a row that it lacks.");
+    global.def<GetStringFromSplit>("GetStringFromSplit", "list -> first, second")
+        .describe(
+            "The first two numbers of a list such as \"3|7|9\" (3 and 7), empty places skipped; 0 and 0 when "
+            "it holds fewer than two.");
 }
 
 }  // namespace tavimor

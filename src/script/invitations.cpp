@@ -63,19 +63,42 @@ void RegisterInvitationFunctions(ScriptClass& global) {
                [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
     global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId");
 
-    global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2");
-    global.def("GetInviteFriendNum", "-> count", [] { return Programme().GetInviteFriendNum(0); });
-    global.def("GetInvitFriendNumWithInviteType", "inviteType -> count",
-               [](int32_t type) { return Programme().GetInviteFriendNum(type); });
-    global.def("GetTotalInviteFriNum", "-> count", [] { return Programme().totalCount; });
-    global.def("GetInvitNeedUserLv", "-> level", [] { return Player<LoginValues>().invitNeedUserLvl; });
+    global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2")
+        .describe(
+            "The player's invite-prize record read as three 32-bit numbers, whose meaning is not given; no "
+            "answer fills it, so it always gives -1, 0, 0.");
+    global.def("GetInviteFriendNum", "-> count", [] { return Programme().GetInviteFriendNum(0); })
+        .describe(
+            "How many friends the player has invited with invite type 0, from the answer to "
+            "RequestInviteFriendInfo (GED_SHOW_INVITESUBVIEW); 0 before.");
+    global
+        .def("GetInvitFriendNumWithInviteType", "inviteType -> count",
+             [](int32_t type) { return Programme().GetInviteFriendNum(type); })
+        .describe(
+            "How many friends the player has invited with that invite type, from the same answer; 0 for a "
+            "type that it does not count.");
+    global.def("GetTotalInviteFriNum", "-> count", [] { return Programme().totalCount; })
+        .describe("How many friends the player has invited in all, from the same answer; 0 before.");
+    global.def("GetInvitNeedUserLv", "-> level", [] { return Player<LoginValues>().invitNeedUserLvl; })
+        .describe("The player level that inviting needs, from the login answer.");
 
-    global.def("GetInviteTaskNum", "-> count", [] { return RowCount(Table::InviteTasks); });
-    global.def("GetInviteTaskInfo",
-               "taskId -> inviteType, value9, friendsNeeded, text3, text4, text5, text6, value7, value8, prizeState",
-               RowGetter(Table::InviteTasks, TaskInfo));
-    global.def<GetIsAnyInvitePrizeObtainable>("GetIsAnyInvitePrizeObtainable", "-> isAnyObtainable");
-    global.def<GetInviteFriendPrizeImage>("GetInviteFriendPrizeImage", "-> questId, headIcon, text5, quality");
+    global.def("GetInviteTaskNum", "-> count", [] { return RowCount(Table::InviteTasks); })
+        .describe("0: the game loads no invitation-task table.");
+    global
+        .def("GetInviteTaskInfo",
+             "taskId -> inviteType, number9, friendsNeeded, text3, text4, text5, text6, number7, number8, prizeState",
+             RowGetter(Table::InviteTasks, TaskInfo))
+        .describe(
+            "Nothing for any id: the game loads no invitation-task table. With one, an invitation task's "
+            "cells and its prize state, 1 not drawn or 2 drawn.");
+    global.def<GetIsAnyInvitePrizeObtainable>("GetIsAnyInvitePrizeObtainable", "-> isAnyObtainable")
+        .describe(
+            "Nothing: the game loads no invitation-task table, which it would search for a task done and "
+            "not drawn.");
+    global.def<GetInviteFriendPrizeImage>("GetInviteFriendPrizeImage", "-> questId, headIcon, halfBodyImage, quality")
+        .describe(
+            "The card that quest 155 gives for inviting friends: 155, the card's head icon and half-body "
+            "picture names, and its quality; nothing without that quest or card.");
 }
 
 }  // namespace tavimor

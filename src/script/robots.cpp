@@ -24,6 +24,7 @@ const std::vector<Attribute> kRobotInfo = {
 
 void RegisterRobotFunctions(ScriptClass& global) {
     global.def("GetTableData_RobotInfo", "robotId, key -> value", AttributeGetter(Table::Robots, kRobotInfo))
+        .describe("One cell of the robot's row in the robots table, found by the low 32 bits of its user id.")
         .takesKeys(KeysOf(kRobotInfo));
 }
 

@@ -30,15 +30,34 @@ std::vector<lua::Key> UrlKeys() {
 void RegisterServerListFunctions(ScriptClass& global) {
     global.def("RequestPlatformServerInfo", "atStart",
                [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); });
-    global.def("GetGameServerNum", "-> count", [] { return ServerList().GetGameServerNum(); });
-    global.def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex",
-                                         "index -> id, name, address, port, status, order, weight, isEnabled");
-    global.def("GetServerIndexByID", "id -> index", [](int32_t id) { return ServerList().GetServerIndexByID(id); });
-    global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID", "id");
-    global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID", "-> id");
+    global.def("GetGameServerNum", "-> count", [] { return ServerList().GetGameServerNum(); })
+        .describe(
+            "How many game servers the last server list feed named; 0 before the first has come "
+            "(GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART after RequestPlatformServerInfo(true)).");
+    global
+        .def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex",
+                                       "index -> id, name, address, port, status, order, weight, isEnabled")
+        .describe(
+            "The game server at that place of the last server list, counted from 0, as its GameServerInfo "
+            "element gives it (an element it leaves out: -1, \"\", status 0); past the list's end or below 0 "
+            "it gives 0, \"\", \"\", 0, 4, 0, 0, false rather than nothing. Address and port go to SetLoginInfo.");
+    global.def("GetServerIndexByID", "id -> index", [](int32_t id) { return ServerList().GetServerIndexByID(id); })
+        .describe(
+            "The place in the server list of the first server of that id, for GetGameServerInfoByIndex; -1 "
+            "when none has it.");
+    global.def<SaveEverLoginedServerID>("SaveEverLoginedServerID", "id")
+        .describe(
+            "Remembers the server id across restarts as the one last logged in to, and makes it the server "
+            "whose saved documents on the device (line-ups, locks, read mail) the next login opens.");
+    global.def<CZVPlatformServerInfo::GetEverLoginedServerID>("GetEverLoginedServerID", "-> id")
+        .describe("The server id that SaveEverLoginedServerID last stored on this device; 0 on a new one.");
     global.def("GetGameUrlByKey", "key -> url", [](std::string_view key) { return ServerList().GetGameUrlByKey(key); })
+        .describe(
+            "A web address of the first server list feed that had any. The feed's GameUrl elements carry no "
+            "names: a key stands for a place, in the order below, so \"AppReceipts\" gives the 13th GameUrl.")
         .takesKeys(UrlKeys());
     global.def("SetGameUrlByKey", "key, url", [](std::string_view, std::string_view) {})
+        .describe("Does nothing: the addresses come from the server list feed alone.")
         .takesKeys({{"", "changes nothing: the addresses come from the server list feed alone"}});
 }
 

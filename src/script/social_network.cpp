@@ -15,9 +15,16 @@ std::string FetchFriendPicture(const std::string& friendId, const std::string& f
 }  // namespace
 
 void RegisterSocialNetworkFunctions(ScriptClass& global) {
-    global.def<FetchFriendPicture>("GetFBFriendInfo", "friendId, field -> fileName");
+    global.def<FetchFriendPicture>("GetFBFriendInfo", "friendId, field -> fileName")
+        .describe(
+            "Asks the Java side for that field of the social-network friend (an id as a decimal text), "
+            "takes it for a picture's address and starts downloading it: the name of the file that it will "
+            "be saved in, or \"\" for an id of 0 or an empty answer.");
     global.def<RequestFaceBookShare>("RequestFacebookShare");
-    global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount");
+    global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount")
+        .describe(
+            "Asks the server to bind the player to the social network under the account service's account "
+            "id; GED_FB_ACCOUNT_BIND_SCCEED or GED_FB_ACCOUNT_BIND_BREAK_OFF with the reason follows.");
 }
 
 }  // namespace tavimor

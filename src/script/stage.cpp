@@ -40,11 +40,26 @@ void SetEventClipRect(int x, int y, int width, int height) {
 }  // namespace
 
 void RegisterStageFunctions(ScriptClass& global) {
-    global.def("CreateUIHome", "-> home", [] { return engine::create<CUIHome>(); });
-    global.def<CreateWeatherParticle>("CreateWeatherParticle", "kind -> particles");
-    global.def<SetEventClipTrig>("SetEventClipTrig", "beganClip, movedClip");
-    global.def<SetEventClipRect>("SetEventClipRect", "x, y, width, height");
-    global.def<engine::MenuItem::setScriptFunctionGlobalOnSelect>("SetScriptFunctionGlobalSelect", "script");
+    global.def("CreateUIHome", "-> home", [] { return engine::create<CUIHome>(); })
+        .describe(
+            "A new paged carousel of item windows, three to a page, for the script to fill; freed at the frame's "
+            "end unless the script gives it a parent.");
+    global.def<CreateWeatherParticle>("CreateWeatherParticle", "kind -> particles")
+        .describe(
+            "A new rain (kind 2) or snow (kind 3) effect of lizi_dl.png at (300, 500), twice its size, with "
+            "the tag 9527, for the script to add to a parent; nil for any other kind.");
+    global.def<SetEventClipTrig>("SetEventClipTrig", "beganClip, movedClip")
+        .describe(
+            "With beganClip true, touches that begin outside the rectangle of SetEventClipRect reach no "
+            "widget; with movedClip true, no finger's move reaches one. Lifting a finger always does.");
+    global.def<SetEventClipRect>("SetEventClipRect", "x, y, width, height")
+        .describe(
+            "The rectangle, in points from the bottom left of the screen, edges included, within which "
+            "touches may begin while SetEventClipTrig's beganClip is on; all 0 at start.");
+    global.def<engine::MenuItem::setScriptFunctionGlobalOnSelect>("SetScriptFunctionGlobalSelect", "script")
+        .describe(
+            "A Lua text that runs whenever an enabled menu item is tapped, after the item's own script; \"\" "
+            "for none.");
 }
 
 }  // namespace tavimor

@@ -41,23 +41,44 @@ void ShowMessageBox(std::string_view text, std::string_view title, std::optional
 }  // namespace
 
 void RegisterSystemFunctions(ScriptClass& global) {
-    global.def<GetRemainder>("GetRemainder", "dividend, divisor -> remainder");
-    global.def<GetInt32Bit>("GetInt32Bit", "value, bit -> isSet");
+    global.def<GetRemainder>("GetRemainder", "dividend, divisor -> remainder")
+        .describe(
+            "The remainder of the whole numbers (fractions cut off), with the dividend's sign, unlike Lua's %: "
+            "-7 by 3 gives -1. A divisor of 0 gives 0.");
+    global.def<GetInt32Bit>("GetInt32Bit", "value, bit -> isSet")
+        .describe(
+            "1 when bit number bit (0 to 31, 0 the lowest) of the 32-bit value is set, else 0; 0 for a bit "
+            "above 31 and for a negative value.");
 
-    global.def("GetGameRunTime", "-> seconds",
-               [] { return WallSeconds() - engine::Director::shared().getStartTime(); });
-    global.def("GetSyncTime", "-> time", [] { return Session().GetSyncTime(); });
-    global.def<GetLocalTime>("GetLocalTime", "-> year, month, day, hour, minute, second");
-    global.def<GetLocalMidnight>("GetLocalTimeIntegral", "-> midnight");
-    global.def<GetTimeOfDay>("gettimeofday", "-> seconds, microseconds");
+    global.def("GetGameRunTime", "-> seconds", [] { return WallSeconds() - engine::Director::shared().getStartTime(); })
+        .describe("Whole seconds of the wall clock since the game started.");
+    global.def("GetSyncTime", "-> time", [] { return Session().GetSyncTime(); })
+        .describe(
+            "The server's time in Unix seconds: the device's clock corrected by the difference that the "
+            "server time answer (RequestServerTime, also asked at login) gave; the device clock alone before it.");
+    global.def<GetLocalTime>("GetLocalTime", "-> year, month, day, hour, minute, second")
+        .describe(
+            "The server's time (GetSyncTime) as a date in the device's time zone: the full year, the month "
+            "1 to 12, the day of the month, the hour 0 to 23, the minute and the second.");
+    global.def<GetLocalMidnight>("GetLocalTimeIntegral", "-> midnight")
+        .describe("The Unix time of the local midnight that began the server's present day (see GetSyncTime).");
+    global.def<GetTimeOfDay>("gettimeofday", "-> seconds, microseconds")
+        .describe("The device's own clock, uncorrected: Unix seconds, and the microseconds within that second.");
 
-    global.def("IsDebugModel", "-> isDebug", [] { return false; });
-    global.def("IsResUpdataEnable", "-> isEnabled", [] { return false; });
-    global.def("IsPackageRes", "-> isPackage",
-               [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; });
-    global.def<ShowMessageBox>("ShowMessageBox", "text, title, show");
-    global.def<engine::Application::versionName>("GetVersionString", "-> version");
-    global.def<engine::Application::openUrl>("OpenURL", "address");
+    global.def("IsDebugModel", "-> isDebug", [] { return false; }).describe("Always false.");
+    global.def("IsResUpdataEnable", "-> isEnabled", [] { return false; })
+        .describe("Always false: the game does not update its resources itself.");
+    global
+        .def("IsPackageRes", "-> isPackage",
+             [] { return CCResPathManager::sharedManager()->GetResMode() == ResMode_Package; })
+        .describe("True when the game reads its files from the package, false when it reads them from folders.");
+    global.def<ShowMessageBox>("ShowMessageBox", "text, title, show")
+        .describe(
+            "Shows the system's message box with the text and the title, but only when show is true; without "
+            "it nothing is shown.");
+    global.def<engine::Application::versionName>("GetVersionString", "-> version")
+        .describe("The app's version name, as the Java side reports it.");
+    global.def<engine::Application::openUrl>("OpenURL", "address").describe("Has the Java side open the web address.");
 }
 
 }  // namespace tavimor

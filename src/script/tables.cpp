@@ -99,11 +99,14 @@ lua::Results GetInSkillReadyInfoById(int32_t cardId) {
 }  // namespace
 
 void RegisterTableFunctions(ScriptClass& global) {
-    const auto define = [&](std::string_view name, Table table, std::vector<Attribute> attributes) {
+    const auto define = [&](std::string_view name, Table table, std::string_view description,
+                            std::vector<Attribute> attributes) {
         std::vector<lua::Key> keys = KeysOf(attributes);
-        global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes))).takesKeys(keys);
+        global.def(name, "id, key -> values...", AttributeGetter(table, std::move(attributes)))
+            .describe(description)
+            .takesKeys(keys);
     };
-    define("GetTableData_CombatScene", Table::CombatScenes,
+    define("GetTableData_CombatScene", Table::CombatScenes, "Pictures and music of a battle scene's row.",
            {{"BeginAreaImage",
              {CellAt(kCombatScenes["BeginAreaImage"])},
              "the picture of the area where the battle begins, a text"},
@@ -116,42 +119,58 @@ void RegisterTableFunctions(ScriptClass& global) {
              {CellAt(kCombatScenes["PushBGMFile"])},
              "the music file played as the battle advances, a text"},
             {"FinalBGMFile", {CellAt(kCombatScenes["FinalBGMFile"])}, "the music file of the final fight, a text"}});
-    define("GetTableData_Post", Table::Posts, {{"title", {CellAt(kPosts["title"])}, "the post's title, a text"}});
-    define("GetTableData_Condition", Table::Conditions,
+    define("GetTableData_Post", Table::Posts, "The title of a post, the rank that GetUserPeeragesInfo names.",
+           {{"title", {CellAt(kPosts["title"])}, "the post's title, a text"}});
+    define("GetTableData_Condition", Table::Conditions, "How a battle state is shown: its icon and its effect.",
            {{"Icon", {CellAt(kConditions["Icon"])}, "the condition's icon, a text"},
             {"Effect", {CellAt(kConditions["Effect"])}, "the condition's effect, a text"},
             {"All", DeclaredCells(kConditions), "two texts: the icon and the effect"}});
     define("GetTableData_PassiveSkill", Table::PassiveSkills,
+           "Nothing for any id: the game loads no passive-skill table.",
            {{"Name",
              {CellAt(kPassiveSkills["Name"])},
              "the skill's name, a text (the game loads no passive-skill table, so this function gives nothing)"},
             {"Describe", {CellAt(kPassiveSkills["Describe"])}, "the skill's description, a text"}});
-    define("GetTableData_OnlineCards", Table::OnlineRewards,
+    define("GetTableData_OnlineCards", Table::OnlineRewards, "A line of the rewards for time spent online.",
            {{"CoolDown", {CellAt(kOnlineRewards["CoolDown"])}, "the interval of the reward line, in minutes"},
             {"Type", {CellAt(kOnlineRewards["Type"])}, "the kind of the reward line, 0 or 1"},
             {"Times", {CellAt(kOnlineRewards["Times"])}, "how many rewards the line gives, a number"}});
-    define("GetTableData_SkillEffect", Table::SkillEffects,
+    define("GetTableData_SkillEffect", Table::SkillEffects, "How a profession skill looks and sounds as it hits.",
            SkillEffectAttributes<kSkillEffects>(
                {{"All", DeclaredCells(kSkillEffects, {"HealHitEffect", "HealHitAnim"}),
                  "24 values: the row's columns 1 to 26 in order, without the heal effect and "
                  "animation (columns 12 and 13)"}}));
     define("GetTableData_GenSkillEffect", Table::GeneralSkillEffects,
+           "How a general skill looks and sounds as it hits, its name and its order.",
            SkillEffectAttributes<kGeneralSkillEffects>(
                {{"SkillName", {CellAt(kGeneralSkillEffects["SkillName"])}, "the skill's name, a text"},
                 {"Order", {CellAt(kGeneralSkillEffects["Order"])}, "the skill's order, a number"},
                 {"All", DeclaredCells(kGeneralSkillEffects), "28 values: the row's columns 1 to 28 in order"}}));
 
-    global.def("GetTableData_Player", "id -> cell1, cell2, cell3, cell4, cell5",
-               CellGetter(Table::PlayerLevels, DeclaredCells(kPlayerLevels)));
-    global.def("GetTableData_CardMap", "line -> cell1", [](int32_t line) {
-        return ReadCells(RowAt(Table::CardCollection, line), DeclaredCells(kCardCollection));
-    });
-    global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId");
-    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, column1, column2, column3");
-    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...").takesKeys(KeysOf(kSuit));
+    global
+        .def("GetTableData_Player", "id -> number1, number2, number3, number4, number5",
+             CellGetter(Table::PlayerLevels, DeclaredCells(kPlayerLevels)))
+        .describe("Cells 1 to 5 of that row of the player levels table, as numbers; the tables page names them.");
+    global
+        .def("GetTableData_CardMap", "line -> number1",
+             [](int32_t line) { return ReadCells(RowAt(Table::CardCollection, line), DeclaredCells(kCardCollection)); })
+        .describe("Nothing for any line: the game loads no card-collection table.");
+    global.def<GetOnlineCardId>("GetTableData_OnlineCardsID", "id, position -> cardId")
+        .describe(
+            "The card id at that place, from 0, of the online-reward line's card list; -1 past its end or "
+            "below 0, and nothing for a line that the table lacks.");
+    global.def<GetInSkillReadyInfoById>("GetInSkillReadyInfoById", "cardId -> force, text1, text2, text3")
+        .describe(
+            "For the card of that template id: its force, then the three texts of the skill-ready scenes "
+            "row of its combo id, which the library only hands on; nothing without a card or a row.");
+    global.def<GetSuit>("GetTableData_Suit", "id, key -> values...")
+        .describe("An equipment suit's items, their counts or its descriptions.")
+        .takesKeys(KeysOf(kSuit));
     std::vector<lua::Key> arenaRewardKeys = KeysOf(kArenaRewardKeys);
     arenaRewardKeys.insert(arenaRewardKeys.begin(), kArenaRewardCount);
-    global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value").takesKeys(arenaRewardKeys);
+    global.def<GetArenaReward>("GetTableData_ArenaReward", "id, key -> value")
+        .describe("Nothing for any id or key: the game loads no arena-reward table.")
+        .takesKeys(arenaRewardKeys);
 }
 
 }  // namespace tavimor

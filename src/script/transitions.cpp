@@ -117,11 +117,28 @@ float UIListFadeOut(CUIList& list) {
 }  // namespace
 
 void RegisterTransitionFunctions(ScriptClass& global) {
-    global.def<UINodeFadeIn>("UINodeFadeIn", "widget, direction, duration -> seconds");
-    global.def<UINodeFadeOut>("UINodeFadeOut", "widget, direction, duration -> seconds");
-    global.def<UIListFadeIn>("UIListFadeIn", "list -> seconds");
-    global.def<UIListFadeInEx>("UIListFadeInEx", "list, step, bounce -> seconds");
-    global.def<UIListFadeOut>("UIListFadeOut", "list -> seconds");
+    global.def<UINodeFadeIn>("UINodeFadeIn", "widget, direction, duration -> seconds")
+        .describe(
+            "Slides the widget in to its place while it fades in, from the right (direction 0), the left "
+            "(1), the top (2) or the bottom (3), or with 4 grows it from nothing, over duration seconds (0.2 "
+            "when left out); gives the duration, and nothing for any other direction.");
+    global.def<UINodeFadeOut>("UINodeFadeOut", "widget, direction, duration -> seconds")
+        .describe(
+            "Slides the widget out to the right (0), left (1), top (2) or bottom (3) while it fades out, or "
+            "with 4 shrinks it to nothing, over duration seconds (0.2 when left out). The distance counts the "
+            "widget's own place in as well, so only one at the screen's edge leaves exactly.");
+    global.def<UIListFadeIn>("UIListFadeIn", "list -> seconds")
+        .describe(
+            "Stops the list's scrolling and slides its items in view in from the right, the nth after 0.1 "
+            "+ 0.01 n seconds; gives the last one's time, 0 for none.");
+    global.def<UIListFadeInEx>("UIListFadeInEx", "list, step, bounce -> seconds")
+        .describe(
+            "As UIListFadeIn, but the nth item in view takes step × (n + 1) seconds (step 0.2 when left out) "
+            "and overshoots its place by bounce points (10) and comes back in step / 6.");
+    global.def<UIListFadeOut>("UIListFadeOut", "list -> seconds")
+        .describe(
+            "Stops the list's scrolling and slides its items in view out to the right, two screens' width, "
+            "the nth over 0.1 + 0.01 n seconds; gives the last one's time, 0 for none.");
 }
 
 }  // namespace tavimor

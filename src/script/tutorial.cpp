@@ -88,23 +88,52 @@ std::optional<std::string_view> GetStudyInfo(int32_t group) {
 }  // namespace
 
 void RegisterTutorialFunctions(ScriptClass& global) {
-    global.def<GetNewComerNum>("GetNewComerNum", "-> count");
-    global.def<GetNewComerInfo>("GetNewComerInfo",
-                                "id -> id, value1, text1, text2, text3, text4, value2, text5, text6");
-    global.def("GetIsShowNewComer", "nodeId -> isShown",
-               RowGetter(Table::DungeonNodes, [](TableRow node) -> lua::Results { return {HasGuide(node)}; }));
-    global.def("GetNewComerCombatInfo", "nodeId -> text", RowGetter(Table::DungeonNodes, GuideText));
-    global.def("GetTableData_NewHandPart", "partId -> value, text1, text2, stepCount, firstStepId",
-               RowGetter(Table::NewHandParts, GuidePart));
-    global.def("GetTableData_NewHandSteps", "stepId -> id, text, x1, y1, x2, y2, x3, y3",
-               RowGetter(Table::NewHandSteps, GuideStep));
-    global.def("GetTableData_NewHandStepsNotice", "stepId -> value1, text1, value2, value3, text2, value4, text3",
-               RowGetter(Table::NewHandSteps, GuideNotice));
-    global.def<GetNewhandInfo>("GetNewhandInfo", "-> state, isPart0Done, isPart1Done, isPart2Done, isPart3Done");
-    global.def<GetStudyInfo>("GetStudyInfo", "group -> text");
+    global.def<GetNewComerNum>("GetNewComerNum", "-> count")
+        .describe("How many rows the newcomer table has; the log says \"newcomernum = count\".");
+    global
+        .def<GetNewComerInfo>("GetNewComerInfo",
+                              "id -> id, number1, text2, text5, text6, text8, number10, text11, text12")
+        .describe(
+            "A row of the newcomer table, its cells as the tables page names them; on a 16:9 screen text6, "
+            "text8 and text12 come from the row's 16:9 columns.");
+    global
+        .def("GetIsShowNewComer", "nodeId -> isShown",
+             RowGetter(Table::DungeonNodes, [](TableRow node) -> lua::Results { return {HasGuide(node)}; }))
+        .describe("Whether the dungeon node's row marks it for a tutorial guide (its hasGuide cell is 1).");
+    global.def("GetNewComerCombatInfo", "nodeId -> text", RowGetter(Table::DungeonNodes, GuideText))
+        .describe("The dungeon node's guide text where its row marks it for a guide, else \"\".");
+    global
+        .def("GetTableData_NewHandPart", "partId -> number1, text2, text3, stepCount, firstStepId",
+             RowGetter(Table::NewHandParts, GuidePart))
+        .describe(
+            "A part of the tutorial from its table: a number and two texts as the tables page names them, "
+            "how many steps it lists and the first step's id; nothing for a part that lists none.");
+    global
+        .def("GetTableData_NewHandSteps", "stepId -> id, text, firstX, firstY, secondX, secondY, thirdX, thirdY",
+             RowGetter(Table::NewHandSteps, GuideStep))
+        .describe(
+            "A tutorial step: its id, its text and three points, the first and third from the row's 16:9 "
+            "columns on a 16:9 screen; the one value -1 for a step whose 16:9 first point is -1, and nothing "
+            "when a point lacks a number.");
+    global
+        .def("GetTableData_NewHandStepsNotice", "stepId -> number7, text8, number9, number10, text11, number12, text13",
+             RowGetter(Table::NewHandSteps, GuideNotice))
+        .describe("The notice cells of a tutorial step's row, as the tables page names them.");
+    global.def<GetNewhandInfo>("GetNewhandInfo", "-> state, isPart0Done, isPart1Done, isPart2Done, isPart3Done")
+        .describe(
+            "The player's tutorial state from the record at login (-1 before), and whether parts 0 to 3 "
+            "are done; later parts are not reported.");
+    global.def<GetStudyInfo>("GetStudyInfo", "group -> text")
+        .describe(
+            "A tip of that group from the study tips table, picked at random; nothing for a group without "
+            "one.");
     global.def<RequestTeach>("RequestTeach", "step, value");
-    global.def<SetNewcomerFinish>("SetNewcomerFinish");
-    global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; });
+    global.def<SetNewcomerFinish>("SetNewcomerFinish")
+        .describe("Marks the tutorial finished in the player's record and tells the server.");
+    global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; })
+        .describe(
+            "Whether the opening movie has been shown on this device, from the settings file; false at "
+            "first; nothing in the library sets it.");
 }
 
 }  // namespace tavimor

@@ -35,9 +35,18 @@ lua::Results GetVipBaseInfo(int32_t rowId) {
 }  // namespace
 
 void RegisterVipFunctions(ScriptClass& global) {
-    global.def<GetVipSize>("GetVipSize", "-> levelCount, vipLevel, title, vipProgress, nextNeededProgress");
-    global.def<GetVipBaseInfo>("GetVipBaseInfo",
-                               "rowId -> level, title, description, neededProgress, staminaPrice, vipProgress");
+    global.def<GetVipSize>("GetVipSize", "-> levelCount, vipLevel, title, vipProgress, nextNeededProgress")
+        .describe(
+            "The player's VIP standing against the VIP table (row id = level - 1): the table's row count, "
+            "the VIP level from the record, that level's title, the player's progress, and the progress "
+            "that the next level needs (the last level's own at the top). Nothing at VIP level 0.");
+    global
+        .def<GetVipBaseInfo>("GetVipBaseInfo",
+                             "rowId -> level, title, description, neededProgress, staminaPrice, vipProgress")
+        .describe(
+            "A row of the VIP table: its level (rowId + 1), title, description and needed progress, the "
+            "diamonds of the player's next stamina purchase at that level (0 when its list has fewer than "
+            "two prices or none is left), and the player's progress.");
 }
 
 }  // namespace tavimor

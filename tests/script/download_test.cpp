@@ -24,8 +24,10 @@ TEST_F(DownloadScreen, TheCheckAdvancesOnlyInTheDownloadState) {
     RunChunk("GameState.ResDownloadAgreed() assert(GameState:GetDownloaderState() == 0)");
     RunFrames();
     EXPECT_EQ(downloader.GetResDownloadState(), ResDownloadState::PatchRequest);
-    RunChunk("GameState:StopDownloader() GameState:ShowDownloadProgress():setPercentage(50)");
+    RunChunk("GameState:StopDownloader() bar = GameState:ShowDownloadProgress() bar:setPercentage(50)");
     EXPECT_EQ(downloader.GetResDownloadState(), ResDownloadState::Stopped);
+    // The bar is the script's to use: it takes a percentage and stands anchored at its bottom left.
+    EXPECT_EQ(Call("bar:getPercentage(), bar:getAnchorPoint()"), "50 0 0");
 }
 
 }  // namespace

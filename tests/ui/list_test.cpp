@@ -264,6 +264,14 @@ TEST_F(List, ClipsOnRequestAndShowsItsSideBar) {
     EXPECT_EQ(Draw().Count(kBlue), 0);
 }
 
+// The bar is fitted only when items are laid out, so until then it stands at the list's full height.
+TEST_F(List, ShowsItsWholeSideBarUntilItFirstHoldsAnItem) {
+    ShowList(0, {{"SideBarFile", "blue.png"}});
+    EXPECT_EQ(Draw().Count(kBlue), 10 * 250);
+    RunChunk("fill(1)");
+    EXPECT_EQ(Draw().Count(kBlue), 0);
+}
+
 TEST_F(List, ASideBarIsMadeFromItsImages) {
     const engine::Size size{200, 200};
     // A missing track leaves the bar alone; a missing bar makes no side bar.

@@ -79,7 +79,8 @@ void OpenListClass() {
             "that a screen that refills a list sets those on every item. The item is not returned; GetListItem finds "
             "it. A file that is not found shows the box \"Get data from file(NAME) failed!\" and adds an empty item, "
             "as of a layout without widgets. A list drops its items whenever its window leaves the stage, so a screen "
-            "fills it each time it is shown.");
+            "fills it each time it is shown. One under another, an item takes its layout's height plus ItemDist, "
+            "and side by side its width plus ItemDist.");
     list.method<&CUIList::AddListItem>("AddListItem", "item")
         .describe(
             "Adds that window as the last item; a window that already has a parent, such as the item of a list, is not "
@@ -99,7 +100,10 @@ void OpenListClass() {
             "Removes the item at index, counted from 0, and lays the others out again; an index without an item "
             "changes nothing.");
     list.method<&CUIList::RemoveAllItem>("RemoveAllItem")
-        .describe("Removes every item, as the list also does whenever its window leaves the stage.");
+        .describe(
+            "Removes every item, as the list also does whenever its window leaves the stage. The scroll bar of the "
+            "layout's SideBarFile shows only while the items reach past the list or stand scrolled, so an emptied "
+            "list shows none; but a list that has never held an item shows it at the list's full height.");
     list.method("RecoverPos", [](CUIList& self) { self.GetMenu().RecoverPosY(); })
         .describe(
             "Brings the items back at once within their ends, and back to where a sideways swipe started, as after a "

@@ -64,8 +64,11 @@ ScriptClass PadClass(std::string_view name, std::string_view holder, const PadWo
 constexpr PadWords kNotePadWords{
     .addNewNote =
         "Adds a note under the others, given in GBK or, with isUtf8 true, in UTF-8, and cut into lines at "
-        "the pad's width. In its text `#cRRGGBB` colours what follows, and a backslash and n (`\"\\\\n\"` in "
-        "Lua) breaks the line.",
+        "the pad's width. In its text a mark of eight bytes, `#c`, `#s` or `#l` and six hexadecimal digits "
+        "RRGGBB, colours what follows and is not shown; the three letters do the same, and of marks side by side "
+        "the last letter not yet seen among them wins. A `#` that begins the last eight bytes ends the note there, "
+        "and a mark cut short shows as text. A backslash and n (`\"\\\\n\"` in Lua) breaks the line, and a "
+        "backslash and t is a space.",
     .clearAllNotes = "Removes every note.",
     .setNoteOffset = "Sets the space in points between two lines of notes, and lays the lines out again.",
     .getNoteOffset = "The space in points between two lines of notes.",
@@ -76,7 +79,7 @@ constexpr PadWords kFloatPadWords{
     .addNewNote =
         "Floats a note in from the right and out to the left, one line behind the other, given in GBK or, "
         "with isUtf8 true, in UTF-8, with the marks of a note pad's notes; a note that is still under way "
-        "is cut off. A note starts out white.",
+        "is cut off, so that its last lines do not take turns with the new note's. A note starts out white.",
     .clearAllNotes = "Stops and hides the note that is under way.",
     .setNoteOffset = "Sets how far in points beyond the pad's right edge a note starts.",
     .getNoteOffset = "How far in points beyond the pad's right edge a note starts.",

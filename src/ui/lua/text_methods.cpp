@@ -116,7 +116,9 @@ void OpenTextClass() {
     text.method<SetInputMask>("SetInputMask", "masked")
         .describe(
             "With true shows a star for each byte of the text, as for a password, leaving the last character readable "
-            "while the player types where it is one byte, as a letter or a digit is; false shows the text again.");
+            "while the player types where it is one byte, as a letter or a digit is; false shows the text again. "
+            "Once typing ends every byte is a star, so that no part of a password stays on the screen, and the last "
+            "byte of a longer character is a star too, as alone it would show as a broken character.");
     text.method<&CUIText::DetachWithIME>("DetachWithIME")
         .describe(
             "Closes the keyboard, which ends the player's typing into the field; nothing while the field takes no "

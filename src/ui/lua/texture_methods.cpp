@@ -25,7 +25,9 @@ void OpenTextureClass() {
             "The name of the picture that the widget shows, without its folder: the last one that was found. Until "
             "then a layout's Image is given as written, folder included, where a script used the widget before any "
             "window had been shown, as in _Init, so that Image=\"deep/nope.png\" gives \"deep/nope.png\"; \"\" "
-            "otherwise.");
+            "otherwise. An item window that a list hands out again takes its layout's picture anew: where that is "
+            "not found it gives \"\", not the name that a script had set on the item before, so that an item never "
+            "names the picture of the one it was.");
     texture.method("SetTextrueName", "imageName", ImageSetter(&CUITexture::SetTextrue))
         .describe(
             "Shows that picture at once, stretched over the widget: a file of files/ or a frame of a loaded sheet. The "
