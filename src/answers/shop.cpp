@@ -1,6 +1,7 @@
 #include "player/shop.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -9,6 +10,11 @@
 #include "player/items.h"
 #include "player/play_clock.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/equipment.h"
+#include "protocol/items.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -91,7 +97,27 @@ void OnFinanceDraw(const PktSC_AckFinanceOpenDraw& answer) {
 
 void RegisterShopAnswers() {
     HandleAnswer(OnBagPurchase);
-    HandleAnswer(OnPurchase);
+    HandleAnswer(
+        OnPurchase,
+        {{0,
+          "bought",
+          {{GED_SHOW_PROMPT, "s_shop_buy_success"},
+           {GED_BUY_SUCCEDED},
+           {GED_CLOSE_SHOP_BUYNUM},
+           {GED_ARENA_BUY_SUCCESS}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqExpendInfo::kId, PktCS_ReqEquipInfo::kId,
+           PktCS_ReqCardInfo::kId},
+          "the diamonds, the bag, the equipment and the cards change only as the answers to those requests come"},
+         {0,
+          "bought to be used at once",
+          {{GED_SHOP_BUYNUM_USE_NOW_SUCCESS}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+          "the diamonds change as the user data comes",
+          With<PktSC_AckShopBuy>([](PktSC_AckShopBuy& answer) { answer.buyKind = 1; })},
+         {1, "data error", {{GED_SHOW_PROMPT, "DataError"}}},
+         {3, "stamina missing", {{GED_SHOW_PROMPT, "PhyIsNotEnough_Forbidden"}}},
+         {5, "bag full", {{GED_SHOPBUYACK_BAG_NOT_ENOUGH}}},
+         {6, "diamonds missing", {{GED_SHOW_PROMPT, "wingNoEnough"}}}});
     HandleAnswer(OnSoulShop);
     HandleAnswer(OnSoulShopPurchase);
     HandleAnswer(OnFinanceDraw);

@@ -1,3 +1,5 @@
+#include "protocol/account.h"
+
 #include "engine/lua/script_class.h"
 #include "platform/account_service.h"
 #include "platform/server_info.h"
@@ -5,6 +7,7 @@
 #include "player/account_services.h"
 #include "player/enter_game.h"
 #include "player/identity.h"
+#include "protocol/notices.h"
 
 namespace tavimor {
 namespace {
@@ -47,10 +50,11 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def<GetAccountData>("GetFaceBookAccountData", "-> name, accountId");
     global.def<GetAccountPlatform>("GetAccountPlatform", "-> platformId");
 
-    global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); });
+    global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); })
+        .sends({PktCS_ReqBindPlatAccount::kId});
     global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); });
-    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code");
-    global.def<SendGM>("SendGM", "command");
+    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code").sends({PktCS_ReqActiveCodeAward::kId});
+    global.def<SendGM>("SendGM", "command").sends({PktCS_ReqGMCommand::kId});
 }
 
 }  // namespace tavimor

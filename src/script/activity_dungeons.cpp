@@ -1,6 +1,7 @@
 #include "player/activity_dungeons.h"
 
 #include "engine/lua/script_class.h"
+#include "protocol/dungeons.h"
 
 namespace tavimor {
 namespace {
@@ -31,7 +32,7 @@ void RegisterActivityDungeonFunctions(ScriptClass& global) {
                             "fbId -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam");
     global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId",
                             "fbId, position -> nodeId, name, eventNodeParam, nodeState, nodeStateValue");
-    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo");
+    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo").sends({PktCS_ReqEventfbcomstate::kId});
 }
 
 }  // namespace tavimor

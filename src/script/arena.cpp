@@ -10,6 +10,7 @@
 #include "player/pvp.h"
 #include "player/requests.h"
 #include "player/user_data.h"
+#include "protocol/arena.h"
 #include "script/card_values.h"
 #include "script/getters.h"
 
@@ -145,21 +146,22 @@ void RegisterBattlefieldFunctions(ScriptClass& global) {
 }  // namespace
 
 void RegisterArenaFunctions(ScriptClass& global) {
-    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); });
+    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); }).sends({PktCS_ReqArenaInfo::kId});
     global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); });
     global.def<GetArenaDataByIndex>(
         "GetArenaDataByIndex",
         "index -> userId, byteValue, name, shortValue, intValue, flag1, flag2, unsignedValue, isSelf");
-    global.def<StartArenaPvP>("StartArenaPvPFight", "index");
+    global.def<StartArenaPvP>("StartArenaPvPFight", "index").sends({PktCS_ReqArenaCombat::kId});
 
-    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); });
+    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); }).sends({PktCS_ReqArenaRank::kId});
     global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); });
     global.def<GetArenaRankDataByIndex>(
         "GetArenaRankDataByIndex",
         "index -> userId, byteValue, name, shortValue, intValue1, intValue2, intValue3, unsignedValue, flag");
     global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex", "index");
 
-    global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); });
+    global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); })
+        .sends({PktCS_ReqArenaLuckyRankList::kId});
     global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); });
     global.def<GetArenaLuckyDataByIndex>(
         "GetArenaLuckyDataByIndex",

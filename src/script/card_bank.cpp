@@ -2,6 +2,7 @@
 
 #include "engine/lua/script_class.h"
 #include "player/requests.h"
+#include "protocol/card_bank.h"
 #include "script/card_values.h"
 
 namespace tavimor {
@@ -41,8 +42,8 @@ void RegisterCardBankFunctions(ScriptClass& global) {
     global.def("MoveBagCardToBank", "index", [](int32_t index) { Bank().MoveBagCardToBank(index); });
     global.def("MoveBankCardToBag", "index", [](int32_t index) { Bank().MoveBankCardToBag(index); });
     global.def("GetBankCardCount", "-> count", [] { return CountOf(Bank().PendingMoves()); });
-    global.def("ReqMoveBankCardInfo", [] { Bank().ReqMoveBankCardInfo(); });
-    global.def("ReqBuyBankCardInfo", [] { SendRequest<PktCS_ReqBuyBank>(); });
+    global.def("ReqMoveBankCardInfo", [] { Bank().ReqMoveBankCardInfo(); }).sends({PktCS_ReqMoveCard::kId});
+    global.def("ReqBuyBankCardInfo", [] { SendRequest<PktCS_ReqBuyBank>(); }).sends({PktCS_ReqBuyBank::kId});
 }
 
 }  // namespace tavimor

@@ -5,6 +5,7 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "player/user_data.h"
+#include "protocol/card_bank.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -85,7 +86,8 @@ void RegisterExchange(ScriptClass& global) {
     global.def("GetHeroCardNumById", "templateId -> count",
                [](int32_t templateId) { return CountOf(ExchangeableCards(templateId)); });
     global.def<GetExchangeStuffCardById>("GetExchangeStuffCardById", "templateId -> index");
-    global.def<ReqExchangeCard>("ReqCardExchange", "exchangeId, first, second, third, value");
+    global.def<ReqExchangeCard>("ReqCardExchange", "exchangeId, first, second, third, value")
+        .sends({PktCS_ReqCardExchange::kId});
     global.def<GetCardExchangeProgress>("GetCardExchangeProgress", "slot -> progress");
     global.def<SetCardExchangeProgress>("SetCardExchangeProgress", "slot, value");
     global.def("OnCardExChangeFinished", "indexes",

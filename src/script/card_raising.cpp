@@ -8,6 +8,7 @@
 #include "player/card_levels.h"
 #include "player/requests.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
 
 // Raising a card takes three steps: the script shows the price, sends the request, and on hearing of its success
 // patches the card with an "On" function. Those check no funds; the next user data sets the counters right.
@@ -185,14 +186,17 @@ void RegisterCardRaisingFunctions(ScriptClass& global) {
     global.def<GetEvoluteNeedCardNum>("GetEvoluteNeedCardNum", "index -> count");
     global.def<GetEvoluteNeedCardInfo>("GetEvoluteNeedCardInfo", "index -> templateIdsAndCounts...");
 
-    global.def("ReqNewLockCards", "indexes",
-               [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); });
-    global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); });
-    global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); });
-    global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode");
-    global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels");
-    global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex");
-    global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex");
+    global
+        .def("ReqNewLockCards", "indexes", [](std::string_view indexes) { SendCardList(PktCS_ReqCardLock(), indexes); })
+        .sends({PktCS_ReqCardLock::kId});
+    global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); })
+        .sends({PktCS_ReqCardResetPoint::kId});
+    global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); })
+        .sends({PktCS_ReqCardStarUp::kId});
+    global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode").sends({PktCS_ReqChipDeComPose::kId});
+    global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels").sends({PktCS_ReqLevelUpCard::kId});
+    global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex").sends({PktCS_ReqCardBreach::kId});
+    global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex").sends({PktCS_ReqCardSkillUp::kId});
     global.def<ReqAddPointToHero>("ReqAddPointToHero", "index, points");
 
     global.def<OnCardLevelUp>("OnCardLevelUp", "index, credit, gold, level, points");

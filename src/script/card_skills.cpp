@@ -7,6 +7,7 @@
 #include "player/cards.h"
 #include "player/team_skills.h"
 #include "player/teams.h"
+#include "protocol/teams.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -186,8 +187,9 @@ void RegisterCardSkillFunctions(ScriptClass& global) {
 
     global.def("GetCaptainSkillPercent", "kind -> bonus",
                [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
-    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index");
-    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value");
+    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index").sends({PktCS_ReqLearnCaptainSkill::kId});
+    global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value")
+        .sends({PktCS_ReqReSetCaptainSkill::kId});
     global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId");
     global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill", "index, skillId");
 }

@@ -1,3 +1,5 @@
+#include "protocol/cards.h"
+
 #include "engine/lua/script_class.h"
 #include "player/card_collection.h"
 #include "player/card_locks.h"
@@ -40,7 +42,7 @@ void RegisterList(ScriptClass& global) {
     global.def("IsCardLocked", "index -> isLocked",
                [](int32_t index) { return CardAt(index) ? std::optional(CardAt(index)->IsLocked()) : std::nullopt; });
     global.def("ClearCard", [] { Player<Cards>().ClearAllCards(); });
-    global.def("RequestCardInfo", [] { RequestCardInfo(0); });
+    global.def("RequestCardInfo", [] { RequestCardInfo(0); }).sends({PktCS_ReqCardInfo::kId});
 }
 
 void RegisterOrders(ScriptClass& global) {

@@ -5,6 +5,7 @@
 #include "core/tables/cards.h"
 #include "core/tables/chips.h"
 #include "engine/lua/script_class.h"
+#include "protocol/plunder.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -56,7 +57,7 @@ Results GetPlunderChipInfoByForce(int32_t force, int32_t wanted) {
 }  // namespace
 
 void RegisterChipFunctions(ScriptClass& global) {
-    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId");
+    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId").sends({PktCS_ReqChipInfo::kId});
     global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); });
     global.def<GetPlunderChipInfo>("GetPlunderChipInfo", "index -> templateId, count, chipValue, protectKind");
     global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce", "force -> count");
@@ -64,12 +65,18 @@ void RegisterChipFunctions(ScriptClass& global) {
                                           "force, n -> templateId, count, chipValue, index, litCount");
     global.def<GetPlunderChipComposeCount>("GetPlunderChipComposeCount", "force -> count");
 
-    global.def("RequestPlunderCompose", "templateId",
-               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
-    global.def("RequestPlunderLightChip", "templateId",
-               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); });
-    global.def("RequestPlunderProtect", "kind, value",
-               [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
+    global
+        .def("RequestPlunderCompose", "templateId",
+             [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); })
+        .sends({PktCS_ReqPlunderCompose::kId});
+    global
+        .def("RequestPlunderLightChip", "templateId",
+             [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); })
+        .sends({PktCS_ReqPlunderCompose::kId});
+    global
+        .def("RequestPlunderProtect", "kind, value",
+             [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); })
+        .sends({PktCS_ReqPlunderProtect::kId});
 
     global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); });
     global.def("GetChipInfo", "templateId -> templateId, chipsNeeded",

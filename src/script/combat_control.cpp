@@ -5,6 +5,7 @@
 #include "core/tables/combat.h"
 #include "engine/lua/object_class.h"
 #include "engine/text/bitmap_label.h"
+#include "protocol/combat.h"
 
 // Steering the replay, and what the player may do between rounds.
 namespace tavimor {
@@ -64,8 +65,10 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
     combat.def<GetReviveCost<Table::ReviveCosts, kReviveCosts>>("GetResurgeCost", "times -> cost");
     combat.def<GetReviveCost<Table::TeamReviveCosts, kTeamReviveCosts>>("GetProresurgeCost", "times -> cost");
     combat.def<SetFormation>("SetFormation", "cardAndServerIds...");
-    combat.def("RequestNextRoundCombatData", "payWithGems",
-               [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
+    combat
+        .def("RequestNextRoundCombatData", "payWithGems",
+             [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); })
+        .sends({PktCS_ReqCombat::kId});
 }
 
 }  // namespace tavimor

@@ -3,6 +3,11 @@
 #include "player/cards.h"
 #include "player/dungeons.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/combat.h"
+#include "protocol/dungeons.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 #include "script/getters.h"
 
 // What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
@@ -87,8 +92,12 @@ void UpdataUserData() {
 }  // namespace
 
 void RegisterCombatResultFunctions(ScriptClass& combat) {
-    combat.def<RequestCombatStatement>("RequestCombatReward", "flag");
-    combat.def<UpdataUserData>("UpdataUserData");
+    combat.def<RequestCombatStatement>("RequestCombatReward", "flag")
+        .sends({PktCS_ReqCombatStatement::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId,
+                PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId});
+    combat.def<UpdataUserData>("UpdataUserData")
+        .sends(
+            {PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId});
 
     combat.def("GetRewardBaseData",
                "-> value1, value2, value3, value4, cardCount, equipmentCount, chipCount, equipmentChipCount, "

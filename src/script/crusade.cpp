@@ -8,6 +8,8 @@
 #include "core/number_list.h"
 #include "core/tables/crusade.h"
 #include "engine/lua/script_class.h"
+#include "protocol/cards.h"
+#include "protocol/crusade.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -64,17 +66,19 @@ int32_t GetCrusadeRankReward(int32_t rank) { return ValueAt(RankRewards(), int64
 }  // namespace
 
 void RegisterCrusadeFunctions(ScriptClass& global) {
-    global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); });
+    global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); }).sends({PktCS_ReqMobBossInfo::kId});
     global.def<GetCrusadeState>("GetCrusadeState", "-> state, bossDay");
     global.def<GetCrusadeInfo>("GetCrusadeInfo",
                                "bossDay -> text1, text2, text3, timeText, secondsLeft, cooldown, clearCost, "
                                "damageRate, result, lastDamageRate");
     global.def("GetCrusadeBossHp", "-> hpRatio", [] { return Player<Crusade>().GetCrusadeBossHp(); });
-    global.def<StartBossPVP>("ReqCrusadeBoss", "number");
-    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number");
-    global.def<ReqCrusadeReward>("ReqCrusadeReward", "number");
-    global.def<GetCrusadeReward>("GetCrusadeReward",
-                                 "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5");
+    global.def<StartBossPVP>("ReqCrusadeBoss", "number").sends({PktCS_ReqMobBoss::kId});
+    global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number").sends({PktCS_ReqMobBossClearCD::kId});
+    global.def<ReqCrusadeReward>("ReqCrusadeReward", "number").sends({PktCS_ReqMobBossReward::kId});
+    global
+        .def<GetCrusadeReward>("GetCrusadeReward",
+                               "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5")
+        .sends({PktCS_ReqCardInfo::kId});
 
     global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); });
     global.def<GetCrusadeRankInfo>("GetCrusadeRankInfo", "rank -> name, score");

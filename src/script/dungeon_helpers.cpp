@@ -3,6 +3,8 @@
 #include "combat/dispatcher.h"
 #include "core/events.h"
 #include "player/dungeon_entry.h"
+#include "protocol/combat.h"
+#include "protocol/friends.h"
 #include "script/other_player.h"
 
 namespace tavimor {
@@ -73,7 +75,7 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
         "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId";
     constexpr const char* kCard =
         "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
-    global.def<RequestInviteFriend>("RequestInviteFriend");
+    global.def<RequestInviteFriend>("RequestInviteFriend").sends({PktCS_ReqCombatInvite::kId});
     global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
     global.def("GetRequestInviteListIntervalTime", "-> seconds",
                [] { return Helpers().GetRequestInviteListIntervalTime(); });
@@ -98,7 +100,7 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
     global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend");
     global.def<RemoveInviteListItem>("RemoveInviteListItem");
     global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; });
-    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly");
+    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly").sends({PktCS_EnterScene::kId});
 }
 
 }  // namespace tavimor

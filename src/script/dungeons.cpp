@@ -6,6 +6,8 @@
 #include "core/number_list.h"
 #include "core/tables/dungeons.h"
 #include "player/user_data.h"
+#include "protocol/combat.h"
+#include "protocol/dungeons.h"
 #include "script/getters.h"
 
 // The player's progress through the story, general and hidden dungeons, and the selection of the next battle.
@@ -136,11 +138,11 @@ void RegisterDungeonFunctions(ScriptClass& global) {
     global.def<SetPlayerInfo>("SetPlayerInfo", "value, key").takesKeys(KeysOf(kSelectionSetters));
     global.def("GetInstanceDramaData", "-> value1, value2",
                [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
-    global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2");
+    global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2").sends({PktCS_ReqUpdateStoryInfo::kId});
 
-    global.def<RequestFbInfoAsk>("RequestFbInfoAsk");
-    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third");
-    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth");
+    global.def<RequestFbInfoAsk>("RequestFbInfoAsk").sends({PktCS_Reqfbstatus::kId});
+    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third").sends({PktCS_ReqOpenHideFb::kId});
+    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth").sends({PktCS_ReqMopup::kId});
 }
 
 }  // namespace tavimor

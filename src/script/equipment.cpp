@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "core/number_list.h"
 #include "core/tables/equipment.h"
+#include "protocol/equipment.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -181,12 +182,14 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
     global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
     global.def("DoEquipConfig", [] {}).skipSelfTest();
 
-    global.def<RequestEquipInfo>("RequestEquipInfo", "part");
-    global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times");
-    global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); });
-    global.def("ReqChangeEquipConfig", "groups, teamNumber", [](std::string_view groups, int32_t teamKind) {
-        RequestMsgConfigEquip(string_split(groups), teamKind);
-    });
+    global.def<RequestEquipInfo>("RequestEquipInfo", "part").sends({PktCS_ReqEquipInfo::kId});
+    global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times").sends({PktCS_ReqStrengthEquipment::kId});
+    global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); })
+        .sends({PktCS_ReqSaleEquipment::kId});
+    global
+        .def("ReqChangeEquipConfig", "groups, teamNumber",
+             [](std::string_view groups, int32_t teamKind) { RequestMsgConfigEquip(string_split(groups), teamKind); })
+        .sends({PktCS_ReqConfigEquip::kId});
 }
 
 }  // namespace tavimor

@@ -6,6 +6,7 @@
 #include "player/dungeon_helpers.h"
 #include "player/login_values.h"
 #include "player/user_data.h"
+#include "protocol/friends.h"
 #include "script/getters.h"
 #include "script/other_player.h"
 
@@ -88,15 +89,16 @@ void RegisterFriendFunctions(ScriptClass& global) {
                "index -> templateId, level, hpBase, attackBase, zero1, zero2, zero3, zero4, captainSkillId",
                PlayerGetter(AskerAt, AskerCard));
 
-    global.def<AddFriendByTypedId>("RequestAddFriend", "userId");
-    global.def<RequsetAddStranger>("RequsetAddStranger", "index");
-    global.def<RequestDelFriend>("RequestDelFriend", "index");
-    global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index");
+    global.def<AddFriendByTypedId>("RequestAddFriend", "userId").sends({PktCS_ReqUpdateFriend::kId});
+    global.def<RequsetAddStranger>("RequsetAddStranger", "index").sends({PktCS_ReqUpdateFriend::kId});
+    global.def<RequestDelFriend>("RequestDelFriend", "index").sends({PktCS_ReqUpdateFriend::kId});
+    global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index").sends({PktCS_ReqIfAgreeFriend::kId});
 
-    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action");
+    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action")
+        .sends({PktCS_ReqEachOtherPhysical::kId});
     global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; });
     global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; });
-    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
+    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit").sends({PktCS_ReqBuyFriendUplimit::kId});
 }
 
 }  // namespace tavimor

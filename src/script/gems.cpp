@@ -4,6 +4,7 @@
 #include "core/tables/gems.h"
 #include "engine/lua/script_class.h"
 #include "player/equipment.h"
+#include "protocol/gems.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -82,10 +83,11 @@ void RegisterGemFunctions(ScriptClass& global) {
                CellGetter(Table::Gems,
                           {GemCell("stone_name"), GemCell("stone_icon"), GemCell("grade"), GemCell("stone_bigicon")}));
 
-    global.def<RequestStoneInfo>("RequestStoneInfo");
-    global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId");
-    global.def<RequestOpenHole>("RequestOpenHole", "equipId");
-    global.def<EnchaseStones>("RequestEnchaseStone", "equipId, count, stone1, stone2, stone3, stone4");
+    global.def<RequestStoneInfo>("RequestStoneInfo").sends({PktCS_ReqStoneInfo::kId});
+    global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId").sends({PktCS_ReqComposeStone::kId});
+    global.def<RequestOpenHole>("RequestOpenHole", "equipId").sends({PktCS_ReqOpenHole::kId});
+    global.def<EnchaseStones>("RequestEnchaseStone", "equipId, count, stone1, stone2, stone3, stone4")
+        .sends({PktCS_ReqEnchaseStone::kId});
 }
 
 }  // namespace tavimor

@@ -7,6 +7,7 @@
 #include "core/tables/invite_tasks.h"
 #include "core/tables/quests.h"
 #include "player/login_values.h"
+#include "protocol/friends.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -58,10 +59,12 @@ Results GetInviteFriendPrizeImage() {
 }  // namespace
 
 void RegisterInvitationFunctions(ScriptClass& global) {
-    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo");
-    global.def("RequestInviteFriendPrize", "inviterId",
-               [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
-    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId");
+    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo").sends({PktCS_ReqInviteFriendInfo::kId});
+    global
+        .def("RequestInviteFriendPrize", "inviterId",
+             [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); })
+        .sends({PktCS_ReqInvitePrize::kId});
+    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId").sends({PktCS_ReqInvitePrize::kId});
 
     global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2");
     global.def("GetInviteFriendNum", "-> count", [] { return Programme().GetInviteFriendNum(0); });

@@ -8,6 +8,7 @@
 #include "core/tables/gems.h"
 #include "core/tables/items.h"
 #include "player/constants.h"
+#include "protocol/items.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -161,9 +162,9 @@ void RegisterItemFunctions(ScriptClass& global) {
     global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value").takesKeys(KeysOf(kExpendInfo));
     global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name");
 
-    global.def<RequestExpendInfo>("RequestExpendInfo");
-    global.def<UseExpendable>("UseExpendable", "numbers, mode");
-    global.def<RequestItemCompose>("ReqItemCompose", "itemId");
+    global.def<RequestExpendInfo>("RequestExpendInfo").sends({PktCS_ReqExpendInfo::kId});
+    global.def<UseExpendable>("UseExpendable", "numbers, mode").sends({PktCS_ReqUseExpendable::kId});
+    global.def<RequestItemCompose>("ReqItemCompose", "itemId").sends({PktCS_ReqItemCompose::kId});
 }
 
 }  // namespace tavimor

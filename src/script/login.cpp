@@ -7,6 +7,8 @@
 #include "player/names.h"
 #include "player/play_clock.h"
 #include "player/session.h"
+#include "protocol/login.h"
+#include "protocol/notices.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -71,14 +73,15 @@ void RegisterLoginFunctions(ScriptClass& global) {
     global.def<GetRandomUserName>("GetRandomUserName", "-> name");
 
     global.def<ReqUserAccount>("RequestUserAccount");
-    global.def<ReRequestAccount>("ReRequestAccount");
-    global.def<SendRegistData>("SendRegistData");
-    global.def("SendLoginData", "isFresh", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); });
+    global.def<ReRequestAccount>("ReRequestAccount").sends({PktCS_ReqGetAccount::kId});
+    global.def<SendRegistData>("SendRegistData").sends({PktCS_ReqRegister::kId});
+    global.def("SendLoginData", "isFresh", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); })
+        .sends({PktCS_ReqLogin::kId});
     global.def("RequestLoginScheduling", "seconds",
                [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); });
     global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; });
-    global.def<RequestServerTime>("RequestServerTime");
+    global.def<RequestServerTime>("RequestServerTime").sends({PktCS_ReqServerTime::kId});
 }
 
 }  // namespace tavimor

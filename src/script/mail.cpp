@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/lua/script_class.h"
 #include "player/friends.h"
+#include "protocol/mail.h"
 
 namespace tavimor {
 namespace {
@@ -62,7 +63,7 @@ void SendFeedback(int32_t kind, std::string_view text, UntestedText longInfo, Un
 }  // namespace
 
 void RegisterMailFunctions(ScriptClass& global) {
-    global.def<RequestGetFriendMail>("RequestGetFriendMail");
+    global.def<RequestGetFriendMail>("RequestGetFriendMail").sends({PktCS_ReqEmailMsgInfo::kId});
     global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); });
     global.def("GetUnreadMailCount", "-> count", [] { return Box().GetUnreadMailCount(); });
     global.def("GetMailIndexByOrder", "position -> index",
@@ -79,7 +80,8 @@ void RegisterMailFunctions(ScriptClass& global) {
     global.def<DeleteMailToServerWithIndex>("DeleteMailToServerWithIndex", "index");
     global.def<ReceiveMailGiftWidthIndex>("ReceiveMailGiftWidthIndex", "index");
     global.def<SendMailToFriendAt>("SendMailToFriend", "friendIndex, text");
-    global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo");
+    global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo")
+        .sends({PktCS_ReqSendEmailMsg::kId});
 }
 
 }  // namespace tavimor

@@ -7,6 +7,7 @@
 #include "player/play_clock.h"
 #include "player/pvp.h"
 #include "player/user_data.h"
+#include "protocol/nearby.h"
 
 // The getters here share their places with those of friends; what a nearby player lacks is 0 or nil.
 namespace tavimor {
@@ -79,7 +80,7 @@ void SetLBSTeamCompareDataByIndex(int32_t index, int32_t wasRobbed) {
 }  // namespace
 
 void RegisterNearbyFunctions(ScriptClass& global) {
-    global.def<GetNearbyUser>("ReqGetNearbyUser");
+    global.def<GetNearbyUser>("ReqGetNearbyUser").sends({PktCS_ReqNearByUsers::kId});
     global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); });
     global.def<GetLocatePlayer>("GetLocatePlayer",
                                 "index -> name, byte1, value3, value4, value5, teamCardCount, byte2");
@@ -95,7 +96,7 @@ void RegisterNearbyFunctions(ScriptClass& global) {
     global.def<AttackUserAt>("StartLBSPvP", "index");
     global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex");
 
-    global.def<RequestRobRecord>("RequestRobRecord");
+    global.def<RequestRobRecord>("RequestRobRecord").sends({PktCS_ReqRobRecord::kId});
     global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); });
     global.def("GetRobOtherInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
                [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });

@@ -42,7 +42,7 @@ void RegisterSocialLoginFunctions(ScriptClass& global) {
     global.def<FacebookLogin>("FacebookLogin", "mode");
     global.def<FacebookLogout>("FacebookLogout");
     global.def<FacebookShare>("FacebookShare", "text1, text2, text3, address1, address2");
-    global.def("ComplateRateQuest", [] { SendRequest<PktCS_ReqShareGame>(); });
+    global.def("ComplateRateQuest", [] { SendRequest<PktCS_ReqShareGame>(); }).sends({PktCS_ReqShareGame::kId});
 }
 
 void RegisterPlatformLoginFunctions(ScriptClass& platform) {

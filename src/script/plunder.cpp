@@ -8,6 +8,7 @@
 #include "player/play_clock.h"
 #include "player/pvp.h"
 #include "player/user_data.h"
+#include "protocol/plunder.h"
 #include "script/other_player.h"
 #include "ui/assert_error.h"
 
@@ -96,7 +97,7 @@ void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("SetPlunderProtectedTime", "seconds",
                [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
 
-    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId");
+    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId").sends({PktCS_ReqPlunderTargetsList::kId});
     global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
     global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); });
     global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo",
@@ -104,10 +105,10 @@ void RegisterPlunderFunctions(ScriptClass& global) {
                                      "value3, value4, isRobot, robotIcon");
     global.def<SavePlunderUser>("SavePlunderUser", "userId, name, isRevenge, fightTime");
     global.def("IsPlunderReverse", "-> isRevenge", [] { return Player<Plunder>().isRevenge; });
-    global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); });
+    global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); }).sends({PktCS_ReqPlunderPvp::kId});
     global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex");
 
-    global.def<RequestPlunderRecord>("RequestPlunderRecord");
+    global.def<RequestPlunderRecord>("RequestPlunderRecord").sends({PktCS_ReqPlunderRecord::kId});
     global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); });
     global.def("GetPlunderWinDataByIndex",
                "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",

@@ -6,6 +6,8 @@
 #include "base/lists.h"
 #include "engine/lua/script_class.h"
 #include "player/user_data.h"
+#include "protocol/friends.h"
+#include "protocol/nearby.h"
 
 // The result of the last fight against a player, and the helpers for such fights.
 namespace tavimor {
@@ -37,7 +39,8 @@ void RegisterPvpFunctions(ScriptClass& global) {
     global.def<GetPvPFightResult>("GetPvPFightResult",
                                   "-> kind, outcome, opponentId, opponentName, ownName, gain, valueA, valueB, rewards");
 
-    global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); });
+    global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); })
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId});
     global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); });
     global.def("GetLSBHelperInfoByIndex", "index -> userId, value1, value2, value3",
                [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
@@ -46,7 +49,8 @@ void RegisterPvpFunctions(ScriptClass& global) {
     global.def("GetRequestHelperListIntervalTime", "-> seconds",
                [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
 
-    global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
+    global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); })
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId});
     global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); });
     global.def("GetPlunderHelperInfoByIndex", "index -> userId, value1, value2, value3",
                [](int32_t index) { return HelperValues(PlunderHelpers(), index); });

@@ -6,6 +6,7 @@
 #include "core/tables/quests.h"
 #include "player/active_tasks.h"
 #include "player/constants.h"
+#include "protocol/quests.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -115,7 +116,8 @@ void RegisterQuestFunctions(ScriptClass& global) {
                [](int32_t id) { return int{Player<Quests>().IsDone(id)}; });
     global.def("GetTaskUnRewardedNum", "-> count", [] { return Player<Quests>().GetQuestDoneUnGetRewardCount(); });
     global.def<IsAnyTaskObtainable>("IsAnyTaskObtainable", "-> isObtainable");
-    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID", "questId, rewardKind");
+    global.def<RequestMsgQuestPrize>("ReqTaskCompleteWithID", "questId, rewardKind")
+        .sends({PktCS_ReqObtainQuestPrize::kId});
 }
 
 }  // namespace tavimor

@@ -3,6 +3,7 @@
 #include "player/login_values.h"
 #include "player/session.h"
 #include "player/user_data.h"
+#include "protocol/raffle.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -54,7 +55,7 @@ Results GetInviteHeroInfo(int32_t record, int32_t entry) {
 
 void RegisterRaffleFunctions(ScriptClass& global) {
     global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value").takesKeys(KeysOf(kPrices));
-    global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second");
+    global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second").sends({PktCS_ReqGetAward::kId});
     global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; });
     global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, field5, field6, field3, field4, kind");
     global.def<SetRaffleCardInfo>("SetRaffleCardInfo", "id, count, kind");

@@ -4,6 +4,7 @@
 #include "engine/lua/script_class.h"
 #include "player/equipment.h"
 #include "player/session.h"
+#include "protocol/equipment.h"
 #include "script/table_cells.h"
 
 // Equipment chips, and refining a piece.
@@ -45,7 +46,8 @@ void RegisterRefiningFunctions(ScriptClass& global) {
     global.def("GetEquipChipCount", "-> count", [] { return Player<Equipment>().equipChips.size(); });
     global.def<GetEquipChipInfoCountById>("GetEquipChipInfoCountById",
                                           "position -> templateId, name, icon, count, countNeeded, starLevel");
-    global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId");
+    global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId")
+        .sends({PktCS_ReqComposeEquipChip::kId});
 
     global.def("GetEquipRefineInfo", "id -> value1, value2, value3, value4",
                CellGetter(Table::EquipmentRefine, DeclaredCells(kEquipmentRefine)));

@@ -10,6 +10,12 @@
 #include "player/session.h"
 #include "player/shop.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/raffle.h"
+#include "protocol/shop.h"
+#include "protocol/sign_in.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -115,19 +121,21 @@ void RegisterOnlineRewards(ScriptClass& global) {
                CellGetter(Table::OnlineRewards, {CellAt(kOnlineRewards["CoolDown"])}));
     global.def("GetOnlineRewardCouldGet", "id -> couldGet", RowGetter(Table::OnlineRewards, IsOnlineRewardDue));
     global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]));
-    global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
+    global.def<RequestOnlineReward>("RequestOnlineReward", "index, value")
+        .sends(
+            {PktCS_ReqOnlineDraw::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId});
 }
 
 void RegisterSignIn(ScriptClass& global) {
     global.def<GetSignInReward>("GetSignInReward", "entry, reward -> kind, id, amount");
     global.def<GetSignInData>("GetSignInData", "entry -> state, value, rewardCount");
-    global.def<SendSignInMessage>("SendSignInMsg", "value1, value2");
+    global.def<SendSignInMessage>("SendSignInMsg", "value1, value2").sends({PktCS_ReqSign::kId});
     global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount");
     global.def<GetSignIn30RewardDataById>("GetSignIn30RewardDataById", "day, reward -> id, kind, amount");
     global.def("GetSignIn30DataInfo", "-> dayCount, daysSigned",
                [] { return std::pair(Constants().g_sSign30_info.count, GetUserInfo().signIn30Day); });
     global.def<GetSignIn30CanDrawState>("GetSignIn30CanDrawState", "-> canDraw");
-    global.def<ReqSignIn30Message>("ReqSign30Msg");
+    global.def<ReqSignIn30Message>("ReqSign30Msg").sends({PktCS_ReqSign::kId});
 }
 
 void RegisterFinance(ScriptClass& global) {
@@ -137,7 +145,7 @@ void RegisterFinance(ScriptClass& global) {
                [](int32_t index) { return Payout(ElementAt(Constants().g_sFinance_info, index)); });
     global.def<GetFinanceIsDraw>("GetFinanceIsDraw", "level -> isDrawn");
     global.def<GetFinanceInfoByLevel>("GetFinanceInfoByLevel", "level -> level, payout");
-    global.def<ReqFinanceDraw>("ReqFinanceDraw", "index, option");
+    global.def<ReqFinanceDraw>("ReqFinanceDraw", "index, option").sends({PktCS_ReqFinanceOpenDraw::kId});
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "player/constants.h"
 #include "player/equipment.h"
 #include "player/user_data.h"
+#include "protocol/shop.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -119,7 +120,7 @@ void RegisterBagRoom(ScriptClass& global) {
     global.def<GetUserBuyBagInfo>(
         "GetUserBuyBagInfo",
         "-> cardCountLimit, equipBagSize, bankSize, buyBagValue2, buyBagValue3, zero1, zero2, zero3");
-    global.def<RequestBuyBag>("RequestBuyBag", "bagKind");
+    global.def<RequestBuyBag>("RequestBuyBag", "bagKind").sends({PktCS_ReqBuyBag::kId});
 }
 
 }  // namespace
@@ -140,15 +141,16 @@ void RegisterShopFunctions(ScriptClass& global) {
                                  "entry -> shopId, icon, name, text, goodsKind, goodsId, price, limit, value12");
     global.def<GetBuyTimes>("GetBuyTimes", "kind, subKind, id -> count");
     global.def<GetBuyFoodMoney>("GetBuyFoodMoney", "vipLevel -> price");
-    global.def(
-        "RequestShopBuy", "goodsId, count, flag",
-        [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); });
+    global
+        .def("RequestShopBuy", "goodsId, count, flag",
+             [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); })
+        .sends({PktCS_ReqShopBuy::kId});
 
     global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); });
     global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex",
                                        "index -> shopId, value2, name, icon, goodsKind, goodsId, price, value13");
-    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number");
-    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item");
+    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number").sends({PktCS_ReqSoulShopInfo::kId});
+    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item").sends({PktCS_ReqBuySoulShop::kId});
 }
 
 }  // namespace tavimor

@@ -3,6 +3,8 @@
 #include "base/value_cast.h"
 #include "engine/lua/script_class.h"
 #include "platform/friend_pictures.h"
+#include "protocol/account.h"
+#include "protocol/dungeons.h"
 
 namespace tavimor {
 namespace {
@@ -16,8 +18,8 @@ std::string FetchFriendPicture(const std::string& friendId, const std::string& f
 
 void RegisterSocialNetworkFunctions(ScriptClass& global) {
     global.def<FetchFriendPicture>("GetFBFriendInfo", "friendId, field -> fileName");
-    global.def<RequestFaceBookShare>("RequestFacebookShare");
-    global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount");
+    global.def<RequestFaceBookShare>("RequestFacebookShare").sends({PktCS_ReqShareNodeRank::kId});
+    global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount").sends({PktCS_ReqBindFB::kId});
 }
 
 }  // namespace tavimor

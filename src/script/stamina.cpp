@@ -26,9 +26,10 @@ void RegisterStaminaFunctions(ScriptClass& global) {
     global.def("GetUserStaminaInfo", "-> stamina, maxStamina",
                [] { return std::pair(GetUserInfo().stamina, GetUserInfo().maxStamina); });
     global.def("GetCurrentStaminaCount", "-> count", [] { return Player<Stamina>().currentCount; });
-    global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); });
+    global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); })
+        .sends({PktCS_ReqIncreasePhysical::kId});
     global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice");
-    global.def<RequestBuyStamina>("RequestBuyStamina");
+    global.def<RequestBuyStamina>("RequestBuyStamina").sends({PktCS_ReqBuyPhyStr::kId});
 }
 
 }  // namespace tavimor

@@ -7,6 +7,7 @@
 #include "engine/lua/script_class.h"
 #include "player/card_orders.h"
 #include "player/lineups.h"
+#include "protocol/teams.h"
 #include "script/card_values.h"
 #include "script/getters.h"
 
@@ -112,14 +113,14 @@ void RegisterGetters(ScriptClass& global) {
 }
 
 void RegisterChanges(ScriptClass& global) {
-    global.def<RequestTeamInfo>("RequestTeamInfo");
-    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo");
+    global.def<RequestTeamInfo>("RequestTeamInfo").sends({PktCS_ReqTeamInfo::kId});
+    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo").sends({PktCS_ReqPvpTeamInfo::kId});
     global.def<SetTeamMember>("SetTeamMember", "team, position, index");
     global.def("SetPvPTeamMember", "unused, position, index",
                [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });
     global.def("ReqChangeTeamCard", "text", [](std::string_view text) { RequestMsgTeamCard(string_split(text)); });
     global.def("ReqPvPChangeTeamCard", "text", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); });
-    global.def<SetCurTeamIndex>("SetCurTeamIndex", "team");
+    global.def<SetCurTeamIndex>("SetCurTeamIndex", "team").sends({PktCS_ReqTeamCard::kId});
     global.def("SetPvPTeamCombatPower", "power", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; });
     global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); });
     global.def("AddTeamMember", "cardId, serverId", [](int32_t card, int32_t server) {

@@ -2,6 +2,7 @@
 
 #include "core/tables/treasures.h"
 #include "player/user_data.h"
+#include "protocol/treasures.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -39,8 +40,8 @@ void RegisterTreasureFunctions(ScriptClass& global) {
     global.def<GetCimeliaNeedPointsById>("GetCimeliaNeedPointsById", "treasureId -> points");
     global.def<GetCimeliaInfoById>("GetCimeliaInfoById", "treasureId -> name, text3, value5, points, text4, level");
 
-    global.def<RequestCimeliaInfo>("RequestCimeliaInfo");
-    global.def<RequestChangeCimelia>("ChangeCimelia", "treasureId");
+    global.def<RequestCimeliaInfo>("RequestCimeliaInfo").sends({PktCS_ReqCimeliaInfo::kId});
+    global.def<RequestChangeCimelia>("ChangeCimelia", "treasureId").sends({PktCS_ReqTreasure::kId});
     global.def<OnCimeliaChanged>("OnCimeliaChanged", "treasureId");
 }
 

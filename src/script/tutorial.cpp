@@ -10,6 +10,7 @@
 #include "core/tables/dungeons.h"
 #include "core/tables/tutorial.h"
 #include "player/session.h"
+#include "protocol/quests.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -102,8 +103,8 @@ void RegisterTutorialFunctions(ScriptClass& global) {
                RowGetter(Table::NewHandSteps, GuideNotice));
     global.def<GetNewhandInfo>("GetNewhandInfo", "-> state, isPart0Done, isPart1Done, isPart2Done, isPart3Done");
     global.def<GetStudyInfo>("GetStudyInfo", "group -> text");
-    global.def<RequestTeach>("RequestTeach", "step, value");
-    global.def<SetNewcomerFinish>("SetNewcomerFinish");
+    global.def<RequestTeach>("RequestTeach", "step, value").sends({PktCS_ReqTeach::kId});
+    global.def<SetNewcomerFinish>("SetNewcomerFinish").sends({PktCS_ReqFinishTeach::kId});
     global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; });
 }
 
