@@ -1,6 +1,7 @@
 #include "player/items.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/cards.h"
@@ -83,7 +84,9 @@ void OnComposed(const PktSC_AckItemCompose& answer) {
 }  // namespace
 
 void RegisterItemAnswers() {
-    HandleAnswer(OnBag);
+    HandleAnswer(
+        OnBag, {{0, "sent", {{GED_REFRESH_ITEM}, {GED_REFRESH_REFINESTONE_NUMBER}}, {}, "the bag's items are replaced"},
+                {-1, "refused", {}}});
     HandleAnswer(OnUseOrSale);
     HandleAnswer(OnComposed);
 }

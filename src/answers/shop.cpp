@@ -96,7 +96,36 @@ void OnFinanceDraw(const PktSC_AckFinanceOpenDraw& answer) {
 }  // namespace
 
 void RegisterShopAnswers() {
-    HandleAnswer(OnBagPurchase);
+    HandleAnswer(
+        OnBagPurchase,
+        {{0,
+          "hero bag enlarged",
+          {{GED_SHOW_BUY_HERO_BAG}, {GED_SHOW_BUY_HERO_BAG_SUCCESSFULLY}, {GED_SHOW_PROMPT, "HeroBoxLimiteUpSucceed"}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+          "the card limit grows by 5 at once",
+          With<PktSC_AckBuyBag>([](PktSC_AckBuyBag& answer) { answer.bagType = 0; })},
+         {0,
+          "bank enlarged",
+          {{GED_SHOW_PROMPT, "s_shop_buy_success"}, {GED_SHOW_BUY_BANK_BAG_SUCCESSFULLY}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+          "the bank's room changes as the user data comes",
+          With<PktSC_AckBuyBag>([](PktSC_AckBuyBag& answer) { answer.bagType = 1; })},
+         {0,
+          "equipment bag enlarged",
+          {{GED_REFRESH_EQUIP_BAG_RATIO},
+           {GED_SHOW_BUY_EQUIP_BAG_SUCCESSFULLY},
+           {GED_SHOW_PROMPT, "EqBoxLimiteUpSucceed"}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+          "the room changes as the user data comes",
+          With<PktSC_AckBuyBag>([](PktSC_AckBuyBag& answer) { answer.bagType = 2; })},
+         {0,
+          "item bag enlarged",
+          {{GED_SHOW_PROMPT, "GoodsBoxLimiteUpSucceed"}, {GED_SHOW_BUY_ITEM_BAG_SUCCESSFULLY}},
+          {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+          "the room changes as the user data comes",
+          With<PktSC_AckBuyBag>([](PktSC_AckBuyBag& answer) { answer.bagType = 3; })},
+         {1, "at its limit", {{GED_SHOW_PROMPT, "BuyGoodsBoxLimite"}}},
+         {2, "diamonds missing", {{GED_SHOW_PROMPT, "DiamondsNotEnough"}}}});
     HandleAnswer(
         OnPurchase,
         {{0,
@@ -118,8 +147,13 @@ void RegisterShopAnswers() {
          {3, "stamina missing", {{GED_SHOW_PROMPT, "PhyIsNotEnough_Forbidden"}}},
          {5, "bag full", {{GED_SHOPBUYACK_BAG_NOT_ENOUGH}}},
          {6, "diamonds missing", {{GED_SHOW_PROMPT, "wingNoEnough"}}}});
-    HandleAnswer(OnSoulShop);
-    HandleAnswer(OnSoulShopPurchase);
+    HandleAnswer(OnSoulShop,
+                 {{0, "listed", {{GED_SOUL_SHOP_INFO_SUCCESS}}, {}, "the soul shop's goods and its time are replaced"},
+                  {1, "refused", {}}});
+    HandleAnswer(
+        OnSoulShopPurchase,
+        {{0, "bought", {{GED_SOUL_SHOP_BUY_SUCCESS}}, {}, "nothing changes until the goods are asked for again"},
+         {1, "refused", {}}});
     HandleAnswer(OnFinanceDraw);
 }
 
