@@ -1,6 +1,7 @@
 #include "player/card_bank.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/prompts.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -45,7 +46,11 @@ void OnBankBought(const PktSC_AckBuyBank& answer) {
 }  // namespace
 
 void RegisterCardBankAnswers() {
-    HandleAnswer(OnBankCards);
+    HandleAnswer(OnBankCards, {{0, "sent", {}, {}, "the bank's cards are replaced; no event says so"},
+                               {1, "card not found", {{GED_SHOW_PROMPT, "MoveCardNotFind"}}},
+                               {2, "card in the team", {{GED_SHOW_PROMPT, "MoveCardInTeam"}}},
+                               {3, "bag full", {{GED_SHOW_PROMPT, "BagSpaceNotEnough"}}},
+                               {4, "bank full", {{GED_SHOW_PROMPT, "BankSpaceNotEnough"}}}});
     HandleAnswer(OnCardsMoved);
     HandleAnswer(OnBankBought);
 }

@@ -1,6 +1,7 @@
 #include "player/nearby.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/pvp.h"
 #include "base/console.h"
 #include "base/lists.h"
@@ -82,7 +83,9 @@ void RegisterNearbyAnswers() {
     HandleAnswer(OnUsers);
     HandleAnswer(OnUsersAtPickedPlace);
     HandleAnswer(OnFight);
-    HandleAnswer(OnRobRecords);
+    HandleAnswer(OnRobRecords,
+                 {{0, "sent", {{GED_ROB_RECORD_SUCCEED}}, {}, "the robberies made and suffered are replaced"},
+                  {-1, "refused", {}}});
     IgnoreAnswer<PktSC_AckSendUserCoord>();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/numbers.h"
 #include "core/events.h"
 #include "core/game_tables.h"
@@ -121,7 +122,19 @@ void OnPrize(const PktSC_AckObtainQuestPrize& answer) {
 }  // namespace
 
 void RegisterQuestAnswers() {
-    HandleAnswer(OnLists);
+    HandleAnswer(OnLists,
+                 {{0,
+                   "quests sent",
+                   {{GED_USER_DATA_CHANGED_QUEST}},
+                   {},
+                   "the quests' states and the activity quests' times are replaced"},
+                  {0,
+                   "active tasks sent",
+                   {},
+                   {},
+                   "the active tasks and the rewards taken are replaced; no event says so",
+                   With<PktSC_AckQuestInfo>([](PktSC_AckQuestInfo& answer) { answer.kind = QuestKind::ActiveDegree; })},
+                  {-1, "refused", {}}});
     HandleAnswer(OnPrize);
 }
 

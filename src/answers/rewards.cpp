@@ -1,4 +1,5 @@
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -7,8 +8,11 @@
 #include "player/gems.h"
 #include "player/items.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
 #include "protocol/raffle.h"
 #include "protocol/sign_in.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -40,7 +44,11 @@ void OnOnlineReward(const PktSC_AckOnlineDraw&) {
 
 void RegisterRewardAnswers() {
     HandleAnswer(OnSignIn);
-    HandleAnswer(OnOnlineReward);
+    HandleAnswer(OnOnlineReward, {{kAnyResult,
+                                   "drawn or refused alike",
+                                   {{GED_ONLINE_REWARD_RESULT}},
+                                   {PktCS_ReqCardInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                   "the reward comes with the cards and the user data"}});
 }
 
 }  // namespace tavimor
