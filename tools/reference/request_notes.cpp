@@ -66,6 +66,8 @@ std::string AnswerText(int requestId) {
 }  // namespace
 
 std::string RequestNotes(const lua::Binding& function) {
+    if (function.requests.empty() && function.name.starts_with("Request"))
+        return "Sends no message to the game server, so no answer or event of one follows.";
     std::vector<std::string> notes;
     for (const int id : function.requests) notes.push_back(AnswerText(id));
     return fmt::to_string(fmt::join(notes, " "));
