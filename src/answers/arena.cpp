@@ -1,6 +1,7 @@
 #include "player/arena.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/pvp.h"
 #include "base/console.h"
 #include "core/events.h"
@@ -71,9 +72,16 @@ void OnFight(const PktSC_AckArenaCombat& answer) {
 }  // namespace
 
 void RegisterArenaAnswers() {
-    HandleAnswer(OnOpponents);
-    HandleAnswer(OnRanking);
-    HandleAnswer(OnLuckyLists);
+    HandleAnswer(
+        OnOpponents,
+        {{0, "listed", {{GED_ARENA_INFO_SUCCESS}}, {}, "the opponents and the rank's honor and gold are replaced"},
+         {-1, "refused", {}}});
+    HandleAnswer(OnRanking,
+                 {{0, "listed", {{GED_ARENA_RANK_SUCCESS}}, {}, "the ranking is replaced, without its empty places"},
+                  {-1, "refused", {}}});
+    HandleAnswer(OnLuckyLists,
+                 {{0, "listed", {}, {}, "this round's and the last round's lucky ranks are replaced; no event says so"},
+                  {-1, "refused", {}}});
     HandleAnswer(OnFight);
 }
 

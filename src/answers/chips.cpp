@@ -1,6 +1,7 @@
 #include "player/chips.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -9,6 +10,8 @@
 #include "player/play_clock.h"
 #include "player/user_data.h"
 #include "protocol/cards.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -64,10 +67,39 @@ void OnDecompose(const PktSC_AckChipDeComPose& answer) { RaiseEvent<GED_DECOMPOS
 }  // namespace
 
 void RegisterChipAnswers() {
-    HandleAnswer(OnChips);
-    HandleAnswer(OnComposeOrLight);
-    HandleAnswer(OnProtect);
-    HandleAnswer(OnDecompose);
+    HandleAnswer(
+        OnChips,
+        {{0, "sent", {{GED_UPDATE_PLUNDERCHIP_SUCCESS}}, {}, "the chips and the time of the protection are replaced"},
+         {-1, "refused", {}}});
+    HandleAnswer(
+        OnComposeOrLight,
+        {{0,
+          "composed",
+          {{GED_PLUNDERCOMPOSE_SUCCESS}},
+          {PktCS_ReqCardInfo::kId},
+          "the chip's lit pieces are used up, with GED_PLUNDER_LIGHT_SUCCESS where the chip is listed; the card comes "
+          "with the card list"},
+         {1, "too few chips", {{GED_PLUNDERCOMPOSE_FAILED_NOTCHIPS}}},
+         {2, "card bag full", {{GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance"}}},
+         {3, "wrong data", {{GED_SHOW_PROMPT, "DataError"}}},
+         {0,
+          "lit",
+          {},
+          {},
+          "one more piece of the chip is lit, with GED_PLUNDER_LIGHT_SUCCESS where the chip is listed",
+          With<PktSC_AckPlunderCompose>([](PktSC_AckPlunderCompose& answer) { answer.mode = ChipComposeMode::Light; })},
+         {1, "not lit", {}, {}, {}, With<PktSC_AckPlunderCompose>([](PktSC_AckPlunderCompose& answer) {
+              answer.mode = ChipComposeMode::Light;
+          })}});
+    HandleAnswer(OnProtect, {{0,
+                              "protected",
+                              {{GED_PROTECT_SUCCEED}},
+                              {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                              "the kind of protection changes"},
+                             {1, "too little money", {{GED_PLUNDERPROTEC_MONEYNOTENOUGH}}},
+                             {2, "wrong data", {{GED_SHOW_PROMPT, "DataError"}}}});
+    HandleAnswer(OnDecompose,
+                 {{kAnyResult, "decomposed or refused", {{GED_DECOMPOSE_RESULT}}, {}, "the event carries the result"}});
 }
 
 }  // namespace tavimor

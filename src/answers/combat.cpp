@@ -1,6 +1,7 @@
 #include "protocol/combat.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "combat/dispatcher.h"
 #include "combat/loading.h"
 #include "core/events.h"
@@ -13,6 +14,9 @@
 #include "player/items.h"
 #include "player/reward_wait.h"
 #include "player/user_data.h"
+#include "protocol/dungeons.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -71,8 +75,25 @@ void OnSweep(const PktSC_AckMopup& answer) {
 
 void RegisterBattleAnswers() {
     HandleAnswer(OnBattle);
-    HandleAnswer(OnStatement);
-    HandleAnswer(OnSweep);
+    HandleAnswer(OnStatement, {{kAnyResult,
+                                "sent",
+                                {},
+                                {},
+                                "the statement is kept for the result screen; GED_COMABT_REWARD follows once the user "
+                                "data is in as well, in either order"},
+                               {kAnyResult,
+                                "sent after the user data",
+                                {{GED_COMABT_REWARD}},
+                                {},
+                                "the result screen may show the reward",
+                                nullptr,
+                                [] { Player<RewardWait>().UserDataArrived(); }}});
+    HandleAnswer(OnSweep, {{0,
+                            "swept",
+                            {{GED_MOPUP_FINISHED}},
+                            {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_Reqfbstatus::kId},
+                            "the sweep's rewards are listed, and for each drop its list is asked for again"},
+                           {-1, "refused", {}, {}, "the sweep's rewards are emptied"}});
 }
 
 }  // namespace tavimor

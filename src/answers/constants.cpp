@@ -1,6 +1,7 @@
 #include "player/constants.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/card_collection.h"
@@ -78,6 +79,14 @@ void OnConstants(const PktSC_AckDynamicInfo& answer) {
 
 }  // namespace
 
-void RegisterConstantAnswers() { HandleAnswer(OnConstants); }
+void RegisterConstantAnswers() {
+    HandleAnswer(OnConstants, {{0,
+                                "sent",
+                                {{GED_BUY_SUCCEDED}},
+                                {},
+                                "the server's settings are replaced: card values, bags, shops, VIP levels, feature "
+                                "levels, rewards and which cards of the book are obtained"},
+                               {-1, "refused", {}}});
+}
 
 }  // namespace tavimor

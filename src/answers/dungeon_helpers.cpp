@@ -1,6 +1,7 @@
 #include "player/dungeon_helpers.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -33,6 +34,14 @@ void OnHelpers(const PktSC_AckCombatInvite& answer) {
 
 }  // namespace
 
-void RegisterDungeonHelperAnswers() { HandleAnswer(OnHelpers); }
+void RegisterDungeonHelperAnswers() {
+    HandleAnswer(OnHelpers, {{0,
+                              "sent",
+                              {{GED_SHOW_INVITE}},
+                              {},
+                              "the friends and strangers who may help are replaced, and their cards join the card book "
+                              "as seen; the event carries the name that SetRetEvent gave"},
+                             {-1, "refused", {{GED_SHOW_INVITE}}, {}, "the helpers are emptied"}});
+}
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #include "player/dungeons.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/console.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -10,6 +11,7 @@
 #include "player/treasures.h"
 #include "player/user_data.h"
 #include "protocol/dungeons.h"
+#include "protocol/treasures.h"
 
 namespace tavimor {
 namespace {
@@ -63,13 +65,29 @@ void OnFirstPlaces(const PktSC_AckStoryFbRank1st& answer) {
 }  // namespace
 
 void RegisterDungeonAnswers() {
-    HandleAnswer(OnProgress);
-    HandleAnswer(OnHiddenDungeonOpened);
-    HandleAnswer(OnActivityDungeons);
-    HandleAnswer(OnActivityStates);
+    HandleAnswer(OnProgress, {{0,
+                               "sent",
+                               {{GED_USER_DATA_CHANGED_FB}},
+                               {},
+                               "the story, general and hidden dungeons and their extra counts are replaced"},
+                              {-1, "refused", {}}});
+    HandleAnswer(OnHiddenDungeonOpened, {{0,
+                                          "opened",
+                                          {{GED_USER_DATA_CHANGED_USER_INFO}},
+                                          {PktCS_ReqCimeliaInfo::kId},
+                                          "the hidden dungeons and the star count are replaced; "
+                                          "GED_ACTIVITE_HIDDEN_DUNGEON_SUCCESS follows with the treasures"},
+                                         {-1, "refused", {}}});
+    HandleAnswer(OnActivityDungeons,
+                 {{0, "sent", {{GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS}}, {}, "the activity dungeons are replaced"},
+                  {-1, "refused", {}}});
+    HandleAnswer(
+        OnActivityStates,
+        {{0, "sent", {{GED_ACTIVITYFB_STATUS_UPDATE_SUCCESS}}, {}, "the activity dungeons' states are replaced"},
+         {-1, "refused", {}}});
     HandleAnswer(OnNodeRank);
     HandleAnswer(OnFirstPlaces);
-    IgnoreAnswer<PktSC_AckUpdateStoryInfo>();
+    IgnoreAnswer<PktSC_AckUpdateStoryInfo>("saved; the story's state is the client's own");
 }
 
 }  // namespace tavimor

@@ -1,12 +1,16 @@
 #include "player/equipment.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/active_tasks.h"
 #include "player/items.h"
 #include "player/user_data.h"
+#include "protocol/equipment.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -83,12 +87,54 @@ void OnRefined(const PktSC_AckRefineEquip& answer) {
 }  // namespace
 
 void RegisterEquipmentAnswers() {
-    HandleAnswer(OnBag);
+    HandleAnswer(OnBag, {{0,
+                          "sent",
+                          {{GED_CONNECT_CLOSE},
+                           {GED_EQ_LEVELUP_REFRESHUI},
+                           {GED_EQ_REF_SUCCESSFULLY},
+                           {GED_REFRESH_EQUIPLLIST},
+                           {GED_REFRESH_EQUIPCHIP_ITEM},
+                           {GED_UPDATE_EQ_STRENGTH, "0"},
+                           {GED_UPDATE_EQ_SALE, "0"},
+                           {GED_REFRESH_FOR_STONE_CHASING}},
+                          {},
+                          "the pieces, the chips or both are replaced, as the answer's part says; GED_CONNECT_CLOSE is "
+                          "raised though the link stays open"},
+                         {-1, "refused", {}}});
     HandleAnswer(OnSuits);
-    HandleAnswer(OnStrengthened);
-    HandleAnswer(OnSold);
-    HandleAnswer(OnWornChanged);
-    HandleAnswer(OnChipsComposed);
+    HandleAnswer(OnStrengthened,
+                 {{0,
+                   "strengthened",
+                   {},
+                   {PktCS_ReqEquipInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                   "the level rises are kept for the screen; the events follow with the equipment list"},
+                  {-1, "refused", {{GED_UPDATE_EQ_STRENGTH, "1"}}}});
+    HandleAnswer(OnSold, {{0,
+                           "sold",
+                           {},
+                           {PktCS_ReqEquipInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                           "the gold grows by the price; the events follow with the equipment list"},
+                          {-1, "refused", {{GED_UPDATE_EQ_SALE, "1"}}}});
+    HandleAnswer(OnWornChanged,
+                 {{0,
+                   "changed for the dungeon team",
+                   {{GED_CHANGED_EQUIP_CONFIG}},
+                   {},
+                   {},
+                   With<PktSC_AckConfigEquip>([](PktSC_AckConfigEquip& answer) { answer.teamKind = 1; })},
+                  {0,
+                   "changed for the PvP team",
+                   {{GED_PVP_CHANGED_EQUIP_CONFIG}},
+                   {},
+                   {},
+                   With<PktSC_AckConfigEquip>([](PktSC_AckConfigEquip& answer) { answer.teamKind = 2; })},
+                  {-1, "refused", {}}});
+    HandleAnswer(OnChipsComposed, {{0,
+                                    "composed",
+                                    {{GED_EQUIPCHIP_COMPOSE_SUCCESS}},
+                                    {},
+                                    "the equipment changes only when it is asked for again"},
+                                   {-1, "refused", {}}});
     HandleAnswer(OnRefineOffer);
     HandleAnswer(OnRefined);
 }

@@ -1,6 +1,7 @@
 #include "player/friends.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/log.h"
 #include "core/events.h"
 #include "net/network_manager.h"
@@ -8,6 +9,7 @@
 #include "player/active_tasks.h"
 #include "player/dungeon_helpers.h"
 #include "player/user_data.h"
+#include "protocol/friends.h"
 
 namespace tavimor {
 namespace {
@@ -146,12 +148,74 @@ void OnBuyFriendLimit(const PktSC_AckBuyFriendUplimit& answer) {
 }  // namespace
 
 void RegisterFriendAnswers() {
-    HandleAnswer(OnFriends);
-    HandleAnswer(OnAskers);
-    HandleAnswer(OnUpdateFriend);
-    HandleAnswer(OnAgree);
-    HandleAnswer(OnStaminaGift);
-    HandleAnswer(OnBuyFriendLimit);
+    HandleAnswer(OnFriends, {{0, "listed", {{GED_USER_DATA_CHANGED_FRIEND}}, {}, "the friend list is replaced"},
+                             {-1, "refused", {}}});
+    HandleAnswer(
+        OnAskers,
+        {{0, "listed", {{GED_USER_DATA_CHANGED_FRIEND}}, {}, "the list of players who ask to be friends is replaced"},
+         {-1, "refused", {}}});
+    HandleAnswer(
+        OnUpdateFriend,
+        {{0, "asked", {{GED_ADDFRIEND_STATUS}}, {}, "the player is noted as asked"},
+         {1, "deleted", {{GED_ACKDELSTRANGE_SUCCESS}}, {}, "the friend leaves the friend list and the helpers"},
+         {3, "not found", {{GED_SHOW_PROMPT, "s_friend_notfind"}}},
+         {4, "already a friend", {{GED_SHOW_PROMPT, "HaveBennYourFriendToCantAdd"}}},
+         {5, "already asked", {{GED_ADDFRIEND_STATUS}}},
+         {7, "no such player", {{GED_SHOW_PROMPT, "ThereBeNoMan"}}},
+         {8, "own friend list full", {{GED_SHOW_PROMPT, "MineFriendFull"}}},
+         {9, "the other's friend list full", {{GED_SHOW_PROMPT, "HisFriendFull"}}}});
+    HandleAnswer(OnAgree, {{0,
+                            "accepted",
+                            {{GED_ACKADDSTRANGE_SUCCESS}, {GED_USER_DATA_CHANGED_FRIEND}},
+                            {},
+                            "the asker leaves the ask list and joins the friend list"},
+                           {1, "refused", {}, {PktCS_ReqAddFriendList::kId, PktCS_ReqFriendInfo::kId}},
+                           {5,
+                            "the other's friend list full",
+                            {{GED_SHOW_PROMPT, "HisFriendFull"}},
+                            {PktCS_ReqAddFriendList::kId, PktCS_ReqFriendInfo::kId}},
+                           {6,
+                            "own friend list full",
+                            {{GED_SHOW_PROMPT, "MineFriendFull"}},
+                            {PktCS_ReqAddFriendList::kId, PktCS_ReqFriendInfo::kId}},
+                           {7,
+                            "already a friend",
+                            {{GED_SHOW_PROMPT, "HaveBennYourFriendToCantAdd"}},
+                            {PktCS_ReqFriendInfo::kId},
+                            "the asker leaves the ask list"}});
+    HandleAnswer(
+        OnStaminaGift,
+        {{1,
+          "received",
+          {{GED_UPDATE_FRIEND}, {GED_SHOW_PRESENTPROPMT}},
+          {},
+          "the stamina and the count of gifts received today change, and the giver is marked"},
+         {2, "given", {{GED_UPDATE_FRIEND}}},
+         {3,
+          "already given",
+          {{GED_SHOW_PROMPT, "AlreadyGift"}},
+          {PktCS_ReqFriendInfo::kId},
+          "GED_UPDATE_FRIEND follows once the friend list is in"},
+         {4,
+          "already received",
+          {{GED_SHOW_PROMPT, "AlreadyReceive"}},
+          {PktCS_ReqFriendInfo::kId},
+          "GED_UPDATE_FRIEND follows once the friend list is in"},
+         {7,
+          "received enough today",
+          {{GED_SHOW_PROMPT, "ReceiveCountMax"}},
+          {PktCS_ReqFriendInfo::kId},
+          "GED_UPDATE_FRIEND follows once the friend list is in"},
+         {0, "failed", {}, {PktCS_ReqFriendInfo::kId}, "GED_UPDATE_FRIEND follows once the friend list is in"},
+         {6, "refused", {}, {PktCS_ReqFriendInfo::kId}, "GED_UPDATE_FRIEND follows once the friend list is in"}});
+    HandleAnswer(OnBuyFriendLimit,
+                 {{0,
+                   "bought",
+                   {{GED_SHOW_PROMPT, "PP_Buy_Success"}, {GED_USER_DATA_CHANGED_USER_INFO}},
+                   {},
+                   "the diamonds fall by the last price, and the friend limit and its next price change"},
+                  {1, "none left", {{GED_SHOW_PROMPT, "BuyBagCountUsedUp"}}},
+                  {2, "diamonds missing", {{GED_SHOW_PROMPT, "DiamondsNotEnough"}}}});
 }
 
 }  // namespace tavimor

@@ -1,9 +1,13 @@
 #include "player/gems.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/user_data.h"
+#include "protocol/gems.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -38,10 +42,28 @@ void OnHoleOpened(const PktSC_AckOpenHole& answer) {
 }  // namespace
 
 void RegisterGemAnswers() {
-    HandleAnswer(OnGems);
-    HandleAnswer(OnComposed);
-    HandleAnswer(OnEnchased);
-    HandleAnswer(OnHoleOpened);
+    HandleAnswer(OnGems,
+                 {{0, "sent", {{GED_EQ_SET_REFRESH_STONELIST}, {GED_REFRESH_JEWEL_LIST}}, {}, "the gems are replaced"},
+                  {-1, "refused", {}}});
+    HandleAnswer(OnComposed, {{0,
+                               "composed",
+                               {{GED_SHOW_JEWEL_COMPOSE_SUCCESS}},
+                               {PktCS_ReqStoneInfo::kId},
+                               "the gems change as their list comes"},
+                              {-1, "refused", {}}});
+    HandleAnswer(OnEnchased, {{0,
+                               "set",
+                               {{GED_EQ_ENCHASE_STONE_SUCCESSFULLY}},
+                               {PktCS_ReqStoneInfo::kId},
+                               "the gems change as their list comes"},
+                              {-1, "refused", {}}});
+    HandleAnswer(OnHoleOpened, {{0,
+                                 "opened",
+                                 {{GED_EQ_SET_OPEN_HOLE_SUCCESS}},
+                                 {PktCS_ReqStoneInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                 "the gems and the player's record change as their answers come"},
+                                {-1, "wrong data", {{GED_SHOW_PROMPT, "DataError"}}},
+                                {1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #include "player/invitations.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "core/tables/cards.h"
 #include "net/registry.h"
@@ -51,8 +52,17 @@ void OnPrize(const PktSC_AckInvitePrize& answer) {
 }  // namespace
 
 void RegisterInvitationAnswers() {
-    HandleAnswer(OnInvitations);
-    HandleAnswer(OnPrize);
+    HandleAnswer(OnInvitations,
+                 {{0, "sent", {{GED_SHOW_INVITESUBVIEW}}, {}, "the counts of invited players are replaced"},
+                  {-1, "refused", {}}});
+    HandleAnswer(OnPrize, {{0,
+                            "granted",
+                            {{GED_SHOW_MENU}, {GED_UPDATE_INVITE_FRIEND_SUCCESS}},
+                            {},
+                            "the prize card joins the cards and the card book"},
+                           {4, "card bag full", {{GED_SHOW_CARDFULL}}},
+                           {8, "level too low", {{GED_SHOW_PROMPT, "LevelActivate"}}},
+                           {1, "wrong inviter id (also 2, 3, 5 and 6)", {{GED_SHOW_PROMPT, "IDInPutFalse"}}}});
 }
 
 }  // namespace tavimor

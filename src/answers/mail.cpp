@@ -1,6 +1,7 @@
 #include "player/mail.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/cards.h"
@@ -72,8 +73,18 @@ void OnGift(const PktSC_AckDrawEmailInfo& answer) {
 }  // namespace
 
 void RegisterMailAnswers() {
-    HandleAnswer(OnMailBox);
-    HandleAnswer(OnMailSent);
+    HandleAnswer(OnMailBox,
+                 {{kAnyResult,
+                   "sent",
+                   {},
+                   {},
+                   "with lists, the mail box is replaced; no event says so, so scripts arm one with SetAckFinishEvent",
+                   With<PktSC_AckEmailMsgInfo>(
+                       [](PktSC_AckEmailMsgInfo& answer) { answer.list_flag = PktSC_AckEmailMsgInfo::kListsFollow; })},
+                  {kAnyResult, "without lists", {}}});
+    HandleAnswer(OnMailSent,
+                 {{0, "sent", {{GED_SEND_RESULT, "0"}}, {}, "the event carries the result, which is 0 or more"},
+                  {-1, "refused", {}}});
     HandleAnswer(OnMailDeleted);
     HandleAnswer(OnGift);
 }

@@ -1,6 +1,7 @@
 #include "player/nearby.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/pvp.h"
 #include "base/console.h"
 #include "base/lists.h"
@@ -79,10 +80,15 @@ void OnRobRecords(const PktSC_AckRobRecord& answer) {
 }  // namespace
 
 void RegisterNearbyAnswers() {
-    HandleAnswer(OnUsers);
+    HandleAnswer(
+        OnUsers,
+        {{0, "sent", {{GED_LBS_NEAR_BY_USER}}, {}, "the players nearby are added, and the Java side is told of each"},
+         {-1, "refused", {}}});
     HandleAnswer(OnUsersAtPickedPlace);
     HandleAnswer(OnFight);
-    HandleAnswer(OnRobRecords);
+    HandleAnswer(OnRobRecords,
+                 {{0, "sent", {{GED_ROB_RECORD_SUCCEED}}, {}, "the robberies made and suffered are replaced"},
+                  {-1, "refused", {}}});
     IgnoreAnswer<PktSC_AckSendUserCoord>();
 }
 

@@ -1,6 +1,7 @@
 #include "protocol/notices.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "base/console.h"
 #include "base/log.h"
@@ -98,9 +99,23 @@ void OnGiftCode(const PktSC_AckActiveCodeAward& answer) {
 void RegisterNoticeAnswers() {
     HandleAnswer(OnNotice);
     HandleAnswer(OnOpResult);
-    HandleAnswer(OnServerTime);
+    HandleAnswer(OnServerTime, {{kAnyResult,
+                                 "sent",
+                                 {},
+                                 {},
+                                 "the game's clock follows the server's, and whether this is the day's first login is "
+                                 "noted; no event says so"}});
     HandleAnswer(OnGmCommand);
-    HandleAnswer(OnGiftCode);
+    HandleAnswer(
+        OnGiftCode,
+        {{0, "granted", {{GED_ACTIVE_CDKEY_SUCCESS}}, {}, "the gift comes with the answers that the server sends next"},
+         {-1, "no such code", {{GED_ACTIVE_CDKEY_FAILED, "NoExist"}}},
+         {-2, "already used", {{GED_ACTIVE_CDKEY_FAILED, "BeUsed"}}},
+         {-3, "out of date", {{GED_ACTIVE_CDKEY_FAILED, "TimeOut"}}},
+         {-4, "already taken part", {{GED_ACTIVE_CDKEY_FAILED, "Attended"}}},
+         {-9, "other", {{GED_ACTIVE_CDKEY_FAILED, "Other"}}},
+         {-10, "still being checked", {}},
+         {1, "any other failure", {{GED_ACTIVE_CDKEY_FAILED, "failed"}}}});
 }
 
 }  // namespace tavimor

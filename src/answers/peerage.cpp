@@ -1,11 +1,14 @@
 #include "player/peerage.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/user_data.h"
 #include "protocol/quests.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -36,6 +39,20 @@ void OnSalary(const PktSC_AckMilitaryRankPrize& answer) {
 
 }  // namespace
 
-void RegisterPeerageAnswers() { HandleAnswer(OnSalary); }
+void RegisterPeerageAnswers() {
+    HandleAnswer(OnSalary, {{3,
+                             "paid",
+                             {{GED_UPDATE_PEERAGES, "1"},
+                              {GED_USER_DATA_CHANGED_USER_INFO},
+                              {GED_SHOW_PROMPT, "GetPeeragesAward"},
+                              {GED_UPDATE_AWARD_STATUS}},
+                             {},
+                             "the gold grows by the salary, and one salary fewer is left"},
+                            {4,
+                             "already taken",
+                             {{GED_UPDATE_PEERAGES, "0"}, {GED_SHOW_PROMPT, "AlreadyAward"}},
+                             {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId}},
+                            {5, "card bag full", {{GED_SHOW_CARDFULL}}}});
+}
 
 }  // namespace tavimor

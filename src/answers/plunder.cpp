@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/pvp.h"
 #include "core/events.h"
 #include "net/registry.h"
@@ -51,9 +52,21 @@ void OnRecords(const PktSC_AckPlunderRecord& answer) {
 }  // namespace
 
 void RegisterPlunderAnswers() {
-    HandleAnswer(OnTargets);
+    HandleAnswer(OnTargets, {{kAnyResult,
+                              "no targets",
+                              {{GED_PLUNDER_NOT_TARGETS}},
+                              {},
+                              "the targets are replaced; with targets the event is GED_UPDATE_PLUNDERTARGETSLIST"},
+                             {kAnyResult,
+                              "unchanged",
+                              {},
+                              {},
+                              {},
+                              With<PktSC_AckPlunderTargetsList>([](PktSC_AckPlunderTargetsList& answer) {
+                                  answer.targetCount = PktSC_AckPlunderTargetsList::kUnchanged;
+                              })}});
     HandleAnswer(OnFight);
-    HandleAnswer(OnRecords);
+    HandleAnswer(OnRecords, {{kAnyResult, "sent", {}, {}, "the plunders won and lost are replaced; no event says so"}});
 }
 
 }  // namespace tavimor

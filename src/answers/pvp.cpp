@@ -1,6 +1,7 @@
 #include "answers/pvp.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "combat/dispatcher.h"
 #include "combat/loading.h"
@@ -33,6 +34,20 @@ void EnterPlayerFight(CombatType type, const Combat_Unit_Data& battle, const Tea
     Player<Pvp>().lastResult = std::move(result);
 }
 
-void RegisterPvpAnswers() { HandleAnswer(OnHelpers); }
+void RegisterPvpAnswers() {
+    HandleAnswer(
+        OnHelpers,
+        {{kAnyResult,
+          "helpers for a plunder",
+          {{GED_PLUNDER_REQHELPER_SUCCESS}},
+          {},
+          "the plunder's helpers are replaced"},
+         {kAnyResult,
+          "helpers nearby",
+          {{GED_SHOW_LBS_ASK_HELP_SUCCEED}},
+          {},
+          "the nearby helpers and the time they came are replaced",
+          With<PktSC_AckPvpHelpers>([](PktSC_AckPvpHelpers& answer) { answer.kind = PvpHelperKind::Nearby; })}});
+}
 
 }  // namespace tavimor

@@ -1,12 +1,16 @@
 #include "protocol/raffle.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/numbers.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/cards.h"
 #include "player/raffle.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -34,6 +38,21 @@ void OnDraw(const PktSC_AckGetAward& answer) {
 
 }  // namespace
 
-void RegisterRaffleAnswers() { HandleAnswer(OnDraw); }
+void RegisterRaffleAnswers() {
+    HandleAnswer(OnDraw,
+                 {{0,
+                   "drawn",
+                   {{GED_SHOW_RAFFLESUCCESS}},
+                   {PktCS_ReqCardInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                   "the draw's results are added to the list that GetRaffleCardInfo reads; a hero invitation (types 4 "
+                   "to 7) raises GED_INVITE_HERO_SUCCESS instead, and a draw without goods raises nothing",
+                   With<PktSC_AckGetAward>([](PktSC_AckGetAward& answer) {
+                       answer.raffleType = 0;
+                       answer.awardGoods = {{}};
+                   })},
+                  {3, "card bag full", {{GED_SHOW_PROMPT, "HeroBoxHaveBenfullTo3"}}},
+                  {9, "item missing", {{GED_SHOW_PROMPT, "ItemNotEnough"}}},
+                  {2, "refused", {}}});
+}
 
 }  // namespace tavimor

@@ -1,4 +1,5 @@
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/account_manager.h"
@@ -7,6 +8,9 @@
 #include "player/user_data.h"
 #include "protocol/account.h"
 #include "protocol/dungeons.h"
+#include "protocol/friends.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -57,10 +61,30 @@ void OnBound(const PktSC_AckBindFB& answer) {
 }  // namespace
 
 void RegisterSocialNetworkAnswers() {
-    HandleAnswer(OnFriendsSynced);
-    HandleAnswer(OnRankingShared);
+    HandleAnswer(OnFriendsSynced, {{0, "synced", {}, {PktCS_ReqFriendInfo::kId}, "the friend list changes as it comes"},
+                                   {-1, "refused", {}}});
+    HandleAnswer(OnRankingShared, {{0,
+                                    "shared",
+                                    {{GED_SHOW_COMBAT_COUNT_INSTANCE_SHARE_SUCCESS}},
+                                    {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                    "the reward comes with the user data"},
+                                   {1, "no shares left", {{GED_SHOW_PROMPT, "NoneShareNum"}}},
+                                   {2, "already shared", {{GED_SHOW_PROMPT, "HaveShare"}}},
+                                   {3, "other", {{GED_SHOW_PROMPT, "UnkownError"}}}});
     HandleAnswer(OnNameUpdated);
-    HandleAnswer(OnBound);
+    HandleAnswer(OnBound,
+                 {{0,
+                   "bound",
+                   {{GED_FB_ACCOUNT_BIND_SCCEED}},
+                   {PktCS_ReqFriendInfo::kId},
+                   "the friend list comes again, and where the social network gives the player a name, it is sent "
+                   "(PktCS_ReqUpdateFbName)"},
+                  {1, "no such user", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "notfindeuser"}}},
+                  {2, "user not unique", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "usernotuni"}}},
+                  {3, "already bound", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "hasbeenbinded"}}},
+                  {4, "the social account is bound elsewhere", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "FBHasebinded"}}},
+                  {5, "nothing to report", {}},
+                  {-1, "other", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "failed"}}}});
 }
 
 }  // namespace tavimor

@@ -1,12 +1,14 @@
 #include "player/stamina.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "core/events.h"
 #include "engine/system/message_box.h"
 #include "net/registry.h"
 #include "player/user_data.h"
 #include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -48,8 +50,27 @@ void OnBuyStamina(const PktSC_AckBuyPhyStr& answer) {
 }  // namespace
 
 void RegisterStaminaAnswers() {
-    HandleAnswer(OnStamina);
-    HandleAnswer(OnBuyStamina);
+    HandleAnswer(OnStamina, {{0,
+                              "counted",
+                              {{GED_USER_DATA_CHANGED_STAMINA}, {GED_UPDATE_PACKNUM}},
+                              {},
+                              "the stamina, its maximum and the time to the next point change"},
+                             {-1, "refused", {}}});
+    HandleAnswer(OnBuyStamina,
+                 {{0,
+                   "bought",
+                   {{GED_SHOW_PROMPT, "s_shop_buy_success"}, {GED_BUY_SUCCEDED}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                   "one purchase fewer is left today; the stamina and diamonds change as the user data comes"},
+                  {-1,
+                   "diamonds missing",
+                   {{GED_SHOW_PROMPT, "DiamondsNotEnough"}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId}},
+                  {1,
+                   "none left today",
+                   {{GED_SHOW_PROMPT, "NoneBuyHayNumberAndVIPmore"}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId}},
+                  {2, "stamina already full", {{GED_SHOW_PROMPT, "HayFullDontNeedBuy"}}}});
 }
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #include "player/teams.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "answers/prompts.h"
 #include "base/console.h"
 #include "core/events.h"
@@ -57,12 +58,29 @@ void OnCaptainSkillReset(const PktSC_AckReSetCaptainSkill& answer) {
 }  // namespace
 
 void RegisterTeamAnswers() {
-    HandleAnswer(OnTeam);
-    HandleAnswer(OnTeamSaved);
-    HandleAnswer(OnPvPTeam);
+    HandleAnswer(OnTeam,
+                 {{0, "sent", {}, {}, "the team and its number are replaced; no event says so outside the login"},
+                  {-1, "refused", {}}});
+    HandleAnswer(OnTeamSaved, {{0, "saved", {{GED_USER_DATA_CHANGED_TEAM_INFO}}}, {-1, "refused", {}}});
+    HandleAnswer(OnPvPTeam, {{0,
+                              "sent",
+                              {{GED_PVP_TEAM_SUCCESS}},
+                              {},
+                              "the team for battles with players is replaced and placed in its line-up"},
+                             {-1, "refused", {}}});
     HandleAnswer(OnPvPTeamSaved);
-    HandleAnswer(OnCaptainSkillLearnt);
-    HandleAnswer(OnCaptainSkillReset);
+    HandleAnswer(
+        OnCaptainSkillLearnt,
+        {{0, "learnt", {{GED_LEARN_COLLEGE_SKILL}}, {}, "nothing changes until scripts ask for the cards again"},
+         {-1, "tables not ready", {{GED_SHOW_PROMPT, "TableInitError"}}},
+         {1, "card not found", {{GED_SHOW_PROMPT, "CardNotFound"}}},
+         {2, "wrong data", {{GED_SHOW_PROMPT, "InfoError"}}}});
+    HandleAnswer(OnCaptainSkillReset,
+                 {{0, "reset", {{GED_RESET_COLLEGE_SKILL_ID}}, {}, "the count of free resets used changes"},
+                  {-1, "tables not ready", {{GED_SHOW_PROMPT, "TableInitError"}}},
+                  {1, "diamonds missing", {{GED_SHOW_PROMPT, "DiamondsNotEnough"}}},
+                  {2, "reset failed", {{GED_SHOW_PROMPT, "ResetCaptainSkillFailed"}}},
+                  {3, "wrong data", {{GED_SHOW_PROMPT, "InfoError"}}}});
 }
 
 }  // namespace tavimor

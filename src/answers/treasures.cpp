@@ -1,6 +1,7 @@
 #include "player/treasures.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 
@@ -19,8 +20,11 @@ void OnChanged(const PktSC_AckTreasure& answer) { RaiseEvent<GED_CHANGE_TREASURE
 }  // namespace
 
 void RegisterTreasureAnswers() {
-    HandleAnswer(OnTreasures);
-    HandleAnswer(OnChanged);
+    HandleAnswer(OnTreasures, {{0, "sent", {{GED_ACTIVITE_HIDDEN_DUNGEON_SUCCESS}}, {}, "the treasures are replaced"},
+                               {-1, "refused", {}}});
+    HandleAnswer(
+        OnChanged,
+        {{kAnyResult, "changed or refused", {{GED_CHANGE_TREASURE_RESULT}}, {}, "the event carries the result"}});
 }
 
 }  // namespace tavimor

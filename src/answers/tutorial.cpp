@@ -1,6 +1,7 @@
 #include "player/tutorial.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/user_data.h"
@@ -33,8 +34,26 @@ void OnFinished(const PktSC_AckFinishTeach& answer) {
 }  // namespace
 
 void RegisterTutorialAnswers() {
-    HandleAnswer(OnStep);
-    HandleAnswer(OnFinished);
+    HandleAnswer(OnStep, {{0,
+                           "a stage reached",
+                           {{GED_NEWHAND_SHOW}},
+                           {},
+                           "the tutorial's stage is the step's value",
+                           With<PktSC_AckTeach>([](PktSC_AckTeach& answer) {
+                               answer.stepKind = 0;
+                               answer.stepValue = 1;
+                           })},
+                          {3,
+                           "a part done",
+                           {},
+                           {},
+                           "after part 6 the tutorial's stage is 2",
+                           With<PktSC_AckTeach>([](PktSC_AckTeach& answer) {
+                               answer.stepKind = 1;
+                               answer.stepValue = 6;
+                           })},
+                          {1, "refused", {}}});
+    HandleAnswer(OnFinished, {{0, "finished", {}, {}, "the tutorial is noted as finished"}, {1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -1,6 +1,7 @@
 #include "protocol/user_data.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/buy_times.h"
@@ -63,8 +64,34 @@ void OnSimpleValues(const PktSC_AckUserSimpleValue& answer) {
 }  // namespace
 
 void RegisterUserDataAnswers() {
-    HandleAnswer(OnUserData);
-    HandleAnswer(OnSimpleValues);
+    HandleAnswer(OnUserData, {{0,
+                               "sent",
+                               {{GED_USER_DATA_CHANGED_USER_INFO},
+                                {GED_REFRESH_ITEM_BAG_NUM},
+                                {GED_REFRESH_EQUIP_BAG_RATIO},
+                                {GED_REFRESH_STORE_ITEM}},
+                               {},
+                               "the player's record, the day's purchases, the bags' sizes, the equipment's "
+                               "configuration and the tutorial's steps are replaced"},
+                              {0,
+                               "sent after a battle's statement",
+                               {{GED_USER_DATA_CHANGED_USER_INFO},
+                                {GED_COMABT_REWARD},
+                                {GED_REFRESH_ITEM_BAG_NUM},
+                                {GED_REFRESH_EQUIP_BAG_RATIO},
+                                {GED_REFRESH_STORE_ITEM}},
+                               {},
+                               "as above, and the result screen may show the battle's reward",
+                               nullptr,
+                               [] { Player<RewardWait>().CombatStatementArrived(); }},
+                              {-1, "refused", {}}});
+    HandleAnswer(OnSimpleValues, {{0,
+                                   "sent",
+                                   {},
+                                   {},
+                                   "each value sent (gold, diamonds and the rest) replaces its own in the player's "
+                                   "record, with GED_USERSIMPLEVALUE_UPDATE for each"},
+                                  {-1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -1,3 +1,5 @@
+#include "protocol/account.h"
+
 #include "engine/lua/script_class.h"
 #include "platform/account_service.h"
 #include "platform/server_info.h"
@@ -5,6 +7,7 @@
 #include "player/account_services.h"
 #include "player/enter_game.h"
 #include "player/identity.h"
+#include "protocol/notices.h"
 
 namespace tavimor {
 namespace {
@@ -35,7 +38,10 @@ void LogInAtService(lua::TextOrNil name, lua::TextOrNil password, lua::TextOrNil
 }  // namespace
 
 void RegisterAccountFunctions(ScriptClass& global) {
-    global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl");
+    global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl")
+        .describe(
+            "Logs in at the account service at that address with the name and password, over HTTP; the outcome arrives "
+            "as events of the account service.");
     global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); })
         .describe(
             "Whether the game's own account channels log in with the device's quick-login account rather "
@@ -72,16 +78,20 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); })
         .describe(
             "Asks the server to bind the player to the account service's account (any bindFlag but 0) or to "
-            "undo the binding (0); GED_ZV_ACCOUNT_BIND_SCCEED or GED_ZV_ACCOUNT_BIND_BREAK_OFF follows.");
+            "undo the binding (0); GED_ZV_ACCOUNT_BIND_SCCEED or GED_ZV_ACCOUNT_BIND_BREAK_OFF follows.")
+        .sends({PktCS_ReqBindPlatAccount::kId});
     global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); })
         .describe(
             "After a binding has succeeded, moves the player's saved documents on the device to the bound "
             "account, for the server that SaveEverLoginedServerID named.");
-    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code");
+    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code")
+        .sends({PktCS_ReqActiveCodeAward::kId})
+        .describe("Sends a gift code (1 to 32 bytes) for the server to check.");
     global.def<SendGM>("SendGM", "command")
         .describe(
             "Sends a game-master command of up to 51 bytes to the server; at its answer the game logs in again. "
-            "\"newcomer\" sends nothing and sets the tutorial step to 1.");
+            "\"newcomer\" sends nothing and sets the tutorial step to 1.")
+        .sends({PktCS_ReqGMCommand::kId});
 }
 
 }  // namespace tavimor

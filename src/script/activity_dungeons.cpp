@@ -1,6 +1,7 @@
 #include "player/activity_dungeons.h"
 
 #include "engine/lua/script_class.h"
+#include "protocol/dungeons.h"
 
 namespace tavimor {
 namespace {
@@ -45,7 +46,9 @@ void RegisterActivityDungeonFunctions(ScriptClass& global) {
         .describe(
             "A node of the activity dungeon with that id, by position from 0: its id, name, and three values "
             "for the scripts (meaning not given), the last two of which the state answers update.");
-    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo");
+    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo")
+        .sends({PktCS_ReqEventfbcomstate::kId})
+        .describe("Asks the server for the states of the activity dungeons.");
 }
 
 }  // namespace tavimor

@@ -10,6 +10,7 @@
 #include "player/pvp.h"
 #include "player/requests.h"
 #include "player/user_data.h"
+#include "protocol/arena.h"
 #include "script/card_values.h"
 #include "script/getters.h"
 
@@ -178,7 +179,11 @@ void RegisterBattlefieldFunctions(ScriptClass& global) {
 }  // namespace
 
 void RegisterArenaFunctions(ScriptClass& global) {
-    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); });
+    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); })
+        .sends({PktCS_ReqArenaInfo::kId})
+        .describe(
+            "Asks the server for the arena's opponents and the honour and gold of the player's rank. The stand-in "
+            "server does not answer it.");
     global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); })
         .describe(
             "The number of opponents on offer: 11 after the server's answer to RequestArenaInfo (empty places "
@@ -194,9 +199,12 @@ void RegisterArenaFunctions(ScriptClass& global) {
     global.def<StartArenaPvP>("StartArenaPvPFight", "index")
         .describe(
             "Fights the opponent at that index (outside the list: opponent 0) with the player's PvP team; the "
-            "server's answer plays the fight back. Sends nothing while there are no opponents.");
+            "server's answer plays the fight back. Sends nothing while there are no opponents.")
+        .sends({PktCS_ReqArenaCombat::kId});
 
-    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); });
+    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); })
+        .sends({PktCS_ReqArenaRank::kId})
+        .describe("Asks the server for the arena's top ranking. The stand-in server does not answer it.");
     global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); })
         .describe("The number of players of the ranking (at most 10), from the answer to RequestArenaRankInfo.");
     global
@@ -212,7 +220,11 @@ void RegisterArenaFunctions(ScriptClass& global) {
             "Shows the two teams of that ranking entry (outside the list: entry 0) on the fight's comparison screen; "
             "does nothing while the ranking is empty.");
 
-    global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); });
+    global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); })
+        .sends({PktCS_ReqArenaLuckyRankList::kId})
+        .describe(
+            "Asks the server for this round's and the last round's lucky ranks. The stand-in server does not answer "
+            "it.");
     global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); })
         .describe("The number of lucky ranks, from the answer to RequestArenaLuckyList (which raises no event).");
     global

@@ -2,6 +2,7 @@
 
 #include "engine/lua/script_class.h"
 #include "player/requests.h"
+#include "protocol/card_bank.h"
 #include "script/card_values.h"
 
 namespace tavimor {
@@ -58,12 +59,14 @@ void RegisterCardBankFunctions(ScriptClass& global) {
             "Sends the noted moves to the server. On success GED_STORAGE_MOVECARD follows and the moves are "
             "forgotten; otherwise GED_SHOW_PROMPT names the fault (\"eMoveCardResult_NotFindCard\" after five "
             "tries, \"eMoveCardResult_CardInTeam\", \"eMoveCardResult_BagNoSpace\", "
-            "\"eMoveCardResult_BankNoSpace\") and the moves stay noted.");
+            "\"eMoveCardResult_BankNoSpace\") and the moves stay noted.")
+        .sends({PktCS_ReqMoveCard::kId});
     global.def("ReqBuyBankCardInfo", [] { SendRequest<PktCS_ReqBuyBank>(); })
         .describe(
             "Asks the server to enlarge the bank. On success the bank holds 5 more at once, "
             "GED_STORAGE_EXTENSION and GED_SHOW_PROMPT \"s_shop_buy_success\" follow, and the user data is "
-            "asked again; a failure raises nothing.");
+            "asked again; a failure raises nothing.")
+        .sends({PktCS_ReqBuyBank::kId});
 }
 
 }  // namespace tavimor

@@ -5,6 +5,7 @@
 #include "core/number_list.h"
 #include "core/tables/cards.h"
 #include "player/user_data.h"
+#include "protocol/card_bank.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -139,7 +140,8 @@ void RegisterExchange(ScriptClass& global) {
             "number as they are; nothing is sent when one of them has no card. On success the card list is asked again "
             "and GED_CARD_EXCHANGE_SUCCESS follows "
             "with the answer's value; OnCardExChangeFinished removes the cards given at once. A refusal raises "
-            "nothing.");
+            "nothing.")
+        .sends({PktCS_ReqCardExchange::kId});
     global.def<GetCardExchangeProgress>("GetCardExchangeProgress", "slot -> progress")
         .describe("The progress of exchange slot 0 to 3, from the player's record at login; 100, done, reads as 0.");
     global.def<SetCardExchangeProgress>("SetCardExchangeProgress", "slot, value")

@@ -8,6 +8,7 @@
 #include "player/card_levels.h"
 #include "player/requests.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
 
 // Raising a card takes three steps: the script shows the price, sends the request, and on hearing of its success
 // patches the card with an "On" function. Those check no funds; the next user data sets the counters right.
@@ -206,33 +207,40 @@ void RegisterCardRaisingFunctions(ScriptClass& global) {
         .describe(
             "Asks the server to lock or unlock the cards at those indexes, a text such as \"3|5\" (at most "
             "120; an index with no card is left out). GED_CARD_LOCK_RESULT follows with the result, 0 for "
-            "done, and OnChangeLockState then shows it.");
+            "done, and OnChangeLockState then shows it.")
+        .sends({PktCS_ReqCardLock::kId});
     global.def("ReqResetCard", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardResetPoint(), index); })
         .describe(
             "Asks the server to give back the allotted points of the card at that index. "
-            "GED_RESET_POINT_RESULT follows; on 0, OnResetPoint shows it.");
+            "GED_RESET_POINT_RESULT follows; on 0, OnResetPoint shows it.")
+        .sends({PktCS_ReqCardResetPoint::kId});
     global.def("ReqCardQualityUp", "index", [](int32_t index) { SendCardRequest(PktCS_ReqCardStarUp(), index); })
         .describe(
             "Asks the server to evolve the card at that index to its next star quality. "
-            "GED_CARD_QUALITYUP_RESULT follows; on 0, OnCardQualityUp shows it.");
+            "GED_CARD_QUALITYUP_RESULT follows; on 0, OnCardQualityUp shows it.")
+        .sends({PktCS_ReqCardStarUp::kId});
     global.def<ReqDecomposeCard>("ReqDecomposeCard", "indexes, mode")
         .describe(
             "Asks the server to break up the cards at those indexes, a text such as \"3|5\" (at most 120); "
             "mode 1 for card soul, another for credit. GED_DECOMPOSE_RESULT follows; on 0, OnDecomposeCards "
-            "shows it.");
+            "shows it.")
+        .sends({PktCS_ReqChipDeComPose::kId});
     global.def<ReqCardLevelUp>("ReqCardLevelUp", "index, levels")
         .describe(
             "Asks the server to raise the card at that index by that many levels. GED_CARD_LEVELUP_RESULT "
-            "follows; on 0, OnCardLevelUp shows it with the figures of GetHeroCanUpgradeMax.");
+            "follows; on 0, OnCardLevelUp shows it with the figures of GetHeroCanUpgradeMax.")
+        .sends({PktCS_ReqLevelUpCard::kId});
     global.def<ReqCardBreach>("ReqCardBreach", "index, materialIndex")
         .describe(
             "Asks the server to take the card at index through its next breach, using up the card at "
             "materialIndex; nothing is sent when either is missing. GED_CARD_BREACH_RESULT follows; on 0, "
-            "OnCardBreach shows it.");
+            "OnCardBreach shows it.")
+        .sends({PktCS_ReqCardBreach::kId});
     global.def<ReqCardSkillUp>("ReqCardSkillUp", "index, materialIndex")
         .describe(
             "Asks the server to raise the profession skill of the card at index. The material card must "
-            "exist, but the server is not told which it is. GED_CARD_SKILLUP_RESULT follows.");
+            "exist, but the server is not told which it is. GED_CARD_SKILLUP_RESULT follows.")
+        .sends({PktCS_ReqCardSkillUp::kId});
     global.def<ReqAddPointToHero>("ReqAddPointToHero", "index, points")
         .describe(
             "Asks the server to allot free points of the card at index: points is a text of four numbers, "

@@ -7,6 +7,7 @@
 #include "player/cards.h"
 #include "player/team_skills.h"
 #include "player/teams.h"
+#include "protocol/teams.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -203,13 +204,16 @@ void RegisterCardSkillFunctions(ScriptClass& global) {
             "The bonus, in per cent, of the captain skill of the team's captain (its first member): kind 0 "
             "the team, another the arena team. It grows with the members, up to five, that carry the same "
             "captain skill, from the captain skill table; 0 when a row or list is missing.");
-    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index");
+    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "cardIndex")
+        .sends({PktCS_ReqLearnCaptainSkill::kId})
+        .describe("Asks the server to teach the captain skill to the card at that position of the card list.");
     global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value")
         .describe(
             "Asks the server to reset the captain skill of the card at that index, sending the value as it "
             "is; nothing is sent for a missing card. GED_RESET_COLLEGE_SKILL_ID follows with the two skill ids, "
             "or GED_SHOW_PROMPT with \"DiamondsNotEnough\", \"ResetCaptainSkillFailed\", \"InfoError\" or "
-            "\"TableInitError\"; the card changes only through SetCardCaptainSkill or the next card list.");
+            "\"TableInitError\"; the card changes only through SetCardCaptainSkill or the next card list.")
+        .sends({PktCS_ReqReSetCaptainSkill::kId});
     global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId")
         .describe("Sets the captain skill of the card at that index on this device, as after a learn or a reset.");
     global.def<SetCardSkill<&sCardData::learnableSkillId>>("SetCardLearnableSkill", "index, skillId")

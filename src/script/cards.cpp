@@ -1,3 +1,5 @@
+#include "protocol/cards.h"
+
 #include "engine/lua/script_class.h"
 #include "player/card_collection.h"
 #include "player/card_locks.h"
@@ -64,7 +66,9 @@ void RegisterList(ScriptClass& global) {
             "list says (its \"ui_locked\" flag); not the device's marks of CardIsLock.");
     global.def("ClearCard", [] { Player<Cards>().ClearAllCards(); })
         .describe("Empties the player's card list on this device, until the server sends it again.");
-    global.def("RequestCardInfo", [] { RequestCardInfo(0); });
+    global.def("RequestCardInfo", [] { RequestCardInfo(0); })
+        .sends({PktCS_ReqCardInfo::kId})
+        .describe("Asks the server for the whole card list.");
 }
 
 void RegisterOrders(ScriptClass& global) {
@@ -152,9 +156,10 @@ void RegisterMarks(ScriptClass& global) {
 // Scripts still call these.
 void RegisterRetired(ScriptClass& global) {
     global.def("AddCard", [] {}).describe("Does nothing; kept for old scripts.").skipSelfTest();
-    global.def("RequestTeamOrderById", [] {}).skipSelfTest();
-    global.def("RequestTeamOrder", "unused", [](int32_t) {});
-    global.def("RequestCardDecompose", "card", [](int32_t) {});
+    global.def("RequestTeamOrderById", [] {}).describe("Does nothing, and tests no argument.").skipSelfTest();
+    global.def("RequestTeamOrder", "unused", [](int32_t) {}).describe("Does nothing.");
+    global.def("RequestCardDecompose", "card", [](int32_t) {})
+        .describe("Does nothing; the decomposition of a card goes through ReqDecomposeCard.");
     global.def("ReqLockCard", "index, unused", [](int32_t, int32_t) {})
         .describe("Does nothing and sends nothing; kept for old scripts.");
     global.def("GetBankIndexByOrder", "position -> zero", [](int32_t) { return 0; })

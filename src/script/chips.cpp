@@ -5,6 +5,7 @@
 #include "core/tables/cards.h"
 #include "core/tables/chips.h"
 #include "engine/lua/script_class.h"
+#include "protocol/plunder.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -56,7 +57,9 @@ Results GetPlunderChipInfoByForce(int32_t force, int32_t wanted) {
 }  // namespace
 
 void RegisterChipFunctions(ScriptClass& global) {
-    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId");
+    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId")
+        .sends({PktCS_ReqChipInfo::kId})
+        .describe("Asks the server for the chips of the player of that id; GetPlunderChipInfo then reads them.");
     global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); })
         .describe(
             "How many chips the chip list holds: those of the player whose chips RequestPlunderChipInfo last "
@@ -82,12 +85,21 @@ void RegisterChipFunctions(ScriptClass& global) {
             "How many chips of that force (-1 any force) are held in the number that the chip table needs "
             "for composing their card.");
 
-    global.def("RequestPlunderCompose", "templateId",
-               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); });
-    global.def("RequestPlunderLightChip", "templateId",
-               [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); });
-    global.def("RequestPlunderProtect", "kind, value",
-               [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); });
+    global
+        .def("RequestPlunderCompose", "templateId",
+             [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); })
+        .sends({PktCS_ReqPlunderCompose::kId})
+        .describe("Composes the card of that template from its chips.");
+    global
+        .def("RequestPlunderLightChip", "templateId",
+             [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); })
+        .sends({PktCS_ReqPlunderCompose::kId})
+        .describe("Lights one more chip of the card of that template.");
+    global
+        .def("RequestPlunderProtect", "kind, value",
+             [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); })
+        .sends({PktCS_ReqPlunderProtect::kId})
+        .describe("Buys protection from plunder: kind 1 or more, and a value for the server, 0 when left out.");
 
     global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); })
         .describe("How many rows the chip table has.");

@@ -5,6 +5,7 @@
 #include "core/tables/combat.h"
 #include "engine/lua/object_class.h"
 #include "engine/text/bitmap_label.h"
+#include "protocol/combat.h"
 
 // Steering the replay, and what the player may do between rounds.
 namespace tavimor {
@@ -103,8 +104,11 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
             "Sets the six places of the player's formation for the next round: six pairs of card id and server id "
             "(twelve numbers); a pair 0, 0 or -1, -1 empties its place. A bad argument raises an error and keeps "
             "the places before it.");
-    combat.def("RequestNextRoundCombatData", "payWithGems",
-               [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); });
+    combat
+        .def("RequestNextRoundCombatData", "payWithGems",
+             [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); })
+        .sends({PktCS_ReqCombat::kId})
+        .describe("Asks the server for the next round of the battle; payWithGems is true to pay for it with diamonds.");
 }
 
 }  // namespace tavimor

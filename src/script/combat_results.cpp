@@ -3,6 +3,11 @@
 #include "player/cards.h"
 #include "player/dungeons.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/combat.h"
+#include "protocol/dungeons.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 #include "script/getters.h"
 
 // What a battle or a sweep has yielded, the node's ranking, and the two sides of a fight.
@@ -87,9 +92,17 @@ void UpdataUserData() {
 }  // namespace
 
 void RegisterCombatResultFunctions(ScriptClass& combat) {
-    combat.def<RequestCombatStatement>("RequestCombatReward", "flag");
+    combat.def<RequestCombatStatement>("RequestCombatReward", "flag")
+        .sends({PktCS_ReqCombatStatement::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId,
+                PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId})
+        .describe(
+            "Asks the server for the statement of the battle just played, its rewards and the node's new state; the "
+            "flag goes to the server as it is. The game asks for the user data, the stamina, the dungeon progress and "
+            "the cards with it.");
     combat.def<UpdataUserData>("UpdataUserData")
-        .describe("Asks the server again for the player's dungeons, cards and record, as after a battle.");
+        .describe("Asks the server again for the player's dungeons, cards and record, as after a battle.")
+        .sends(
+            {PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId});
 
     combat
         .def("GetRewardBaseData",

@@ -8,6 +8,8 @@
 #include "core/number_list.h"
 #include "core/tables/crusade.h"
 #include "engine/lua/script_class.h"
+#include "protocol/cards.h"
+#include "protocol/crusade.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -67,7 +69,8 @@ void RegisterCrusadeFunctions(ScriptClass& global) {
     global.def("ResetCrusadeInfo", [] { Player<Crusade>().ResetCrusadeInfo(); })
         .describe(
             "Forgets the player's world boss record and asks the server for today's boss; the answer fills it "
-            "and raises GED_SHOW_CRUSADE_BEFORE.");
+            "and raises GED_SHOW_CRUSADE_BEFORE.")
+        .sends({PktCS_ReqMobBossInfo::kId});
     global.def<GetCrusadeState>("GetCrusadeState", "-> state, bossDay")
         .describe(
             "The world boss's state now by the server's clock: 0 no boss or its fight window is over, 1 the window "
@@ -90,22 +93,26 @@ void RegisterCrusadeFunctions(ScriptClass& global) {
     global.def<StartBossPVP>("ReqCrusadeBoss", "number")
         .describe(
             "Fights the world boss with the player's PvP team; the answer plays the fight back. The number "
-            "(0 to 255) is sent as it is, for the server.");
+            "(0 to 255) is sent as it is, for the server.")
+        .sends({PktCS_ReqMobBoss::kId});
     global.def<ReqCrusadeClearCD>("ReqCrusadeClearCD", "number")
         .describe(
             "Asks the server to clear the fight's cool-down for its cost; the answer asks for the player's data "
-            "and the boss again and raises GED_USER_DATA_CHANGED_USER_INFO. The number (0 to 255) is sent as it is.");
+            "and the boss again and raises GED_USER_DATA_CHANGED_USER_INFO. The number (0 to 255) is sent as it is.")
+        .sends({PktCS_ReqMobBossClearCD::kId});
     global.def<ReqCrusadeReward>("ReqCrusadeReward", "number")
         .describe(
             "Asks the server for the world boss's reward of the day; the answer stores it and raises "
-            "GED_SHOW_CRUSADE_BEHIND. The number (0 to 255) is sent as it is.");
+            "GED_SHOW_CRUSADE_BEHIND. The number (0 to 255) is sent as it is.")
+        .sends({PktCS_ReqMobBossReward::kId});
     global
         .def<GetCrusadeReward>("GetCrusadeReward",
                                "-> reward1, reward2, reward3, reward4, rewardCard, rewardByte, reward5")
         .describe(
             "The boss reward that the answer to ReqCrusadeReward stored: seven values, meaning not given, with a "
             "card among them. The first call after it applies the reward: it asks the server for the player's "
-            "data and cards again as needed and raises GED_USER_DATA_CHANGED_USER_INFO.");
+            "data and cards again as needed and raises GED_USER_DATA_CHANGED_USER_INFO.")
+        .sends({PktCS_ReqCardInfo::kId});
 
     global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); })
         .describe("The number of the boss's best damage dealers (at most 5), from the boss answer.");

@@ -3,6 +3,8 @@
 #include "combat/dispatcher.h"
 #include "core/events.h"
 #include "player/dungeon_entry.h"
+#include "protocol/combat.h"
+#include "protocol/friends.h"
 #include "script/other_player.h"
 
 namespace tavimor {
@@ -73,7 +75,11 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
         "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId";
     constexpr const char* kCard =
         "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
-    global.def<RequestInviteFriend>("RequestInviteFriend");
+    global.def<RequestInviteFriend>("RequestInviteFriend")
+        .sends({PktCS_ReqCombatInvite::kId})
+        .describe(
+            "Asks the server for the friends and strangers who may help in the next battle, and shows the waiting "
+            "indicator at once.");
     global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); })
         .describe(
             "Names the event that GED_SHOW_INVITE carries when the helpers for a dungeon battle arrive, so "
@@ -139,7 +145,9 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
             "and raises GED_USER_DATA_CHANGED_INVITE. Does nothing while none is picked.");
     global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; })
         .describe("The number of helpers used since the helpers last arrived.");
-    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly");
+    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly")
+        .sends({PktCS_EnterScene::kId})
+        .describe("Enters the selected dungeon node, or with isConfirmOnly true only confirms it to the server.");
 }
 
 }  // namespace tavimor

@@ -6,6 +6,8 @@
 #include "core/number_list.h"
 #include "core/tables/dungeons.h"
 #include "player/user_data.h"
+#include "protocol/combat.h"
+#include "protocol/dungeons.h"
 #include "script/getters.h"
 
 // The player's progress through the story, general and hidden dungeons, and the selection of the next battle.
@@ -179,11 +181,22 @@ void RegisterDungeonFunctions(ScriptClass& global) {
             "The player's two story-scene values (meaning not given), from his record or as "
             "SaveInstanceDramaData last set them.");
     global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2")
-        .describe("Sets the player's two story-scene values at once and sends them to the server.");
+        .describe("Sets the player's two story-scene values at once and sends them to the server.")
+        .sends({PktCS_ReqUpdateStoryInfo::kId});
 
-    global.def<RequestFbInfoAsk>("RequestFbInfoAsk");
-    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third");
-    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth");
+    global.def<RequestFbInfoAsk>("RequestFbInfoAsk")
+        .sends({PktCS_Reqfbstatus::kId})
+        .describe("Asks the server for the progress of the dungeons.");
+    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third")
+        .sends({PktCS_ReqOpenHideFb::kId})
+        .describe(
+            "Opens a hidden dungeon; the three values go to the server as they are (a byte and two 16-bit numbers), "
+            "which the game leaves unnamed.");
+    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth")
+        .sends({PktCS_ReqMopup::kId})
+        .describe(
+            "Sweeps a dungeon node without playing it; the four values go to the server as they are (two bytes and two "
+            "16-bit numbers), which the game leaves unnamed.");
 }
 
 }  // namespace tavimor

@@ -5,6 +5,7 @@
 #include "base/lists.h"
 #include "core/number_list.h"
 #include "core/tables/equipment.h"
+#include "protocol/equipment.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -235,19 +236,23 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
             "device, keeping the others in their order; the look-up by id and the sale list follow at once.");
     global.def("DoEquipConfig", [] {}).describe("Does nothing; kept for old scripts.").skipSelfTest();
 
-    global.def<RequestEquipInfo>("RequestEquipInfo", "part");
+    global.def<RequestEquipInfo>("RequestEquipInfo", "part")
+        .sends({PktCS_ReqEquipInfo::kId})
+        .describe("Asks the server for the equipment: part 0 the pieces and the chips, 1 the pieces, 2 the chips.");
     global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times")
         .describe(
             "Asks the server to strengthen the piece of that equipment id that many times; nothing is sent "
             "for an id that the bag lacks. On failure GED_UPDATE_EQ_STRENGTH follows with \"1\"; on success the "
             "bag and the user data are asked again, GetStrengthEquipValue reads the steps, and the bag's "
-            "answer raises GED_UPDATE_EQ_STRENGTH with \"0\" among the bag's events.");
+            "answer raises GED_UPDATE_EQ_STRENGTH with \"0\" among the bag's events.")
+        .sends({PktCS_ReqStrengthEquipment::kId});
     global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); })
         .describe(
             "Asks the server to sell the pieces of those equipment ids, a text such as \"12|15\", at most "
             "220 (more sends nothing); an id that the bag lacks is sent as none. On failure "
             "GED_UPDATE_EQ_SALE follows with \"1\"; on success the gold is added at once and, as for "
-            "DoEquipStrength, the bag's answer raises GED_UPDATE_EQ_SALE with \"0\".");
+            "DoEquipStrength, the bag's answer raises GED_UPDATE_EQ_SALE with \"0\".")
+        .sends({PktCS_ReqSaleEquipment::kId});
     global
         .def("ReqChangeEquipConfig", "groups, teamNumber",
              [](std::string_view groups, int32_t teamKind) { RequestMsgConfigEquip(string_split(groups), teamKind); })
@@ -255,7 +260,8 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
             "Tells the server what the team's cards wear: groups of five numbers split by \"|\", each a "
             "team place 0 to 4 and the equipment ids of its weapon, book, clothes and horse (-1 none). The "
             "pieces are not changed here; GED_CHANGED_EQUIP_CONFIG follows, or GED_PVP_CHANGED_EQUIP_CONFIG "
-            "for the arena team.");
+            "for the arena team.")
+        .sends({PktCS_ReqConfigEquip::kId});
 }
 
 }  // namespace tavimor

@@ -38,7 +38,8 @@ void ShowAnnouncementAtMessageBox() {
 }  // namespace
 
 void RegisterFeedFunctions(ScriptClass& global) {
-    global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); });
+    global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); })
+        .describe("Fetches the bulletin feed over HTTP; GetBulletinNotesNum then counts its notes.");
     global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); })
         .describe(
             "How many notes the bulletin holds, from the login server's bulletin feed after "
@@ -69,7 +70,8 @@ void RegisterFeedFunctions(ScriptClass& global) {
             "The tip at that place, from 0, counting round past the end (7 of 3 tips gives the second); \"\" "
             "below 0 or without tips.");
 
-    global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); });
+    global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); })
+        .describe("Fetches the help pages over HTTP; GetHelpInfoNum then counts them.");
     global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); })
         .describe(
             "How many help pages have come from the help feed, after GED_REQUEST_HELPINFO_SUCCEED; each "
@@ -79,7 +81,7 @@ void RegisterFeedFunctions(ScriptClass& global) {
             "The title and the content of help page 1 to count - 1, in UTF-8 as the feed gives them; \"\" and "
             "\"\" for page 0 and outside the list.");
 
-    global.def("RequestAnnouncement", [] {});
+    global.def("RequestAnnouncement", [] {}).describe("Does nothing; the announcement comes with the feeds.");
     global.def("AnnouncementIsSet", "-> isSet", [] { return Announcement().isSet; })
         .describe("Always false: no announcement is ever fetched.");
     global

@@ -6,6 +6,7 @@
 #include "player/dungeon_helpers.h"
 #include "player/login_values.h"
 #include "player/user_data.h"
+#include "protocol/friends.h"
 #include "script/getters.h"
 #include "script/other_player.h"
 
@@ -124,25 +125,39 @@ void RegisterFriendFunctions(ScriptClass& global) {
             "The card that one who asks to be a friend shows: template id, level, base HP and attack, four "
             "zeros, and its captain skill id (-1 for none).");
 
-    global.def<AddFriendByTypedId>("RequestAddFriend", "userId");
+    global.def<AddFriendByTypedId>("RequestAddFriend", "userId")
+        .sends({PktCS_ReqUpdateFriend::kId})
+        .describe(
+            "Asks the player of that id, typed as text, to be a friend; a text that is no id, or the player's own, "
+            "shows a prompt and sends nothing.");
     global.def<RequsetAddStranger>("RequsetAddStranger", "index")
         .describe(
             "Asks the server to add the stranger at that index of the dungeon helpers' stranger list as a "
-            "friend; the answer raises GED_ADDFRIEND_STATUS or a prompt. A bad index sends nothing.");
-    global.def<RequestDelFriend>("RequestDelFriend", "index");
+            "friend; the answer raises GED_ADDFRIEND_STATUS or a prompt. A bad index sends nothing.")
+        .sends({PktCS_ReqUpdateFriend::kId});
+    global.def<RequestDelFriend>("RequestDelFriend", "position")
+        .sends({PktCS_ReqUpdateFriend::kId})
+        .describe("Removes the friend at that position of the friend list; nothing for a position outside it.");
     global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index")
         .describe(
             "Answers the friend request at that list index: answer 1 agrees, 0 refuses. An agreed request adds the "
-            "friend when the server answers. Another answer or a bad index sends nothing.");
+            "friend when the server answers. Another answer or a bad index sends nothing.")
+        .sends({PktCS_ReqIfAgreeFriend::kId});
 
-    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action");
+    global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action")
+        .sends({PktCS_ReqEachOtherPhysical::kId})
+        .describe(
+            "Gives stamina to the friend of that id, or takes what the friend gave; action, a byte for the server, "
+            "says which, and its values are the server's own.");
     global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; })
         .describe("The number of stamina gifts allowed, as the login answer sets it.");
     global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; })
         .describe(
             "The number of stamina gifts that the player has received from friends, from his record; the "
             "answer to a taken gift updates it.");
-    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit");
+    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit")
+        .sends({PktCS_ReqBuyFriendUplimit::kId})
+        .describe("Buys room for more friends with diamonds.");
 }
 
 }  // namespace tavimor

@@ -7,6 +7,7 @@
 #include "core/tables/invite_tasks.h"
 #include "core/tables/quests.h"
 #include "player/login_values.h"
+#include "protocol/friends.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -58,10 +59,19 @@ Results GetInviteFriendPrizeImage() {
 }  // namespace
 
 void RegisterInvitationFunctions(ScriptClass& global) {
-    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo");
-    global.def("RequestInviteFriendPrize", "inviterId",
-               [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); });
-    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId");
+    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo")
+        .sends({PktCS_ReqInviteFriendInfo::kId})
+        .describe("Asks the server for the counts of players whom this player invited.");
+    global
+        .def("RequestInviteFriendPrize", "inviterId",
+             [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); })
+        .sends({PktCS_ReqInvitePrize::kId})
+        .describe(
+            "Claims the prize for having been invited by the player of that id, typed as text; a text that is no "
+            "number counts as 0.");
+    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId")
+        .sends({PktCS_ReqInvitePrize::kId})
+        .describe("Claims the invitation prize of that id.");
 
     global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2")
         .describe(

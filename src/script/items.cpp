@@ -8,6 +8,7 @@
 #include "core/tables/gems.h"
 #include "core/tables/items.h"
 #include "player/constants.h"
+#include "protocol/items.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -196,18 +197,22 @@ void RegisterItemFunctions(ScriptClass& global) {
             "or 1 a card, 2 or 3 equipment, 4 a gem, 10 an item), the amount, and the thing's name when the "
             "kind has one and its table the row.");
 
-    global.def<RequestExpendInfo>("RequestExpendInfo");
+    global.def<RequestExpendInfo>("RequestExpendInfo")
+        .sends({PktCS_ReqExpendInfo::kId})
+        .describe("Asks the server for the bag: the items and their counts.");
     global.def<UseExpendable>("UseExpendable", "numbers, mode")
         .describe(
             "Mode 1 uses one item, the first number of the text; mode 0 sells items, the text being pairs "
             "itemId|count (an odd last number is dropped, at most 120 pairs, more sending nothing). A use ends "
             "in GED_USE_ITEM_SUCESSFULLY, a sale in GED_SELL_ITEM_SUCESSFULLY, each after the bag and the user "
-            "data are asked again; a refusal in GED_SHOW_PROMPT with its key, such as \"LevelNotEnough\".");
+            "data are asked again; a refusal in GED_SHOW_PROMPT with its key, such as \"LevelNotEnough\".")
+        .sends({PktCS_ReqUseExpendable::kId});
     global.def<RequestItemCompose>("ReqItemCompose", "itemId")
         .describe(
             "Asks the server to compose that item from its materials. GED_CARD_SKILLUP_COMPOSE_SUCCESS "
             "follows, or GED_CARD_SKILLUP_COMPOSE_ERROR with \"MaterialNotEnough\", \"BagNotEnough\" or "
-            "\"DataErr\".");
+            "\"DataErr\".")
+        .sends({PktCS_ReqItemCompose::kId});
 }
 
 }  // namespace tavimor

@@ -7,6 +7,8 @@
 #include "player/names.h"
 #include "player/play_clock.h"
 #include "player/session.h"
+#include "protocol/login.h"
+#include "protocol/notices.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -105,28 +107,38 @@ void RegisterLoginFunctions(ScriptClass& global) {
             "A random name for a new player: a family name and a given name of the player names table. The "
             "pick follows the clock's second, so calls within one second give the same name.");
 
-    global.def<ReqUserAccount>("RequestUserAccount");
+    global.def<ReqUserAccount>("RequestUserAccount")
+        .describe("Asks the server for the account of this device, before a login.");
     global.def<ReRequestAccount>("ReRequestAccount")
         .describe(
             "Starts again on this device: stores a new random quick-login account and asks the server "
-            "about it, as RequestUserAccount does, with GED_USER_ACCOUNT_STATE to follow.");
+            "about it, as RequestUserAccount does, with GED_USER_ACCOUNT_STATE to follow.")
+        .sends({PktCS_ReqGetAccount::kId});
     global.def<SendRegistData>("SendRegistData")
         .describe(
             "Registers the account with the name of SetUserAccountInfo(\"userName\") on the server of "
-            "SetLoginInfo; GED_REGISTER_SUCCEED or GED_REGISTER_FAILED with the reason follows.");
+            "SetLoginInfo; GED_REGISTER_SUCCEED or GED_REGISTER_FAILED with the reason follows.")
+        .sends({PktCS_ReqRegister::kId});
     global.def("SendLoginData", "isFresh", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); })
         .describe(
             "Logs the account in on the server of SetLoginInfo; isFresh (true when left out) asks the "
             "game's own account service for a new session key. The game stays in the login state: "
             "GED_LOGIN_SCCEED comes once the player's data has, and a handler that then changes the state "
-            "has GED_GAME_STATE_RUN heard in that same frame.");
-    global.def("RequestLoginScheduling", "seconds",
-               [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
+            "has GED_GAME_STATE_RUN heard in that same frame.")
+        .sends({PktCS_ReqLogin::kId});
+    global
+        .def("RequestLoginScheduling", "seconds",
+             [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); })
+        .describe(
+            "Arms the login state's one-shot timer, which logs in again after that many seconds; it sends nothing at "
+            "once.");
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); })
         .describe("Disarms the timer of RequestLoginScheduling without raising GED_LOGIN_SCHEDULING.");
     global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; })
         .describe("The server's time of this login, in Unix seconds, from the login answer; 0 before.");
-    global.def<RequestServerTime>("RequestServerTime");
+    global.def<RequestServerTime>("RequestServerTime")
+        .sends({PktCS_ReqServerTime::kId})
+        .describe("Asks the server for its time, which the game's clock then follows.");
 }
 
 }  // namespace tavimor

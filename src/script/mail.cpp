@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/lua/script_class.h"
 #include "player/friends.h"
+#include "protocol/mail.h"
 
 namespace tavimor {
 namespace {
@@ -62,7 +63,9 @@ void SendFeedback(int32_t kind, std::string_view text, UntestedText longInfo, Un
 }  // namespace
 
 void RegisterMailFunctions(ScriptClass& global) {
-    global.def<RequestGetFriendMail>("RequestGetFriendMail");
+    global.def<RequestGetFriendMail>("RequestGetFriendMail")
+        .sends({PktCS_ReqEmailMsgInfo::kId})
+        .describe("Asks the server for the mail box, which is there after a login without it.");
     global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); })
         .describe(
             "The number of mails in the box, friends' and system mails together (at most 30 of each). The box is "
@@ -117,7 +120,8 @@ void RegisterMailFunctions(ScriptClass& global) {
     global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo")
         .describe(
             "Sends the text (its first 800 bytes) to the game's operators as feedback of that kind, with two "
-            "further texts (their first 30 and 20 bytes), which must be given but are not tested.");
+            "further texts (their first 30 and 20 bytes), which must be given but are not tested.")
+        .sends({PktCS_ReqSendEmailMsg::kId});
 }
 
 }  // namespace tavimor

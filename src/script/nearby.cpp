@@ -7,6 +7,7 @@
 #include "player/play_clock.h"
 #include "player/pvp.h"
 #include "player/user_data.h"
+#include "protocol/nearby.h"
 
 // The getters here share their places with those of friends; what a nearby player lacks is 0 or nil.
 namespace tavimor {
@@ -83,7 +84,8 @@ void RegisterNearbyFunctions(ScriptClass& global) {
         .describe(
             "Empties the list of nearby players and asks the server for the players near the device's position; the "
             "answer fills the list, shows them on the map, sets the protection from nearby fights and raises "
-            "GED_LBS_NEAR_BY_USER with their number.");
+            "GED_LBS_NEAR_BY_USER with their number.")
+        .sends({PktCS_ReqNearByUsers::kId});
     global.def("GetLocatePlayerNum", "-> count", [] { return CountOf(Player<Nearby>().users); })
         .describe("The number of nearby players, from the last answer to ReqGetNearbyUser.");
     global.def<GetLocatePlayer>("GetLocatePlayer", "index -> name, byte1, value3, value4, value5, teamCardCount, zero")
@@ -126,7 +128,9 @@ void RegisterNearbyFunctions(ScriptClass& global) {
             "mode 3 with the nearby-fight helper at helperIndex (outside the list: helper 0), who must be a friend. "
             "Another mode, no record or a helper who is no friend sends nothing.");
 
-    global.def<RequestRobRecord>("RequestRobRecord");
+    global.def<RequestRobRecord>("RequestRobRecord")
+        .sends({PktCS_ReqRobRecord::kId})
+        .describe("Asks the server for the robberies that the player made and suffered nearby.");
     global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); })
         .describe(
             "The number of the player's robberies of others (at most 10), from the answer to "

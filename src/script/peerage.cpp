@@ -66,7 +66,9 @@ void RegisterPeerageFunctions(ScriptClass& global) {
         .describe("Columns 1 to 14 of the peerage table's row of that id: five texts, then nine numbers.");
     global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; })
         .describe("The salary value of the user data (a count, 0 to 255), which the server sets.");
-    global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); });
+    global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); })
+        .sends({PktCS_ReqMilitaryRankPrize::kId})
+        .describe("Takes the salary of the player's peerage.");
     // The screens expect four more values, for which the server's answer has no place.
     global
         .def("GetPeeragesAward", "-> gold, zero1, minusOne, zero2, zero3",

@@ -58,7 +58,8 @@ void RegisterSocialLoginFunctions(ScriptClass& global) {
     global.def("ComplateRateQuest", [] { SendRequest<PktCS_ReqShareGame>(); })
         .describe(
             "Tells the server that the player goes to rate the game; when it agrees, the Java side lets the "
-            "player rate it, and otherwise the log says \"rate failed \".");
+            "player rate it, and otherwise the log says \"rate failed \".")
+        .sends({PktCS_ReqShareGame::kId});
 }
 
 void RegisterPlatformLoginFunctions(ScriptClass& platform) {

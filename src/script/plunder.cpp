@@ -8,6 +8,7 @@
 #include "player/play_clock.h"
 #include "player/pvp.h"
 #include "player/user_data.h"
+#include "protocol/plunder.h"
 #include "script/other_player.h"
 #include "ui/assert_error.h"
 
@@ -108,7 +109,9 @@ void RegisterPlunderFunctions(ScriptClass& global) {
              [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; })
         .describe("Sets the seconds of plunder protection left.");
 
-    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId");
+    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId")
+        .sends({PktCS_ReqPlunderTargetsList::kId})
+        .describe("Chooses the chip to plunder and asks the server for the players who hold it.");
     global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; })
         .describe("Chooses the card template whose chip the next plunder fight is for.");
     global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); })
@@ -130,7 +133,8 @@ void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); })
         .describe(
             "Fights the chosen target for the chosen chip without a helper, with the player's PvP team (a revenge "
-            "when so chosen). The server computes the fight and its answer plays it back. The number is not read.");
+            "when so chosen). The server computes the fight and its answer plays it back. The number is not read.")
+        .sends({PktCS_ReqPlunderPvp::kId});
     global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex")
         .describe(
             "Fights that target with the plunder helper at helperIndex (outside the list: helper 0), for the chip "
@@ -138,7 +142,9 @@ void RegisterPlunderFunctions(ScriptClass& global) {
             "the player takes the name of his loss record. With no helpers it shows an \"Assert error\" box and "
             "sends nothing; a helper above 0 who is no friend shows one too, and the fight is still sent.");
 
-    global.def<RequestPlunderRecord>("RequestPlunderRecord");
+    global.def<RequestPlunderRecord>("RequestPlunderRecord")
+        .sends({PktCS_ReqPlunderRecord::kId})
+        .describe("Asks the server for the plunders won and lost.");
     global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); })
         .describe(
             "The number of plunders that the player won (at most 10), from the records that the server sends "

@@ -6,6 +6,8 @@
 #include "base/lists.h"
 #include "engine/lua/script_class.h"
 #include "player/user_data.h"
+#include "protocol/friends.h"
+#include "protocol/nearby.h"
 
 // The result of the last fight against a player, and the helpers for such fights.
 namespace tavimor {
@@ -43,7 +45,9 @@ void RegisterPvpFunctions(ScriptClass& global) {
             "plunder; left out while kind is 0), two values of a plunder fight (meaning not given), and the rewards "
             "as a text of \"kind|amount|\" pieces.");
 
-    global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); });
+    global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); })
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId})
+        .describe("Asks the server for helpers for a fight with a nearby player, and for the friend list.");
     global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); })
         .describe("The number of helpers for nearby fights, from the answer to RequestLBSHelpers.");
     global
@@ -61,7 +65,9 @@ void RegisterPvpFunctions(ScriptClass& global) {
              [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; })
         .describe("The seconds since the helpers for nearby fights last arrived (since 1970 before any).");
 
-    global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); });
+    global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); })
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId})
+        .describe("Asks the server for helpers for a plunder, and for the friend list.");
     global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); })
         .describe("The number of plunder helpers, from the answer to RequestPlunderHelpers.");
     global

@@ -6,6 +6,7 @@
 #include "core/tables/quests.h"
 #include "player/active_tasks.h"
 #include "player/constants.h"
+#include "protocol/quests.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -164,7 +165,8 @@ void RegisterQuestFunctions(ScriptClass& global) {
             "Asks the server for a reward: rewardKind 0 that of the quest of that id, 1 that of the activity "
             "reward tier at that index. On success the quest is marked done or the tier taken, what it gives "
             "is added, and GED_USER_DATA_CHANGED_USER_INFO and GED_UPDATE_MISSION follow; a refusal of a "
-            "tier, or of a quest with result 2, raises GED_MISSION_ERROR.");
+            "tier, or of a quest with result 2, raises GED_MISSION_ERROR.")
+        .sends({PktCS_ReqObtainQuestPrize::kId});
 }
 
 }  // namespace tavimor

@@ -3,6 +3,7 @@
 #include "player/login_values.h"
 #include "player/session.h"
 #include "player/user_data.h"
+#include "protocol/raffle.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -56,7 +57,11 @@ void RegisterRaffleFunctions(ScriptClass& global) {
     global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value")
         .describe("A price of the card draw, from the server's login answer, or of stamina, from the user data.")
         .takesKeys(KeysOf(kPrices));
-    global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second");
+    global.def<RequestRaffleMessage>("RequestRaffleMessage", "drawType, first, second")
+        .sends({PktCS_ReqGetAward::kId})
+        .describe(
+            "Draws: drawType 0 to 3 and 9 draw cards, 4 to 7 invite a hero; first and second go to the server as they "
+            "are. The earlier results are cleared first, and GetRaffleCardInfo reads the new ones.");
     global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; })
         .describe("How many goods the last draw gave, from its answer (1 after SetRaffleCardInfo).");
     global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, zero1, zero2, zero3, zero4, kind")

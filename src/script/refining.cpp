@@ -4,6 +4,7 @@
 #include "engine/lua/script_class.h"
 #include "player/equipment.h"
 #include "player/session.h"
+#include "protocol/equipment.h"
 #include "script/table_cells.h"
 
 // Equipment chips, and refining a piece.
@@ -51,7 +52,9 @@ void RegisterRefiningFunctions(ScriptClass& global) {
             "The equipment chip at that position, from 0: the template id of its piece, the piece's name and "
             "icon, how many chips are held, how many compose the piece, and its star level, from the "
             "equipment table; nothing when the table lacks the piece.");
-    global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId");
+    global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId")
+        .sends({PktCS_ReqComposeEquipChip::kId})
+        .describe("Asks the server to compose a piece of equipment of that template from its chips.");
 
     global
         .def("GetEquipRefineInfo", "id -> value1, value2, value3, value4",

@@ -10,6 +10,12 @@
 #include "player/session.h"
 #include "player/shop.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/raffle.h"
+#include "protocol/shop.h"
+#include "protocol/sign_in.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -135,7 +141,10 @@ void RegisterOnlineRewards(ScriptClass& global) {
             "Type 1 once it is above one interval. Nothing for another Type.");
     global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]))
         .describe("The text of that row of the online reward tips table.");
-    global.def<RequestOnlineReward>("RequestOnlineReward", "index, value");
+    global.def<RequestOnlineReward>("RequestOnlineReward", "index, value")
+        .sends(
+            {PktCS_ReqOnlineDraw::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId})
+        .describe("Draws the reward for time played: index is the reward's place, value goes to the server as it is.");
 }
 
 void RegisterSignIn(ScriptClass& global) {
@@ -151,7 +160,8 @@ void RegisterSignIn(ScriptClass& global) {
         .describe(
             "Asks the server for the daily sign-in, sending the two numbers as they are (8 bits each). On "
             "success the user data is asked again and GED_SIGN_SUCCESS follows with 0 and the answer's value; "
-            "the refusal -6 raises GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT, any other nothing.");
+            "the refusal -6 raises GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT, any other nothing.")
+        .sends({PktCS_ReqSign::kId});
     global.def<GetSignIn30DataById>("GetSignIn30DataById", "day -> value, rewardCount")
         .describe(
             "Day 0 to 29 of the 30-day sign-in, from the server's constants: its number (not named) and how "
@@ -172,7 +182,8 @@ void RegisterSignIn(ScriptClass& global) {
         .describe(
             "Asks the server for the 30-day sign-in. On success the user data, cards, items, gems and "
             "equipment are asked again; GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT follows, also on the "
-            "refusal -6.");
+            "refusal -6.")
+        .sends({PktCS_ReqSign::kId});
 }
 
 void RegisterFinance(ScriptClass& global) {
@@ -195,7 +206,8 @@ void RegisterFinance(ScriptClass& global) {
         .describe(
             "Asks the server to open the fund or draw a payout, sending the two numbers as they are (8 bits "
             "each). On success the user data is asked again and GED_SHOW_WONDERFUL_WELTH_RESULT follows with "
-            "the amount; a refusal raises nothing.");
+            "the amount; a refusal raises nothing.")
+        .sends({PktCS_ReqFinanceOpenDraw::kId});
 }
 
 }  // namespace

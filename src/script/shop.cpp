@@ -8,6 +8,7 @@
 #include "player/constants.h"
 #include "player/equipment.h"
 #include "player/user_data.h"
+#include "protocol/shop.h"
 #include "script/getters.h"
 #include "script/table_cells.h"
 
@@ -138,7 +139,11 @@ void RegisterBagRoom(ScriptClass& global) {
             "The sizes of the player's bags from the user data: the card bag, the equipment bag and the "
             "bank; then two more values of the user data that the server gives their meaning, not named "
             "here; then three 0s.");
-    global.def<RequestBuyBag>("RequestBuyBag", "bagKind");
+    global.def<RequestBuyBag>("RequestBuyBag", "bagKind")
+        .sends({PktCS_ReqBuyBag::kId})
+        .describe(
+            "Buys room in a bag with diamonds: bagKind 0 the card bag, 1 the bank, 2 the equipment bag, 3 the item "
+            "bag.");
 }
 
 }  // namespace
@@ -188,9 +193,13 @@ void RegisterShopFunctions(ScriptClass& global) {
             "The diamond price of the next stamina purchase at that VIP level, from the server's VIP "
             "prices after login, by how many purchases are left today; the last price once none is left. "
             "Nothing when the VIP table has no row of that level.");
-    global.def(
-        "RequestShopBuy", "goodsId, count, flag",
-        [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); });
+    global
+        .def("RequestShopBuy", "shopId, count, flag",
+             [](int32_t shopId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(shopId, count, flag); })
+        .sends({PktCS_ReqShopBuy::kId})
+        .describe(
+            "Buys count of the goods of the shop's row shopId (column 0 of shop.tsv, not its goodsId column); flag "
+            "goes to the server as it is, 0 when left out.");
 
     global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); })
         .describe(
@@ -204,8 +213,12 @@ void RegisterShopFunctions(ScriptClass& global) {
             "shop id, the second number that the server sent with it (not named), then the shop table's "
             "name, icon, goods kind, goods id, first price and number13. Nothing when the table lacks the "
             "goods.");
-    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number");
-    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item");
+    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "kind")
+        .sends({PktCS_ReqSoulShopInfo::kId})
+        .describe("Asks the server for the soul shop's goods; kind 0 is what a login asks for.");
+    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item")
+        .sends({PktCS_ReqBuySoulShop::kId})
+        .describe("Buys an entry of the soul shop: the value that the server listed for it.");
 }
 
 }  // namespace tavimor

@@ -3,6 +3,8 @@
 #include "base/value_cast.h"
 #include "engine/lua/script_class.h"
 #include "platform/friend_pictures.h"
+#include "protocol/account.h"
+#include "protocol/dungeons.h"
 
 namespace tavimor {
 namespace {
@@ -20,11 +22,16 @@ void RegisterSocialNetworkFunctions(ScriptClass& global) {
             "Asks the Java side for that field of the social-network friend (an id as a decimal text), "
             "takes it for a picture's address and starts downloading it: the name of the file that it will "
             "be saved in, or \"\" for an id of 0 or an empty answer.");
-    global.def<RequestFaceBookShare>("RequestFacebookShare");
+    global.def<RequestFaceBookShare>("RequestFacebookShare")
+        .sends({PktCS_ReqShareNodeRank::kId})
+        .describe(
+            "Tells the server that the player shared a dungeon ranking on the social network, which may bring a "
+            "reward.");
     global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount")
         .describe(
             "Asks the server to bind the player to the social network under the account service's account "
-            "id; GED_FB_ACCOUNT_BIND_SCCEED or GED_FB_ACCOUNT_BIND_BREAK_OFF with the reason follows.");
+            "id; GED_FB_ACCOUNT_BIND_SCCEED or GED_FB_ACCOUNT_BIND_BREAK_OFF with the reason follows.")
+        .sends({PktCS_ReqBindFB::kId});
 }
 
 }  // namespace tavimor

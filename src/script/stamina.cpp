@@ -34,13 +34,16 @@ void RegisterStaminaFunctions(ScriptClass& global) {
     global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); })
         .describe(
             "Asks the server for the present stamina; the game also asks after every user data request and "
-            "on returning to the foreground.");
+            "on returning to the foreground.")
+        .sends({PktCS_ReqIncreasePhysical::kId});
     global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice")
         .describe(
             "How many stamina purchases are left today and the diamond price of the next: the server's price "
             "list for the player's VIP level, sent after login, against the purchases made today, from the "
             "user data. 0 and 0 once all are used or without a list.");
-    global.def<RequestBuyStamina>("RequestBuyStamina");
+    global.def<RequestBuyStamina>("RequestBuyStamina")
+        .sends({PktCS_ReqBuyPhyStr::kId})
+        .describe("Buys stamina with diamonds, at the price that GetBuyFoodMoney gives.");
 }
 
 }  // namespace tavimor

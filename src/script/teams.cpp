@@ -7,6 +7,7 @@
 #include "engine/lua/script_class.h"
 #include "player/card_orders.h"
 #include "player/lineups.h"
+#include "protocol/teams.h"
 #include "script/card_values.h"
 #include "script/getters.h"
 
@@ -162,8 +163,12 @@ void RegisterGetters(ScriptClass& global) {
 }
 
 void RegisterChanges(ScriptClass& global) {
-    global.def<RequestTeamInfo>("RequestTeamInfo");
-    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo");
+    global.def<RequestTeamInfo>("RequestTeamInfo")
+        .sends({PktCS_ReqTeamInfo::kId})
+        .describe("Asks the server for the dungeon team.");
+    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo")
+        .sends({PktCS_ReqPvpTeamInfo::kId})
+        .describe("Asks the server for the team that fights other players.");
     global.def<SetTeamMember>("SetTeamMember", "team, position, index")
         .describe(
             "On this device, adds the card at that index to the end of team 0 or 1 (an empty place for a "
@@ -184,7 +189,8 @@ void RegisterChanges(ScriptClass& global) {
             "places split by \"|\", -1 for empty; an index that is neither a card nor -1 sends nothing. The "
             "server's answer raises nothing.");
     global.def<SetCurTeamIndex>("SetCurTeamIndex", "team")
-        .describe("Makes that team the current one and tells the server.");
+        .describe("Makes that team the current one and tells the server.")
+        .sends({PktCS_ReqTeamCard::kId});
     global.def("SetPvPTeamCombatPower", "power", [](int32_t power) { OwnTeams().pvpTeamCombatPower = power; })
         .describe("Stores the arena team's combat power, which a script works out, for GetPvPTeamCombatPower.");
     global.def("ClearTeamMember", [] { OwnTeams().teamMemberList.clear(); })

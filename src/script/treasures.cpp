@@ -2,6 +2,7 @@
 
 #include "core/tables/treasures.h"
 #include "player/user_data.h"
+#include "protocol/treasures.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -53,11 +54,14 @@ void RegisterTreasureFunctions(ScriptClass& global) {
             "it, and that level (0 and 0 when the player does not own it). \"\", \"\", 0, 0, \"\" and "
             "the level when the table lacks the row.");
 
-    global.def<RequestCimeliaInfo>("RequestCimeliaInfo");
+    global.def<RequestCimeliaInfo>("RequestCimeliaInfo")
+        .sends({PktCS_ReqCimeliaInfo::kId})
+        .describe("Asks the server for the treasures.");
     global.def<RequestChangeCimelia>("ChangeCimelia", "treasureId")
         .describe(
             "Asks the server to put that treasure in use. GED_CHANGE_TREASURE_RESULT follows with the result, "
-            "0 for done; OnCimeliaChanged then shows it.");
+            "0 for done; OnCimeliaChanged then shows it.")
+        .sends({PktCS_ReqTreasure::kId});
     global.def<OnCimeliaChanged>("OnCimeliaChanged", "treasureId")
         .describe(
             "After a change succeeded: makes that treasure the one in use, unless the player had none in use, "

@@ -10,6 +10,7 @@
 #include "core/tables/dungeons.h"
 #include "core/tables/tutorial.h"
 #include "player/session.h"
+#include "protocol/quests.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -127,9 +128,12 @@ void RegisterTutorialFunctions(ScriptClass& global) {
         .describe(
             "A tip of that group from the study tips table, picked at random; nothing for a group without "
             "one.");
-    global.def<RequestTeach>("RequestTeach", "step, value");
+    global.def<RequestTeach>("RequestTeach", "stepKind, stepValue")
+        .sends({PktCS_ReqTeach::kId})
+        .describe("Tells the server of a step of the tutorial: stepKind 0 a stage, 1 a part, and its value.");
     global.def<SetNewcomerFinish>("SetNewcomerFinish")
-        .describe("Marks the tutorial finished in the player's record and tells the server.");
+        .describe("Marks the tutorial finished in the player's record and tells the server.")
+        .sends({PktCS_ReqFinishTeach::kId});
     global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; })
         .describe(
             "Whether the opening movie has been shown on this device, from the settings file; false at "

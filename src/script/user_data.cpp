@@ -6,6 +6,24 @@
 #include "engine/lua/script_class.h"
 #include "player/enter_game.h"
 #include "player/login_values.h"
+#include "protocol/card_bank.h"
+#include "protocol/cards.h"
+#include "protocol/constants.h"
+#include "protocol/dungeons.h"
+#include "protocol/equipment.h"
+#include "protocol/friends.h"
+#include "protocol/gems.h"
+#include "protocol/items.h"
+#include "protocol/mail.h"
+#include "protocol/nearby.h"
+#include "protocol/notices.h"
+#include "protocol/plunder.h"
+#include "protocol/quests.h"
+#include "protocol/shop.h"
+#include "protocol/stamina.h"
+#include "protocol/teams.h"
+#include "protocol/treasures.h"
+#include "protocol/user_data.h"
 #include "script/getters.h"
 
 namespace tavimor {
@@ -109,9 +127,26 @@ void SetEveryDayFbInfo(std::string_view group) {
 }  // namespace
 
 void RegisterUserDataFunctions(ScriptClass& global) {
-    global.def<RequestUserInfo>("RequestUserInfo");
-    global.def<RequestPlayerData>("RequestPlayerData");
-    global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues", "valueType");
+    global.def<RequestUserInfo>("RequestUserInfo")
+        .sends({PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId})
+        .describe("Asks the server for the player's record again, and for the stamina with it.");
+    global.def<RequestPlayerData>("RequestPlayerData")
+        .sends({PktCS_ReqServerTime::kId,    PktCS_ReqUserData::kId,      PktCS_ReqIncreasePhysical::kId,
+                PktCS_ReqTeamInfo::kId,      PktCS_ReqPvpTeamInfo::kId,   PktCS_ReqCardInfo::kId,
+                PktCS_Reqfbstatus::kId,      PktCS_ReqFBFriendsSync::kId, PktCS_ReqFriendInfo::kId,
+                PktCS_ReqAddFriendList::kId, PktCS_ReqQuestInfo::kId,     PktCS_ReqEventfbstate::kId,
+                PktCS_ReqCardBankInfo::kId,  PktCS_ReqEmailMsgInfo::kId,  PktCS_ReqInviteFriendInfo::kId,
+                PktCS_ReqCimeliaInfo::kId,   PktCS_ReqPlunderRecord::kId, PktCS_ReqEquipInfo::kId,
+                PktCS_ReqStoneInfo::kId,     PktCS_ReqExpendInfo::kId,    PktCS_ReqRobRecord::kId,
+                PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId})
+        .describe(
+            "Asks for everything that a login loads: the server time, the user data, the team, the cards, the "
+            "dungeons, the friends, the quests, the mail, the bag, the equipment and the rest.");
+    global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues", "valueType")
+        .sends({PktCS_ReqUserSimpleValue::kId})
+        .describe(
+            "Asks the server for one value of the player's record: valueType 1 the gold, 3 the diamonds, 4 the post id "
+            "(1 to 5).");
 
     global
         .def<GetUserBaseInfo>("GetUserBaseInfo",

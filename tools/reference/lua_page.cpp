@@ -2,12 +2,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <set>
 
+#include "answers/answers.h"
+#include "answers/outcomes.h"
+#include "base/files.h"
 #include "core/events.h"
 #include "engine/lua/engine_types.h"
 #include "engine/lua/script_class.h"
+#include "feature_groups.h"
 #include "reference.h"
+#include "request_notes.h"
 #include "script/library.h"
 #include "ui/lua/action_bindings.h"
 #include "ui/lua/widget_bindings.h"
@@ -45,6 +52,14 @@ return mostly "" and 0 (1 for the player's level and VIP level), not nothing. Th
 bag and the teams, are empty until the server fills them, so getters into them return nothing. A getter whose results
 end in "or raises an error" raises one instead, when what it looks up is missing, such as a window or a widget of a name
 that is not there; like any error, it ends the chunk that runs.
+
+A function that sends the game server a message says which, the answer that it awaits, and for each result of that
+answer the events raised, in order, the messages sent next and the data that changes. The answers to the messages sent
+next bring events of their own, under the functions that send those messages, and none of the player's data changes
+before its answer is in. A result that is not listed does nothing. In place of any answer the server may send a refusal,
+which raises `GED_NEED_LOGIN`, `GED_NEED_REGISTER`, `GED_SHOW_CARDFULL`, `GED_SHOW_BUYPHYSICAL`, `GED_SHOW_INSTANCE` or
+a prompt; most of them close the link, and the request's own answer then does not come. The events are raised in the
+frame in which the answer arrives, and a window hears them in its `_OnEvent`.
 )";
 
 struct Names {
@@ -175,11 +190,13 @@ std::string KeyLines(const lua::Binding& function) {
     return lines;
 }
 
-// What the function does, in lines under its signature.
+// What the function does, in lines under its signature, and what follows a request that it sends.
 std::string Description(const lua::Binding& function) {
-    if (function.description.empty()) return {};
     const std::string indent(kKeyIndent);
-    return Wrapped(function.description, indent, indent);
+    std::string lines = function.description.empty() ? "" : Wrapped(function.description, indent, indent);
+    const std::string notes = RequestNotes(function);
+    if (!notes.empty()) lines += Wrapped(notes, indent, indent);
+    return lines;
 }
 
 struct HostFunction {
@@ -235,29 +252,104 @@ name; `Global:GetEventParam(index)` then reads its arguments, all texts, from in
 library raises each event with, in order; a text in 'quotes' is given as it stands. Scripts may raise any event
 (`Global:PushEvent`) with arguments of their own.
 
-| id | event | arguments |
-|---|---|---|
+The last column names what raises each: an answer with the results that raise it (see the request functions), or
+the part of the library that does.
+
+| id | event | arguments | raised by |
+|---|---|---|---|
 )";
     for (const EventInfo& event : AllEvents())
-        text += fmt::format("| {} | `{}` | {} |\n", event.id, event.name, EventArguments(event.arguments));
+        text += fmt::format("| {} | `{}` | {} | {} |\n", event.id, event.name, EventArguments(event.arguments),
+                            RaisersOf(event));
     return text;
 }
 
-std::string Reference() {
-    std::map<std::string, std::map<std::string, const lua::Binding*>> classes;
+using Functions = std::map<std::string, const lua::Binding*>;
+
+std::string FileStem(const lua::Binding& function) { return std::filesystem::path(function.file).stem().string(); }
+
+std::string Listing(const Functions& functions) {
+    std::string text = "```\n";
+    for (const auto& entry : functions)
+        text += Signature(*entry.second) + "\n" + Description(*entry.second) + KeyLines(*entry.second);
+    return text + "```\n";
+}
+
+std::string FlowPath(std::string_view group) { return fmt::format("{}/{}.md", TAVIMOR_FLOWS_DIR, group); }
+
+// The heading's anchor, as Markdown viewers make it.
+std::string Anchor(std::string_view title) {
+    std::string anchor;
+    for (const char letter : title) {
+        if (letter == ' ')
+            anchor += '-';
+        else if (std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-')
+            anchor += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return anchor;
+}
+
+// The Global functions under a heading for each feature, with its flow where it has one.
+std::string GlobalSection(const Functions& functions) {
+    std::string text = "\n## Global\n\nThe functions of the game, by feature.\n";
+    for (const FeatureGroup& group : kFeatureGroups) {
+        Functions mine;
+        for (const auto& [name, function] : functions)
+            if (std::ranges::find(group.files, FileStem(*function)) != group.files.end()) mine[name] = function;
+        text += fmt::format("\n### {}\n\n", group.title);
+        if (const std::optional<std::string> flow = ReadTextFile(FlowPath(group.name))) text += *flow + "\n";
+        text += Listing(mine);
+    }
+    return text;
+}
+
+std::string Contents(const std::map<std::string, Functions>& classes) {
+    std::string text = "\n## Contents\n\n";
+    for (const auto& entry : classes) {
+        text += fmt::format("- [{}](#{})\n", entry.first, Anchor(entry.first));
+        if (entry.first != "Global") continue;
+        for (const FeatureGroup& group : kFeatureGroups)
+            text += fmt::format("  - [{}](#{})\n", group.title, Anchor(group.title));
+    }
+    return text + "- [Events](#events)\n- [Prompt keys](#prompt-keys)\n- [Host](#host)\n";
+}
+
+std::map<std::string, Functions> Classes() {
+    std::map<std::string, Functions> classes;
     for (const lua::Binding* function : ScriptClass::bindings())
         classes[function->className][function->name] = function;
+    return classes;
+}
 
-    std::string text(kIntroduction);
+std::string Reference() {
+    const std::map<std::string, Functions> classes = Classes();
+    std::string text = std::string(kIntroduction) + Contents(classes);
     for (const auto& [name, functions] : classes) {
+        if (name == "Global") {
+            text += GlobalSection(functions);
+            continue;
+        }
         const std::string& base = functions.begin()->second->baseClassName;
-        text +=
-            fmt::format("\n## {}\n\n{}```\n", name, base.empty() ? "" : "Also has the methods of `" + base + "`.\n\n");
-        for (const auto& entry : functions)
-            text += Signature(*entry.second) + "\n" + Description(*entry.second) + KeyLines(*entry.second);
-        text += "```\n";
+        text += fmt::format("\n## {}\n\n{}", name, base.empty() ? "" : "Also has the methods of `" + base + "`.\n\n");
+        text += Listing(functions);
     }
-    return text + EventTable() + HostTable();
+    return text + EventTable() + PromptKeyTable() + HostTable();
+}
+
+// A Global function whose binding file no feature names, and a flow of a feature that is not declared.
+void GroupFaults(std::vector<std::string>& faults) {
+    std::set<std::string> files;
+    for (const lua::Binding* function : ScriptClass::bindings())
+        if (function->className == "Global") files.insert(FileStem(*function));
+    for (const FeatureGroup& group : kFeatureGroups)
+        for (const std::string_view file : group.files) files.erase(std::string(file));
+    for (const std::string& file : files)
+        faults.push_back(fmt::format("{} binds Global functions, but no feature of feature_groups.cpp names it", file));
+    for (const auto& entry : std::filesystem::directory_iterator(TAVIMOR_FLOWS_DIR)) {
+        const std::string stem = entry.path().stem().string();
+        if (std::ranges::find(kFeatureGroups, stem, &FeatureGroup::name) == kFeatureGroups.end())
+            faults.push_back(fmt::format("flows/{} is the flow of no feature", entry.path().filename().string()));
+    }
 }
 
 }  // namespace
@@ -285,6 +377,8 @@ void RegisterEverything() {
         ToLua_UI_Open();
         Widgets().end = ScriptClass::bindings().size();
         GameScriptRegister::ScriptRegister();
+        // What the answers bring is declared as their handlers are installed, which a game's start-up may have done.
+        if (DeclaredOutcomes().empty()) RegisterAnswers();
         return true;
     }();
     (void)registered;
@@ -299,11 +393,19 @@ Page LuaPage() {
             faults.push_back(fmt::format("{}:{} takes a key; its binding names the keys with takesKeys",
                                          function->className, function->name));
     }
+    for (const lua::Binding* function : functions) {
+        if (function->name.starts_with("Request") && function->description.empty())
+            faults.push_back(
+                fmt::format("{}:{} asks the server for something without saying what; its binding gives it "
+                            "with describe",
+                            function->className, function->name));
+    }
     for (size_t index = Widgets().first; index < Widgets().end; ++index) {
         if (functions[index]->description.empty())
             faults.push_back(fmt::format("{}:{} does not say what it does; its binding gives it with describe",
                                          functions[index]->className, functions[index]->name));
     }
+    GroupFaults(faults);
     if (!faults.empty()) return {{}, faults};
     return {Reference(), {}};
 }

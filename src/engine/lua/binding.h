@@ -113,6 +113,12 @@ public:
         description = text;
         return *this;
     }
+    // For a function that sends the server a message: the ids of every message that it may send, for the Lua reference,
+    // which adds the answers that each awaits and what they bring.
+    Binding& sends(std::initializer_list<int> requestIds) {
+        requests.assign(requestIds.begin(), requestIds.end());
+        return *this;
+    }
     // For a getter that raises an error, rather than returning nothing, when what it looks up is missing.
     Binding& raiseWhenMissing() {
         raisesWhenMissing = true;
@@ -141,6 +147,9 @@ public:
     const char* signature = "";
     std::string_view description;
     std::vector<Key> keys;
+    std::vector<int> requests;
+    // The source file that binds it, by which the reference groups a class's functions.
+    std::string_view file;
     bool isStatic = true;
     bool testsSelf = true;
     bool raisesWhenMissing = false;

@@ -105,7 +105,8 @@ void ScriptClass::unpublishAll() {
     publishedBindings().clear();
 }
 
-Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature) {
+Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature,
+                              Here where) {
     lua_State* state = engine::LuaEngine::shared().state();
     luaL_getmetatable(state, name_.c_str());
     pushText(state, name);
@@ -123,6 +124,7 @@ Binding& ScriptClass::publish(std::string_view name, Binding* binding, bool isSt
     binding->name = binding->reportedName = name;
     binding->signature = signature.text();
     binding->isStatic = isStatic;
+    binding->file = where.file_name();
     if (!isStatic) binding->prepareSelf = prepareSelf_;
 
     pushText(state, name);

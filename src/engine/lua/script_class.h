@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,37 +39,41 @@ using Named = std::type_identity_t<SignatureOf<Function, Object>>;
 // A class has each name once: binding one again stops the process.
 // This object is only a handle; what it publishes lasts as long as the state. Main thread only.
 class ScriptClass {
+    // Where a function is bound, which the reference groups by.
+    using Here = std::source_location;
+
 public:
     // Creates the class unless it exists. The holder is the name that argument errors give for it.
     ScriptClass(std::string_view name, std::string_view holder, std::string_view base = {});
 
     // Class:name(...), where the class table is parameter 1 and the function's own start at 2.
     template <auto Function>
-    Binding& def(std::string_view name, Named<decltype(Function), 0> signature = "") {
-        return def(name, signature, Function);
+    Binding& def(std::string_view name, Named<decltype(Function), 0> signature = "", Here where = Here::current()) {
+        return def(name, signature, Function, where);
     }
     template <class Function>
-    Binding& def(std::string_view name, Named<Function, 0> signature, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), true, signature);
+    Binding& def(std::string_view name, Named<Function, 0> signature, Function function, Here where = Here::current()) {
+        return publish(name, new BindingOf<Function>(std::move(function)), true, signature, where);
     }
     // For a function with nothing to name.
     template <class Function>
-    Binding& def(std::string_view name, Function function) {
-        return def(name, "", std::move(function));
+    Binding& def(std::string_view name, Function function, Here where = Here::current()) {
+        return def(name, "", std::move(function), where);
     }
 
     // value:name(...): a member function, or a function whose first parameter is the value.
     template <auto Function>
-    Binding& method(std::string_view name, Named<decltype(Function), 1> signature = "") {
-        return method(name, signature, Function);
+    Binding& method(std::string_view name, Named<decltype(Function), 1> signature = "", Here where = Here::current()) {
+        return method(name, signature, Function, where);
     }
     template <class Function>
-    Binding& method(std::string_view name, Named<Function, 1> signature, Function function) {
-        return publish(name, new BindingOf<Function>(std::move(function)), false, signature);
+    Binding& method(std::string_view name, Named<Function, 1> signature, Function function,
+                    Here where = Here::current()) {
+        return publish(name, new BindingOf<Function>(std::move(function)), false, signature, where);
     }
     template <class Function>
-    Binding& method(std::string_view name, Function function) {
-        return method(name, "", std::move(function));
+    Binding& method(std::string_view name, Function function, Here where = Here::current()) {
+        return method(name, "", std::move(function), where);
     }
 
     // Everything published so far, in order.
@@ -83,7 +88,7 @@ protected:
 
 private:
     // Takes the binding over.
-    Binding& publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature);
+    Binding& publish(std::string_view name, Binding* binding, bool isStatic, const Signature& signature, Here where);
 
     std::string name_;
     std::string base_;
