@@ -1,11 +1,18 @@
 #include "protocol/constants.h"
 
 #include "server/features/features.h"
+#include "server/heroes.h"
 
 namespace tavimor::server {
 namespace {
 
-void SendConstants(Account&, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& answer) {
+// As a real server does, so that the card book knows which heroes the player has had.
+void MarkOwnedCards(Heroes& heroes, CardObtainedFlags& flags) {
+    for (const std::vector<CardInfo>* cards : {&heroes.bag, &heroes.bank})
+        for (const CardInfo& card : *cards) flags.SetBit(card.templateId);
+}
+
+void SendConstants(Account& account, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& answer) {
     constexpr BagExpansion kExpansion{.step = 5, .price = 20};
     answer.result = 0;
     answer.expandBag = {kExpansion, kExpansion, kExpansion, kExpansion};
@@ -18,6 +25,7 @@ void SendConstants(Account&, const PktCS_ReqDynamicInfo&, PktSC_AckDynamicInfo& 
     vipLevel.buyDia = "50|50|50";
     answer.vipCount = 2;
     answer.vip_tab_info.assign(answer.vipCount, vipLevel);
+    MarkOwnedCards(account.State<Heroes>(), answer.cardObtained);
 }
 
 }  // namespace
