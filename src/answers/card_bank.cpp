@@ -6,6 +6,8 @@
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/user_data.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -51,8 +53,21 @@ void RegisterCardBankAnswers() {
                                {2, "card in the team", {{GED_SHOW_PROMPT, "MoveCardInTeam"}}},
                                {3, "bag full", {{GED_SHOW_PROMPT, "BagSpaceNotEnough"}}},
                                {4, "bank full", {{GED_SHOW_PROMPT, "BankSpaceNotEnough"}}}});
-    HandleAnswer(OnCardsMoved);
-    HandleAnswer(OnBankBought);
+    HandleAnswer(OnCardsMoved,
+                 {{0,
+                   "moved",
+                   {{GED_STORAGE_MOVECARD}},
+                   {},
+                   "the pending moves are made; while more are pending, the next is sent instead of the event"},
+                  {2, "card in the team", {{GED_SHOW_PROMPT, "eMoveCardResult_CardInTeam"}}},
+                  {3, "bag full", {{GED_SHOW_PROMPT, "eMoveCardResult_BagNoSpace"}}},
+                  {4, "bank full", {{GED_SHOW_PROMPT, "eMoveCardResult_BankNoSpace"}}}});
+    HandleAnswer(OnBankBought, {{0,
+                                 "bought",
+                                 {{GED_STORAGE_EXTENSION}, {GED_SHOW_PROMPT, "s_shop_buy_success"}},
+                                 {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                 "the bank grows by 5 places at once"},
+                                {1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -11,6 +11,7 @@
 #include "player/user_data.h"
 #include "protocol/card_bank.h"
 #include "protocol/cards.h"
+#include "protocol/items.h"
 
 // The answers to card operations leave the cards alone: scripts patch them when they hear of a success.
 namespace tavimor {
@@ -63,13 +64,52 @@ void RegisterCardAnswers() {
                             "a full list replaces the cards, a partial one updates those it names and adds the others "
                             "to the cards and the card book"},
                            {-1, "refused", {}}});
-    HandleAnswer(OnRaised<PktSC_ReqLevelUpCard, GED_CARD_LEVELUP_RESULT, &QuestParams::levelUpCount>);
-    HandleAnswer(OnRaised<PktSC_ReqCardBreach, GED_CARD_BREACH_RESULT, &QuestParams::breachCount>);
-    HandleAnswer(OnRaised<PktSC_ReqCardStarUp, GED_CARD_QUALITYUP_RESULT, &QuestParams::starUpCount, Spends::Items>);
-    HandleAnswer(OnRaised<PktSC_ReqCardSkillUp, GED_CARD_SKILLUP_RESULT, &QuestParams::skillUpCount, Spends::Items>);
-    HandleAnswer(OnResult<PktSC_ReqCardAllotPoint, GET_CARD_ALLOT_POINT_RESULT>);
-    HandleAnswer(OnResult<PktSC_AckCardResetPoint, GED_RESET_POINT_RESULT>);
-    HandleAnswer(OnResult<PktSC_AckCardLock, GED_CARD_LOCK_RESULT>);
+    HandleAnswer(OnRaised<PktSC_ReqLevelUpCard, GED_CARD_LEVELUP_RESULT, &QuestParams::levelUpCount>,
+                 {{0,
+                   "done",
+                   {{{GED_CARD_LEVELUP_RESULT, "0"}}},
+                   {},
+                   "the card changes only as scripts patch it; the quests' count rises"},
+                  {1, "refused", {{GED_CARD_LEVELUP_RESULT, "1"}}}});
+    HandleAnswer(OnRaised<PktSC_ReqCardBreach, GED_CARD_BREACH_RESULT, &QuestParams::breachCount>,
+                 {{0,
+                   "done",
+                   {{{GED_CARD_BREACH_RESULT, "0"}}},
+                   {},
+                   "the card changes only as scripts patch it; the quests' count rises"},
+                  {1, "refused", {{GED_CARD_BREACH_RESULT, "1"}}}});
+    HandleAnswer(OnRaised<PktSC_ReqCardStarUp, GED_CARD_QUALITYUP_RESULT, &QuestParams::starUpCount, Spends::Items>,
+                 {{0,
+                   "done",
+                   {{{GED_CARD_QUALITYUP_RESULT, "0"}}},
+                   {PktCS_ReqExpendInfo::kId},
+                   "the card changes only as scripts patch it; the quests' count rises; the bag comes with its answer"},
+                  {1, "refused", {{GED_CARD_QUALITYUP_RESULT, "1"}}}});
+    HandleAnswer(OnRaised<PktSC_ReqCardSkillUp, GED_CARD_SKILLUP_RESULT, &QuestParams::skillUpCount, Spends::Items>,
+                 {{0,
+                   "done",
+                   {{{GED_CARD_SKILLUP_RESULT, "0"}}},
+                   {PktCS_ReqExpendInfo::kId},
+                   "the card changes only as scripts patch it; the quests' count rises; the bag comes with its answer"},
+                  {1, "refused", {{GED_CARD_SKILLUP_RESULT, "1"}}}});
+    HandleAnswer(OnResult<PktSC_ReqCardAllotPoint, GET_CARD_ALLOT_POINT_RESULT>,
+                 {{kAnyResult,
+                   "done or refused",
+                   {{GET_CARD_ALLOT_POINT_RESULT}},
+                   {},
+                   "the event carries the result; the card changes only as scripts patch it"}});
+    HandleAnswer(OnResult<PktSC_AckCardResetPoint, GED_RESET_POINT_RESULT>,
+                 {{kAnyResult,
+                   "done or refused",
+                   {{GED_RESET_POINT_RESULT}},
+                   {},
+                   "the event carries the result; the card changes only as scripts patch it"}});
+    HandleAnswer(OnResult<PktSC_AckCardLock, GED_CARD_LOCK_RESULT>,
+                 {{kAnyResult,
+                   "done or refused",
+                   {{GED_CARD_LOCK_RESULT}},
+                   {},
+                   "the event carries the result; the card changes only as scripts patch it"}});
     HandleAnswer(OnExchange, {{0,
                                "exchanged",
                                {{GED_CARD_EXCHANGE_SUCCESS}},

@@ -98,7 +98,8 @@ void RegisterChipAnswers() {
                               "the kind of protection changes"},
                              {1, "too little money", {{GED_PLUNDERPROTEC_MONEYNOTENOUGH}}},
                              {2, "wrong data", {{GED_SHOW_PROMPT, "DataError"}}}});
-    HandleAnswer(OnDecompose);
+    HandleAnswer(OnDecompose,
+                 {{kAnyResult, "decomposed or refused", {{GED_DECOMPOSE_RESULT}}, {}, "the event carries the result"}});
 }
 
 }  // namespace tavimor

@@ -8,6 +8,9 @@
 #include "player/active_tasks.h"
 #include "player/items.h"
 #include "player/user_data.h"
+#include "protocol/equipment.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -99,8 +102,19 @@ void RegisterEquipmentAnswers() {
                           "raised though the link stays open"},
                          {-1, "refused", {}}});
     HandleAnswer(OnSuits);
-    HandleAnswer(OnStrengthened);
-    HandleAnswer(OnSold);
+    HandleAnswer(OnStrengthened,
+                 {{0,
+                   "strengthened",
+                   {},
+                   {PktCS_ReqEquipInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                   "the level rises are kept for the screen; the events follow with the equipment list"},
+                  {-1, "refused", {{GED_UPDATE_EQ_STRENGTH, "1"}}}});
+    HandleAnswer(OnSold, {{0,
+                           "sold",
+                           {},
+                           {PktCS_ReqEquipInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                           "the gold grows by the price; the events follow with the equipment list"},
+                          {-1, "refused", {{GED_UPDATE_EQ_SALE, "1"}}}});
     HandleAnswer(OnWornChanged,
                  {{0,
                    "changed for the dungeon team",

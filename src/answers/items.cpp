@@ -9,6 +9,12 @@
 #include "player/equipment.h"
 #include "player/gems.h"
 #include "player/user_data.h"
+#include "protocol/cards.h"
+#include "protocol/equipment.h"
+#include "protocol/gems.h"
+#include "protocol/items.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -87,8 +93,41 @@ void RegisterItemAnswers() {
     HandleAnswer(
         OnBag, {{0, "sent", {{GED_REFRESH_ITEM}, {GED_REFRESH_REFINESTONE_NUMBER}}, {}, "the bag's items are replaced"},
                 {-1, "refused", {}}});
-    HandleAnswer(OnUseOrSale);
-    HandleAnswer(OnComposed);
+    HandleAnswer(OnUseOrSale,
+                 {{0,
+                   "used",
+                   {{GED_USE_ITEM_SUCESSFULLY}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId,
+                    PktCS_ReqExpendInfo::kId, PktCS_ReqEquipInfo::kId, PktCS_ReqStoneInfo::kId},
+                   "what a box held is kept for GetOpenBoxInfo; everything else comes with the lists asked for"},
+                  {1,
+                   "sold",
+                   {{GED_SELL_ITEM_SUCESSFULLY}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqExpendInfo::kId},
+                   "the gold and the bag come with the answers"},
+                  {2, "not found", {{GED_SHOW_PROMPT, "equipNotFind"}}},
+                  {3,
+                   "equipment bag full",
+                   {{GED_SHOW_PROMPT, "EqBoxHaveBenfullToExchange"}},
+                   {},
+                   "EQBagFullToCantUse where the bag cannot grow"},
+                  {4, "stamina full", {{GED_SHOW_PROMPT, "HayDontNeedGet"}}},
+                  {5,
+                   "item bag full",
+                   {{GED_SHOW_PROMPT, "ItemBagFullToCantUse"}},
+                   {},
+                   "GoodsBoxHaveBenfullToExchange while the bag can still grow"},
+                  {6, "level too low", {{GED_SHOW_PROMPT, "LevelNotEnough"}}},
+                  {7, "card bag full", {{GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance"}}},
+                  {-1, "error", {{GED_SHOW_PROMPT, "UseExpendableError"}}}});
+    HandleAnswer(OnComposed, {{0,
+                               "composed",
+                               {{GED_CARD_SKILLUP_COMPOSE_SUCCESS}},
+                               {PktCS_ReqExpendInfo::kId},
+                               "the bag comes with its answer"},
+                              {2, "material missing", {{GED_CARD_SKILLUP_COMPOSE_ERROR, "MaterialNotEnough"}}},
+                              {3, "bag full", {{GED_CARD_SKILLUP_COMPOSE_ERROR, "BagNotEnough"}}},
+                              {1, "other", {{GED_CARD_SKILLUP_COMPOSE_ERROR, "DataErr"}}}});
 }
 
 }  // namespace tavimor

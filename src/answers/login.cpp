@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "core/java_calls.h"
 #include "net/network_manager.h"
@@ -124,8 +125,25 @@ void OnLogin(const PktSC_AckLogin& answer) {
 
 void RegisterLoginAnswers() {
     HandleAnswer(OnCheckVersion);
-    HandleAnswer(OnGetAccount);
-    HandleAnswer(OnRegister);
+    HandleAnswer(
+        OnGetAccount,
+        {{-1, "error", {{GED_USER_ACCOUNT_STATE, "GetAccount_Error"}}},
+         {0,
+          "no account",
+          {{GED_USER_ACCOUNT_STATE, "GetAccount_NoExist"}},
+          {},
+          "the account of this device is forgotten"},
+         {1, "found", {{GED_USER_ACCOUNT_STATE, "GetAccount_Success"}}, {}, "the device's account is the one sent"},
+         {2, "try later", {{GED_GET_ACCOUNT_DELAY}}}});
+    HandleAnswer(OnRegister,
+                 {{0, "registered", {{GED_REGISTER_SUCCEED}}, {}, "the tutorial's schedule starts at 1"},
+                  {2, "registered too", {{GED_REGISTER_SUCCEED}}, {}, "the tutorial's schedule starts at 1"},
+                  {1, "a session to use", {}, {}, "the session's key and player id are the ones sent"},
+                  {3, "busy", {{GED_REGISTER_FAILED, "ABusy"}}, {}, "the session is forgotten"},
+                  {4, "name not allowed", {{GED_REGISTER_FAILED, "UserNameErr"}}, {}, "the session is forgotten"},
+                  {5, "account taken", {{GED_REGISTER_FAILED, "account"}}, {}, "the session is forgotten"},
+                  {6, "server full", {{GED_REGISTER_FAILED, "registerfull"}}, {}, "the session is forgotten"},
+                  {-1, "other", {{GED_REGISTER_FAILED, "Err"}}, {}, "the session is forgotten"}});
     HandleAnswer(OnLogin);
 }
 

@@ -80,7 +80,10 @@ void OnRobRecords(const PktSC_AckRobRecord& answer) {
 }  // namespace
 
 void RegisterNearbyAnswers() {
-    HandleAnswer(OnUsers);
+    HandleAnswer(
+        OnUsers,
+        {{0, "sent", {{GED_LBS_NEAR_BY_USER}}, {}, "the players nearby are added, and the Java side is told of each"},
+         {-1, "refused", {}}});
     HandleAnswer(OnUsersAtPickedPlace);
     HandleAnswer(OnFight);
     HandleAnswer(OnRobRecords,

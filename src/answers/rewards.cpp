@@ -9,6 +9,9 @@
 #include "player/items.h"
 #include "player/user_data.h"
 #include "protocol/cards.h"
+#include "protocol/equipment.h"
+#include "protocol/gems.h"
+#include "protocol/items.h"
 #include "protocol/raffle.h"
 #include "protocol/sign_in.h"
 #include "protocol/stamina.h"
@@ -43,7 +46,20 @@ void OnOnlineReward(const PktSC_AckOnlineDraw&) {
 }  // namespace
 
 void RegisterRewardAnswers() {
-    HandleAnswer(OnSignIn);
+    HandleAnswer(OnSignIn, {{0,
+                             "signed in today",
+                             {{GED_SIGN_SUCCESS}},
+                             {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                             "the reward comes with the user data"},
+                            {0,
+                             "signed in for the thirty days",
+                             {{GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT}},
+                             {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId,
+                              PktCS_ReqExpendInfo::kId, PktCS_ReqStoneInfo::kId, PktCS_ReqEquipInfo::kId},
+                             "the reward comes with the lists asked for",
+                             With<PktSC_AckSign>([](PktSC_AckSign& answer) { answer.kind = SignInKind::ThirtyDays; })},
+                            {-6, "thirty days refused", {{GED_SHOW_WONDERFUL_ACTIVITY_SIGN_IN_RESULT}}},
+                            {-1, "refused", {}}});
     HandleAnswer(OnOnlineReward, {{kAnyResult,
                                    "drawn or refused alike",
                                    {{GED_ONLINE_REWARD_RESULT}},

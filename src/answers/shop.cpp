@@ -154,7 +154,12 @@ void RegisterShopAnswers() {
         OnSoulShopPurchase,
         {{0, "bought", {{GED_SOUL_SHOP_BUY_SUCCESS}}, {}, "nothing changes until the goods are asked for again"},
          {1, "refused", {}}});
-    HandleAnswer(OnFinanceDraw);
+    HandleAnswer(OnFinanceDraw, {{0,
+                                  "drawn",
+                                  {{GED_SHOW_WONDERFUL_WELTH_RESULT}},
+                                  {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                  "the event carries the value drawn"},
+                                 {1, "refused", {}}});
 }
 
 }  // namespace tavimor

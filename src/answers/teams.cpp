@@ -61,7 +61,7 @@ void RegisterTeamAnswers() {
     HandleAnswer(OnTeam,
                  {{0, "sent", {}, {}, "the team and its number are replaced; no event says so outside the login"},
                   {-1, "refused", {}}});
-    HandleAnswer(OnTeamSaved);
+    HandleAnswer(OnTeamSaved, {{0, "saved", {{GED_USER_DATA_CHANGED_TEAM_INFO}}}, {-1, "refused", {}}});
     HandleAnswer(OnPvPTeam, {{0,
                               "sent",
                               {{GED_PVP_TEAM_SUCCESS}},

@@ -22,7 +22,9 @@ void OnChanged(const PktSC_AckTreasure& answer) { RaiseEvent<GED_CHANGE_TREASURE
 void RegisterTreasureAnswers() {
     HandleAnswer(OnTreasures, {{0, "sent", {{GED_ACTIVITE_HIDDEN_DUNGEON_SUCCESS}}, {}, "the treasures are replaced"},
                                {-1, "refused", {}}});
-    HandleAnswer(OnChanged);
+    HandleAnswer(
+        OnChanged,
+        {{kAnyResult, "changed or refused", {{GED_CHANGE_TREASURE_RESULT}}, {}, "the event carries the result"}});
 }
 
 }  // namespace tavimor

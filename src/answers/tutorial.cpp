@@ -53,7 +53,7 @@ void RegisterTutorialAnswers() {
                                answer.stepValue = 6;
                            })},
                           {1, "refused", {}}});
-    HandleAnswer(OnFinished);
+    HandleAnswer(OnFinished, {{0, "finished", {}, {}, "the tutorial is noted as finished"}, {1, "refused", {}}});
 }
 
 }  // namespace tavimor

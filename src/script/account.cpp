@@ -38,7 +38,10 @@ void LogInAtService(lua::TextOrNil name, lua::TextOrNil password, lua::TextOrNil
 }  // namespace
 
 void RegisterAccountFunctions(ScriptClass& global) {
-    global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl");
+    global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl")
+        .describe(
+            "Logs in at the account service at that address with the name and password, over HTTP; the outcome arrives "
+            "as events of the account service.");
     global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); });
     global.def("SetQuickLoginMode", "isQuickLogin", [](bool on) { Service().SetQuickLoginMode(on); });
     global.def("SaveAccountData", [] { Service().SaveAccountData(); });
@@ -53,7 +56,9 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def("ReqBindPlatAccount", "bindFlag", [](int32_t bind) { ReqBindPlatAccount(bind != 0); })
         .sends({PktCS_ReqBindPlatAccount::kId});
     global.def("AccountBindSuccessSetDocument", [] { AccountBindSuccessSetDocument(ServerList().getLoginServerID()); });
-    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code").sends({PktCS_ReqActiveCodeAward::kId});
+    global.def<RequestActiveCDKEY>("RequestActiveCDKEY", "code")
+        .sends({PktCS_ReqActiveCodeAward::kId})
+        .describe("Sends a gift code (1 to 32 bytes) for the server to check.");
     global.def<SendGM>("SendGM", "command").sends({PktCS_ReqGMCommand::kId});
 }
 

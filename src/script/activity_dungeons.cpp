@@ -32,7 +32,9 @@ void RegisterActivityDungeonFunctions(ScriptClass& global) {
                             "fbId -> fbId, name, activityState, secondsLeft, nodeCount, eventFbParam");
     global.def<GetNodeInfo>("GetActivityFbNodeInfoByFbId",
                             "fbId, position -> nodeId, name, eventNodeParam, nodeState, nodeStateValue");
-    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo").sends({PktCS_ReqEventfbcomstate::kId});
+    global.def<RequestUpdateActivityFbInfo>("RequestUpdateActivityFbInfo")
+        .sends({PktCS_ReqEventfbcomstate::kId})
+        .describe("Asks the server for the states of the activity dungeons.");
 }
 
 }  // namespace tavimor

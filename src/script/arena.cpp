@@ -146,14 +146,20 @@ void RegisterBattlefieldFunctions(ScriptClass& global) {
 }  // namespace
 
 void RegisterArenaFunctions(ScriptClass& global) {
-    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); }).sends({PktCS_ReqArenaInfo::kId});
+    global.def("RequestArenaInfo", [] { SendRequest<PktCS_ReqArenaInfo>(); })
+        .sends({PktCS_ReqArenaInfo::kId})
+        .describe(
+            "Asks the server for the arena's opponents and the honour and gold of the player's rank. The stand-in "
+            "server does not answer it.");
     global.def("GetArenaDataCount", "-> count", [] { return CountOf(Player<Arena>().opponents); });
     global.def<GetArenaDataByIndex>(
         "GetArenaDataByIndex",
         "index -> userId, byteValue, name, shortValue, intValue, flag1, flag2, unsignedValue, isSelf");
     global.def<StartArenaPvP>("StartArenaPvPFight", "index").sends({PktCS_ReqArenaCombat::kId});
 
-    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); }).sends({PktCS_ReqArenaRank::kId});
+    global.def("RequestArenaRankInfo", [] { SendRequest<PktCS_ReqArenaRank>(); })
+        .sends({PktCS_ReqArenaRank::kId})
+        .describe("Asks the server for the arena's top ranking. The stand-in server does not answer it.");
     global.def("GetArenaRankDataCount", "-> count", [] { return CountOf(Player<Arena>().ranking); });
     global.def<GetArenaRankDataByIndex>(
         "GetArenaRankDataByIndex",
@@ -161,7 +167,10 @@ void RegisterArenaFunctions(ScriptClass& global) {
     global.def<SetArenaTeamCompareDataByIndex>("SetArenaTeamCompareDataByIndex", "index");
 
     global.def("RequestArenaLuckyList", [] { SendRequest<PktCS_ReqArenaLuckyRankList>(); })
-        .sends({PktCS_ReqArenaLuckyRankList::kId});
+        .sends({PktCS_ReqArenaLuckyRankList::kId})
+        .describe(
+            "Asks the server for this round's and the last round's lucky ranks. The stand-in server does not answer "
+            "it.");
     global.def("GetArenaLuckyDataCount", "-> count", [] { return CountOf(Player<Arena>().lastLuckyList); });
     global.def<GetArenaLuckyDataByIndex>(
         "GetArenaLuckyDataByIndex",

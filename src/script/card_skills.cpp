@@ -187,7 +187,9 @@ void RegisterCardSkillFunctions(ScriptClass& global) {
 
     global.def("GetCaptainSkillPercent", "kind -> bonus",
                [](int32_t kind) { return GetCaptainSkillPercent(TeamOfKind(kind)); });
-    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "index").sends({PktCS_ReqLearnCaptainSkill::kId});
+    global.def<RequestCaptainLearnSkill>("RequestCaptainLearnSkill", "cardIndex")
+        .sends({PktCS_ReqLearnCaptainSkill::kId})
+        .describe("Asks the server to teach the captain skill to the card at that position of the card list.");
     global.def<ResetCaptainLearnSkill>("ResetCaptainLearnSkill", "index, value")
         .sends({PktCS_ReqReSetCaptainSkill::kId});
     global.def<SetCardSkill<&sCardData::captainSkillId>>("SetCardCaptainSkill", "index, skillId");

@@ -42,7 +42,9 @@ void RegisterList(ScriptClass& global) {
     global.def("IsCardLocked", "index -> isLocked",
                [](int32_t index) { return CardAt(index) ? std::optional(CardAt(index)->IsLocked()) : std::nullopt; });
     global.def("ClearCard", [] { Player<Cards>().ClearAllCards(); });
-    global.def("RequestCardInfo", [] { RequestCardInfo(0); }).sends({PktCS_ReqCardInfo::kId});
+    global.def("RequestCardInfo", [] { RequestCardInfo(0); })
+        .sends({PktCS_ReqCardInfo::kId})
+        .describe("Asks the server for the whole card list.");
 }
 
 void RegisterOrders(ScriptClass& global) {
@@ -79,9 +81,10 @@ void RegisterMarks(ScriptClass& global) {
 // Scripts still call these.
 void RegisterRetired(ScriptClass& global) {
     global.def("AddCard", [] {}).skipSelfTest();
-    global.def("RequestTeamOrderById", [] {}).skipSelfTest();
-    global.def("RequestTeamOrder", "unused", [](int32_t) {});
-    global.def("RequestCardDecompose", "card", [](int32_t) {});
+    global.def("RequestTeamOrderById", [] {}).describe("Does nothing, and tests no argument.").skipSelfTest();
+    global.def("RequestTeamOrder", "unused", [](int32_t) {}).describe("Does nothing.");
+    global.def("RequestCardDecompose", "card", [](int32_t) {})
+        .describe("Does nothing; the decomposition of a card goes through ReqDecomposeCard.");
     global.def("ReqLockCard", "index, unused", [](int32_t, int32_t) {});
     global.def("GetBankIndexByOrder", "position -> zero", [](int32_t) { return 0; });
 }

@@ -57,7 +57,9 @@ Results GetPlunderChipInfoByForce(int32_t force, int32_t wanted) {
 }  // namespace
 
 void RegisterChipFunctions(ScriptClass& global) {
-    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId").sends({PktCS_ReqChipInfo::kId});
+    global.def<RequestPlunderChipInfo>("RequestPlunderChipInfo", "ownerId")
+        .sends({PktCS_ReqChipInfo::kId})
+        .describe("Asks the server for the chips of the player of that id; GetPlunderChipInfo then reads them.");
     global.def("GetPlunderChipInfoCount", "-> count", [] { return CountOf(ChipList()); });
     global.def<GetPlunderChipInfo>("GetPlunderChipInfo", "index -> templateId, count, chipValue, protectKind");
     global.def<GetPlunderChipInfoCountByForce>("GetPlunderChipInfoCountByForce", "force -> count");
@@ -68,15 +70,18 @@ void RegisterChipFunctions(ScriptClass& global) {
     global
         .def("RequestPlunderCompose", "templateId",
              [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Compose); })
-        .sends({PktCS_ReqPlunderCompose::kId});
+        .sends({PktCS_ReqPlunderCompose::kId})
+        .describe("Composes the card of that template from its chips.");
     global
         .def("RequestPlunderLightChip", "templateId",
              [](int32_t id) { RequestChipCompose(id, ChipComposeMode::Light); })
-        .sends({PktCS_ReqPlunderCompose::kId});
+        .sends({PktCS_ReqPlunderCompose::kId})
+        .describe("Lights one more chip of the card of that template.");
     global
         .def("RequestPlunderProtect", "kind, value",
              [](int32_t kind, lua::Untested<int32_t> value) { RequestPlunderProtect(kind, value); })
-        .sends({PktCS_ReqPlunderProtect::kId});
+        .sends({PktCS_ReqPlunderProtect::kId})
+        .describe("Buys protection from plunder: kind 1 or more, and a value for the server, 0 when left out.");
 
     global.def("GetChipNum", "-> count", [] { return RowCount(Table::PlunderChips); });
     global.def("GetChipInfo", "templateId -> templateId, chipsNeeded",

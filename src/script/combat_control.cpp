@@ -68,7 +68,8 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
     combat
         .def("RequestNextRoundCombatData", "payWithGems",
              [](bool payWithGems) { Combat().formation.RequestNextRoundCombatData(Combat().battle, payWithGems); })
-        .sends({PktCS_ReqCombat::kId});
+        .sends({PktCS_ReqCombat::kId})
+        .describe("Asks the server for the next round of the battle; payWithGems is true to pay for it with diamonds.");
 }
 
 }  // namespace tavimor

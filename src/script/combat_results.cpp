@@ -94,7 +94,11 @@ void UpdataUserData() {
 void RegisterCombatResultFunctions(ScriptClass& combat) {
     combat.def<RequestCombatStatement>("RequestCombatReward", "flag")
         .sends({PktCS_ReqCombatStatement::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId,
-                PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId});
+                PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId})
+        .describe(
+            "Asks the server for the statement of the battle just played, its rewards and the node's new state; the "
+            "flag goes to the server as it is. The game asks for the user data, the stamina, the dungeon progress and "
+            "the cards with it.");
     combat.def<UpdataUserData>("UpdataUserData")
         .sends(
             {PktCS_Reqfbstatus::kId, PktCS_ReqCardInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId});

@@ -75,7 +75,11 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
         "index -> name, headIcon, byte1, level, breachStage, value1, templateId, status, captainSkillId, byte2, userId";
     constexpr const char* kCard =
         "index -> templateId, cardId, serverId, level, hpBase, attackBase, captainSkillId, breachStage";
-    global.def<RequestInviteFriend>("RequestInviteFriend").sends({PktCS_ReqCombatInvite::kId});
+    global.def<RequestInviteFriend>("RequestInviteFriend")
+        .sends({PktCS_ReqCombatInvite::kId})
+        .describe(
+            "Asks the server for the friends and strangers who may help in the next battle, and shows the waiting "
+            "indicator at once.");
     global.def("SetRetEvent", "eventName", [](std::string event) { Helpers().returnEvent = std::move(event); });
     global.def("GetRequestInviteListIntervalTime", "-> seconds",
                [] { return Helpers().GetRequestInviteListIntervalTime(); });
@@ -100,7 +104,9 @@ void RegisterDungeonHelperFunctions(ScriptClass& global) {
     global.def<SetInviteFriendIndex>("SetInviteFriendIndex", "index, isFriend");
     global.def<RemoveInviteListItem>("RemoveInviteListItem");
     global.def("GetInviteCount", "-> count", [] { return Helpers().inviteCount; });
-    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly").sends({PktCS_EnterScene::kId});
+    global.def<EnterDungeon>("RequestMsgFbConfirm", "isConfirmOnly")
+        .sends({PktCS_EnterScene::kId})
+        .describe("Enters the selected dungeon node, or with isConfirmOnly true only confirms it to the server.");
 }
 
 }  // namespace tavimor

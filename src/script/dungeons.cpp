@@ -140,9 +140,19 @@ void RegisterDungeonFunctions(ScriptClass& global) {
                [] { return std::pair(GetUserInfo().dramaValue1, GetUserInfo().dramaValue2); });
     global.def<SaveInstanceDramaData>("SaveInstanceDramaData", "value1, value2").sends({PktCS_ReqUpdateStoryInfo::kId});
 
-    global.def<RequestFbInfoAsk>("RequestFbInfoAsk").sends({PktCS_Reqfbstatus::kId});
-    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third").sends({PktCS_ReqOpenHideFb::kId});
-    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth").sends({PktCS_ReqMopup::kId});
+    global.def<RequestFbInfoAsk>("RequestFbInfoAsk")
+        .sends({PktCS_Reqfbstatus::kId})
+        .describe("Asks the server for the progress of the dungeons.");
+    global.def<ReqHiddenDungeon>("RequestOpenHiddenFB", "first, second, third")
+        .sends({PktCS_ReqOpenHideFb::kId})
+        .describe(
+            "Opens a hidden dungeon; the three values go to the server as they are (a byte and two 16-bit numbers), "
+            "which the game leaves unnamed.");
+    global.def<RequestMopup>("RequestMopup", "first, second, third, fourth")
+        .sends({PktCS_ReqMopup::kId})
+        .describe(
+            "Sweeps a dungeon node without playing it; the four values go to the server as they are (two bytes and two "
+            "16-bit numbers), which the game leaves unnamed.");
 }
 
 }  // namespace tavimor

@@ -182,7 +182,9 @@ void RegisterEquipmentFunctions(ScriptClass& global) {
     global.def("DoEquipRemove", "equipIds", [](std::string_view ids) { Bag().RemovePieces(string_split(ids)); });
     global.def("DoEquipConfig", [] {}).skipSelfTest();
 
-    global.def<RequestEquipInfo>("RequestEquipInfo", "part").sends({PktCS_ReqEquipInfo::kId});
+    global.def<RequestEquipInfo>("RequestEquipInfo", "part")
+        .sends({PktCS_ReqEquipInfo::kId})
+        .describe("Asks the server for the equipment: part 0 the pieces and the chips, 1 the pieces, 2 the chips.");
     global.def<RequestStrengthEquipment>("DoEquipStrength", "equipId, times").sends({PktCS_ReqStrengthEquipment::kId});
     global.def("DoEquipSale", "equipIds", [](std::string_view ids) { RequestSaleEquipment(string_split(ids)); })
         .sends({PktCS_ReqSaleEquipment::kId});

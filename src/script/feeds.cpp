@@ -38,7 +38,8 @@ void ShowAnnouncementAtMessageBox() {
 }  // namespace
 
 void RegisterFeedFunctions(ScriptClass& global) {
-    global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); });
+    global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); })
+        .describe("Fetches the bulletin feed over HTTP; GetBulletinNotesNum then counts its notes.");
     global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); });
     global.def("AllNotesHasDisplayed", "-> allDisplayed", [] { return Bulletin().AllNotesHasDisplayed(); });
     global.def<GetBulletinNoteAtIndex>("GetBulletinNoteAtIndex", "index -> type, name, rankId, previousCardId, cardId");
@@ -50,11 +51,12 @@ void RegisterFeedFunctions(ScriptClass& global) {
     global.def("GetTipByIndex", "index -> text",
                [](int32_t index) { return CZVOfficialTips::sharedTips()->GetTipByIndex(index); });
 
-    global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); });
+    global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); })
+        .describe("Fetches the help pages over HTTP; GetHelpInfoNum then counts them.");
     global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); });
     global.def<GetHelpInfoAtIndex>("GetHelpInfoAtIndex", "index -> title, content");
 
-    global.def("RequestAnnouncement", [] {});
+    global.def("RequestAnnouncement", [] {}).describe("Does nothing; the announcement comes with the feeds.");
     global.def("AnnouncementIsSet", "-> isSet", [] { return Announcement().isSet; });
     global.def("GetAnnoucementInfo", "-> addTime, count",
                [] { return std::pair(Announcement().addTime, CountOf(Announcement().contents)); });

@@ -89,16 +89,25 @@ void RegisterFriendFunctions(ScriptClass& global) {
                "index -> templateId, level, hpBase, attackBase, zero1, zero2, zero3, zero4, captainSkillId",
                PlayerGetter(AskerAt, AskerCard));
 
-    global.def<AddFriendByTypedId>("RequestAddFriend", "userId").sends({PktCS_ReqUpdateFriend::kId});
+    global.def<AddFriendByTypedId>("RequestAddFriend", "userId")
+        .sends({PktCS_ReqUpdateFriend::kId})
+        .describe(
+            "Asks the player of that id, typed as text, to be a friend; a text that is no id, or the player's own, "
+            "shows a prompt and sends nothing.");
     global.def<RequsetAddStranger>("RequsetAddStranger", "index").sends({PktCS_ReqUpdateFriend::kId});
-    global.def<RequestDelFriend>("RequestDelFriend", "index").sends({PktCS_ReqUpdateFriend::kId});
+    global.def<RequestDelFriend>("RequestDelFriend", "position")
+        .sends({PktCS_ReqUpdateFriend::kId})
+        .describe("Removes the friend at that position of the friend list; nothing for a position outside it.");
     global.def<RequsetAskForFriend>("RequsetAskForFriend", "answer, index").sends({PktCS_ReqIfAgreeFriend::kId});
 
     global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action")
-        .sends({PktCS_ReqEachOtherPhysical::kId});
+        .sends({PktCS_ReqEachOtherPhysical::kId})
+        .describe("Gives stamina to a friend, or takes the stamina that a friend gave, by action.");
     global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; });
     global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; });
-    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit").sends({PktCS_ReqBuyFriendUplimit::kId});
+    global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit")
+        .sends({PktCS_ReqBuyFriendUplimit::kId})
+        .describe("Buys room for more friends with diamonds.");
 }
 
 }  // namespace tavimor

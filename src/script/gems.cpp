@@ -83,11 +83,21 @@ void RegisterGemFunctions(ScriptClass& global) {
                CellGetter(Table::Gems,
                           {GemCell("stone_name"), GemCell("stone_icon"), GemCell("grade"), GemCell("stone_bigicon")}));
 
-    global.def<RequestStoneInfo>("RequestStoneInfo").sends({PktCS_ReqStoneInfo::kId});
-    global.def<RequestStoneCompose>("RequestStoneCompose", "stoneId").sends({PktCS_ReqComposeStone::kId});
-    global.def<RequestOpenHole>("RequestOpenHole", "equipId").sends({PktCS_ReqOpenHole::kId});
-    global.def<EnchaseStones>("RequestEnchaseStone", "equipId, count, stone1, stone2, stone3, stone4")
-        .sends({PktCS_ReqEnchaseStone::kId});
+    global.def<RequestStoneInfo>("RequestStoneInfo")
+        .sends({PktCS_ReqStoneInfo::kId})
+        .describe("Asks the server for the gems.");
+    global.def<RequestStoneCompose>("RequestStoneCompose", "gemId")
+        .sends({PktCS_ReqComposeStone::kId})
+        .describe("Asks the server to compose gems of that id into one of the next level.");
+    global.def<RequestOpenHole>("RequestOpenHole", "equipId")
+        .sends({PktCS_ReqOpenHole::kId})
+        .describe(
+            "Asks the server to open a gem hole in the piece of equipment of that id; an unknown piece sends nothing.");
+    global.def<EnchaseStones>("RequestEnchaseStone", "equipId, count, gem1, gem2, gem3, gem4")
+        .sends({PktCS_ReqEnchaseStone::kId})
+        .describe(
+            "Sets up to four gems, by their ids, into the holes of a piece of equipment; count says how many of the "
+            "four are used. An unknown piece sends nothing.");
 }
 
 }  // namespace tavimor

@@ -59,12 +59,19 @@ Results GetInviteFriendPrizeImage() {
 }  // namespace
 
 void RegisterInvitationFunctions(ScriptClass& global) {
-    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo").sends({PktCS_ReqInviteFriendInfo::kId});
+    global.def<RequestInviteFriendInfo>("RequestInviteFriendInfo")
+        .sends({PktCS_ReqInviteFriendInfo::kId})
+        .describe("Asks the server for the counts of players whom this player invited.");
     global
         .def("RequestInviteFriendPrize", "inviterId",
              [](lua::IntAsText inviter) { RequestInviteFriendWithUserID(inviter); })
-        .sends({PktCS_ReqInvitePrize::kId});
-    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId").sends({PktCS_ReqInvitePrize::kId});
+        .sends({PktCS_ReqInvitePrize::kId})
+        .describe(
+            "Claims the prize for having been invited by the player of that id, typed as text; a text that is no "
+            "number counts as 0.");
+    global.def<RequestInvitePrizeWithPrizeID>("RequestInvitePrizeWithID", "prizeId")
+        .sends({PktCS_ReqInvitePrize::kId})
+        .describe("Claims the invitation prize of that id.");
 
     global.def<GetInviteFriendInfo>("GetInviteFriendInfo", "-> prizeIds, counts1, counts2");
     global.def("GetInviteFriendNum", "-> count", [] { return Programme().GetInviteFriendNum(0); });

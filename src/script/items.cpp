@@ -162,7 +162,9 @@ void RegisterItemFunctions(ScriptClass& global) {
     global.def<GetExpendInfo>("GetExpendInfo", "number, key -> value").takesKeys(KeysOf(kExpendInfo));
     global.def<GetOpenBoxInfo>("GetOpenBoxInfo", "-> kind, amount, name");
 
-    global.def<RequestExpendInfo>("RequestExpendInfo").sends({PktCS_ReqExpendInfo::kId});
+    global.def<RequestExpendInfo>("RequestExpendInfo")
+        .sends({PktCS_ReqExpendInfo::kId})
+        .describe("Asks the server for the bag: the items and their counts.");
     global.def<UseExpendable>("UseExpendable", "numbers, mode").sends({PktCS_ReqUseExpendable::kId});
     global.def<RequestItemCompose>("ReqItemCompose", "itemId").sends({PktCS_ReqItemCompose::kId});
 }

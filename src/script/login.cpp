@@ -72,16 +72,23 @@ void RegisterLoginFunctions(ScriptClass& global) {
     global.def<CheckUserName>("CheckUserName", "name -> isValid");
     global.def<GetRandomUserName>("GetRandomUserName", "-> name");
 
-    global.def<ReqUserAccount>("RequestUserAccount");
+    global.def<ReqUserAccount>("RequestUserAccount")
+        .describe("Asks the server for the account of this device, before a login.");
     global.def<ReRequestAccount>("ReRequestAccount").sends({PktCS_ReqGetAccount::kId});
     global.def<SendRegistData>("SendRegistData").sends({PktCS_ReqRegister::kId});
     global.def("SendLoginData", "isFresh", [](std::optional<bool> fresh) { SendLoginData(fresh.value_or(true)); })
         .sends({PktCS_ReqLogin::kId});
-    global.def("RequestLoginScheduling", "seconds",
-               [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); });
+    global
+        .def("RequestLoginScheduling", "seconds",
+             [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); })
+        .describe(
+            "Arms the login state's one-shot timer, which logs in again after that many seconds; it sends nothing at "
+            "once.");
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); });
     global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; });
-    global.def<RequestServerTime>("RequestServerTime").sends({PktCS_ReqServerTime::kId});
+    global.def<RequestServerTime>("RequestServerTime")
+        .sends({PktCS_ReqServerTime::kId})
+        .describe("Asks the server for its time, which the game's clock then follows.");
 }
 
 }  // namespace tavimor

@@ -63,7 +63,9 @@ void SendFeedback(int32_t kind, std::string_view text, UntestedText longInfo, Un
 }  // namespace
 
 void RegisterMailFunctions(ScriptClass& global) {
-    global.def<RequestGetFriendMail>("RequestGetFriendMail").sends({PktCS_ReqEmailMsgInfo::kId});
+    global.def<RequestGetFriendMail>("RequestGetFriendMail")
+        .sends({PktCS_ReqEmailMsgInfo::kId})
+        .describe("Asks the server for the mail box, which is there after a login without it.");
     global.def("GetMailListCount", "-> count", [] { return Box().GetMailListCount(); });
     global.def("GetUnreadMailCount", "-> count", [] { return Box().GetUnreadMailCount(); });
     global.def("GetMailIndexByOrder", "position -> index",

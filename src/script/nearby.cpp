@@ -96,7 +96,9 @@ void RegisterNearbyFunctions(ScriptClass& global) {
     global.def<AttackUserAt>("StartLBSPvP", "index");
     global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex");
 
-    global.def<RequestRobRecord>("RequestRobRecord").sends({PktCS_ReqRobRecord::kId});
+    global.def<RequestRobRecord>("RequestRobRecord")
+        .sends({PktCS_ReqRobRecord::kId})
+        .describe("Asks the server for the robberies that the player made and suffered nearby.");
     global.def("GetRobOtherInfoCount", "-> count", [] { return CountOf(Player<Nearby>().robOtherList); });
     global.def("GetRobOtherInfoByIndex", "index -> kind, robberId, robberName, victimId, victimName, value1, value2",
                [](int32_t index) { return RobberyValues(Player<Nearby>().robOtherList, index); });

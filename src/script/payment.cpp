@@ -24,7 +24,10 @@ std::pair<int32_t, std::string> GetTableData_Store(int32_t index, std::string_vi
 }  // namespace
 
 void RegisterPaymentFunctions(ScriptClass& platform) {
-    platform.def("RequestExchangeRateList", [] { Prices().RequestExchangeRateList(); }).skipSelfTest();
+    platform.def("RequestExchangeRateList", [] { Prices().RequestExchangeRateList(); })
+        .describe(
+            "Fetches the price list over HTTP from the address that the server list gives under ExchangeRateList.")
+        .skipSelfTest();
     platform.def("SetExchangeRateListUrl", [] { LogInfo("The price list's address comes with the server list"); })
         .skipSelfTest();
     platform.def("GetProductKinds", "-> kinds", [] { return Prices().getProductKinds(); });

@@ -53,7 +53,8 @@ void RegisterPeerageFunctions(ScriptClass& global) {
                CellGetter(Table::Peerages, DeclaredCells(kPeerages)));
     global.def("GetRemainSalaryTimes", "-> count", [] { return GetUserInfo().salaryTaken; });
     global.def("RequestPeeragesAward", [] { SendRequest<PktCS_ReqMilitaryRankPrize>(); })
-        .sends({PktCS_ReqMilitaryRankPrize::kId});
+        .sends({PktCS_ReqMilitaryRankPrize::kId})
+        .describe("Takes the salary of the player's peerage.");
     // The screens expect four more values, for which the server's answer has no place.
     global.def("GetPeeragesAward", "-> gold, value2, value3, value4, value5", [] {
         return Results{Player<Peerage>().awardGold, 0, -1, 0, 0};

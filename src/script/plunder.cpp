@@ -97,7 +97,9 @@ void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("SetPlunderProtectedTime", "seconds",
                [](int32_t seconds) { Player<PlayClock>().plunderProtectedTime = seconds; });
 
-    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId").sends({PktCS_ReqPlunderTargetsList::kId});
+    global.def<RequestChoseAim>("RequestChoseAim", "chipTemplateId")
+        .sends({PktCS_ReqPlunderTargetsList::kId})
+        .describe("Chooses the chip to plunder and asks the server for the players who hold it.");
     global.def("SetPlunderTemplateId", "chipTemplateId", [](int32_t id) { Player<Plunder>().templateId = id; });
     global.def("GetPlunderTargetsCount", "-> count", [] { return CountOf(Player<Plunder>().targets); });
     global.def<GetPlunderTargetInfo>("GetPlunderTargetInfo",
@@ -108,7 +110,9 @@ void RegisterPlunderFunctions(ScriptClass& global) {
     global.def("StartPlunderPVP", "unused", [](int32_t) { StartPlunderPVP(0); }).sends({PktCS_ReqPlunderPvp::kId});
     global.def<StarPlunderPvPFight>("StarPlunderPvPFight", "targetUserId, helperIndex, lossIndex");
 
-    global.def<RequestPlunderRecord>("RequestPlunderRecord").sends({PktCS_ReqPlunderRecord::kId});
+    global.def<RequestPlunderRecord>("RequestPlunderRecord")
+        .sends({PktCS_ReqPlunderRecord::kId})
+        .describe("Asks the server for the plunders won and lost.");
     global.def("GetPlunderWinDataCount", "-> count", [] { return CountOf(Player<Plunder>().won); });
     global.def("GetPlunderWinDataByIndex",
                "index -> outcome, opponentId, valueA, valueB, opponentName, fightKind, valueC",

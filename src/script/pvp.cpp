@@ -40,7 +40,8 @@ void RegisterPvpFunctions(ScriptClass& global) {
                                   "-> kind, outcome, opponentId, opponentName, ownName, gain, valueA, valueB, rewards");
 
     global.def("RequestLBSHelpers", [] { RequestPvpHelpers(PvpHelperKind::Nearby); })
-        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId});
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId})
+        .describe("Asks the server for helpers for a fight with a nearby player, and for the friend list.");
     global.def("GetLBSHelpersCount", "-> count", [] { return CountOf(NearbyHelpers().list); });
     global.def("GetLSBHelperInfoByIndex", "index -> userId, value1, value2, value3",
                [](int32_t index) { return HelperValues(NearbyHelpers(), index); });
@@ -50,7 +51,8 @@ void RegisterPvpFunctions(ScriptClass& global) {
                [] { return WallSeconds() - Player<Pvp>().nearbyHelpersArrivalTime; });
 
     global.def("RequestPlunderHelpers", [] { RequestPvpHelpers(PvpHelperKind::Plunder); })
-        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId});
+        .sends({PktCS_ReqPvpHelpers::kId, PktCS_ReqFriendInfo::kId})
+        .describe("Asks the server for helpers for a plunder, and for the friend list.");
     global.def("GetPlunderHelpersCount", "-> count", [] { return CountOf(PlunderHelpers().list); });
     global.def("GetPlunderHelperInfoByIndex", "index -> userId, value1, value2, value3",
                [](int32_t index) { return HelperValues(PlunderHelpers(), index); });

@@ -55,7 +55,11 @@ Results GetInviteHeroInfo(int32_t record, int32_t entry) {
 
 void RegisterRaffleFunctions(ScriptClass& global) {
     global.def<GetBuyConfingValue>("GetBuyConfingValue", "key -> value").takesKeys(KeysOf(kPrices));
-    global.def<RequestRaffleMessage>("RequestRaffleMessage", "type, first, second").sends({PktCS_ReqGetAward::kId});
+    global.def<RequestRaffleMessage>("RequestRaffleMessage", "drawType, first, second")
+        .sends({PktCS_ReqGetAward::kId})
+        .describe(
+            "Draws: drawType 0 to 3 and 9 draw cards, 4 to 7 invite a hero; first and second go to the server as they "
+            "are. The earlier results are cleared first, and GetRaffleCardInfo reads the new ones.");
     global.def("GetRaffleCount", "-> count", [] { return Player<Raffle>().raffleCount; });
     global.def<GetRaffleCardInfo>("GetRaffleCardInfo", "position -> id, count, field5, field6, field3, field4, kind");
     global.def<SetRaffleCardInfo>("SetRaffleCardInfo", "id, count, kind");

@@ -47,7 +47,8 @@ void RegisterRefiningFunctions(ScriptClass& global) {
     global.def<GetEquipChipInfoCountById>("GetEquipChipInfoCountById",
                                           "position -> templateId, name, icon, count, countNeeded, starLevel");
     global.def<RequestEquipchipCompose>("RequestEquipchipCompose", "templateId")
-        .sends({PktCS_ReqComposeEquipChip::kId});
+        .sends({PktCS_ReqComposeEquipChip::kId})
+        .describe("Asks the server to compose a piece of equipment of that template from its chips.");
 
     global.def("GetEquipRefineInfo", "id -> value1, value2, value3, value4",
                CellGetter(Table::EquipmentRefine, DeclaredCells(kEquipmentRefine)));

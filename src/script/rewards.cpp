@@ -123,7 +123,8 @@ void RegisterOnlineRewards(ScriptClass& global) {
     global.def("GetOnlineRewardTips", "tipId -> text", TextGetter(Table::OnlineRewardTips, kOnlineRewardTips["text"]));
     global.def<RequestOnlineReward>("RequestOnlineReward", "index, value")
         .sends(
-            {PktCS_ReqOnlineDraw::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId});
+            {PktCS_ReqOnlineDraw::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId})
+        .describe("Draws the reward for time played: index is the reward's place, value goes to the server as it is.");
 }
 
 void RegisterSignIn(ScriptClass& global) {

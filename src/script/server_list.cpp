@@ -28,8 +28,12 @@ std::vector<lua::Key> UrlKeys() {
 }  // namespace
 
 void RegisterServerListFunctions(ScriptClass& global) {
-    global.def("RequestPlatformServerInfo", "atStart",
-               [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); });
+    global
+        .def("RequestPlatformServerInfo", "atStart",
+             [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); })
+        .describe(
+            "Fetches the server list over HTTP from the address of the deployment settings; atStart is true at the "
+            "game's start. GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART follows when it is in.");
     global.def("GetGameServerNum", "-> count", [] { return ServerList().GetGameServerNum(); });
     global.def<GetGameServerInfoByIndex>("GetGameServerInfoByIndex",
                                          "index -> id, name, address, port, status, order, weight, isEnabled");

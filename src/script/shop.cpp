@@ -120,7 +120,11 @@ void RegisterBagRoom(ScriptClass& global) {
     global.def<GetUserBuyBagInfo>(
         "GetUserBuyBagInfo",
         "-> cardCountLimit, equipBagSize, bankSize, buyBagValue2, buyBagValue3, zero1, zero2, zero3");
-    global.def<RequestBuyBag>("RequestBuyBag", "bagKind").sends({PktCS_ReqBuyBag::kId});
+    global.def<RequestBuyBag>("RequestBuyBag", "bagKind")
+        .sends({PktCS_ReqBuyBag::kId})
+        .describe(
+            "Buys room in a bag with diamonds: bagKind 0 the card bag, 1 the bank, 2 the equipment bag, 3 the item "
+            "bag.");
 }
 
 }  // namespace
@@ -142,15 +146,22 @@ void RegisterShopFunctions(ScriptClass& global) {
     global.def<GetBuyTimes>("GetBuyTimes", "kind, subKind, id -> count");
     global.def<GetBuyFoodMoney>("GetBuyFoodMoney", "vipLevel -> price");
     global
-        .def("RequestShopBuy", "goodsId, count, flag",
-             [](int32_t goodsId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(goodsId, count, flag); })
-        .sends({PktCS_ReqShopBuy::kId});
+        .def("RequestShopBuy", "shopId, count, flag",
+             [](int32_t shopId, int32_t count, lua::Untested<int32_t> flag) { RequestShopBuy(shopId, count, flag); })
+        .sends({PktCS_ReqShopBuy::kId})
+        .describe(
+            "Buys count of the goods of the shop's row shopId (column 0 of shop.tsv, not its goodsId column); flag "
+            "goes to the server as it is, 0 when left out.");
 
     global.def("GetSoulShopDataCount", "-> count", [] { return Player<SoulShop>().soulShopList.size(); });
     global.def<GetSoulShopDataByIndex>("GetSoulShopDataByIndex",
                                        "index -> shopId, value2, name, icon, goodsKind, goodsId, price, value13");
-    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "number").sends({PktCS_ReqSoulShopInfo::kId});
-    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item").sends({PktCS_ReqBuySoulShop::kId});
+    global.def<RequestSoulShopInfo>("RequestSoulShopInfo", "kind")
+        .sends({PktCS_ReqSoulShopInfo::kId})
+        .describe("Asks the server for the soul shop's goods; kind 0 is what a login asks for.");
+    global.def<RequestSoulShopBuy>("RequestSoulShopBuy", "item")
+        .sends({PktCS_ReqBuySoulShop::kId})
+        .describe("Buys an entry of the soul shop: the value that the server listed for it.");
 }
 
 }  // namespace tavimor

@@ -18,7 +18,11 @@ std::string FetchFriendPicture(const std::string& friendId, const std::string& f
 
 void RegisterSocialNetworkFunctions(ScriptClass& global) {
     global.def<FetchFriendPicture>("GetFBFriendInfo", "friendId, field -> fileName");
-    global.def<RequestFaceBookShare>("RequestFacebookShare").sends({PktCS_ReqShareNodeRank::kId});
+    global.def<RequestFaceBookShare>("RequestFacebookShare")
+        .sends({PktCS_ReqShareNodeRank::kId})
+        .describe(
+            "Tells the server that the player shared a dungeon ranking on the social network, which may bring a "
+            "reward.");
     global.def<ReqBindFaceBookAccount>("ReqBindFaceBookAccount").sends({PktCS_ReqBindFB::kId});
 }
 

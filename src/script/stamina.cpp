@@ -29,7 +29,9 @@ void RegisterStaminaFunctions(ScriptClass& global) {
     global.def("UpdateCurrentStamina", "unused", [](int32_t) { RequestUpdateStaminaValue(); })
         .sends({PktCS_ReqIncreasePhysical::kId});
     global.def<GetUserBuyStaminaInfo>("GetUserBuyStaminaInfo", "-> purchasesLeft, nextPrice");
-    global.def<RequestBuyStamina>("RequestBuyStamina").sends({PktCS_ReqBuyPhyStr::kId});
+    global.def<RequestBuyStamina>("RequestBuyStamina")
+        .sends({PktCS_ReqBuyPhyStr::kId})
+        .describe("Buys stamina with diamonds, at the price that GetBuyFoodMoney gives.");
 }
 
 }  // namespace tavimor

@@ -113,8 +113,12 @@ void RegisterGetters(ScriptClass& global) {
 }
 
 void RegisterChanges(ScriptClass& global) {
-    global.def<RequestTeamInfo>("RequestTeamInfo").sends({PktCS_ReqTeamInfo::kId});
-    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo").sends({PktCS_ReqPvpTeamInfo::kId});
+    global.def<RequestTeamInfo>("RequestTeamInfo")
+        .sends({PktCS_ReqTeamInfo::kId})
+        .describe("Asks the server for the dungeon team.");
+    global.def<RequestPvPTeamInfo>("RequestPvPTeamInfo")
+        .sends({PktCS_ReqPvpTeamInfo::kId})
+        .describe("Asks the server for the team that fights other players.");
     global.def<SetTeamMember>("SetTeamMember", "team, position, index");
     global.def("SetPvPTeamMember", "unused, position, index",
                [](int32_t, int32_t slot, int32_t index) { SetTeamMember(kPvPTeam, slot, index); });

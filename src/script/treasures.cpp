@@ -40,7 +40,9 @@ void RegisterTreasureFunctions(ScriptClass& global) {
     global.def<GetCimeliaNeedPointsById>("GetCimeliaNeedPointsById", "treasureId -> points");
     global.def<GetCimeliaInfoById>("GetCimeliaInfoById", "treasureId -> name, text3, value5, points, text4, level");
 
-    global.def<RequestCimeliaInfo>("RequestCimeliaInfo").sends({PktCS_ReqCimeliaInfo::kId});
+    global.def<RequestCimeliaInfo>("RequestCimeliaInfo")
+        .sends({PktCS_ReqCimeliaInfo::kId})
+        .describe("Asks the server for the treasures.");
     global.def<RequestChangeCimelia>("ChangeCimelia", "treasureId").sends({PktCS_ReqTreasure::kId});
     global.def<OnCimeliaChanged>("OnCimeliaChanged", "treasureId");
 }

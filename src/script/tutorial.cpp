@@ -103,7 +103,9 @@ void RegisterTutorialFunctions(ScriptClass& global) {
                RowGetter(Table::NewHandSteps, GuideNotice));
     global.def<GetNewhandInfo>("GetNewhandInfo", "-> state, isPart0Done, isPart1Done, isPart2Done, isPart3Done");
     global.def<GetStudyInfo>("GetStudyInfo", "group -> text");
-    global.def<RequestTeach>("RequestTeach", "step, value").sends({PktCS_ReqTeach::kId});
+    global.def<RequestTeach>("RequestTeach", "stepKind, stepValue")
+        .sends({PktCS_ReqTeach::kId})
+        .describe("Tells the server of a step of the tutorial: stepKind 0 a stage, 1 a part, and its value.");
     global.def<SetNewcomerFinish>("SetNewcomerFinish").sends({PktCS_ReqFinishTeach::kId});
     global.def("GetGameBeginMovie", "-> isShown", [] { return Session().gameBeginMovie; });
 }

@@ -127,7 +127,9 @@ void SetEveryDayFbInfo(std::string_view group) {
 }  // namespace
 
 void RegisterUserDataFunctions(ScriptClass& global) {
-    global.def<RequestUserInfo>("RequestUserInfo").sends({PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId});
+    global.def<RequestUserInfo>("RequestUserInfo")
+        .sends({PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId})
+        .describe("Asks the server for the player's record again, and for the stamina with it.");
     global.def<RequestPlayerData>("RequestPlayerData")
         .sends({PktCS_ReqServerTime::kId,    PktCS_ReqUserData::kId,      PktCS_ReqIncreasePhysical::kId,
                 PktCS_ReqTeamInfo::kId,      PktCS_ReqPvpTeamInfo::kId,   PktCS_ReqCardInfo::kId,
@@ -136,9 +138,15 @@ void RegisterUserDataFunctions(ScriptClass& global) {
                 PktCS_ReqCardBankInfo::kId,  PktCS_ReqEmailMsgInfo::kId,  PktCS_ReqInviteFriendInfo::kId,
                 PktCS_ReqCimeliaInfo::kId,   PktCS_ReqPlunderRecord::kId, PktCS_ReqEquipInfo::kId,
                 PktCS_ReqStoneInfo::kId,     PktCS_ReqExpendInfo::kId,    PktCS_ReqRobRecord::kId,
-                PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId});
+                PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId})
+        .describe(
+            "Asks for everything that a login loads: the server time, the user data, the team, the cards, the "
+            "dungeons, the friends, the quests, the mail, the bag, the equipment and the rest.");
     global.def<RequestPlayerSimpleValues>("RequestPlayerSimpleValues", "valueType")
-        .sends({PktCS_ReqUserSimpleValue::kId});
+        .sends({PktCS_ReqUserSimpleValue::kId})
+        .describe(
+            "Asks the server for one value of the player's record: valueType 1 the gold, 3 the diamonds, 4 the post id "
+            "(1 to 5).");
 
     global.def<GetUserBaseInfo>("GetUserBaseInfo",
                                 "-> name, level, exp, userId, vipLevel, ten, evaluated, cardSoul, baseInfoValue");

@@ -385,6 +385,13 @@ Page LuaPage() {
             faults.push_back(fmt::format("{}:{} takes a key; its binding names the keys with takesKeys",
                                          function->className, function->name));
     }
+    for (const lua::Binding* function : functions) {
+        if (function->name.starts_with("Request") && function->description.empty())
+            faults.push_back(
+                fmt::format("{}:{} asks the server for something without saying what; its binding gives it "
+                            "with describe",
+                            function->className, function->name));
+    }
     for (size_t index = Widgets().first; index < Widgets().end; ++index) {
         if (functions[index]->description.empty())
             faults.push_back(fmt::format("{}:{} does not say what it does; its binding gives it with describe",

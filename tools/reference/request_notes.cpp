@@ -66,6 +66,8 @@ std::string AnswerText(int requestId) {
 }  // namespace
 
 std::string RequestNotes(const lua::Binding& function) {
+    if (function.requests.empty() && function.name.starts_with("Request"))
+        return "Sends no message to the game server, so no answer or event of one follows.";
     std::vector<std::string> notes;
     for (const int id : function.requests) notes.push_back(AnswerText(id));
     return fmt::to_string(fmt::join(notes, " "));
@@ -80,7 +82,11 @@ std::string RaiserName(const std::filesystem::path& file) {
         {"net", "the network"},          {"platform", "the platform"}, {"player", "the player's data"},
         {"script", "a script function"}, {"windows", "the windows"},   {"ui", "the widgets"},
         {"answers", "an answer"}};
+    static const std::map<std::string, std::string_view> kFiles = {{"game_state", "the state machine"},
+                                                                   {"event_system", "the event system"}};
     const std::string folder = file.parent_path().filename().string();
+    if (const auto named = kFiles.find(file.stem().string()); named != kFiles.end())
+        return fmt::format("{} ({}/{})", named->second, folder, file.stem().string());
     const auto found = kFolders.find(folder);
     return fmt::format("{} ({}/{})", found == kFolders.end() ? std::string_view("the library") : found->second, folder,
                        file.stem().string());
@@ -97,6 +103,7 @@ const SourceScan& Scan() {
     static const SourceScan scan = [] {
         SourceScan found;
         const std::regex raise(R"((?:RaiseEvent|SetAckFinishEvent)<(GED_[A-Za-z0-9_]+)>)");
+        const std::regex named(R"(\bGED_[A-Za-z0-9_]+\b)");
         const std::regex quoted(R"re("([A-Za-z0-9_]+)")re");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(TAVIMOR_SOURCE_DIR "/src")) {
             if (entry.path().extension() != ".cpp") continue;
@@ -104,6 +111,11 @@ const SourceScan& Scan() {
             const std::string text = ReadTextFile(entry.path().string()).value_or("");
             for (std::sregex_iterator match(text.begin(), text.end(), raise), end; match != end; ++match)
                 found.raisers[(*match)[1]].insert(place);
+            // A file that raises events chosen at run time raises each that it names.
+            if (text.find("RaiseEventWithTexts(") != std::string::npos) {
+                for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end; ++match)
+                    found.raisers[match->str()].insert(place);
+            }
             bool inPromptList = false;
             for (size_t start = 0; start < text.size();) {
                 const size_t end = std::min(text.find('\n', start), text.size());
@@ -145,16 +157,33 @@ std::string RaisersOf(const EventInfo& event) {
     return fmt::to_string(fmt::join(raisers, "; "));
 }
 
-std::string PromptKeyTable() {
-    std::map<std::string, std::set<std::string>> keys = Scan().prompts;
+// The keys that the answers declare, each with the answers and results that raise it and their files.
+struct DeclaredKeys {
+    std::map<std::string, std::vector<std::string>> raisers;
+    std::map<std::string, std::set<std::string>> files;
+};
+
+DeclaredKeys DeclaredPromptKeys() {
+    DeclaredKeys keys;
     for (const AnswerOutcomes& answer : DeclaredOutcomes()) {
         for (const Outcome& outcome : answer.outcomes) {
             for (const Raised& raised : outcome.events) {
-                if (raised.event == GED_SHOW_PROMPT && !raised.argument.empty())
-                    keys[std::string(raised.argument)].insert(
-                        fmt::format("{} {}", MessageName(answer.answerId), ResultName(outcome)));
+                if (raised.event != GED_SHOW_PROMPT || raised.argument.empty()) continue;
+                const std::string key(raised.argument);
+                keys.raisers[key].push_back(fmt::format("{} {}", MessageName(answer.answerId), ResultName(outcome)));
+                keys.files[key].insert(RaiserName(answer.file));
             }
         }
+    }
+    return keys;
+}
+
+std::string PromptKeyTable() {
+    DeclaredKeys declared = DeclaredPromptKeys();
+    std::map<std::string, std::vector<std::string>> keys = declared.raisers;
+    for (const auto& [key, places] : Scan().prompts) {
+        for (const std::string& place : places)
+            if (!declared.files[key].contains(place)) keys[key].push_back(place);
     }
     std::string text = R"(
 ## Prompt keys
