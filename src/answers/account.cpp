@@ -1,6 +1,7 @@
 #include "protocol/account.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/console.h"
 #include "base/log.h"
 #include "core/events.h"
@@ -40,9 +41,19 @@ void OnMacAddress(const PktSC_AckSynMacaddr& answer) {
 }  // namespace
 
 void RegisterAccountAnswers() {
-    HandleAnswer(OnBindAccount);
+    HandleAnswer(
+        OnBindAccount,
+        {{0, "bound", {{GED_ZV_ACCOUNT_BIND_SCCEED}}},
+         {1, "pending", {}},
+         {2, "already bound to this player", {{GED_ZV_ACCOUNT_BIND_BREAK_OFF, "identical"}}},
+         {3, "the account is bound elsewhere (also 4, the player)", {{GED_ZV_ACCOUNT_BIND_BREAK_OFF, "different"}}},
+         {-1,
+          "error",
+          {{GED_ZV_ACCOUNT_BIND_BREAK_OFF, "error"}},
+          {},
+          "the event's second argument is the answer's value"}});
     HandleAnswer(OnPlatformInfo);
-    HandleAnswer(OnRateGame);
+    HandleAnswer(OnRateGame, {{1, "rated", {}, {}, "the platform's rating page opens"}, {0, "refused", {}}});
     HandleAnswer(OnMacAddress);
     IgnoreAnswer<PktSC_AckUpdateApn>();
 }

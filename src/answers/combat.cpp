@@ -75,7 +75,19 @@ void OnSweep(const PktSC_AckMopup& answer) {
 
 void RegisterBattleAnswers() {
     HandleAnswer(OnBattle);
-    HandleAnswer(OnStatement);
+    HandleAnswer(OnStatement, {{kAnyResult,
+                                "sent",
+                                {},
+                                {},
+                                "the statement is kept for the result screen; GED_COMABT_REWARD follows once the user "
+                                "data is in as well, in either order"},
+                               {kAnyResult,
+                                "sent after the user data",
+                                {{GED_COMABT_REWARD}},
+                                {},
+                                "the result screen may show the reward",
+                                nullptr,
+                                [] { Player<RewardWait>().UserDataArrived(); }}});
     HandleAnswer(OnSweep, {{0,
                             "swept",
                             {{GED_MOPUP_FINISHED}},

@@ -1,11 +1,15 @@
 #include "player/crusade.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/clock.h"
 #include "combat/loading.h"
 #include "core/events.h"
 #include "net/registry.h"
 #include "player/user_data.h"
+#include "protocol/crusade.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 namespace {
@@ -73,10 +77,24 @@ void OnReward(const PktSC_AckMobBossReward& answer) {
 }  // namespace
 
 void RegisterCrusadeAnswers() {
-    HandleAnswer(OnBossInfo);
+    HandleAnswer(
+        OnBossInfo,
+        {{kAnyResult,
+          "sent",
+          {{GED_SHOW_CRUSADE_BEFORE}},
+          {},
+          "the boss's state, health, fights, damage, rewards, time window, cooldown and ranking are replaced"}});
     HandleAnswer(OnFight);
-    HandleAnswer(OnClearCooldown);
-    HandleAnswer(OnReward);
+    HandleAnswer(OnClearCooldown,
+                 {{0,
+                   "cleared",
+                   {{GED_USER_DATA_CHANGED_USER_INFO}},
+                   {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqMobBossInfo::kId},
+                   "the crusade's record is asked for again"},
+                  {2, "out of date", {}, {PktCS_ReqMobBossInfo::kId}, "the crusade's record is asked for again"},
+                  {1, "refused", {}}});
+    HandleAnswer(OnReward, {{0, "granted", {{GED_SHOW_CRUSADE_BEHIND}}, {}, "the crusade's rewards are replaced"},
+                            {-1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -87,7 +87,7 @@ void RegisterDungeonAnswers() {
          {-1, "refused", {}}});
     HandleAnswer(OnNodeRank);
     HandleAnswer(OnFirstPlaces);
-    IgnoreAnswer<PktSC_AckUpdateStoryInfo>();
+    IgnoreAnswer<PktSC_AckUpdateStoryInfo>("saved; the story's state is the client's own");
 }
 
 }  // namespace tavimor

@@ -15,6 +15,25 @@
 #include "player/identity.h"
 #include "player/login_values.h"
 #include "player/session.h"
+#include "protocol/card_bank.h"
+#include "protocol/cards.h"
+#include "protocol/constants.h"
+#include "protocol/dungeons.h"
+#include "protocol/equipment.h"
+#include "protocol/friends.h"
+#include "protocol/gems.h"
+#include "protocol/items.h"
+#include "protocol/mail.h"
+#include "protocol/nearby.h"
+#include "protocol/notices.h"
+#include "protocol/payment.h"
+#include "protocol/plunder.h"
+#include "protocol/quests.h"
+#include "protocol/shop.h"
+#include "protocol/stamina.h"
+#include "protocol/teams.h"
+#include "protocol/treasures.h"
+#include "protocol/user_data.h"
 #include "resources/curl_request.h"
 
 namespace tavimor {
@@ -121,6 +140,47 @@ void OnLogin(const PktSC_AckLogin& answer) {
     }
 }
 
+// What a login asks for, in order: the player's data whole, then the orders that the server has not confirmed.
+std::vector<int> EnterGameRequests() {
+    return {PktCS_ReqServerTime::kId,       PktCS_ReqUserData::kId,      PktCS_ReqIncreasePhysical::kId,
+            PktCS_ReqTeamInfo::kId,         PktCS_ReqPvpTeamInfo::kId,   PktCS_ReqCardInfo::kId,
+            PktCS_Reqfbstatus::kId,         PktCS_ReqFBFriendsSync::kId, PktCS_ReqFriendInfo::kId,
+            PktCS_ReqAddFriendList::kId,    PktCS_ReqQuestInfo::kId,     PktCS_ReqQuestInfo::kId,
+            PktCS_ReqEventfbstate::kId,     PktCS_ReqCardBankInfo::kId,  PktCS_ReqEmailMsgInfo::kId,
+            PktCS_ReqInviteFriendInfo::kId, PktCS_ReqCimeliaInfo::kId,   PktCS_ReqPlunderRecord::kId,
+            PktCS_ReqEquipInfo::kId,        PktCS_ReqStoneInfo::kId,     PktCS_ReqExpendInfo::kId,
+            PktCS_ReqRobRecord::kId,        PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId,
+            PktCS_ReqOrderform::kId};
+}
+
+constexpr uint32_t kSomePlayer = 7;
+
+std::vector<Outcome> LoginOutcomes() {
+    return {{PktSC_AckLogin::kLoggedIn,
+             "logged in",
+             {{GED_CONNECT_SHOW, "EnterGame"}},
+             EnterGameRequests(),
+             "the session takes the key and player id sent, and the player's data is emptied and asked for whole, "
+             "with the unconfirmed orders; GED_LOGIN_SCCEED \"EnterGame\" follows once the user data, the cards, the "
+             "team and the dungeons are in",
+             With<PktSC_AckLogin>([](PktSC_AckLogin& answer) { answer.uoid = kSomePlayer; })},
+            {PktSC_AckLogin::kLoggedIn,
+             "logged in during a battle",
+             {{GED_LOGIN_SCCEED, "EnterCombat"}},
+             EnterGameRequests(),
+             "as for a login, but the game does not wait for the four answers",
+             With<PktSC_AckLogin>([](PktSC_AckLogin& answer) {
+                 answer.uoid = kSomePlayer;
+                 answer.enterCombat = true;
+             })},
+            {PktSC_AckLogin::kRefused,
+             "refused",
+             {{GED_SHOW_ACCOUNTERROE}},
+             {},
+             "the event carries the refusal's id, kind, date (-1 for none) and text"},
+            {PktSC_AckLogin::kNewKey, "a new key", {}, {}, "the session takes the key sent"}};
+}
+
 }  // namespace
 
 void RegisterLoginAnswers() {
@@ -144,7 +204,7 @@ void RegisterLoginAnswers() {
                   {5, "account taken", {{GED_REGISTER_FAILED, "account"}}, {}, "the session is forgotten"},
                   {6, "server full", {{GED_REGISTER_FAILED, "registerfull"}}, {}, "the session is forgotten"},
                   {-1, "other", {{GED_REGISTER_FAILED, "Err"}}, {}, "the session is forgotten"}});
-    HandleAnswer(OnLogin);
+    HandleAnswer(OnLogin, LoginOutcomes());
 }
 
 }  // namespace tavimor

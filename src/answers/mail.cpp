@@ -82,7 +82,9 @@ void RegisterMailAnswers() {
                    With<PktSC_AckEmailMsgInfo>(
                        [](PktSC_AckEmailMsgInfo& answer) { answer.list_flag = PktSC_AckEmailMsgInfo::kListsFollow; })},
                   {kAnyResult, "without lists", {}}});
-    HandleAnswer(OnMailSent);
+    HandleAnswer(OnMailSent,
+                 {{0, "sent", {{GED_SEND_RESULT, "0"}}, {}, "the event carries the result, which is 0 or more"},
+                  {-1, "refused", {}}});
     HandleAnswer(OnMailDeleted);
     HandleAnswer(OnGift);
 }

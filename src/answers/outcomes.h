@@ -39,6 +39,8 @@ struct Outcome {
     std::string_view changes = {};
     // Sets the fields besides the result that make the answer come out this way; null where the result decides.
     std::function<void(PacketInterface&)> shape = nullptr;
+    // Sets the player's data that the outcome needs, before the answer comes; null where a fresh model does.
+    std::function<void()> given = nullptr;
 };
 
 // Shapes an answer of that kind.

@@ -19,6 +19,7 @@
 #include "player/plunder.h"
 #include "player/requests.h"
 #include "player/user_data.h"
+#include "protocol/user_data.h"
 
 // A reward is added to the model at once; what the client cannot work out, it asks for again.
 namespace tavimor {
@@ -135,7 +136,29 @@ void RegisterQuestAnswers() {
                    "the active tasks and the rewards taken are replaced; no event says so",
                    With<PktSC_AckQuestInfo>([](PktSC_AckQuestInfo& answer) { answer.kind = QuestKind::ActiveDegree; })},
                   {-1, "refused", {}}});
-    HandleAnswer(OnPrize);
+    HandleAnswer(OnPrize, {{0,
+                            "quest rewarded",
+                            {{GED_USER_DATA_CHANGED_USER_INFO}, {GED_UPDATE_MISSION}},
+                            {PktCS_ReqUserSimpleValue::kId},
+                            "the quest asked for is marked done, its row's currencies credited and its equipment "
+                            "stored, and its cards and items asked for"},
+                           {2, "quest refused", {{GED_MISSION_ERROR}}},
+                           {1, "quest failed otherwise", {}},
+                           {0,
+                            "active tier drawn",
+                            {{GED_UPDATE_MISSION}},
+                            {},
+                            "the tier is marked drawn; where the server's settings list it, its rewards are credited "
+                            "or asked for, with GED_USER_DATA_CHANGED_USER_INFO first",
+                            With<PktSC_AckObtainQuestPrize>(
+                                [](PktSC_AckObtainQuestPrize& answer) { answer.kind = QuestKind::ActiveDegree; })},
+                           {1,
+                            "active tier refused",
+                            {{GED_MISSION_ERROR}},
+                            {},
+                            {},
+                            With<PktSC_AckObtainQuestPrize>(
+                                [](PktSC_AckObtainQuestPrize& answer) { answer.kind = QuestKind::ActiveDegree; })}});
 }
 
 }  // namespace tavimor

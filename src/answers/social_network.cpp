@@ -72,7 +72,19 @@ void RegisterSocialNetworkAnswers() {
                                    {2, "already shared", {{GED_SHOW_PROMPT, "HaveShare"}}},
                                    {3, "other", {{GED_SHOW_PROMPT, "UnkownError"}}}});
     HandleAnswer(OnNameUpdated);
-    HandleAnswer(OnBound);
+    HandleAnswer(OnBound,
+                 {{0,
+                   "bound",
+                   {{GED_FB_ACCOUNT_BIND_SCCEED}},
+                   {PktCS_ReqFriendInfo::kId},
+                   "the friend list comes again, and where the social network gives the player a name, it is sent "
+                   "(PktCS_ReqUpdateFbName)"},
+                  {1, "no such user", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "notfindeuser"}}},
+                  {2, "user not unique", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "usernotuni"}}},
+                  {3, "already bound", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "hasbeenbinded"}}},
+                  {4, "the social account is bound elsewhere", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "FBHasebinded"}}},
+                  {5, "nothing to report", {}},
+                  {-1, "other", {{GED_FB_ACCOUNT_BIND_BREAK_OFF, "failed"}}}});
 }
 
 }  // namespace tavimor

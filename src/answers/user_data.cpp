@@ -73,6 +73,17 @@ void RegisterUserDataAnswers() {
                                {},
                                "the player's record, the day's purchases, the bags' sizes, the equipment's "
                                "configuration and the tutorial's steps are replaced"},
+                              {0,
+                               "sent after a battle's statement",
+                               {{GED_USER_DATA_CHANGED_USER_INFO},
+                                {GED_COMABT_REWARD},
+                                {GED_REFRESH_ITEM_BAG_NUM},
+                                {GED_REFRESH_EQUIP_BAG_RATIO},
+                                {GED_REFRESH_STORE_ITEM}},
+                               {},
+                               "as above, and the result screen may show the battle's reward",
+                               nullptr,
+                               [] { Player<RewardWait>().CombatStatementArrived(); }},
                               {-1, "refused", {}}});
     HandleAnswer(OnSimpleValues, {{0,
                                    "sent",

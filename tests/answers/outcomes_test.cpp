@@ -1,9 +1,11 @@
-// Every answer that declares what it brings is sent with each declared result, and its handler must raise those
-// events and send those requests, no more and no fewer: the Lua reference tells scripts the same declarations.
+// Every answer that declares what it brings is sent with each declared result, to a fresh model, and its handler must
+// raise those events and send those requests, no more and no fewer: the Lua reference tells scripts the same
+// declarations.
 #include "answers/outcomes.h"
 
 #include <fmt/format.h>
 
+#include "player/player_data.h"
 #include "support/game/online_test.h"
 
 namespace tavimor::test {
@@ -42,6 +44,9 @@ TEST_F(Outcomes, EveryAnswerRaisesAndAsksForWhatItDeclares) {
         for (const Outcome& outcome : answer.outcomes) {
             const std::unique_ptr<PacketInterface> message = answer.craft(outcome);
             const std::string name = fmt::format("{} {}", message->name(), outcome.meaning);
+            CPlayerData::SharedData()->RenewData();
+            if (outcome.given) outcome.given();
+            TakeEvents();
             server.Answer(*message);
             EXPECT_EQ(Fault(TakeGameEvents(), outcome), "") << name;
             EXPECT_THAT(server.TakeRequestIds(), testing::ElementsAreArray(outcome.requests)) << name;

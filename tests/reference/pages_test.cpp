@@ -215,5 +215,26 @@ TEST(LayoutsPage, FailsOnAPropertyWithoutWordsAndOnWordsWithoutAProperty) {
                     "tools/reference/layouts_page.cpp has words for RelativePos, which no type has"));
 }
 
+// The Global functions stand under the feature of the file that binds them, after its flow; a function bound in a
+// file that no feature names, and a request without its sentence, keep the page from being written.
+TEST(LuaPage, GroupsTheGlobalFunctionsByTheFeaturesOfTheirFiles) {
+    const Page page = LuaPage();
+    ASSERT_THAT(page.faults, IsEmpty());
+    const size_t shop = page.text.find("\n### The shop\n");
+    const size_t flow = page.text.find("A script sells the rows of `shop.tsv`", shop);
+    const size_t purchase = page.text.find("\nGlobal:RequestShopBuy(shopId: Number", shop);
+    const size_t mail = page.text.find("\n### Mail\n");
+    EXPECT_LT(shop, flow);
+    EXPECT_LT(flow, purchase);
+    EXPECT_LT(purchase, mail);
+    EXPECT_THAT(page.text, HasSubstr("\n  - [The shop](#the-shop)\n"));
+
+    ScriptClass global("Global", "CGlobalScriptFuntion");
+    global.def("RequestNothingOfNote", [] {});
+    EXPECT_THAT(LuaPage().faults,
+                ElementsAre(HasSubstr("Global:RequestNothingOfNote asks the server for something without saying what"),
+                            HasSubstr("pages_test binds Global functions, but no feature")));
+}
+
 }  // namespace
 }  // namespace tavimor::test
