@@ -7,7 +7,7 @@ namespace tavimor::server {
 namespace {
 
 // As a real server does, so that the card book knows which heroes the player has had.
-void MarkOwnedCards(Heroes& heroes, CardObtainedFlags& flags) {
+void MarkOwnedCards(const Heroes& heroes, CardObtainedFlags& flags) {
     for (const std::vector<CardInfo>* cards : {&heroes.bag, &heroes.bank})
         for (const CardInfo& card : *cards) flags.SetBit(card.templateId);
 }
