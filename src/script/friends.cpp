@@ -102,7 +102,9 @@ void RegisterFriendFunctions(ScriptClass& global) {
 
     global.def<GiveOrTakeStamina>("RequestGiftOrReciveStamina", "friendId, action")
         .sends({PktCS_ReqEachOtherPhysical::kId})
-        .describe("Gives stamina to a friend, or takes the stamina that a friend gave, by action.");
+        .describe(
+            "Gives stamina to the friend of that id, or takes what the friend gave; action, a byte for the server, "
+            "says which, and its values are the server's own.");
     global.def("GetGiftStaminaCount", "-> count", [] { return Player<LoginValues>().giftStaminaCount; });
     global.def("GetUserReciveFriendGiftCountInfo", "-> count", [] { return GetUserInfo().friendGiftReceiveCount; });
     global.def<RequestBuyFriendLimit>("RequestBuyFriendLimit")

@@ -3,7 +3,6 @@
 // for in turn, so that the Lua reference names no other events than the game raises.
 #include <fmt/format.h>
 
-#include <map>
 #include <set>
 
 #include "answers/outcomes.h"
@@ -19,12 +18,6 @@ namespace tavimor::test {
 namespace {
 
 using testing::IsEmpty;
-
-// The arguments where the plain 1 asks for nothing that the stand-in server has.
-const std::map<std::string, std::string, std::less<>> kArguments = {
-    {"RequestShopBuy", "0, 1"},
-    {"RequestPlunderChipInfo", "0"},
-};
 
 // Those that leave the game or its session, which the login of this test needs.
 const std::set<std::string, std::less<>> kLeavesTheSession = {"SendLoginData", "SendRegistData", "ReRequestAccount",
@@ -94,8 +87,8 @@ public:
     server::GameServer standIn{0};
 };
 
+// Plain values: 1 is a shop row that the stand-in server sells, and an id that the tables of a game commonly have.
 std::string ArgumentsOf(const lua::Binding& function) {
-    if (const auto found = kArguments.find(function.name); found != kArguments.end()) return found->second;
     std::vector<std::string> arguments(function.params().size(), "1");
     for (size_t index = 0; index < arguments.size(); ++index)
         if (const std::string_view kind = function.params()[index].kind(); kind == "String")

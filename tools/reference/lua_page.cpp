@@ -52,6 +52,14 @@ return mostly "" and 0 (1 for the player's level and VIP level), not nothing. Th
 bag and the teams, are empty until the server fills them, so getters into them return nothing. A getter whose results
 end in "or raises an error" raises one instead, when what it looks up is missing, such as a window or a widget of a name
 that is not there; like any error, it ends the chunk that runs.
+
+A function that sends the game server a message says which, the answer that it awaits, and for each result of that
+answer the events raised, in order, the messages sent next and the data that changes. The answers to the messages sent
+next bring events of their own, under the functions that send those messages, and none of the player's data changes
+before its answer is in. A result that is not listed does nothing. In place of any answer the server may send a refusal,
+which raises `GED_NEED_LOGIN`, `GED_NEED_REGISTER`, `GED_SHOW_CARDFULL`, `GED_SHOW_BUYPHYSICAL`, `GED_SHOW_INSTANCE` or
+a prompt; most of them close the link, and the request's own answer then does not come. The events are raised in the
+frame in which the answer arrives, and a window hears them in its `_OnEvent`.
 )";
 
 struct Names {

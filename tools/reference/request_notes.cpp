@@ -82,8 +82,7 @@ std::string RaiserName(const std::filesystem::path& file) {
         {"net", "the network"},          {"platform", "the platform"}, {"player", "the player's data"},
         {"script", "a script function"}, {"windows", "the windows"},   {"ui", "the widgets"},
         {"answers", "an answer"}};
-    static const std::map<std::string, std::string_view> kFiles = {{"game_state", "the state machine"},
-                                                                   {"event_system", "the event system"}};
+    static const std::map<std::string, std::string_view> kFiles = {{"game_state", "the state machine"}};
     const std::string folder = file.parent_path().filename().string();
     if (const auto named = kFiles.find(file.stem().string()); named != kFiles.end())
         return fmt::format("{} ({}/{})", named->second, folder, file.stem().string());
@@ -97,36 +96,42 @@ struct SourceScan {
     std::map<std::string, std::set<std::string>> prompts;  // key -> places
 };
 
-// The library's own sources name each event that they raise as RaiseEvent<NAME> or SetAckFinishEvent<NAME>, and a
-// prompt's key as a quoted text on the line that raises GED_SHOW_PROMPT or in a ShowPrompt list.
+// The library's own sources name each event that they raise as RaiseEvent<NAME> or SetAckFinishEvent<NAME>; a file
+// that raises events chosen at run time raises each that it names.
+void ScanRaisers(const std::string& text, const std::string& place, SourceScan& found) {
+    static const std::regex raise(R"((?:RaiseEvent|SetAckFinishEvent)<(GED_[A-Za-z0-9_]+)>)");
+    static const std::regex named(R"(\bGED_[A-Za-z0-9_]+\b)");
+    for (std::sregex_iterator match(text.begin(), text.end(), raise), end; match != end; ++match)
+        found.raisers[(*match)[1]].insert(place);
+    if (text.find("RaiseEventWithTexts(") == std::string::npos) return;
+    for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end; ++match)
+        found.raisers[match->str()].insert(place);
+}
+
+// A prompt's key is a quoted text on the line that raises GED_SHOW_PROMPT, or in a ShowPrompt list up to its end.
+void ScanPrompts(const std::string& text, const std::string& place, SourceScan& found) {
+    static const std::regex quoted(R"re("([A-Za-z0-9_]+)")re");
+    bool inPromptList = false;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        inPromptList = inPromptList || line.find("ShowPrompt(") != std::string::npos;
+        if (!inPromptList && line.find("GED_SHOW_PROMPT>") == std::string::npos) continue;
+        for (std::sregex_iterator match(line.begin(), line.end(), quoted), none; match != none; ++match)
+            found.prompts[(*match)[1]].insert(place);
+        if (line.ends_with(";")) inPromptList = false;
+    }
+}
+
 const SourceScan& Scan() {
     static const SourceScan scan = [] {
         SourceScan found;
-        const std::regex raise(R"((?:RaiseEvent|SetAckFinishEvent)<(GED_[A-Za-z0-9_]+)>)");
-        const std::regex named(R"(\bGED_[A-Za-z0-9_]+\b)");
-        const std::regex quoted(R"re("([A-Za-z0-9_]+)")re");
         for (const auto& entry : std::filesystem::recursive_directory_iterator(TAVIMOR_SOURCE_DIR "/src")) {
             if (entry.path().extension() != ".cpp") continue;
-            const std::string place = RaiserName(entry.path());
             const std::string text = ReadTextFile(entry.path().string()).value_or("");
-            for (std::sregex_iterator match(text.begin(), text.end(), raise), end; match != end; ++match)
-                found.raisers[(*match)[1]].insert(place);
-            // A file that raises events chosen at run time raises each that it names.
-            if (text.find("RaiseEventWithTexts(") != std::string::npos) {
-                for (std::sregex_iterator match(text.begin(), text.end(), named), end; match != end; ++match)
-                    found.raisers[match->str()].insert(place);
-            }
-            bool inPromptList = false;
-            for (size_t start = 0; start < text.size();) {
-                const size_t end = std::min(text.find('\n', start), text.size());
-                const std::string line = text.substr(start, end - start);
-                start = end + 1;
-                inPromptList = inPromptList || line.find("ShowPrompt(") != std::string::npos;
-                if (!inPromptList && line.find("GED_SHOW_PROMPT>") == std::string::npos) continue;
-                for (std::sregex_iterator match(line.begin(), line.end(), quoted), none; match != none; ++match)
-                    found.prompts[(*match)[1]].insert(place);
-                if (line.ends_with(";")) inPromptList = false;
-            }
+            ScanRaisers(text, RaiserName(entry.path()), found);
+            ScanPrompts(text, RaiserName(entry.path()), found);
         }
         return found;
     }();
