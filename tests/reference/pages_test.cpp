@@ -216,7 +216,7 @@ TEST(LayoutsPage, FailsOnAPropertyWithoutWordsAndOnWordsWithoutAProperty) {
 }
 
 // The Global functions stand under the feature of the file that binds them, after its flow; a function bound in a
-// file that no feature names, and a request without its sentence, keep the page from being written.
+// file that no feature names, and a function without its sentence, keep the page from being written.
 TEST(LuaPage, GroupsTheGlobalFunctionsByTheFeaturesOfTheirFiles) {
     const Page page = LuaPage();
     ASSERT_THAT(page.faults, IsEmpty());
@@ -230,9 +230,9 @@ TEST(LuaPage, GroupsTheGlobalFunctionsByTheFeaturesOfTheirFiles) {
     EXPECT_THAT(page.text, HasSubstr("\n  - [The shop](#the-shop)\n"));
 
     ScriptClass global("Global", "CGlobalScriptFuntion");
-    global.def("RequestNothingOfNote", [] {});
+    global.def("GetNothingOfNote", [] {});
     EXPECT_THAT(LuaPage().faults,
-                ElementsAre(HasSubstr("Global:RequestNothingOfNote asks the server for something without saying what"),
+                ElementsAre(HasSubstr("Global:GetNothingOfNote does not say what it does"),
                             HasSubstr("pages_test binds Global functions, but no feature")));
 }
 

@@ -354,28 +354,11 @@ void GroupFaults(std::vector<std::string>& faults) {
 
 }  // namespace
 
-namespace {
-
-// The functions of the widgets and of the actions that run on them, which each say what they do.
-struct WidgetFunctions {
-    size_t first = 0;
-    size_t end = 0;
-};
-
-WidgetFunctions& Widgets() {
-    static WidgetFunctions widgets;
-    return widgets;
-}
-
-}  // namespace
-
 void RegisterEverything() {
     static const bool registered = [] {
         engine::openEngineTypes();
-        Widgets().first = ScriptClass::bindings().size();
         OpenActionBindings();
         ToLua_UI_Open();
-        Widgets().end = ScriptClass::bindings().size();
         GameScriptRegister::ScriptRegister();
         // What the answers bring is declared as their handlers are installed, which a game's start-up may have done.
         if (DeclaredOutcomes().empty()) RegisterAnswers();
@@ -394,16 +377,9 @@ Page LuaPage() {
                                          function->className, function->name));
     }
     for (const lua::Binding* function : functions) {
-        if (function->name.starts_with("Request") && function->description.empty())
-            faults.push_back(
-                fmt::format("{}:{} asks the server for something without saying what; its binding gives it "
-                            "with describe",
-                            function->className, function->name));
-    }
-    for (size_t index = Widgets().first; index < Widgets().end; ++index) {
-        if (functions[index]->description.empty())
+        if (function->description.empty())
             faults.push_back(fmt::format("{}:{} does not say what it does; its binding gives it with describe",
-                                         functions[index]->className, functions[index]->name));
+                                         function->className, function->name));
     }
     GroupFaults(faults);
     if (!faults.empty()) return {{}, faults};
