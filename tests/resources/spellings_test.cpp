@@ -153,12 +153,12 @@ TEST_F(Spellings, AFolderOrTheWindowTableNamedOtherwiseIsNamedWithWhatThePackerR
                                                            "case counts"}));
 }
 
-// A copy of the keys, whatever its name, would ship unenciphered to every player, as the key file itself would. A file
-// that only begins as a key file does is no copy.
+// A copy of the keys, whatever its name, would ship unenciphered to every player, as the key file itself would, and so
+// would the part of it that a file cut short holds.
 TEST_F(Spellings, ACopyOfTheKeysInTheGameFolderIsRefused) {
     const TempDir game;
     WriteSmallestGame(game);
-    const std::string keys = FormatKeyFile(WholeKeys());
+    const std::string keys = FormatKeyFile(*InstalledKeys());
     game.Write("assets/keys.bak", keys);
     game.Write("files/old/keys.txt", "# kept\n" + keys);
     game.Write("files/half.txt", keys.substr(0, keys.size() / 2));
@@ -167,6 +167,8 @@ TEST_F(Spellings, ACopyOfTheKeysInTheGameFolderIsRefused) {
         LinesOfPack(game),
         (std::vector<std::string>{
             "assets/keys.bak: reads as a key file, so it would ship in the archive to every player",
+            "files/half.txt: holds the seed plainScriptSeed of the key file, so it would ship in the archive to every "
+            "player",
             "files/old/keys.txt: reads as a key file, so it would ship in the archive to every player", "refused"}));
 }
 
