@@ -25,6 +25,7 @@
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
+#include "pack/other_tools.h"
 #include "pack/outputs.h"
 #include "pack/picture_check.h"
 #include "pack/reference_check.h"
@@ -79,6 +80,7 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
         reading = isFolder ? entry->path() : entry->path().parent_path();
         const std::string name = entry->path().lexically_relative(folder);
         if (("/" + name).find("/.") != std::string::npos) continue;
+        if (!isFolder && LeftBySystem(entry->path().filename().string())) continue;  // noted once, by Pack
         if (isFolder) {
             if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
             entry.disable_recursion_pending();
@@ -452,6 +454,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     CheckOutputs(folder, archivePath, keyFile, gameFiles);
     CheckKeyCopies(gameFiles);
     Notes notes = CheckFolderCases(folder);
+    for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
+        notes.insert(notes.end(), more.begin(), more.end());
     // What is staged there would be listed among the game's files, and packed.
     if (LiesWithin(TemporaryFolder(), folder))
         throw PackError(
