@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file_descriptor.h"
@@ -50,6 +52,7 @@ private:
     void Begin(ByteView bytes) {
         first_ = false;
         inflating_ = StartsWith(bytes, "\x1F\x8B") && inflateInit2(&stream_, kGzipWindow) == Z_OK;
+        if (inflating_) out_.resize(kBlock);
     }
 
     // A damaged stream is searched as far as it unpacks; the members of one that holds several are searched in turn.
@@ -75,7 +78,7 @@ private:
     bool first_ = true;
     bool inflating_ = false;
     z_stream stream_{};
-    std::vector<uint8_t> out_ = std::vector<uint8_t>(kBlock);
+    std::vector<uint8_t> out_;
 };
 
 using Found = std::optional<std::pair<int, bool>>;
@@ -84,7 +87,10 @@ Found SearchFile(const SecretNeedles& needles, const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
     StreamSearch search(needles);
-    std::vector<uint8_t> block(kBlock);
+    // A small file, as most of a game's are, takes a block of its own size.
+    struct stat status {};
+    const bool sized = fstat(file.Get(), &status) == 0 && status.st_size >= 0;
+    std::vector<uint8_t> block(sized ? std::clamp<size_t>(static_cast<size_t>(status.st_size) + 1, 1, kBlock) : kBlock);
     for (ssize_t read; !search.Found() && (read = ::read(file.Get(), block.data(), block.size())) > 0;)
         search.Feed(ByteView(block.data(), static_cast<size_t>(read)));
     return search.Finish();

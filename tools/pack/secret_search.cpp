@@ -15,7 +15,12 @@ constexpr int kMostDigits = 10;  // of a 32-bit number
 constexpr uint64_t kHashFactor = 0x9E3779B97F4A7C15;
 constexpr int kFilterShift = 64 - 20;
 
+constexpr int kNearFilterShift = 64 - 16;
+
 size_t FilterIndex(uint64_t value) { return static_cast<size_t>((value * kHashFactor) >> kFilterShift); }
+size_t NearFilterIndex(uint64_t value) {
+    return static_cast<size_t>((value * kHashFactor) >> kNearFilterShift) ^ (value & 0xFFFF);
+}
 
 uint64_t BigEndian(ByteView bytes) {
     uint64_t value = 0;
@@ -25,7 +30,7 @@ uint64_t BigEndian(ByteView bytes) {
 
 uint64_t LowBits(uint64_t value, size_t bytes) { return bytes >= kChunk ? value : value & ((1ULL << bytes * 8) - 1); }
 
-enum class Kind : uint8_t { Other, Digit, HexLetter, Space, Zero, X, Separator };
+using Kind = SecretSearch::Kind;
 
 constexpr std::array<Kind, 256> kKinds = [] {
     std::array<Kind, 256> kinds{};
@@ -39,6 +44,14 @@ constexpr std::array<Kind, 256> kKinds = [] {
     kinds[0] = Kind::Zero;
     kinds['x'] = kinds['X'] = Kind::X;
     return kinds;
+}();
+
+// Whether a text, in ASCII or in UTF-16, may hold the byte.
+constexpr std::array<uint8_t, 256> kInText = [] {
+    std::array<uint8_t, 256> inText{};
+    for (int c = ' '; c < 0x7F; ++c) inText[static_cast<size_t>(c)] = 1;
+    for (const char c : {'\t', '\r', '\n', '\0'}) inText[static_cast<size_t>(c)] = 1;
+    return inText;
 }();
 
 uint64_t HexValue(uint8_t c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -132,6 +145,7 @@ void SecretNeedles::AddRaw(ByteView row, int secret) {
     };
     if (std::any_of(first, end, same)) return;
     rawFilter_->set(FilterIndex(last));
+    nearRawFilter_.set(NearFilterIndex(last));
     rawNeedles_.emplace(last, added);
 }
 
@@ -143,30 +157,67 @@ void SecretNeedles::AddSeed(std::string_view name, int32_t seed) {
 }
 
 void SecretSearch::Feed(ByteView bytes) {
-    for (const uint8_t byte : bytes) {
-        before_ = before_ << 8 | raw_ >> 56;
-        raw_ = raw_ << 8 | byte;
-        ++seen_;
-        if (needles_.rawFilter_->test(FilterIndex(raw_))) CheckRaw();
-        const Kind kind = kKinds[byte];
-        if (kind == Kind::Zero) continue;
-        if (kind == Kind::Digit) {
-            TakeHexDigit(byte - '0');
-            TakeDigit(byte - '0');
-            continue;
-        }
-        if (digits_ > 0) EndNumber();
-        if (kind == Kind::HexLetter) {
-            TakeHexDigit(HexValue(byte));
-        } else if (kind == Kind::X && afterZero_) {
-            hex_ >>= 4;
-            --hexCount_;
-        } else if (kind != Kind::Space && kind != Kind::Separator) {
-            hexCount_ = 0;
-        }
-        afterZero_ = false;
-        if (kind != Kind::Space) nameEnd_ = nameEnd_ << 8 | (byte | 0x20);
+    // Every byte moves the raw window, kept in locals. The lanes of text take a byte only within a run of bytes that a
+    // text may hold, which most bytes of a picture or a sound end soon, so that they rarely run there.
+    const std::bitset<SecretNeedles::kNearFilterBits>& nearFilter = needles_.nearRawFilter_;
+    const std::bitset<SecretNeedles::kFilterBits>& rawFilter = *needles_.rawFilter_;
+    uint64_t raw = raw_;
+    uint64_t before = before_;
+    uint32_t run = run_;
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const uint8_t byte = bytes[at];
+        before = before << 8 | raw >> 56;
+        raw = raw << 8 | byte;
+        // Both filters are asked, without a branch between them that the bytes of a picture would make a guess.
+        if (static_cast<int>(nearFilter[NearFilterIndex(raw)]) & static_cast<int>(rawFilter[FilterIndex(raw)]))
+            [[unlikely]]
+            CheckRaw(raw, before, seen_ + at + 1);
+        run = (run + 1) * kInText[byte];
+        if (run >= kShortestText || inText_) [[unlikely]]
+            TakeRun(raw, run);
     }
+    seen_ += bytes.size();
+    raw_ = raw;
+    before_ = before;
+    run_ = run;
+}
+
+void SecretSearch::TakeRun(uint64_t raw, uint32_t run) {
+    const uint8_t byte = raw & 0xFF;
+    if (!inText_) {
+        // The run so far, which the window holds.
+        inText_ = true;
+        for (int back = kShortestText - 1; back > 0; --back) {
+            const auto earlier = static_cast<uint8_t>(raw >> (back * 8));
+            TakeText(earlier, kKinds[earlier]);
+        }
+    }
+    TakeText(byte, kKinds[byte]);
+    if (run > 0) return;
+    // A byte that no text holds ends the text.
+    inText_ = false;
+    hexCount_ = 0;
+    afterZero_ = false;
+    nameEnd_ = 0;
+}
+
+void SecretSearch::TakeText(uint8_t byte, Kind kind) {
+    if (kind == Kind::Zero) return;
+    if (kind == Kind::Digit) {
+        TakeHexDigit(byte - '0');
+        return TakeDigit(byte - '0');
+    }
+    if (digits_ > 0) EndNumber();
+    if (kind == Kind::HexLetter) {
+        TakeHexDigit(HexValue(byte));
+    } else if (kind == Kind::X && afterZero_) {
+        hex_ >>= 4;
+        --hexCount_;
+    } else if (kind != Kind::Space && kind != Kind::Separator) {
+        hexCount_ = 0;
+    }
+    afterZero_ = false;
+    if (kind != Kind::Space) nameEnd_ = nameEnd_ << 8 | (byte | 0x20);
 }
 
 void SecretSearch::Finish() {
@@ -202,12 +253,12 @@ void SecretSearch::EndNumber() {
     }
 }
 
-void SecretSearch::CheckRaw() {
-    const auto [first, last] = needles_.rawNeedles_.equal_range(raw_);
+void SecretSearch::CheckRaw(uint64_t raw, uint64_t before, uint64_t seen) {
+    const auto [first, last] = needles_.rawNeedles_.equal_range(raw);
     for (auto needle = first; needle != last && !found_; ++needle) {
-        const auto& [before, length, secret] = needle->second;
-        const size_t extra = static_cast<size_t>(length) - kChunk;
-        if (seen_ >= static_cast<uint64_t>(length) && LowBits(before_, extra) == before) found_ = secret;
+        const SecretNeedles::RawNeedle& held = needle->second;
+        const size_t extra = static_cast<size_t>(held.length) - kChunk;
+        if (seen >= static_cast<uint64_t>(held.length) && LowBits(before, extra) == held.before) found_ = held.secret;
     }
 }
 

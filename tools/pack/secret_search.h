@@ -22,6 +22,9 @@
 namespace tavimor::pack {
 
 inline constexpr int kDigitsAlone = 9;
+// The fewest bytes in a row that a text holds before the search reads them as text, all of which the raw window
+// holds; the shortest line that holds a secret, "tableSeed=1", is longer.
+inline constexpr int kShortestText = 8;
 
 // The needles of one set of keys, made once and shared by every search, on any thread.
 class SecretNeedles {
@@ -35,6 +38,8 @@ private:
     friend class SecretSearch;
 
     static constexpr size_t kFilterBits = size_t{1} << 20;
+    // A first filter of the raw window that the cache of the core holds, as it is asked at every byte.
+    static constexpr size_t kNearFilterBits = size_t{1} << 16;
     struct RawNeedle {
         uint64_t before = 0;  // the bytes before the last eight, for a needle longer than eight
         int length = 0;
@@ -50,6 +55,7 @@ private:
     std::vector<std::string> names_;
     std::unique_ptr<std::bitset<kFilterBits>> hexFilter_ = std::make_unique<std::bitset<kFilterBits>>();
     std::unique_ptr<std::bitset<kFilterBits>> rawFilter_ = std::make_unique<std::bitset<kFilterBits>>();
+    std::bitset<kNearFilterBits> nearRawFilter_;
     std::unordered_map<uint64_t, int> hexChunks_;                            // 16 hex digits
     std::unordered_multimap<uint64_t, RawNeedle> rawNeedles_;                // by their last eight bytes
     std::unordered_map<uint64_t, int> numbers_;                              // that stand alone
@@ -59,6 +65,9 @@ private:
 // One stream of bytes, fed in blocks of any size.
 class SecretSearch {
 public:
+    // What a byte may be in a text that writes a secret.
+    enum class Kind : uint8_t { Other, Digit, HexLetter, Space, Zero, X, Separator };
+
     explicit SecretSearch(const SecretNeedles& needles) : needles_(needles) {}
 
     void Feed(ByteView bytes);
@@ -68,16 +77,20 @@ public:
     std::optional<int> Found() const { return found_; }
 
 private:
+    void TakeRun(uint64_t raw, uint32_t run);
+    void TakeText(uint8_t byte, Kind kind);
     void TakeHexDigit(uint64_t digit);
     void TakeDigit(uint64_t digit);
     void EndNumber();
-    void CheckRaw();
+    void CheckRaw(uint64_t raw, uint64_t before, uint64_t seen);
 
     const SecretNeedles& needles_;
     std::optional<int> found_;
     uint64_t raw_ = 0;     // the last eight bytes
     uint64_t before_ = 0;  // the eight before them
     uint64_t seen_ = 0;
+    uint32_t run_ = 0;  // of the last bytes that a text may hold
+    bool inText_ = false;
     uint64_t hex_ = 0;  // the last hex digits, four bits each
     int hexCount_ = 0;
     bool afterZero_ = false;  // the last hex digit was a 0, which an "x" makes a prefix
