@@ -5,6 +5,7 @@
 
 #include "crypto/key_file.h"
 #include "packed_game.h"
+#include "support/engine/sounds.h"
 
 namespace tavimor::test {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
         {{{"tables/ui.tsv", windows + Window(1, "Window.xml", "Window.xml", "valey.wav") +
                                 Window(2, "Window.xml", "Window.xml", "VALLEY.WAV") + Window(3, "", "", "gone.wav")},
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
-          {"files/valley.wav", "RIFF"},
+          {"files/valley.wav", LongWav()},
           {"assets/tap.wav", "RIFF"}},
          {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
           "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},

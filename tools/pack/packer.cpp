@@ -20,6 +20,7 @@
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
+#include "pack/game_readers.h"
 #include "pack/gbk_text.h"
 #include "pack/key_copies.h"
 #include "pack/layout_names.h"
@@ -277,6 +278,8 @@ public:
             if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty()) {
                 layouts_.Add(entry, path, *text, faults_);
                 pictures_.Add(name, entry, path, *text);
+                if (auto read = ReadAsTheGame(path, name, AsBytes(*text)))
+                    read->refuses ? faults_.push_back(read->line) : notes_.push_back(read->line.text);
             }
         }
         // The game reads this one at every start, and complains when it is missing.
