@@ -123,8 +123,10 @@ std::string_view PictureKind(std::string_view bytes) {
     return "neither a PNG nor a JPEG picture, which the game alone decodes; save it as PNG";
 }
 
+// As the game reads a picture: its structure first, and the pixels only where that is whole, which keeps the decoder's
+// own complaints about a file cut short off the packer's lines.
 std::optional<ReaderLine> ReadPicture(const std::string& path, std::string_view name, ByteView bytes) {
-    if (!engine::decodeImage(bytes).isEmpty()) return std::nullopt;
+    if (engine::peekImageSize(bytes) && !engine::decodeImage(bytes).isEmpty()) return std::nullopt;
     return Refused(
         FileFault(path, fmt::format("the game cannot decode this picture (it says \"Cannot decode {}\"): it is {}",
                                     SplitFileName(name), PictureKind(AsText(bytes)))));
