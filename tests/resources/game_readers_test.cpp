@@ -52,7 +52,7 @@ std::string Utf16(std::string_view ascii) {
 
 constexpr std::string_view kSaveAsUtf8 = ", which it reads in UTF-8 alone; save it as UTF-8";
 
-// Each file that the game fails on refuses the pack, naming the file and what to do.
+// Each file of files/ or assets/ that the game fails on refuses the pack, naming the file and what to do.
 TEST_F(GameReaders, WhatTheGameCannotReadIsRefused) {
     for (const char* file : {"files/cheer.plist", "files/knight_idle.sdp"}) Prefix(file, "\xFF\xFE");
     game.Write("files/digits.fnt", "\xFF\xFE" + Utf16(Original("files/digits.fnt")));
@@ -63,6 +63,7 @@ TEST_F(GameReaders, WhatTheGameCannotReadIsRefused) {
     Cut("files/tap.wav", Original("files/tap.wav").size() / 30);
     game.Write("files/hit.wav", "ID3\3\0\0\0\0\0\0" + std::string(64, '\0'));
     game.Write("files/valley.jpg", "\xFF\xD8\xFF\xE0\0\x10JFIF");
+    Cut("assets/Default-568h@2x.png", 2);
     EXPECT_THAT(
         LinesOfPack(),
         testing::UnorderedElementsAre(
@@ -84,6 +85,8 @@ TEST_F(GameReaders, WhatTheGameCannotReadIsRefused) {
             "picture, where the game decodes PNG and JPEG alone; save it as PNG",
             "files/valley.jpg: the game cannot decode this picture (it says \"Cannot decode valley.jpg\"): it is cut "
             "short or damaged; save it again",
+            "assets/Default-568h@2x.png: the game cannot decode this picture (it says \"Cannot decode "
+            "Default-568h@2x.png\"): it is cut short or damaged; save it again",
             "files/tap.wav: the game cannot play this sound (it says \"Cannot play the effect tap.wav\"): it is cut "
             "short or damaged; save it again",
             "files/hit.wav: the game cannot play this sound (it says \"Cannot play the effect hit.wav\"): it is an "

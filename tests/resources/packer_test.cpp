@@ -1248,8 +1248,8 @@ TEST_F(Packer, AFolderOrSourceThatCannotBeReadIsNamedWithWhy) {
 TEST_F(Packer, AFileOfAssetsNamedBeyondAsciiIsNoted) {
     const TempDir game;
     WriteSmallestGame(game);
-    game.Write("assets/plain.png", "bytes");
-    const std::string named = game.Write("assets/图.png", "bytes");
+    game.Write("assets/plain.png", PngOf({"R"}));
+    const std::string named = game.Write("assets/图.png", PngOf({"R"}));
     const std::vector<std::string> notes = pack::PackGame(game.Path(), home.Path("app.zip"));
     EXPECT_THAT(notes, testing::Contains(named + ": the game asks for a file of assets/ by its name in GBK, and the "
                                                  "archive holds names in UTF-8, so it finds this one only by a name "

@@ -54,7 +54,7 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
                                 Window(2, "Window.xml", "Window.xml", "VALLEY.WAV") + Window(3, "", "", "gone.wav")},
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
           {"files/valley.wav", LongWav()},
-          {"assets/tap.wav", "RIFF"}},
+          {"assets/tap.wav", LongWav()}},
          {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
           "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},
         // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of

@@ -158,6 +158,10 @@ std::optional<ReaderLine> ReadSound(const std::string& path, std::string_view na
 
 }  // namespace
 
+bool GameParses(std::string_view name) {
+    return HasExtension(name, {".plist", ".fnt", ".sdp", ".png", ".jpg", ".jpeg", ".wav", ".ogg", ".mp3"});
+}
+
 std::optional<ReaderLine> ReadAsTheGame(const std::string& path, std::string_view name, ByteView content) {
     const std::string_view text = AsText(content);
     if (HasExtension(name, {".plist"})) return ReadPropertyList(path, text);

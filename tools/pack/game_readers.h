@@ -21,4 +21,7 @@ struct ReaderLine {
 // as written, or of a kind that the game does not parse. Any thread may call it; sounds are decoded one at a time.
 std::optional<ReaderLine> ReadAsTheGame(const std::string& path, std::string_view name, ByteView content);
 
+// Whether ReadAsTheGame reads a file of this name, which others need not read for it.
+bool GameParses(std::string_view name);
+
 }  // namespace tavimor::pack

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "base/files.h"
 #include "base/script_names.h"
 #include "base/text.h"
 #include "base/text_encoding.h"
@@ -278,8 +279,7 @@ public:
             if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty()) {
                 layouts_.Add(entry, path, *text, faults_);
                 pictures_.Add(name, entry, path, *text);
-                if (auto read = ReadAsTheGame(path, name, AsBytes(*text)))
-                    read->refuses ? faults_.push_back(read->line) : notes_.push_back(read->line.text);
+                ReadAsTheGameDoes(path, name, AsBytes(*text));
             }
         }
         // The game reads this one at every start, and complains when it is missing.
@@ -302,6 +302,8 @@ public:
                 continue;
             }
             Collect(faults_, path, [&] { CheckReadable(path); });
+            if (const std::optional<Bytes> content = GameParses(name) ? ReadFile(path) : std::nullopt)
+                ReadAsTheGameDoes(path, name, *content);
         }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
@@ -366,6 +368,11 @@ private:
         const std::optional<GbkFault> fault = FindGbkFault(name);
         if (!fault) return std::nullopt;
         return "the name " + DescribeGbkFault(*fault) + "; the game asks for every file by its name in GBK";
+    }
+
+    void ReadAsTheGameDoes(const std::string& path, const std::string& name, ByteView content) {
+        if (auto read = ReadAsTheGame(path, name, content))
+            read->refuses ? faults_.push_back(read->line) : notes_.push_back(read->line.text);
     }
 
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
