@@ -15,10 +15,11 @@
 // key table as the key file writes it or as hex digits (in any case, spaced or not, and as UTF-16 of either byte
 // order, whose zero bytes the pass skips), as its raw bytes, and a number as decimal text.
 //
-// Secret are every row of every key table but the RSA exponent, which is public and the same in every key file, and
-// the seeds. A number stands alone for a secret only from kDigitsAlone digits on, as shorter ones are common in any
-// game's tables; a seed of any length is found after its name and "=", as a line of the key file writes it. The
-// package key's number, below 512, is found only so.
+// The secrets are every row of every key table but the RSA exponent, which is public and the same in every key file,
+// and the seeds. A seed or a word of a package key stands alone for a secret only from kDigitsAlone digits on, as
+// shorter numbers are common in any game's tables; a seed of any length is found after its name and "=", as a line of
+// the key file writes it, and so is the package key's number, which is below 512. A row is found by any of its whole
+// 8 bytes in their place, as hex, and by the whole row, raw: 64 bits, which no game holds by chance.
 namespace tavimor::pack {
 
 inline constexpr int kDigitsAlone = 9;
