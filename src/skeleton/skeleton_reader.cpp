@@ -119,4 +119,10 @@ bool ReadSkeletonParts(CSkeletonKeyFrameData& skeleton, const std::string& path,
     return engine::parseXmlFile(path, reader);
 }
 
+std::optional<engine::XmlFault> ReadSkeletonDocument(CSkeletonKeyFrameData& skeleton, std::string_view document,
+                                                     std::string_view skin) {
+    Reader reader(skeleton, skin);
+    return engine::parseXmlQuietly(document, reader);
+}
+
 }  // namespace tavimor::CSkeletonDataSerializerImpl

@@ -222,7 +222,7 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
     for (const auto& [before, said] : kCases) {
         SCOPED_TRACE(before);
         const Work work;
-        work.WriteLargeFile("game/files/sound.ogg", 1 << 20);
+        work.WriteLargeFile("game/files/large.dat", 1 << 20);
         const Contents given = work.Files();
         EXPECT_EQ(work.Pack("game app.zip --keys keys.txt", before), 1);
         EXPECT_THAT(work.folder.Read("err"), testing::MatchesRegex(said));
@@ -235,7 +235,7 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
 TEST(PackerCommand, NamesAFullTmpdirAndWhy) {
     const Work work;
     if (work.Run("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
-    work.WriteLargeFile("game/files/sound.ogg", 1 << 20);
+    work.WriteLargeFile("game/files/large.dat", 1 << 20);
     ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
     const Contents given = work.Files();
     EXPECT_EQ(work.Pack("game app.zip --keys keys.txt",
@@ -317,7 +317,7 @@ pid_t StopOnceItWritesAside(const Work& work, std::vector<std::string> arguments
 pid_t StopALongPack(const Work& work, Contents& given) {
     pid_t packer = 0;
     for (size_t size = 8 << 20; packer == 0 && size <= 512 << 20; size *= 4) {
-        work.WriteLargeFile("game/files/sound.ogg", size);
+        work.WriteLargeFile("game/files/large.dat", size);
         given = work.Files();
         packer = StopOnceItWritesAside(
             work, {work.folder.Path("game"), work.folder.Path("app.zip"), "--keys", work.folder.Path("keys.txt")},

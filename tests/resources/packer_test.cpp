@@ -487,15 +487,17 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"files/Window.xml:2: \"UITxt" + std::string(kNoWidgetType),
           "files/Window.xml:7: \"uitext" + std::string(kNoWidgetType),
           "files/item/Row.xml:1: \"" + std::string(kNoWidgetType)}},
-        // A window's layout must be one; an item's file is one by its root.
+        // A window's layout must be one; an item's file is one by its root; a picture cut short is none either.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.plist\tWindow\n2\tbutton.png\tbutton.png\tWindow\n"},
           {"files/Window.plist", "<plist><dict/></plist>"},
           {"files/button.png", "\x89PNG\r\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
+         {"files/button.png: the game cannot decode this picture (it says \"Cannot decode button.png\"): it is cut "
+          "short or damaged; save it again",
+          "files/button.png:1: Start tag expected, '<' not found",
+          "tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element",
-          "files/button.png:1: Start tag expected, '<' not found"}},
+          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element"}},
         // A fault before the root element, such as a declaration that the game refuses, leaves the reader without one.
         {true,
          {{"files/Window.xml", "<!DOCTYPE UIWindow [\n<!ENTITY e \"x\">\n]>\n<UIWindow/>\n"}},
@@ -580,7 +582,7 @@ TEST_F(Packer, WhatTheGameFindsPacks) {
         {{"files/Window.xml",
           "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<UIWindow PlatformSize=\"w:640 h:960\" Editor=\"2\">\n"
           "<UINode Type=\"UIText\" Name=\"a\" Name=\"b\"><Property Name=\"Colour\" Value=\"x\"/></UINode></UIWindow>"},
-         {"files/sparks.plist", "<plist><dict><key>UITxt</key>"},
+         {"files/sparks.plist", "<plist><dict><key>UITxt</key><string/></dict></plist>"},
          {"files/set.xml", "<TextureSet><UINode Type=\"UITxt\"/></TextureSet>"},
          {"files/button.png", PngOf({"R"})}},
         {{"tables/ui.tsv", window + "1\tWINDOW.XML\tui/Wide.xml\tWindow\n2\t\t\t\n3\tLate.xml\tLate.xml\tWindow\n"},
@@ -1289,16 +1291,16 @@ TEST_F(Packer, ExitsWithZeroOnlyWhenItPacked) {
 
 // The package finds its entries with ASCII case ignored, so two files of such names would be one entry.
 TEST_F(Packer, TwoFilesThatTakeOneNameInThePackageAreBothNamed) {
-    const std::pair<const char*, const char*> kCases[] = {
-        {"files/Window.lua", "files/window.lua"},
-        {"files/ICON.PNG", "files/icon.png"},
+    const std::tuple<const char*, const char*, std::string> kCases[] = {
+        {"files/Window.lua", "files/window.lua", "return 1\n"},
+        {"files/ICON.PNG", "files/icon.png", PngOf({"R"})},
     };
-    for (const auto& [first, second] : kCases) {
+    for (const auto& [first, second, content] : kCases) {
         SCOPED_TRACE(second);
         const TempDir game;
         WriteSmallestGame(game);
-        game.Write(first, "return 1\n");
-        game.Write(second, "return 2\n");
+        game.Write(first, content);
+        game.Write(second, content);
         home.Write("app.zip.names", "old names");
         EXPECT_EQ(FaultsOfPack(game, home.Write("app.zip", "old")),
                   std::vector<std::string>{std::string(second) + ": has the name of " + game.Path(first) +
@@ -1340,8 +1342,8 @@ TEST_F(Packer, AFolderOrSourceThatCannotBeReadIsNamedWithWhy) {
 TEST_F(Packer, AFileOfAssetsNamedBeyondAsciiIsNoted) {
     const TempDir game;
     WriteSmallestGame(game);
-    game.Write("assets/plain.png", "bytes");
-    const std::string named = game.Write("assets/图.png", "bytes");
+    game.Write("assets/plain.png", PngOf({"R"}));
+    const std::string named = game.Write("assets/图.png", PngOf({"R"}));
     const std::vector<std::string> notes = pack::PackGame(game.Path(), home.Path("app.zip"));
     EXPECT_THAT(notes, testing::Contains(named + ": the game asks for a file of assets/ by its name in GBK, and the "
                                                  "archive holds names in UTF-8, so it finds this one only by a name "

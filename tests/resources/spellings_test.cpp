@@ -5,6 +5,7 @@
 
 #include "crypto/key_file.h"
 #include "packed_game.h"
+#include "support/engine/sounds.h"
 
 namespace tavimor::test {
 namespace {
@@ -52,8 +53,8 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
         {{{"tables/ui.tsv", windows + Window(1, "Window.xml", "Window.xml", "valey.wav") +
                                 Window(2, "Window.xml", "Window.xml", "VALLEY.WAV") + Window(3, "", "", "gone.wav")},
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
-          {"files/valley.wav", "RIFF"},
-          {"assets/tap.wav", "RIFF"}},
+          {"files/valley.wav", LongWav()},
+          {"assets/tap.wav", LongWav()}},
          {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
           "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},
         // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of
@@ -153,12 +154,12 @@ TEST_F(Spellings, AFolderOrTheWindowTableNamedOtherwiseIsNamedWithWhatThePackerR
                                                            "case counts"}));
 }
 
-// A copy of the keys, whatever its name, would ship unenciphered to every player, as the key file itself would. A file
-// that only begins as a key file does is no copy.
+// A copy of the keys, whatever its name, would ship unenciphered to every player, as the key file itself would, and so
+// would the part of it that a file cut short holds.
 TEST_F(Spellings, ACopyOfTheKeysInTheGameFolderIsRefused) {
     const TempDir game;
     WriteSmallestGame(game);
-    const std::string keys = FormatKeyFile(WholeKeys());
+    const std::string keys = FormatKeyFile(*InstalledKeys());
     game.Write("assets/keys.bak", keys);
     game.Write("files/old/keys.txt", "# kept\n" + keys);
     game.Write("files/half.txt", keys.substr(0, keys.size() / 2));
@@ -167,6 +168,8 @@ TEST_F(Spellings, ACopyOfTheKeysInTheGameFolderIsRefused) {
         LinesOfPack(game),
         (std::vector<std::string>{
             "assets/keys.bak: reads as a key file, so it would ship in the archive to every player",
+            "files/half.txt: holds the seed plainScriptSeed of the key file, so it would ship in the archive to every "
+            "player",
             "files/old/keys.txt: reads as a key file, so it would ship in the archive to every player", "refused"}));
 }
 

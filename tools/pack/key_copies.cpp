@@ -1,22 +1,156 @@
 #include "pack/key_copies.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
 #include <filesystem>
 
+#include "base/file_descriptor.h"
 #include "crypto/key_file.h"
 #include "pack/packer.h"
 
 namespace tavimor::pack {
+namespace {
+
+constexpr size_t kBlock = size_t{1} << 20;
+constexpr int kGzipWindow = 15 + 16;  // zlib's largest window, read with a gzip header
+
+bool StartsWith(ByteView bytes, std::string_view start) { return AsText(bytes).starts_with(start); }
+
+// A search of a stream and, where it begins as a gzip stream does, of what it unpacks to.
+class StreamSearch {
+public:
+    explicit StreamSearch(const SecretNeedles& needles) : plain_(needles), unpacked_(needles) {}
+    StreamSearch(const StreamSearch&) = delete;
+    ~StreamSearch() {
+        if (inflating_) inflateEnd(&stream_);
+    }
+
+    void Feed(ByteView bytes) {
+        if (first_) Begin(bytes);
+        plain_.Feed(bytes);
+        if (inflating_) Unpack(bytes);
+    }
+
+    // The secret found, and whether it was in the unpacked stream.
+    std::optional<std::pair<int, bool>> Finish() {
+        plain_.Finish();
+        unpacked_.Finish();
+        if (const auto found = plain_.Found()) return std::pair(*found, false);
+        if (const auto found = unpacked_.Found()) return std::pair(*found, true);
+        return std::nullopt;
+    }
+
+    bool Found() const { return plain_.Found() || unpacked_.Found(); }
+
+private:
+    void Begin(ByteView bytes) {
+        first_ = false;
+        inflating_ = StartsWith(bytes, "\x1F\x8B") && inflateInit2(&stream_, kGzipWindow) == Z_OK;
+        if (inflating_) out_.resize(kBlock);
+    }
+
+    // A damaged stream is searched as far as it unpacks; the members of one that holds several are searched in turn.
+    void Unpack(ByteView bytes) {
+        stream_.next_in = const_cast<uint8_t*>(bytes.data());
+        stream_.avail_in = static_cast<uInt>(bytes.size());
+        while (inflating_ && stream_.avail_in > 0) {
+            stream_.next_out = out_.data();
+            stream_.avail_out = static_cast<uInt>(out_.size());
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            unpacked_.Feed(ByteView(out_.data(), out_.size() - stream_.avail_out));
+            if (result == Z_STREAM_END) {
+                inflating_ = inflateReset(&stream_) == Z_OK;
+            } else if (result != Z_OK) {
+                inflateEnd(&stream_);
+                inflating_ = false;
+            }
+        }
+    }
+
+    SecretSearch plain_;
+    SecretSearch unpacked_;
+    bool first_ = true;
+    bool inflating_ = false;
+    z_stream stream_{};
+    std::vector<uint8_t> out_;
+};
+
+using Found = std::optional<std::pair<int, bool>>;
+
+Found SearchFile(const SecretNeedles& needles, const std::string& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) return std::nullopt;
+    StreamSearch search(needles);
+    // A small file, as most of a game's are, takes a block of its own size.
+    struct stat status {};
+    const bool sized = fstat(file.Get(), &status) == 0 && status.st_size >= 0;
+    std::vector<uint8_t> block(sized ? std::clamp<size_t>(static_cast<size_t>(status.st_size) + 1, 1, kBlock) : kBlock);
+    for (ssize_t read; !search.Found() && (read = ::read(file.Get(), block.data(), block.size())) > 0;)
+        search.Feed(ByteView(block.data(), static_cast<size_t>(read)));
+    return search.Finish();
+}
+
+// The first member of a zip archive that holds a secret, by its name; members that cannot be read are passed over, as
+// the game cannot read them either.
+std::optional<std::pair<std::string, Found>> SearchMembers(const SecretNeedles& needles, const std::string& path) {
+    int error = 0;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_RDONLY, &error),
+                                                                 zip_discard);
+    if (!archive) return std::nullopt;
+    std::vector<uint8_t> block(kBlock);
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> member(
+            zip_fopen_index(archive.get(), static_cast<zip_uint64_t>(index), 0), zip_fclose);
+        if (!member) continue;
+        StreamSearch search(needles);
+        for (zip_int64_t read; !search.Found() && (read = zip_fread(member.get(), block.data(), block.size())) > 0;)
+            search.Feed(ByteView(block.data(), static_cast<size_t>(read)));
+        if (const Found found = search.Finish())
+            return std::pair(std::string(zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), 0)), found);
+    }
+    return std::nullopt;
+}
+
+bool IsZipArchive(const std::string& path) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::array<uint8_t, 4> start{};
+    return file && ::read(file.Get(), start.data(), start.size()) == 4 && StartsWith(start, "PK\3\4");
+}
+
+std::string Where(const Found& found) { return found->second ? ", once its gzip stream is unpacked" : ""; }
+
+}  // namespace
+
+std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
+                                          const std::string& shown) {
+    std::error_code unseen;
+    if (!std::filesystem::is_regular_file(path, unseen)) return std::nullopt;
+    constexpr std::string_view kShips = "so it would ship in the archive to every player";
+    if (std::string ignored; LoadKeyFile(path, ignored))
+        return fmt::format("{}: reads as a key file, {}", shown, kShips);
+    if (const Found found = SearchFile(needles, path))
+        return fmt::format("{}: holds {} of the key file{}, {}", shown, needles.Name(found->first), Where(found),
+                           kShips);
+    if (!IsZipArchive(path)) return std::nullopt;
+    if (const auto member = SearchMembers(needles, path))
+        return fmt::format("{}: holds {} of the key file in its member {}{}, {}", shown,
+                           needles.Name(member->second->first), member->first, Where(member->second), kShips);
+    return std::nullopt;
+}
 
 void CheckKeyCopies(const std::vector<std::string>& gameFiles) {
-    std::vector<std::string> copies;
+    const SecretNeedles needles(*InstalledKeys());
+    std::vector<std::string> faults;
     for (const std::string& path : gameFiles) {
-        std::error_code unseen;
-        if (!std::filesystem::is_regular_file(path, unseen)) continue;
-        std::string ignored;
-        if (LoadKeyFile(path, ignored))
-            copies.push_back(path + ": reads as a key file, so it would ship in the archive to every player");
+        if (auto fault = KeySecretFault(needles, path, path)) faults.push_back(std::move(*fault));
     }
-    if (!copies.empty()) throw PackError(copies);
+    if (!faults.empty()) throw PackError(faults);
 }
 
 }  // namespace tavimor::pack

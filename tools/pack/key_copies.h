@@ -1,13 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "pack/secret_search.h"
+
 namespace tavimor::pack {
 
-// Throws PackError, a line for each, for a file of the game folder that reads as a key file, as a copy of the keys
-// left beside the game does: it would ship unenciphered in the archive to every player, as the key file itself would.
-// Only regular files are read, as reading a FIFO would wait for a writer.
+// Why a file of the game folder may not ship: it reads as a key file, as a copy of the keys left beside the game does,
+// or it holds a secret of the keys (pack/secret_search.h), as its bytes, inside a gzip stream, or in a member of a zip
+// archive; either would reach every player unenciphered. Nothing for a file that holds none, or that is no regular
+// file, as reading a FIFO would wait for a writer. `shown` is the file's name in the line.
+std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
+                                          const std::string& shown);
+
+// Throws PackError, a line for each file with a fault of KeySecretFault, under the installed keys.
 void CheckKeyCopies(const std::vector<std::string>& gameFiles);
 
 }  // namespace tavimor::pack

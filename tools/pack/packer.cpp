@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "base/files.h"
 #include "base/script_names.h"
 #include "base/text.h"
 #include "base/text_encoding.h"
@@ -20,11 +21,13 @@
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
+#include "pack/game_readers.h"
 #include "pack/gbk_text.h"
 #include "pack/key_copies.h"
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
+#include "pack/other_tools.h"
 #include "pack/outputs.h"
 #include "pack/own_tables.h"
 #include "pack/picture_check.h"
@@ -80,6 +83,7 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
         reading = isFolder ? entry->path() : entry->path().parent_path();
         const std::string name = entry->path().lexically_relative(folder);
         if (("/" + name).find("/.") != std::string::npos) continue;
+        if (!isFolder && LeftBySystem(entry->path().filename().string())) continue;  // noted once, by Pack
         if (isFolder) {
             if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
             entry.disable_recursion_pending();
@@ -282,6 +286,7 @@ public:
             if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty()) {
                 layouts_.Add(entry, path, *text, faults_);
                 pictures_.Add(name, entry, path, *text);
+                ReadAsTheGameDoes(path, name, AsBytes(*text));
             }
         }
         // The game reads this one at every start, and complains when it is missing.
@@ -304,6 +309,8 @@ public:
                 continue;
             }
             Collect(faults_, path, [&] { CheckReadable(path); });
+            if (const std::optional<Bytes> content = GameParses(name) ? ReadFile(path) : std::nullopt)
+                ReadAsTheGameDoes(path, name, *content);
         }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
@@ -368,6 +375,11 @@ private:
         const std::optional<GbkFault> fault = FindGbkFault(name);
         if (!fault) return std::nullopt;
         return "the name " + DescribeGbkFault(*fault) + "; the game asks for every file by its name in GBK";
+    }
+
+    void ReadAsTheGameDoes(const std::string& path, const std::string& name, ByteView content) {
+        if (auto read = ReadAsTheGame(path, name, content))
+            read->refuses ? faults_.push_back(read->line) : notes_.push_back(read->line.text);
     }
 
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
@@ -459,6 +471,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     CheckOutputs(folder, archivePath, keyFile, gameFiles);
     CheckKeyCopies(gameFiles);
     Notes notes = CheckFolderCases(folder);
+    for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
+        notes.insert(notes.end(), more.begin(), more.end());
     // What is staged there would be listed among the game's files, and packed.
     if (LiesWithin(TemporaryFolder(), folder))
         throw PackError(

@@ -29,23 +29,26 @@ struct PackError : std::runtime_error {
 // First it checks the folder as the game will read it: each table's cells, columns and encoding, and its types
 // against what the library reads of it, each script's and module's encoding and syntax, that no file is empty, that the
 // window table names windows whose layouts and scripts are there, that the game's own reader reads every layout as it
-// is written, that both start logos are among the assets, that the logic-script table's scripts are there, that
-// every `require` with a literal name finds its module in files/, that no modules require one another as they load
-// (pack/require_loops.h), and that no script uses `dofile` or `loadfile` with a literal relative name, which reads the
-// device's disk. Any fault throws PackError with a line for every fault found, those of a file together and in the
-// order of its lines, after its own (pack/lines.h), and then neither the archive nor the list has changed.
+// is written, and every other file of files/ that it parses (pack/game_readers.h), that both start logos are among the
+// assets, that the logic-script table's scripts are there, that every `require` with a literal name finds its module in
+// files/, that no modules require one another as they load (pack/require_loops.h), and that no script uses `dofile` or
+// `loadfile` with a literal relative name, which reads the device's disk. Any fault throws PackError with a line for
+// every fault found, those of a file together and in the order of its lines, after its own (pack/lines.h), and then
+// neither the archive nor the list has changed.
 //
 // Before all that, it refuses in one line an archive or list that is a folder, lies in the game folder, or is
 // `keyFile` or another file that the pack reads, however each is spelt; then a file of the folder that reads as a key
-// file, and a folder named as tables/, scripts/, files/ or assets/ in another case where that folder is missing. Two
-// files that take one name in the package, where case does not count, are a fault that names both. Whatever fails, and
-// when SIGINT, SIGHUP or SIGTERM stops the pack once main() has asked for it (pack/leftovers.h), the archive and the
-// list stay as they were and nothing that the pack wrote is left.
+// file or holds a secret of the installed keys (pack/key_copies.h), and a folder named as tables/, scripts/, files/ or
+// assets/ in another case where that folder is missing. Two files that take one name in the package, where case does
+// not count, are a fault that names both. Whatever fails, and when SIGINT, SIGHUP or SIGTERM stops the pack once main()
+// has asked for it (pack/leftovers.h), the archive and the list stay as they were and nothing that the pack wrote is
+// left.
 //
 // Once packed, it gives a line for each table that stops before a column that the library reads, which the game reads
 // as 0 or "" on every row, and a line for each column of ids whose table lacks some of their rows
 // (pack/reference_check.h), and a line for each name that the game finds otherwise than it is meant
-// (pack/spellings.h, pack/event_names.h, pack/folder_names.h).
+// (pack/spellings.h, pack/event_names.h, pack/folder_names.h). What systems and editors leave is left out with a line
+// each, and another tool's source that nothing names has one (pack/other_tools.h).
 using Notes = std::vector<std::string>;
 Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "");
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text_encoding.h"
+#include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 
 // A GBK character's second byte may be any of "[", "\" and "]", and then means something to Lua where it stands.
@@ -61,23 +62,56 @@ std::string VerbatimToGbk(const Verbatim& verbatim) {
     return std::string(start) + equals + '[' + content + ']' + equals + ']';
 }
 
+// The length of the piece that the text begins with: a comment or long string, a quoted string, or code up to the next
+// piece that may be one of those.
+size_t PieceLength(std::string_view utf8, const std::optional<Verbatim>& verbatim) {
+    if (verbatim) return verbatim->Length();
+    if (utf8.front() == '"' || utf8.front() == '\'') return QuotedLength(utf8);
+    return std::min(utf8.find_first_of("-[\"'", 1), utf8.size());
+}
+
+std::string MarkLacking(std::string_view utf8) {
+    std::string marked(utf8);
+    for (size_t from = 0; from < marked.size();) {
+        const std::optional<GbkFault> fault = FindGbkFault(std::string_view(marked).substr(from));
+        // A text that is not UTF-8 is refused later as it stands.
+        if (!fault || fault->character.empty()) break;
+        marked.replace(from + fault->offset, fault->character.size(), "?");
+        from += fault->offset + 1;
+    }
+    return marked;
+}
+
 }  // namespace
+
+std::string MarkLackingInComments(std::string_view utf8) {
+    std::string marked;
+    while (!utf8.empty()) {
+        const std::optional<Verbatim> verbatim = FindVerbatim(utf8);
+        const size_t length = PieceLength(utf8, verbatim);
+        if (verbatim && verbatim->IsComment()) {
+            marked.append(verbatim->opening).append(MarkLacking(verbatim->content)).append(verbatim->closing);
+        } else {
+            marked.append(utf8.substr(0, length));
+        }
+        utf8.remove_prefix(length);
+    }
+    return marked;
+}
 
 std::string ScriptToGbk(std::string_view utf8) {
     std::string gbk;
     while (!utf8.empty()) {
-        size_t length = 0;
-        if (const std::optional<Verbatim> verbatim = FindVerbatim(utf8)) {
-            length = verbatim->Length();
+        const std::optional<Verbatim> verbatim = FindVerbatim(utf8);
+        const std::string_view piece = utf8.substr(0, PieceLength(utf8, verbatim));
+        if (verbatim) {
             gbk += VerbatimToGbk(*verbatim);
-        } else if (utf8.front() == '"' || utf8.front() == '\'') {
-            length = QuotedLength(utf8);
-            gbk += QuotedToGbk(utf8.substr(0, length));
+        } else if (piece.front() == '"' || piece.front() == '\'') {
+            gbk += QuotedToGbk(piece);
         } else {
-            length = std::min(utf8.find_first_of("-[\"'", 1), utf8.size());
-            gbk += ToGbk(utf8.substr(0, length));
+            gbk += ToGbk(piece);
         }
-        utf8.remove_prefix(length);
+        utf8.remove_prefix(piece.size());
     }
     return gbk;
 }

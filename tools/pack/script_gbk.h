@@ -9,4 +9,8 @@ namespace tavimor::pack {
 // The script must have a GBK form.
 std::string ScriptToGbk(std::string_view utf8);
 
+// The script with each character of its comments that GBK lacks, such as an emoji, written as "?", as the game never
+// reads a comment; the rest stays as it is.
+std::string MarkLackingInComments(std::string_view utf8);
+
 }  // namespace tavimor::pack

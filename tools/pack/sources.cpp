@@ -123,8 +123,9 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
 }
 
 std::string ConvertScript(const std::string& path) {
-    const std::string utf8 = ReadSource(path, "a script");
-    if (IsGbkRatherThanUtf8(utf8)) throw PackError(path + ": " + std::string(kSavedInGbk));
+    const std::string read = ReadSource(path, "a script");
+    if (IsGbkRatherThanUtf8(read)) throw PackError(path + ": " + std::string(kSavedInGbk));
+    const std::string utf8 = MarkLackingInComments(read);
     if (const auto fault = FindGbkFault(utf8)) {
         throw PackError(fmt::format("{}:{}: the line {}", path, LineAt(utf8, fault->offset), DescribeGbkFault(*fault)));
     }

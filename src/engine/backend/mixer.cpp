@@ -35,8 +35,9 @@ SDL_RWops* streamOf(ByteView file) { return SDL_RWFromConstMem(file.data(), Coun
 
 }  // namespace
 
-Mixer::Mixer() : music_(nullptr, Mix_FreeMusic) {
+Mixer::Mixer(Device device) : music_(nullptr, Mix_FreeMusic) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (device == Device::Silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open_ = openDevice() || openSilentDevice();
 }
 
@@ -72,6 +73,18 @@ bool Mixer::addSample(const std::string& name, ByteView file) {
     Mix_Chunk* sample = open_ ? Mix_LoadWAV_RW(streamOf(file), SDL_TRUE) : nullptr;
     if (sample) samples_.insert_or_assign(name, decltype(samples_)::mapped_type(sample, Mix_FreeChunk));
     return sample != nullptr;
+}
+
+bool Mixer::decodesSample(ByteView file) const {
+    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> sample(
+        open_ ? Mix_LoadWAV_RW(streamOf(file), SDL_TRUE) : nullptr, Mix_FreeChunk);
+    return sample != nullptr;
+}
+
+bool Mixer::opensMusic(ByteView file) const {
+    const std::unique_ptr<_Mix_Music, void (*)(_Mix_Music*)> music(
+        open_ ? Mix_LoadMUS_RW(streamOf(file), SDL_TRUE) : nullptr, Mix_FreeMusic);
+    return music != nullptr;
 }
 
 void Mixer::playSample(const std::string& name) { Mix_PlayChannel(kAnyChannel, samples_.at(name).get(), 0); }

@@ -15,7 +15,9 @@ namespace tavimor::engine {
 // device that keeps time all the same. One at a time, main thread only.
 class Mixer {
 public:
-    Mixer();
+    // A silent device decodes as the sound card's would, and plays nowhere.
+    enum class Device { SoundCard, Silent };
+    explicit Mixer(Device device = Device::SoundCard);
     ~Mixer();
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -30,6 +32,10 @@ public:
 
     bool hasSample(const std::string& name) const { return samples_.contains(name); }
     bool addSample(const std::string& name, ByteView file);
+    // Whether addSample would take the file, which is decoded and let go.
+    bool decodesSample(ByteView file) const;
+    // Whether playMusic would take the file, which is read only as far as its first frames.
+    bool opensMusic(ByteView file) const;
     void playSample(const std::string& name);
     void stopSamples();
     void setSamplesPaused(bool paused);

@@ -62,14 +62,17 @@ Definition precipitation(float width, int particles) {
 }  // namespace
 
 std::optional<ParticleDefinition> ParticleDefinition::load(std::string_view name) {
-    const PropertyValue file = PropertyValue::load(std::string(name));
+    std::optional<Definition> definition = read(PropertyValue::load(std::string(name)), name);
+    if (!definition) LogWarning("Cannot load the particle effect {}", name);
+    return definition;
+}
+
+std::optional<ParticleDefinition> ParticleDefinition::read(const PropertyValue& file, std::string_view name) {
     const std::string& texture = file["textureFileName"].asString();
     Definition definition;
     definition.maxParticles = file["maxParticles"].asInt();
-    if (definition.maxParticles <= 0 || definition.maxParticles > kMostParticles || texture.empty()) {
-        LogWarning("Cannot load the particle effect {}", name);
+    if (definition.maxParticles <= 0 || definition.maxParticles > kMostParticles || texture.empty())
         return std::nullopt;
-    }
     definition.textureFile = ParentFolder(name) + texture;
     definition.blend = readBlend(file);
     definition.duration = file["duration"].asFloat(kForever);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/renderer.h"
+#include "engine/xml/property_list.h"
 
 namespace tavimor::engine {
 
@@ -27,6 +28,8 @@ struct ParticleDefinition {
 
     // From the usual property list. Nothing, with a log line, when the file is unusable.
     static std::optional<ParticleDefinition> load(std::string_view file);
+    // The same of a list that was read already; nothing, unlogged, when it is unusable.
+    static std::optional<ParticleDefinition> read(const PropertyValue& file, std::string_view name);
     // Falling along a line of the given width.
     static ParticleDefinition rain(float width);
     static ParticleDefinition snow(float width);

@@ -50,7 +50,9 @@ void readLine(Line line, BitmapFont& font) {
     }
 }
 
-BitmapFont parse(std::string_view text) {
+}  // namespace
+
+BitmapFont BitmapFont::parse(std::string_view text) {
     BitmapFont font;
     while (!text.empty()) {
         const std::string_view line = text.substr(0, text.find('\n'));
@@ -60,14 +62,12 @@ BitmapFont parse(std::string_view text) {
     return font;
 }
 
-}  // namespace
-
 const BitmapFont* BitmapFont::load(std::string_view file) {
     static auto* fonts = new std::map<std::string, BitmapFont, std::less<>>;
     if (const auto found = fonts->find(file); found != fonts->end()) return &found->second;
 
     BitmapFont font = parse(AsText(Files::shared().read(std::string(file)).value_or(Bytes())));
-    if (font.pageFile.empty() || font.glyphs.empty()) {
+    if (!font.isUsable()) {
         LogWarning("Cannot load the bitmap font {}", file);
         return nullptr;
     }

@@ -19,6 +19,9 @@ struct BitmapFont {
 
     // Kept for the life of the process. Null, with a log line, when the file is unusable.
     static const BitmapFont* load(std::string_view file);
+    // What load reads of a file's text, which it takes when the font has a page and characters.
+    static BitmapFont parse(std::string_view text);
+    bool isUsable() const { return !pageFile.empty() && !glyphs.empty(); }
 
     float kerning(char32_t first, char32_t second) const;
 
