@@ -288,17 +288,17 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           kNoLogo, kNoTallLogo}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n\n14\tWindow.xml\tWindow.xml\tWell\n"}},
-         {"tables/ui.tsv:5: window 14 names the script Well, but there is no scripts/Well.lua"}},
+         {"tables/ui.tsv:5: window 14 names the script \"Well\", but there is no \"scripts/Well.lua\""}},
         {true,
          {{"tables/ui.tsv", window + "7\tWindow.xml\tWide.xml\tWindow\n8\tGone.xml\tGone.xml\tWindow\n"}},
-         {"tables/ui.tsv:3: window 7 names the layout Wide.xml, which files/ lacks",
-          "tables/ui.tsv:4: window 8 names the layout Gone.xml, which files/ lacks"}},
+         {"tables/ui.tsv:3: window 7 names the layout \"Wide.xml\", which files/ lacks",
+          "tables/ui.tsv:4: window 8 names the layout \"Gone.xml\", which files/ lacks"}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\t\n"}},
          {"tables/ui.tsv:3: window 1 names no script; the game runs one for each window with a layout"}},
         {true,
          {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n2\tGreeting\n3\t\n"}},
-         {"tables/logicScript.tsv:4: row 2 names the script Greeting, but there is no scripts/Greeting.lua",
+         {"tables/logicScript.tsv:4: row 2 names the script \"Greeting\", but there is no \"scripts/Greeting.lua\"",
           "tables/logicScript.tsv:5: row 3 names no script; the game runs one for every row"}},
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
@@ -342,9 +342,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/ui.tsv", window + "1\t誠/主.xml\t誠.xml\tWindow\n"},
           {"files/誠/主.xml", "<plist/>"},
           {"files/誠.xml", "<UIWindow/>"}},
-         {"tables/ui.tsv:3: window 1 names the layout 誠/主.xml, which is none: its root element is plist, not "
+         {"tables/ui.tsv:3: window 1 names the layout \"誠/主.xml\", which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:3: window 1 names the layout 誠.xml, which the game takes for none: it names a window by the "
+          "tables/ui.tsv:3: window 1 names the layout \"誠.xml\", which the game takes for none: it names a window by "
+          "the "
           "text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
         {true,
          {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
@@ -445,28 +446,28 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:4: id 1 is also on line 3",
-          "tables/ui.tsv:4: window 1 names the layout Gone.xml, which files/ lacks",
-          "tables/ui.tsv:4: window 1 names the script Gone, but there is no scripts/Gone.lua"}},
+          "tables/ui.tsv:4: window 1 names the layout \"Gone.xml\", which files/ lacks",
+          "tables/ui.tsv:4: window 1 names the script \"Gone\", but there is no \"scripts/Gone.lua\""}},
         {true,
          {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n1\tGreeting\n"}},
          {"tables/logicScript.tsv:4: id 1 is also on line 3",
-          "tables/logicScript.tsv:4: row 1 names the script Greeting, but there is no scripts/Greeting.lua"}},
+          "tables/logicScript.tsv:4: row 1 names the script \"Greeting\", but there is no \"scripts/Greeting.lua\""}},
         // A row whose id is out of range is named by the id that it writes, not by the one that the game reads.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
           "to 2147483647)",
-          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
-          "scripts/Greeting.lua",
+          "tables/logicScript.tsv:3: row -3000000000 names the script \"Greeting\", but there is no "
+          "\"scripts/Greeting.lua\"",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647)",
-          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
+          "tables/ui.tsv:4: window 99999999999 names the layout \"Gone.xml\", which files/ lacks"}},
         // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
         {true,
          {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
                                      "xml\tWindow.xml\tWindow\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
+         {"tables/ui.tsv:3: window 1 names the layout \"Gone.xml\", which files/ lacks",
           "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer"}},
         {true,
          {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
@@ -495,14 +496,14 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.plist\tWindow\n2\tbutton.png\tbutton.png\tWindow\n"},
           {"files/Window.plist", "<plist><dict/></plist>"},
           {"files/button.png", "\x89PNG\r\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
+         {"tables/ui.tsv:3: window 1 names the layout \"Window.plist\", which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element",
+          "tables/ui.tsv:4: window 2 names the layout \"button.png\", in which the game's reader finds no root element",
           "files/button.png:1: Start tag expected, '<' not found"}},
         // A fault before the root element, such as a declaration that the game refuses, leaves the reader without one.
         {true,
          {{"files/Window.xml", "<!DOCTYPE UIWindow [\n<!ENTITY e \"x\">\n]>\n<UIWindow/>\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Window.xml, in which the game's reader finds no root element",
+         {"tables/ui.tsv:3: window 1 names the layout \"Window.xml\", in which the game's reader finds no root element",
           "files/Window.xml:2: entity declarations are not allowed"}},
         // A field past the last column is named as such, also when it is no text.
         {true,
@@ -642,7 +643,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
         kNoLogo,
-        "tables/ui.tsv:4: window 2 names the layout Gone.xml, which files/ lacks",
+        "tables/ui.tsv:4: window 2 names the layout \"Gone.xml\", which files/ lacks",
         "scripts/Uses.lua:1: require \"gone\" finds no files/gone.lua",
     };
     EXPECT_EQ(FaultsOfPack(source, archive), expected);

@@ -27,7 +27,7 @@ std::optional<std::string> ScriptFault(std::string_view name, const AppContents&
     if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
     if (contents.FindsScript(name)) return std::nullopt;
     const std::string shown = CMethod::mbcs_to_utf8(name);
-    return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
+    return fmt::format("names the script {}, but there is no {}", Quoted(shown), Quoted("scripts/" + shown + ".lua"));
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
                         fmt::format("names the layout {}, which the game takes for none: it names a window by the "
                                     "text after the last slash or backslash, and in GBK a character of it ends in a "
                                     "backslash",
-                                    shown));
+                                    Quoted(shown)));
                     if (const auto packed = contents.PackedName(layout)) layouts.TakenForNone(*packed);
                 }
                 continue;
@@ -135,7 +135,7 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             hasLayout = true;
             if (std::exchange(previous, layout) == layout) continue;
             if (!contents.Finds(layout)) {
-                fault(fmt::format("names the layout {}, which files/ lacks", shown));
+                fault(fmt::format("names the layout {}, which files/ lacks", Quoted(shown)));
                 continue;
             }
             const std::optional<std::string> packed = contents.PackedName(layout);
@@ -143,10 +143,11 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             const std::optional<std::string> root = packed ? layouts.Named(*packed, ofFile) : std::nullopt;
             // The reader finds no root element when it stops before one, at a fault of the file.
             if (root && root->empty())
-                fault(fmt::format("names the layout {}, in which the game's reader finds no root element", shown));
+                fault(fmt::format("names the layout {}, in which the game's reader finds no root element",
+                                  Quoted(shown)));
             if (root && !root->empty() && *root != kLayoutRoot) {
-                fault(fmt::format("names the layout {}, which is none: its root element is {}, not {}", shown, *root,
-                                  kLayoutRoot));
+                fault(fmt::format("names the layout {}, which is none: its root element is {}, not {}", Quoted(shown),
+                                  *root, kLayoutRoot));
             }
             faults.insert(faults.end(), ofFile.begin(), ofFile.end());
         }

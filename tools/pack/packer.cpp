@@ -17,6 +17,7 @@
 #include "core/device_config.h"
 #include "core/game_tables.h"
 #include "crypto/digest.h"
+#include "pack/column_files.h"
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
@@ -174,7 +175,13 @@ private:
 class PackageBuilder {
 public:
     PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes)
-        : folder_(folder), package_(key), contents_(key), staging_(staging), faults_(faults), notes_(notes) {}
+        : folder_(folder),
+          package_(key),
+          contents_(key),
+          pictures_(folder / "files"),
+          staging_(staging),
+          faults_(faults),
+          notes_(notes) {}
 
     void AddTables() {
         std::map<std::string, std::string> texts;
@@ -331,8 +338,9 @@ public:
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
         for (const std::vector<std::string>& lines :
-             {CheckSounds(tables_, contents_), CheckWindowNames(tables_, contents_),
-              CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
+             {CheckSounds(tables_, contents_), CheckColumnFiles(tables_, pictures_, contents_),
+              CheckWindowNames(tables_, contents_), CheckModuleSpellings(sources_, contents_, folder_),
+              CheckEventNames(sources_)})
             notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 

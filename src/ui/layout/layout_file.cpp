@@ -29,7 +29,7 @@ public:
         if (name == "UINode") open_.push_back(AddRecord(attributes));
         if (name == "Property" && Innermost()) {
             Innermost()->InputData({attributes.text("Name"), attributes.text("Value")});
-            if (lines_) lines_->properties.push_back({Innermost()->tag, attributes.line(), attributes.text("Name")});
+            if (lines_) lines_->properties.push_back(Written(attributes));
         }
     }
 
@@ -38,6 +38,13 @@ public:
     }
 
 private:
+    LayoutCheck::Written Written(const engine::XmlAttributes& attributes) const {
+        LayoutCheck::Written written{
+            Innermost()->tag, attributes.line(), attributes.text("Name"), attributes.text("Value"), {}};
+        for (const engine::XmlAttribute& attribute : attributes) written.attributes.emplace_back(attribute.name);
+        return written;
+    }
+
     CUIBaseData* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
 
     CUIBaseData* AddRecord(const engine::XmlAttributes& attributes) {

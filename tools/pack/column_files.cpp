@@ -1,0 +1,49 @@
+#include "pack/column_files.h"
+
+#include <fmt/core.h>
+
+#include <set>
+#include <utility>
+
+#include "core/table_columns.h"
+
+namespace tavimor::pack {
+namespace {
+
+std::optional<MissingPicture> FindCell(const ColumnSpec& column, const std::string& cell, const Pictures& pictures,
+                                       const AppContents& contents) {
+    if (column.names.lookup == FileLookup::Frame) return pictures.FindFrame(cell, contents);
+    return pictures.FindFile(cell, contents, column.names.what);
+}
+
+void CheckColumn(const std::string& path, const ConvertedTable& table, const ColumnSpec& column,
+                 const Pictures& pictures, const AppContents& contents, std::vector<std::string>& lines) {
+    const Column cell{column.position, column.type};
+    ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
+        const std::string text(row.Text(cell));
+        if (text.empty()) return;
+        if (const std::optional<MissingPicture> missing = FindCell(column, text, pictures, contents))
+            lines.push_back(LineFault(path, line, fmt::format("{} of row {} {}", column.name, id, missing->why)).text);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> CheckColumnFiles(const ReadTables& tables, const Pictures& pictures,
+                                          const AppContents& contents) {
+    std::vector<std::string> lines;
+    std::set<std::pair<std::string_view, size_t>> checked;  // a column of a file that two ids read is one column
+    for (const TableDeclaration& declaration : DeclaredTables()) {
+        const auto found = tables.find(std::string(declaration.file));
+        if (declaration.table == Table::Windows || found == tables.end()) continue;
+        const auto& [path, converted] = found->second;
+        for (const ColumnSpec& column : declaration.columns.columns) {
+            if (!column.names || column.type != kString) continue;
+            if (checked.emplace(declaration.file, column.position).second)
+                CheckColumn(path, converted, column, pictures, contents, lines);
+        }
+    }
+    return lines;
+}
+
+}  // namespace tavimor::pack
