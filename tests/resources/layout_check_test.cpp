@@ -1,6 +1,9 @@
+#include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <ranges>
 
 #include "crypto/key_file.h"
@@ -219,6 +222,110 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
         EXPECT_EQ(said.refused, refused);
         EXPECT_EQ(said.lines, lines);
     }
+}
+
+// A copy of the sample as the build assembles it, with its art.
+void CopySample(const TempDir& game) {
+    std::filesystem::copy(SAMPLE_GAME, game.Path(), std::filesystem::copy_options::recursive);
+}
+
+// Replaces the first `from` of the game's file with `to`, and gives the line that it stands on.
+int Change(const TempDir& game, const std::string& file, const std::string& from, const std::string& to) {
+    std::string text = game.Read(file);
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << file << " has no " << from;
+    if (at == std::string::npos) return 0;
+    text.replace(at, from.size(), to);
+    game.Write(file, text);
+    return static_cast<int>(std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n')) + 1;
+}
+
+// Every file that a widget, a skeleton's frame or a table's cell names is looked for as the game looks for it, and
+// one that it would not find is noted with the file, its line, what names it and the nearest name that is there.
+TEST_F(LayoutCheck, EveryFileThatTheGameNamesIsFoundAsTheGameFindsIt) {
+    const TempDir game;
+    CopySample(game);
+    game.Write("files/Extra.xml", LayoutOf({{"UISkeleton a", "SkeletonFile=knight_idel.sdp"},
+                                            {"UISkeleton b", "SkeletonFile=knight_idle.SDP"},
+                                            {"UISkeleton c", "SkeletonFile=knight_idle.sdp"},
+                                            {"UIEffect d", "EffectFile=chear.plist"},
+                                            {"UIText e", "Font=fonts/title.ttf"},
+                                            {"UINotePad f", "Font=Arial"}}));
+    const int frame = Change(game, "files/knight_idle.sdp", "Name=\"knight_head.png\"", "Name=\"knight_hed.png\"");
+    const int shop = Change(game, "tables/shop.tsv", "icon_potion.png", "icon_poton.png");
+    // Found by the name without folders, as a widget's picture is.
+    Change(game, "tables/item.tsv", "icon_elixir.png", "icons/icon_elixir.png");
+    const int card = Change(game, "tables/cards.tsv", "ranger_card.png", "ranger_crad.png");
+    const int sound = Change(game, "tables/audio.tsv", "hit.wav", "hit .wav");
+
+    const Said said = PackOf(game);
+    EXPECT_FALSE(said.refused);
+    EXPECT_EQ(
+        said.lines,
+        (std::vector<std::string>{
+            "files/Extra.xml:2: the UISkeleton a names the skeleton \"knight_idel.sdp\", which files/ lacks; the "
+            "nearest name there is \"knight_idle.sdp\"",
+            "files/Extra.xml:3: the UISkeleton b names the skeleton \"knight_idle.SDP\", which the game takes "
+            "for none: it names a skeleton by the text before .sdp in the file's name, where case counts",
+            "files/Extra.xml:5: the UIEffect d names the effect \"chear.plist\", which files/ lacks; the nearest "
+            "name there is \"cheer.plist\"",
+            "files/Extra.xml:6: the UIText e names the font \"fonts/title.ttf\", which files/ lacks",
+            fmt::format("files/knight_idle.sdp:{}: a frame of the skeleton names the picture \"knight_hed.png\", "
+                        "which neither files/ nor a picture sheet holds; the nearest name there is "
+                        "\"knight_head.png\"",
+                        frame),
+            fmt::format("tables/audio.tsv:{}: file of row 2 names the sound \"hit .wav\", which files/ lacks; the "
+                        "nearest name there is \"hit.wav\"",
+                        sound),
+            fmt::format("tables/cards.tsv:{}: headicon_coord of row 2 names the picture \"ranger_crad.png\", "
+                        "which neither files/ nor a picture sheet holds; the nearest name there is "
+                        "\"ranger_card.png\"",
+                        card),
+            fmt::format("tables/shop.tsv:{}: icon of row 0 names the picture \"icon_poton.png\", which neither "
+                        "files/ nor a picture sheet holds; the nearest name there is \"icon_potion.png\"",
+                        shop),
+        }));
+}
+
+// What editors and hands leave in a layout, and a window's script with no statement, pack with a line each that says
+// what the game will do; a layout that names a file of files/ that the packer leaves out says why.
+TEST_F(LayoutCheck, WhatEditorsLeaveIsNotedWithWhatTheGameDoes) {
+    const TempDir game;
+    CopySample(game);
+    const int visible = Change(game, "files/Login.xml", "<Property Name=\"AbsolutePos\" Value=\"x:0 y:710\"/>",
+                               "<Property Name=\"Visible\" Value=\"true\"/>");
+    const int readOnly = Change(game, "files/Login.xml", "<Property Name=\"FontSize\" Value=\"28\"/>",
+                                "<Property Name=\"ReadOnly\" Value=\"1\"/>");
+    const int miscased = Change(game, "files/Login.xml", "<Property Name=\"Image\" Value=\"title.png\"/>",
+                                "<Property name=\"Image\" value=\"title.png\"/>");
+    const int hidden = Change(game, "files/Login.xml", "Value=\"valley.jpg\"", "Value=\".valley.jpg\"");
+    std::filesystem::copy_file(game.Path("files/valley.jpg"), game.Path("files/.valley.jpg"));
+    game.Write("scripts/Settings.lua", "-- nothing yet\n--[[ nor here ]]\n");
+
+    const Said said = PackOf(game);
+    EXPECT_FALSE(said.refused);
+    const std::string kFalse =
+        ", which the game reads as False: it takes True alone for true, where case counts; "
+        "write True or False";
+    EXPECT_EQ(said.lines,
+              (std::vector<std::string>{
+                  fmt::format("files/Login.xml:{}: the UITexture backdrop names the picture \".valley.jpg\", which "
+                              "files/ holds, but the packer leaves out every file whose name or folder begins with a "
+                              "dot; rename it",
+                              hidden),
+                  fmt::format("files/Login.xml:{}: the UITexture title has Visible \"true\"{}", visible, kFalse),
+                  fmt::format("files/Login.xml:{}: the UITexture title has a property written with name and value, "
+                              "which the game ignores: it reads the attributes Name and Value alone, where case counts",
+                              miscased),
+                  fmt::format("files/Login.xml:{}: the UIText subtitle has ReadOnly \"1\"{}", readOnly, kFalse),
+                  "scripts/Settings.lua: holds no statement, only comments or nothing, so the game shows a \"Lua "
+                  "Error\" box at every start: it runs the script for window 8, and Settings_Init is nil",
+              }));
+
+    // A name with a space after it shows the space.
+    Change(game, "tables/ui.tsv", "1\tLogin.xml\t", "1\tLogin.xml \t");
+    EXPECT_THAT(PackOf(game).lines,
+                testing::Contains("tables/ui.tsv:3: window 1 names the layout \"Login.xml \", which files/ lacks"));
 }
 
 }  // namespace

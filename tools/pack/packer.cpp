@@ -18,6 +18,7 @@
 #include "core/game_tables.h"
 #include "crypto/digest.h"
 #include "pack/column_files.h"
+#include "pack/empty_scripts.h"
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
@@ -339,8 +340,8 @@ public:
             notes_.push_back(std::move(*note));
         for (const std::vector<std::string>& lines :
              {CheckSounds(tables_, contents_), CheckColumnFiles(tables_, pictures_, contents_),
-              CheckWindowNames(tables_, contents_), CheckModuleSpellings(sources_, contents_, folder_),
-              CheckEventNames(sources_)})
+              CheckWindowNames(tables_, contents_), CheckEmptyWindowScripts(tables_, sources_, folder_),
+              CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
             notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 
