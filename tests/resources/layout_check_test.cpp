@@ -324,8 +324,10 @@ TEST_F(LayoutCheck, WhatEditorsLeaveIsNotedWithWhatTheGameDoes) {
 
     // A name with a space after it shows the space.
     Change(game, "tables/ui.tsv", "1\tLogin.xml\t", "1\tLogin.xml \t");
-    EXPECT_THAT(PackOf(game).lines,
-                testing::Contains("tables/ui.tsv:3: window 1 names the layout \"Login.xml \", which files/ lacks"));
+    EXPECT_THAT(
+        PackOf(game).lines,
+        testing::Contains("tables/ui.tsv:3: window 1 names the layout \"Login.xml \", which files/ lacks; the nearest "
+                          "name there is \"Login.xml\""));
 }
 
 }  // namespace

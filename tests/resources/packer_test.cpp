@@ -302,7 +302,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "tables/logicScript.tsv:5: row 3 names no script; the game runs one for every row"}},
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
-         {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+         {"scripts/Home.lua:4: require \"windowz\" finds no \"files/windowz.lua\""}},
         // The game loads no module from a path on the device, though dofile reads one.
         {true,
          {{"scripts/Home.lua", "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"}},
@@ -311,10 +311,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         // A comment ends at its line, also where lines end in CR alone.
         {true,
          {{"scripts/Home.lua", "-- a comment\rrequire 'gone'\r"}},
-         {"scripts/Home.lua:2: require \"gone\" finds no files/gone.lua"}},
+         {"scripts/Home.lua:2: require \"gone\" finds no \"files/gone.lua\""}},
         {true,
          {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
-         {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
+         {"files/window.lua:1: require \"base\" finds no \"files/base.lua\""}},
         // A local of the name counts in its block, after its name; in another branch of an if, it is gone.
         {true,
          {{"scripts/Home.lua",
@@ -322,10 +322,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
            "local function f(require) return require 'b' end\nrequire 'c'\n"
            "if f then local require = print else require 'd' end\n"
            "for require in f do end\nrequire 'e'\n"}},
-         {"scripts/Home.lua:2: require \"a\" finds no files/a.lua",
-          "scripts/Home.lua:4: require \"c\" finds no files/c.lua",
-          "scripts/Home.lua:5: require \"d\" finds no files/d.lua",
-          "scripts/Home.lua:7: require \"e\" finds no files/e.lua"}},
+         {"scripts/Home.lua:2: require \"a\" finds no \"files/a.lua\"",
+          "scripts/Home.lua:4: require \"c\" finds no \"files/c.lua\"",
+          "scripts/Home.lua:5: require \"d\" finds no \"files/d.lua\"",
+          "scripts/Home.lua:7: require \"e\" finds no \"files/e.lua\""}},
         // The game asks for every file by its name in GBK, and for a table by its name as written.
         {true,
          {{"files/icon😀.png", "x"}, {"scripts/\xFF.lua", "x = 1\n"}},
@@ -357,7 +357,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: loadfile \"window.lua\" reads the device's own disk, where no file of the app lies; "
           "require finds a module in files/",
-          "scripts/Home.lua:2: require \"nosuch\" finds no files/nosuch.lua"}},
+          "scripts/Home.lua:2: require \"nosuch\" finds no \"files/nosuch.lua\""}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
          {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number",
@@ -473,7 +473,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
          {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
           "waits until the function is called",
-          "files/a.lua:2: require \"gone\" finds no files/gone.lua"}},
+          "files/a.lua:2: require \"gone\" finds no \"files/gone.lua\""}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:2: column 1 (layout) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow "
@@ -644,7 +644,7 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
         "files/empty.txt: a package cannot hold an empty file",
         kNoLogo,
         "tables/ui.tsv:4: window 2 names the layout \"Gone.xml\", which files/ lacks",
-        "scripts/Uses.lua:1: require \"gone\" finds no files/gone.lua",
+        "scripts/Uses.lua:1: require \"gone\" finds no \"files/gone.lua\"",
     };
     EXPECT_EQ(FaultsOfPack(source, archive), expected);
     EXPECT_FALSE(FileExists(archive));
@@ -775,7 +775,7 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
         {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
          "game/files/Title.lua:2: unexpected symbol near '='"},
         {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
-         "game/files/Title.lua:1: require \"base\" finds no files/base.lua"},
+         "game/files/Title.lua:1: require \"base\" finds no \"files/base.lua\""},
     };
     for (const auto& [name, content, said] : kCases) {
         SCOPED_TRACE(said);

@@ -54,7 +54,8 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
           {"files/valley.wav", "RIFF"},
           {"assets/tap.wav", "RIFF"}},
-         {"tables/ui.tsv:3: window 1's music names the sound \"valey.wav\", which files/ lacks",
+         {"tables/ui.tsv:3: window 1's music names the sound \"valey.wav\", which files/ lacks; the nearest name "
+          "there is \"valley.wav\"",
           "tables/audio.tsv:4: file of row 2 names the sound \"hit.wav\", which files/ lacks"}},
         // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of
         // one shape loads only the layout for it.

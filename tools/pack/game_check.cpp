@@ -16,6 +16,7 @@
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
+#include "pack/picture_check.h"
 #include "resources/encrypt_config.h"
 #include "resources/table.h"
 
@@ -110,7 +111,7 @@ void Layouts::FaultOnce(File& file, Faults& faults) {
 }
 
 void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
-                  Faults& faults) {
+                  const Pictures& pictures, Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         const auto fault = [&](const std::string& what) {
             faults.push_back(LineFault(path, line, fmt::format("window {} {}", id, what)));
@@ -135,7 +136,8 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             hasLayout = true;
             if (std::exchange(previous, layout) == layout) continue;
             if (!contents.Finds(layout)) {
-                fault(fmt::format("names the layout {}, which files/ lacks", Quoted(shown)));
+                fault(fmt::format("names the layout {}, which files/ lacks{}", Quoted(shown),
+                                  pictures.NearestOf(shown, FileLookup::WholeName)));
                 continue;
             }
             const std::optional<std::string> packed = contents.PackedName(layout);
@@ -179,7 +181,7 @@ void CheckLoads(std::string_view gbk, const std::string& path, const AppContents
         } else if (fromRoot) {
             fault("names a path on the device, from which the game loads no module; require finds a module in files/");
         } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(ModuleFileName(call.argument))) {
-            fault("finds no files/" + ModuleFileName(name));
+            fault("finds no " + Quoted("files/" + ModuleFileName(name)));
         }
     }
 }

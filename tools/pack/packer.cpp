@@ -326,7 +326,7 @@ public:
             faults_.push_back(FileFault(windowsPath.string(),
                                         "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
-            CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
+            CheckWindows(found->second.first, found->second.second, contents_, layouts_, pictures_, faults_);
         CheckLayouts(layouts_, pictures_, contents_, faults_, notes_);
         pictures_.CheckInsideFiles(contents_, faults_, notes_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
@@ -339,7 +339,7 @@ public:
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
         for (const std::vector<std::string>& lines :
-             {CheckSounds(tables_, contents_), CheckColumnFiles(tables_, pictures_, contents_),
+             {CheckSounds(tables_, contents_, pictures_), CheckColumnFiles(tables_, pictures_, contents_),
               CheckWindowNames(tables_, contents_), CheckEmptyWindowScripts(tables_, sources_, folder_),
               CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
             notes_.insert(notes_.end(), lines.begin(), lines.end());

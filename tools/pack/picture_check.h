@@ -46,6 +46,10 @@ public:
     std::optional<MissingPicture> FindFile(const std::string& name, const AppContents& contents,
                                            std::string_view what = "picture") const;
 
+    // "; the nearest name there is ..." for a name in UTF-8 that the game does not find, among the frames and the files
+    // at the top of files/ for a frame, and among all files of files/ for a whole name; empty where none is near.
+    std::string NearestOf(const std::string& shown, FileLookup lookup) const;
+
     // The pictures named inside sheets, particle lists and bitmap fonts, which the game asks for beside the file by
     // the bytes written there: a name beyond ASCII is found never, as files/ holds its files under their names in GBK.
     // And the pictures of skeletons' frames, which it finds as a widget's.
@@ -76,9 +80,6 @@ private:
     // folder's begins with a dot.
     std::optional<std::string> LeftOut(std::string_view what, const std::string& name,
                                        const std::string& lookedFor) const;
-    // "; the nearest name there is ..." for a name in UTF-8 that the game does not find; empty where none is near.
-    std::string NearestOf(const std::string& shown, FileLookup lookup) const;
-
     std::filesystem::path folder_;
     std::map<std::string, File> files_;                         // by their names in the package
     std::map<std::string, std::string> listedFrames_;           // frame -> sheet, as the texture-set file writes them

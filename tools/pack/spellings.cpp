@@ -10,6 +10,7 @@
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
+#include "pack/picture_check.h"
 
 namespace tavimor::pack {
 namespace {
@@ -28,12 +29,12 @@ void ForEachRowOf(const ReadTables& tables, Table table, const auto& visit) {
 
 }  // namespace
 
-std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents) {
+std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents, const Pictures& pictures) {
     std::vector<std::string> lines;
     const auto check = [&](const std::string& path, int line, const std::string& what, std::string_view sound) {
         if (sound.empty() || contents.Finds(std::string(sound))) return;
-        lines.push_back(
-            fmt::format("{}:{}: {} names the sound {}, which files/ lacks", path, line, what, Quoted(Shown(sound))));
+        lines.push_back(fmt::format("{}:{}: {} names the sound {}, which files/ lacks{}", path, line, what,
+                                    Quoted(Shown(sound)), pictures.NearestOf(Shown(sound), FileLookup::WholeName)));
     };
     ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
         // A row without any layout is no window, and is never shown.
