@@ -115,8 +115,7 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "\".png\": it "
           "takes the text after the last slash or backslash, and in GBK a character of the name ends in a backslash",
           "files/Window.xml:4: the UISliderBar volume names the picture \"icons\\star.png\", which the game looks for "
-          "as "
-          "\"star.png\", " +
+          "as \"star.png\", " +
               lookedFor + ", where files/ has only \"icons/star.png\"; put it at \"files/star.png\"",
           "files/Window.xml:4: the UISliderBar volume names the picture \"bars/bar.png\", which the game looks for as "
           "\"bar.png\", " +
@@ -143,11 +142,9 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
          {"files/digits.fnt:2: names the picture \"数字.png\", which the game asks for by these bytes, in UTF-8, where "
           "files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII",
           "files/fx/burst.plist:2: names the picture \"火.png\", which the game asks for by these bytes, in UTF-8, "
-          "where "
-          "files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII",
+          "where files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII",
           "files/fx/sheet.plist:7: names the picture \"星.png\", which the game asks for by these bytes, in UTF-8, "
-          "where "
-          "files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII"}},
+          "where files/ holds every file under its name in GBK, so it finds none; give the picture a name in ASCII"}},
         // What a later package may bring is noted; a sheet's frame is found where the texture-set file lists the
         // sheet for all languages, and by its exact name, a file in any case, and one of the assets by its exact
         // name. A frame listed for one language alone is never found, as the packaged game has no language, nor
@@ -179,21 +176,17 @@ TEST_F(LayoutCheck, WhatALayoutNamesIsFoundAsTheGameFindsIt) {
           "\"nope.png\", " +
               lookedFor + ", and which neither files/ nor a picture sheet holds",
           "files/Window.xml:7: the UITexture f names the picture \"unlisted.png\", which files/ holds only as a frame "
-          "of "
-          "\"other.plist\", a sheet that TexturePListConfig.xml does not list; the game finds the frames of the listed "
-          "sheets alone",
+          "of \"other.plist\", a sheet that TexturePListConfig.xml does not list; the game finds the frames of the "
+          "listed sheets alone",
           "files/Window.xml:8: the UINotePad g names the picture \"base.png\", which files/ lacks",
           "files/Window.xml:9: the UITexture h names the picture \"Listed.png\", which files/ holds only as the frame "
           "\"listed.png\" of \"ui/sheet.plist\", where case counts",
           "files/Window.xml:10: the UITexture i names the picture \"hello.png\", which TexturePListConfig.xml lists "
-          "only "
-          "for the language en, where the packaged game takes the sheets listed for all languages alone",
+          "only for the language en, where the packaged game takes the sheets listed for all languages alone",
           "files/Window.xml:11: the UITexture j names the picture \"lost.png\", which TexturePListConfig.xml puts in "
-          "the "
-          "sheet \"ui/gone.plist\", which files/ lacks; the game looks for the picture there alone",
+          "the sheet \"ui/gone.plist\", which files/ lacks; the game looks for the picture there alone",
           "files/Window.xml:12: the UITexture k names the picture \"left.png\", which TexturePListConfig.xml puts in "
-          "the "
-          "sheet \"ui/sheet.plist\", which has no such frame; the game looks for the picture there alone",
+          "the sheet \"ui/sheet.plist\", which has no such frame; the game looks for the picture there alone",
           "files/other.plist:7: names the picture \"gone.png\", but files/ has no \"gone.png\""}},
         // A property that the widget lacks is noted where one of its own is a slip away, and ignored otherwise, as
         // a team may give its own; a widget of no type has its own line.

@@ -345,8 +345,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"tables/ui.tsv:3: window 1 names the layout \"誠/主.xml\", which is none: its root element is plist, not "
           "UIWindow",
           "tables/ui.tsv:3: window 1 names the layout \"誠.xml\", which the game takes for none: it names a window by "
-          "the "
-          "text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
+          "the text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
         {true,
          {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "

@@ -78,8 +78,7 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           "tables/ui.tsv:6: window 4 has no wideLayout, so on a 16:9 screen the game skips the window, and "
           "GetUIInterface(\"Main\") finds none there",
           "tables/ui.tsv:7: window 5 names the layout \"main.xml\", whose file is \"Main.xml\": the game finds it, but "
-          "names "
-          "the window main, and GetUIInterface(\"Main\") finds none",
+          "names the window main, and GetUIInterface(\"Main\") finds none",
           "tables/ui.tsv:8: window 6 has the wideLayout \"ui/main_16_9.xml\", whose file is \"Main_16_9.xml\": the "
           "game finds "
           "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there",
