@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <span>
 #include <utility>
 
 #include "core/table_columns.h"
@@ -16,14 +17,18 @@ std::optional<MissingPicture> FindCell(const ColumnSpec& column, const std::stri
     return pictures.FindFile(cell, contents, column.names.what);
 }
 
-void CheckColumn(const std::string& path, const ConvertedTable& table, const ColumnSpec& column,
-                 const Pictures& pictures, const AppContents& contents, std::vector<std::string>& lines) {
-    const Column cell{column.position, column.type};
+// The table's rows are read once for all its columns, whose lines come in the order of the rows.
+void CheckColumns(const std::string& path, const ConvertedTable& table, std::span<const ColumnSpec* const> columns,
+                  const Pictures& pictures, const AppContents& contents, std::vector<std::string>& lines) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
-        const std::string text(row.Text(cell));
-        if (text.empty()) return;
-        if (const std::optional<MissingPicture> missing = FindCell(column, text, pictures, contents))
-            lines.push_back(LineFault(path, line, fmt::format("{} of row {} {}", column.name, id, missing->why)).text);
+        for (const ColumnSpec* column : columns) {
+            const std::string text(row.Text({column->position, column->type}));
+            if (text.empty()) continue;
+            if (const std::optional<MissingPicture> missing = FindCell(*column, text, pictures, contents)) {
+                lines.push_back(
+                    LineFault(path, line, fmt::format("{} of row {} {}", column->name, id, missing->why)).text);
+            }
+        }
     });
 }
 
@@ -36,12 +41,13 @@ std::vector<std::string> CheckColumnFiles(const ReadTables& tables, const Pictur
     for (const TableDeclaration& declaration : DeclaredTables()) {
         const auto found = tables.find(std::string(declaration.file));
         if (declaration.table == Table::Windows || found == tables.end()) continue;
-        const auto& [path, converted] = found->second;
+        std::vector<const ColumnSpec*> columns;
         for (const ColumnSpec& column : declaration.columns.columns) {
-            if (!column.names || column.type != kString) continue;
-            if (checked.emplace(declaration.file, column.position).second)
-                CheckColumn(path, converted, column, pictures, contents, lines);
+            if (column.names && column.type == kString && checked.emplace(declaration.file, column.position).second)
+                columns.push_back(&column);
         }
+        const auto& [path, converted] = found->second;
+        if (!columns.empty()) CheckColumns(path, converted, columns, pictures, contents, lines);
     }
     return lines;
 }

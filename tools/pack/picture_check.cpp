@@ -229,8 +229,12 @@ std::optional<MissingPicture> Pictures::FindFile(const std::string& name, const 
 std::optional<std::string> Pictures::LeftOut(std::string_view what, const std::string& name,
                                              const std::string& lookedFor) const {
     const std::string shown = CMethod::mbcs_to_utf8(lookedFor);
+    const auto hidden = [](const fs::path& part) {
+        return part != "." && part != ".." && part.string().starts_with('.');
+    };
+    const fs::path path(shown);
     std::error_code error;
-    if (("/" + shown).find("/.") == std::string::npos || !fs::exists(fs::symlink_status(folder_ / shown, error)))
+    if (std::ranges::none_of(path, hidden) || !fs::exists(fs::symlink_status(folder_ / path, error)))
         return std::nullopt;
     const std::string as = name == lookedFor ? "" : " as " + Quoted(shown);
     return fmt::format(
