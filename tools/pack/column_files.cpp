@@ -11,8 +11,8 @@
 namespace tavimor::pack {
 namespace {
 
-std::optional<MissingPicture> FindCell(const ColumnSpec& column, const std::string& cell, const Pictures& pictures,
-                                       const AppContents& contents) {
+std::optional<MissingFile> FindCell(const ColumnSpec& column, const std::string& cell, const Pictures& pictures,
+                                    const AppContents& contents) {
     if (column.names.lookup == FileLookup::Frame) return pictures.FindFrame(cell, contents);
     return pictures.FindFile(cell, contents, column.names.what);
 }
@@ -24,7 +24,7 @@ void CheckColumns(const std::string& path, const ConvertedTable& table, std::spa
         for (const ColumnSpec* column : columns) {
             const std::string text(row.Text({column->position, column->type}));
             if (text.empty()) continue;
-            if (const std::optional<MissingPicture> missing = FindCell(*column, text, pictures, contents)) {
+            if (const std::optional<MissingFile> missing = FindCell(*column, text, pictures, contents)) {
                 lines.push_back(
                     LineFault(path, line, fmt::format("{} of row {} {}", column->name, id, missing->why)).text);
             }

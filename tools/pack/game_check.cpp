@@ -135,9 +135,8 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             }
             hasLayout = true;
             if (std::exchange(previous, layout) == layout) continue;
-            if (!contents.Finds(layout)) {
-                fault(fmt::format("names the layout {}, which files/ lacks{}", Quoted(shown),
-                                  pictures.NearestOf(shown, FileLookup::WholeName)));
+            if (const std::optional<MissingFile> missing = pictures.FindFile(layout, contents, "layout")) {
+                fault(missing->why);
                 continue;
             }
             const std::optional<std::string> packed = contents.PackedName(layout);

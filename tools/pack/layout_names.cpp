@@ -68,12 +68,12 @@ std::vector<Named> FilesOf(const CUIBaseData& record) {
 }
 
 // Why the game shows nothing for a file that a widget names; nothing where it finds it.
-std::optional<MissingPicture> FindNamed(const Named& named, const Pictures& pictures, const AppContents& contents) {
+std::optional<MissingFile> FindNamed(const Named& named, const Pictures& pictures, const AppContents& contents) {
     if (named.lookup == Lookup::Frame) return pictures.FindFrame(named.name, contents);
     if (named.what == "skeleton" && SplitFileName(named.name).find(kSkeletonExtension) == std::string::npos) {
-        return MissingPicture{false, fmt::format("names the skeleton {}, which the game takes for none: it names a "
-                                                 "skeleton by the text before {} in the file's name, where case counts",
-                                                 Quoted(CMethod::mbcs_to_utf8(named.name)), kSkeletonExtension)};
+        return MissingFile{false, fmt::format("names the skeleton {}, which the game takes for none: it names a "
+                                              "skeleton by the text before {} in the file's name, where case counts",
+                                              Quoted(CMethod::mbcs_to_utf8(named.name)), kSkeletonExtension)};
     }
     return pictures.FindFile(named.name, contents, named.what);
 }
@@ -122,7 +122,7 @@ void CheckLayout(const std::string& path, const LayoutCheck& check, const Pictur
         }
         for (const Named& named : FilesOf(*record)) {
             if (named.name.empty()) continue;
-            const std::optional<MissingPicture> missing = FindNamed(named, pictures, contents);
+            const std::optional<MissingFile> missing = FindNamed(named, pictures, contents);
             if (!missing) continue;
             const Fault fault = LineFault(path, lineOf.at({tag, named.property}),
                                           fmt::format("{} {}", WidgetOf(*record), missing->why));

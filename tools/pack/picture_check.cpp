@@ -151,15 +151,15 @@ const std::set<std::string>* Pictures::FramesOf(const std::string& sheet, const 
     return frames == sheetFrames_.end() ? nullptr : &frames->second;
 }
 
-std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
+std::optional<MissingFile> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
     const std::string shown = CMethod::mbcs_to_utf8(name);
     const std::string key = SplitFileName(name);
     const std::string keyShown = CMethod::mbcs_to_utf8(key);
     if (std::ranges::count(name, '\\') > std::ranges::count(shown, '\\')) {
-        return MissingPicture{true, fmt::format("names the picture {}, which the game looks for as {}: it takes the "
-                                                "text after the last slash or backslash, and in GBK a character of "
-                                                "the name ends in a backslash",
-                                                Quoted(shown), Quoted(keyShown))};
+        return MissingFile{true, fmt::format("names the picture {}, which the game looks for as {}: it takes the "
+                                             "text after the last slash or backslash, and in GBK a character of "
+                                             "the name ends in a backslash",
+                                             Quoted(shown), Quoted(keyShown))};
     }
     // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
     const auto inListedSheet = [&](const auto& frameAndSheet) {
@@ -171,14 +171,14 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
     if (const auto listed = listedFrames_.find(key); listed != listedFrames_.end()) {
         const std::string& sheet = listed->second;
         if (!contents.Finds(sheet)) {
-            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
-                                                     "files/ lacks; the game looks for the picture there alone",
-                                                     Quoted(shown), kTextureSetFile, Quoted(sheet))};
+            return MissingFile{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                  "files/ lacks; the game looks for the picture there alone",
+                                                  Quoted(shown), kTextureSetFile, Quoted(sheet))};
         }
         if (const std::set<std::string>* frames = FramesOf(sheet, contents); frames && !frames->contains(key)) {
-            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
-                                                     "has no such frame; the game looks for the picture there alone",
-                                                     Quoted(shown), kTextureSetFile, Quoted(sheet))};
+            return MissingFile{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                  "has no such frame; the game looks for the picture there alone",
+                                                  Quoted(shown), kTextureSetFile, Quoted(sheet))};
         }
         return std::nullopt;
     }
@@ -187,43 +187,42 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
         fmt::format("the game looks for as {}, by its name without folders", Quoted(keyShown));
     for (const auto& [entry, file] : files_) {
         if (LowerCase(SplitFileName(entry)) != LowerCase(key)) continue;
-        return MissingPicture{true,
-                              fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
-                                          "{}",
-                                          Quoted(shown), lookedFor, Quoted(file.name), Quoted("files/" + keyShown))};
+        return MissingFile{true, fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
+                                             "{}",
+                                             Quoted(shown), lookedFor, Quoted(file.name), Quoted("files/" + keyShown))};
     }
     if (const auto language = languageFrames_.find(key); language != languageFrames_.end()) {
-        return MissingPicture{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
-                                                 "where the packaged game takes the sheets listed for all languages "
-                                                 "alone",
-                                                 Quoted(shown), kTextureSetFile, language->second)};
+        return MissingFile{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
+                                              "where the packaged game takes the sheets listed for all languages "
+                                              "alone",
+                                              Quoted(shown), kTextureSetFile, language->second)};
     }
     if (const std::optional<SheetFrame> held = SheetOf(key)) {
         const std::string& sheet = files_.at(held->sheet).name;
         if (held->frame != key) {
-            return MissingPicture{
-                false, fmt::format("names the picture {}, which files/ holds only as the frame {} "
-                                   "of {}, where case counts",
-                                   Quoted(shown), Quoted(CMethod::mbcs_to_utf8(held->frame)), Quoted(sheet))};
+            return MissingFile{false,
+                               fmt::format("names the picture {}, which files/ holds only as the frame {} "
+                                           "of {}, where case counts",
+                                           Quoted(shown), Quoted(CMethod::mbcs_to_utf8(held->frame)), Quoted(sheet))};
         }
-        return MissingPicture{false, fmt::format("names the picture {}, which files/ holds only as a frame of {}, a "
-                                                 "sheet that {} does not list; the game finds the frames of the "
-                                                 "listed sheets alone",
-                                                 Quoted(shown), Quoted(sheet), kTextureSetFile)};
+        return MissingFile{false, fmt::format("names the picture {}, which files/ holds only as a frame of {}, a "
+                                              "sheet that {} does not list; the game finds the frames of the "
+                                              "listed sheets alone",
+                                              Quoted(shown), Quoted(sheet), kTextureSetFile)};
     }
-    if (const std::optional<std::string> why = LeftOut("picture", name, key)) return MissingPicture{false, *why};
+    if (const std::optional<std::string> why = LeftOut("picture", name, key)) return MissingFile{false, *why};
     const std::string which = key == name ? "which" : fmt::format("which {}, and which", lookedFor);
-    return MissingPicture{false, fmt::format("names the picture {}, {} neither files/ nor a picture sheet holds{}",
-                                             Quoted(shown), which, NearestOf(keyShown, FileLookup::Frame))};
+    return MissingFile{false, fmt::format("names the picture {}, {} neither files/ nor a picture sheet holds{}",
+                                          Quoted(shown), which, NearestOf(keyShown, FileLookup::Frame))};
 }
 
-std::optional<MissingPicture> Pictures::FindFile(const std::string& name, const AppContents& contents,
-                                                 std::string_view what) const {
+std::optional<MissingFile> Pictures::FindFile(const std::string& name, const AppContents& contents,
+                                              std::string_view what) const {
     if (contents.Finds(name)) return std::nullopt;
-    if (const std::optional<std::string> why = LeftOut(what, name, name)) return MissingPicture{false, *why};
+    if (const std::optional<std::string> why = LeftOut(what, name, name)) return MissingFile{false, *why};
     const std::string shown = CMethod::mbcs_to_utf8(name);
-    return MissingPicture{false, fmt::format("names the {} {}, which files/ lacks{}", what, Quoted(shown),
-                                             NearestOf(shown, FileLookup::WholeName))};
+    return MissingFile{false, fmt::format("names the {} {}, which files/ lacks{}", what, Quoted(shown),
+                                          NearestOf(shown, FileLookup::WholeName))};
 }
 
 std::optional<std::string> Pictures::LeftOut(std::string_view what, const std::string& name,
@@ -277,7 +276,7 @@ void Pictures::CheckInsideFiles(const AppContents& contents, Faults& faults, std
         }
     }
     for (const auto& [entry, line, picture] : frames_) {
-        const std::optional<MissingPicture> missing = FindFrame(picture, contents);
+        const std::optional<MissingFile> missing = FindFrame(picture, contents);
         if (!missing) continue;
         Fault fault = LineFault(files_.at(entry).path, line, "a frame of the skeleton " + missing->why);
         if (missing->sure) {

@@ -18,9 +18,9 @@ namespace tavimor::pack {
 // A skeleton file's extension, before which the game takes the skeleton's name.
 inline constexpr std::string_view kSkeletonExtension = ".sdp";
 
-// Why the game shows no picture for a name: `sure` where it never can, and otherwise where files/ lacks one that a
-// later package may still bring.
-struct MissingPicture {
+// Why the game finds no file, a picture or another, by a name: `sure` where it never can, and otherwise where files/
+// lacks one that a later package may still bring.
+struct MissingFile {
     bool sure = false;
     std::string why;  // "names the picture ..."
 };
@@ -41,10 +41,10 @@ public:
     // A picture that a widget draws through the frames: the game looks for it by its name without folders, in the
     // sheet that the texture-set file puts it in for all languages alone, and otherwise among the frames already
     // taken from the listed sheets, then as a file. The name is GBK, as the layout's reader gives it.
-    std::optional<MissingPicture> FindFrame(const std::string& name, const AppContents& contents) const;
+    std::optional<MissingFile> FindFrame(const std::string& name, const AppContents& contents) const;
     // A file that is read by its whole name, as a side bar's picture is; `what` it is, in the words of a note.
-    std::optional<MissingPicture> FindFile(const std::string& name, const AppContents& contents,
-                                           std::string_view what = "picture") const;
+    std::optional<MissingFile> FindFile(const std::string& name, const AppContents& contents,
+                                        std::string_view what = "picture") const;
 
     // "; the nearest name there is ..." for a name in UTF-8 that the game does not find, among the frames and the files
     // at the top of files/ for a frame, and among all files of files/ for a whole name; empty where none is near.

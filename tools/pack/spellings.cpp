@@ -32,9 +32,9 @@ void ForEachRowOf(const ReadTables& tables, Table table, const auto& visit) {
 std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents, const Pictures& pictures) {
     std::vector<std::string> lines;
     const auto check = [&](const std::string& path, int line, const std::string& what, std::string_view sound) {
-        if (sound.empty() || contents.Finds(std::string(sound))) return;
-        lines.push_back(fmt::format("{}:{}: {} names the sound {}, which files/ lacks{}", path, line, what,
-                                    Quoted(Shown(sound)), pictures.NearestOf(Shown(sound), FileLookup::WholeName)));
+        if (sound.empty()) return;
+        if (const std::optional<MissingFile> missing = pictures.FindFile(std::string(sound), contents, "sound"))
+            lines.push_back(fmt::format("{}:{}: {} {}", path, line, what, missing->why));
     };
     ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
         // A row without any layout is no window, and is never shown.
