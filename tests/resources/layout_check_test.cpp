@@ -243,7 +243,8 @@ TEST_F(LayoutCheck, EveryFileThatTheGameNamesIsFoundAsTheGameFindsIt) {
                                             {"UISkeleton c", "SkeletonFile=knight_idle.sdp"},
                                             {"UIEffect d", "EffectFile=chear.plist"},
                                             {"UIText e", "Font=fonts/title.ttf"},
-                                            {"UINotePad f", "Font=Arial"}}));
+                                            {"UINotePad f", "Font=Arial"},
+                                            {"UIFloatPad g", "Font=Title.TTF"}}));
     const int frame = Change(game, "files/knight_idle.sdp", "Name=\"knight_head.png\"", "Name=\"knight_hed.png\"");
     const int shop = Change(game, "tables/shop.tsv", "icon_potion.png", "icon_poton.png");
     // Found by the name without folders, as a widget's picture is.
@@ -263,6 +264,9 @@ TEST_F(LayoutCheck, EveryFileThatTheGameNamesIsFoundAsTheGameFindsIt) {
             "files/Extra.xml:5: the UIEffect d names the effect \"chear.plist\", which files/ lacks; the nearest "
             "name there is \"cheer.plist\"",
             "files/Extra.xml:6: the UIText e names the font \"fonts/title.ttf\", which files/ lacks",
+            "files/Extra.xml:8: the UIFloatPad g names the font \"Title.TTF\", which the game takes for the family "
+            "of an installed font and so draws in another: it reads a font from a file only where the name ends in "
+            ".ttf, where case counts",
             fmt::format("files/knight_idle.sdp:{}: a frame of the skeleton names the picture \"knight_hed.png\", "
                         "which neither files/ nor a picture sheet holds; the nearest name there is "
                         "\"knight_head.png\"",

@@ -28,8 +28,9 @@ struct Named {
 // The game takes a font for a file of its own where its name ends so, and otherwise for an installed family.
 constexpr std::string_view kFontFileExtension = ".ttf";
 
+// A font named as a file in any case, of which the game reads only the one that ends exactly so.
 std::vector<Named> FontOf(std::string_view property, const std::string& font) {
-    if (!font.ends_with(kFontFileExtension)) return {};
+    if (!CMethod::LowercaseCopy(font).ends_with(kFontFileExtension)) return {};
     return {{property, font, "font", Lookup::File}};
 }
 
@@ -74,6 +75,12 @@ std::optional<MissingFile> FindNamed(const Named& named, const Pictures& picture
         return MissingFile{false, fmt::format("names the skeleton {}, which the game takes for none: it names a "
                                               "skeleton by the text before {} in the file's name, where case counts",
                                               Quoted(CMethod::mbcs_to_utf8(named.name)), kSkeletonExtension)};
+    }
+    if (named.what == "font" && !named.name.ends_with(kFontFileExtension)) {
+        return MissingFile{false, fmt::format("names the font {}, which the game takes for the family of an installed "
+                                              "font and so draws in another: it reads a font from a file only where "
+                                              "the name ends in {}, where case counts",
+                                              Quoted(CMethod::mbcs_to_utf8(named.name)), kFontFileExtension)};
     }
     return pictures.FindFile(named.name, contents, named.what);
 }
