@@ -319,10 +319,16 @@ TEST_F(LayoutCheck, WhatEditorsLeaveIsNotedWithWhatTheGameDoes) {
                   "Error\" box at every start: it runs the script for window 8, and Settings_Init is nil",
               }));
 
-    // A name with a space after it shows the space.
+    // A name with a space after it shows the space, and a node's type in lower case is no type to the game.
     Change(game, "tables/ui.tsv", "1\tLogin.xml\t", "1\tLogin.xml \t");
+    game.Write("files/Extra.xml", "<UIWindow>\n<UINode type=\"UITexture\" name=\"x\"/>\n</UIWindow>\n");
+    const Said refused = PackOf(game);
+    EXPECT_TRUE(refused.refused);
+    EXPECT_THAT(refused.lines, testing::Contains("files/Extra.xml:2: the node names its type with the attribute type, "
+                                                 "which the game does not read, so it leaves out this node and all in "
+                                                 "it: it reads Type alone, where case counts"));
     EXPECT_THAT(
-        PackOf(game).lines,
+        refused.lines,
         testing::Contains("tables/ui.tsv:3: window 1 names the layout \"Login.xml \", which files/ lacks; the nearest "
                           "name there is \"Login.xml\""));
 }
