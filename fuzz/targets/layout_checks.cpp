@@ -45,7 +45,7 @@ class LayoutChecks : public Target {
     void Run(ByteView input) override {
         pack::AppContents contents{PackageKey{}};
         pack::Layouts layouts;
-        pack::Pictures pictures;
+        pack::Pictures pictures(folder_.Path("game/files"));
         pack::Faults faults;
         std::vector<std::string> notes;
         for (const std::string_view picture : kPictures) contents.AddEntry(std::string(picture));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/game_tables.h"
+#include "pack/column_files.h"
 #include "pack/game_check.h"
 #include "pack/packer.h"
 #include "pack/reference_check.h"
@@ -70,13 +71,15 @@ private:
         std::optional<pack::ConvertedTable> table = Convert(path, name);
         if (!table || !table->complete) return;
         pack::Faults faults;
-        if (name == TableFileName(Table::Windows)) pack::CheckWindows(path, *table, contents_, layouts_, faults);
+        if (name == TableFileName(Table::Windows))
+            pack::CheckWindows(path, *table, contents_, layouts_, pictures_, faults);
         if (name == TableFileName(Table::LogicScripts)) pack::CheckLogicScripts(path, *table, contents_, faults);
         pack::InFileOrder(faults);
         const pack::ReadTables tables = {{name, {path, std::move(*table)}}};
         pack::CheckReferences(tables);
         pack::CheckPosts(tables, folder_.Path("game/tables/post.tsv"));
-        pack::CheckSounds(tables, contents_);
+        pack::CheckSounds(tables, contents_, pictures_);
+        pack::CheckColumnFiles(tables, pictures_, contents_);
         pack::CheckWindowNames(tables, contents_);
     }
 
@@ -92,6 +95,7 @@ private:
     test::TempDir folder_;
     pack::AppContents contents_{PackageKey{}};
     pack::Layouts layouts_;
+    pack::Pictures pictures_{folder_.Path("game/files")};
 };
 
 const bool kRegistered = Register<TableChecks>("table_checks");

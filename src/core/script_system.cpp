@@ -52,6 +52,13 @@ bool CScriptSystem::DoFunction(std::string_view function, std::string_view argum
     return DoString(fmt::format("{}({});", function, arguments));
 }
 
+bool CScriptSystem::DoWindowFunction(std::string_view window, std::string_view module, const std::string& call) {
+    // In the form of a position, whose chunk name a tool turns into the script's file.
+    const std::string caller =
+        fmt::format("window {} of [string \"{}\"]:", window, EncipheredFileName(module, EncryptConfigId::Script));
+    return engine::LuaEngine::shared().doString(call, caller);
+}
+
 bool CScriptSystem::CheckLuaMD5(const std::string& name, std::string_view content) const {
     const auto expected = expectedDigests.find(name);
     return expected == expectedDigests.end() || expected->second == CMethod::GetBufferMD5(content);

@@ -23,6 +23,10 @@ public:
     bool DoString(const std::string& text);
     // The arguments are Lua source, such as a quoted name.
     bool DoFunction(std::string_view function, std::string_view arguments = {});
+    // Runs `call`, a function of the packed script `module` that the library calls for a window, as "Home_Init()". A
+    // box whose call itself fails, as where the script lacks the function, names the window and the script as its
+    // position, which its text, naming the call alone, does not.
+    bool DoWindowFunction(std::string_view window, std::string_view module, const std::string& call);
 
     // Whether the content has the digest expected for that script; true when none is. DoFile does not ask.
     bool CheckLuaMD5(const std::string& name, std::string_view content) const;

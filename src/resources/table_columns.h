@@ -74,6 +74,24 @@ constexpr TableReference Ids(std::string_view table, std::string_view holds) {
 
 enum class Found { ByPosition, ByName };
 
+// How the game finds a file that a column's text names: as a widget finds its picture, among the frames of the
+// listed sheets by the name without folders and then as that file, or by the whole name through the read path.
+enum class FileLookup { None, Frame, WholeName };
+
+// What the texts of a column name, where they are the names of files of the game, as the scripts hand them on or the
+// library uses them: `what` is the kind of file in the words of a note, "picture".
+struct NamedFiles {
+    std::string_view what;
+    FileLookup lookup = FileLookup::None;
+
+    constexpr explicit operator bool() const { return lookup != FileLookup::None; }
+};
+
+// A picture that a script shows with a widget's SetTextrueName, and a sound that it plays by its file's name.
+inline constexpr NamedFiles kPictures{"picture", FileLookup::Frame};
+inline constexpr NamedFiles kSounds{"sound", FileLookup::WholeName};
+inline constexpr NamedFiles kLayouts{"layout", FileLookup::WholeName};
+
 struct ColumnSpec {
     size_t position;
     std::string_view name;
@@ -89,6 +107,15 @@ struct ColumnSpec {
     // Whether the library finds rows by the column's text, as a dictionary does, so that of several rows with one key
     // the first alone is ever found.
     bool keysRows = false;
+    // The files that its texts name, which the packer looks for and the reference lists.
+    NamedFiles names = {};
+
+    // The same column, naming files of that kind: ColumnSpec{3, "icon", kString, "its icon"}.Naming(kPictures).
+    constexpr ColumnSpec Naming(NamedFiles files) const {
+        ColumnSpec named = *this;
+        named.names = files;
+        return named;
+    }
 };
 
 inline constexpr bool kKeysRows = true;

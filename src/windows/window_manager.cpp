@@ -28,7 +28,8 @@ constexpr float kCollectionInterval = 60;
 constexpr float kQuietAfterShow = 3;
 
 void RunModuleFunction(const sUIWindowState& state, const char* suffix) {
-    CScriptSystem::SharedManager()->DoString(state.scriptName + suffix);
+    CScriptSystem::SharedManager()->DoWindowFunction(state.window->GetName(), state.scriptName,
+                                                     state.scriptName + suffix);
 }
 
 void DoOnHideScript(const sUIWindowState& state) { RunModuleFunction(state, "_OnClose()"); }
@@ -61,16 +62,18 @@ void CUIWindowManager::Init(const std::function<void()>& registerScriptFunctions
     // Without the window table there is no game to start.
     if (!IsLoaded(Table::Windows)) return;
     CreateUIRootLayer(nullptr);
-    std::vector<std::string> modules;
+    // Each row's own, as a later row of the same id takes the state over.
+    std::vector<std::pair<std::string, std::string>> modules;  // script, window
     for (const TableRow& row : Rows(Table::Windows)) {
-        if (LoadUIWindow(row)) modules.emplace_back(row.Text(kWindows["script"]));
+        if (LoadUIWindow(row))
+            modules.emplace_back(row.Text(kWindows["script"]), states_.at(row.Int(kWindows["id"])).window->GetName());
     }
     registerScriptFunctions();
 
     CScriptSystem* scripts = CScriptSystem::SharedManager();
-    for (const std::string& module : modules) {
+    for (const auto& [module, window] : modules) {
         scripts->DoFile(module);
-        scripts->DoString(module + "_Init()");
+        scripts->DoWindowFunction(window, module, module + "_Init()");
     }
     for (const TableRow& row : Rows(Table::LogicScripts)) scripts->DoFile(row.Text(kLogicScripts["script"]));
 }

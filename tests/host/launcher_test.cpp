@@ -38,13 +38,16 @@ protected:
         return Launch("--headless --script scenario.lua " + options);
     }
 
-    // Packs a game of one window, with its layout and script, into app.zip with the keys in keys.txt.
-    void PackOneWindow(const std::string& name, std::string_view layout, std::string_view script) const {
+    // Packs a game of one window, with its layout and script, into app.zip with the keys in keys.txt. The script has
+    // the window's name, or `module`.
+    void PackOneWindow(const std::string& name, std::string_view layout, std::string_view script,
+                       std::string module = "") const {
+        if (module.empty()) module = name;
         EXPECT_TRUE(SaveKeyFile(test::WholeKeys(), folder_.Path("keys.txt")));
         folder_.Write("game/tables/ui.tsv", "##id\tlayout\twideLayout\tscript\nINT\tSTRING\tSTRING\tSTRING\n1\t" +
-                                                name + ".xml\t" + name + ".xml\t" + name + "\n");
+                                                name + ".xml\t" + name + ".xml\t" + module + "\n");
         folder_.Write("game/files/" + name + ".xml", layout);
-        folder_.Write("game/scripts/" + name + ".lua", script);
+        folder_.Write("game/scripts/" + module + ".lua", script);
         test::WriteLogos(folder_, "game/");
         const std::string pack = "cd '" + folder_.Path() + "' && '" TAVIMOR_PACKER "' game app.zip --keys keys.txt";
         ASSERT_EQ(std::system(pack.c_str()), 0);
@@ -327,6 +330,28 @@ TEST_F(Launcher, NamesTheFileOfAPackedScriptInALuaError) {
     EXPECT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 1);
     EXPECT_THAT(folder_.Read("err"), HasSubstr("tavimor: Lua Error: [string \""));
     EXPECT_THAT(folder_.Read("err"), Not(HasSubstr("scripts/Broken.lua")));
+}
+
+// A window's script that lacks a function that the library calls fails in the library's own call, whose chunk the
+// box names; the launcher's line names the window and its script.
+TEST_F(Launcher, NamesTheWindowAndScriptOfAFunctionThatTheScriptLacks) {
+    PackOneWindow("Start", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n",
+                  "function Home_OnShow() end\n"
+                  "function Home_OnClose() end\n"
+                  "function Home_OnEvent() end\n",
+                  "Home");
+    constexpr std::string_view kScenario =
+        "local window = Global:GetUIInterface('Start')\n"
+        "Global:UIShow(window) Global:UIHide(window)\n"
+        "for _, box in ipairs(Host.boxes()) do print(box[1], box[2]) end\n";
+
+    // The scenario takes the boxes, so the launcher does not fail for them.
+    ASSERT_EQ(Play(kScenario, "--app app.zip --keys keys.txt"), 0) << folder_.Read("err");
+    EXPECT_THAT(folder_.Read("out"),
+                HasSubstr("Lua Error\t[string \"Home_Init()\"]:1: attempt to call global 'Home_Init' (a nil value)\n"));
+    const std::string error = folder_.Read("err");
+    EXPECT_THAT(error, HasSubstr("tavimor: Lua Error: window Start of scripts/Home.lua: [string \"Home_Init()\"]:1: "
+                                 "attempt to call global 'Home_Init' (a nil value)\n"));
 }
 
 // A module runs under its name in files/, which the launcher's line and a scenario's traceback give as its file, from

@@ -231,9 +231,8 @@ TEST(LuaPage, GroupsTheGlobalFunctionsByTheFeaturesOfTheirFiles) {
 
     ScriptClass global("Global", "CGlobalScriptFuntion");
     global.def("GetNothingOfNote", [] {});
-    EXPECT_THAT(LuaPage().faults,
-                ElementsAre(HasSubstr("Global:GetNothingOfNote does not say what it does"),
-                            HasSubstr("pages_test binds Global functions, but no feature")));
+    EXPECT_THAT(LuaPage().faults, ElementsAre(HasSubstr("Global:GetNothingOfNote does not say what it does"),
+                                              HasSubstr("pages_test binds Global functions, but no feature")));
 }
 
 }  // namespace

@@ -290,21 +290,21 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           kNoLogo, kNoTallLogo}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n\n14\tWindow.xml\tWindow.xml\tWell\n"}},
-         {"tables/ui.tsv:5: window 14 names the script Well, but there is no scripts/Well.lua"}},
+         {"tables/ui.tsv:5: window 14 names the script \"Well\", but there is no \"scripts/Well.lua\""}},
         {true,
          {{"tables/ui.tsv", window + "7\tWindow.xml\tWide.xml\tWindow\n8\tGone.xml\tGone.xml\tWindow\n"}},
-         {"tables/ui.tsv:3: window 7 names the layout Wide.xml, which files/ lacks",
-          "tables/ui.tsv:4: window 8 names the layout Gone.xml, which files/ lacks"}},
+         {"tables/ui.tsv:3: window 7 names the layout \"Wide.xml\", which files/ lacks",
+          "tables/ui.tsv:4: window 8 names the layout \"Gone.xml\", which files/ lacks"}},
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\t\n"}},
          {"tables/ui.tsv:3: window 1 names no script; the game runs one for each window with a layout"}},
         {true,
          {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n2\tGreeting\n3\t\n"}},
-         {"tables/logicScript.tsv:4: row 2 names the script Greeting, but there is no scripts/Greeting.lua",
+         {"tables/logicScript.tsv:4: row 2 names the script \"Greeting\", but there is no \"scripts/Greeting.lua\"",
           "tables/logicScript.tsv:5: row 3 names no script; the game runs one for every row"}},
         {true,
          {{"scripts/Home.lua", "-- require 'x'\nlocal text = [[\nrequire 'y']]\nlocal Window = require \"windowz\"\n"}},
-         {"scripts/Home.lua:4: require \"windowz\" finds no files/windowz.lua"}},
+         {"scripts/Home.lua:4: require \"windowz\" finds no \"files/windowz.lua\""}},
         // The game loads no module from a path on the device, though dofile reads one.
         {true,
          {{"scripts/Home.lua", "if debug then dofile '/sdcard/debug.lua' require '/sdcard/tools' end\n"}},
@@ -313,10 +313,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         // A comment ends at its line, also where lines end in CR alone.
         {true,
          {{"scripts/Home.lua", "-- a comment\rrequire 'gone'\r"}},
-         {"scripts/Home.lua:2: require \"gone\" finds no files/gone.lua"}},
+         {"scripts/Home.lua:2: require \"gone\" finds no \"files/gone.lua\""}},
         {true,
          {{"files/window.lua", "local base = require('base')\nreturn {}\n"}},
-         {"files/window.lua:1: require \"base\" finds no files/base.lua"}},
+         {"files/window.lua:1: require \"base\" finds no \"files/base.lua\""}},
         // A local of the name counts in its block, after its name; in another branch of an if, it is gone.
         {true,
          {{"scripts/Home.lua",
@@ -324,10 +324,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
            "local function f(require) return require 'b' end\nrequire 'c'\n"
            "if f then local require = print else require 'd' end\n"
            "for require in f do end\nrequire 'e'\n"}},
-         {"scripts/Home.lua:2: require \"a\" finds no files/a.lua",
-          "scripts/Home.lua:4: require \"c\" finds no files/c.lua",
-          "scripts/Home.lua:5: require \"d\" finds no files/d.lua",
-          "scripts/Home.lua:7: require \"e\" finds no files/e.lua"}},
+         {"scripts/Home.lua:2: require \"a\" finds no \"files/a.lua\"",
+          "scripts/Home.lua:4: require \"c\" finds no \"files/c.lua\"",
+          "scripts/Home.lua:5: require \"d\" finds no \"files/d.lua\"",
+          "scripts/Home.lua:7: require \"e\" finds no \"files/e.lua\""}},
         // The game asks for every file by its name in GBK, and for a table by its name as written.
         {true,
          {{"files/icon😀.png", "x"}, {"scripts/\xFF.lua", "x = 1\n"}},
@@ -343,10 +343,10 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {{"tables/ui.tsv", window + "1\t誠/主.xml\t誠.xml\tWindow\n"},
           {"files/誠/主.xml", "<plist/>"},
           {"files/誠.xml", "<UIWindow/>"}},
-         {"tables/ui.tsv:3: window 1 names the layout 誠/主.xml, which is none: its root element is plist, not "
+         {"tables/ui.tsv:3: window 1 names the layout \"誠/主.xml\", which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:3: window 1 names the layout 誠.xml, which the game takes for none: it names a window by the "
-          "text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
+          "tables/ui.tsv:3: window 1 names the layout \"誠.xml\", which the game takes for none: it names a window by "
+          "the text after the last slash or backslash, and in GBK a character of it ends in a backslash"}},
         {true,
          {{"scripts/Home.lua", "dofile('window.lua')\n"}, {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: dofile \"window.lua\" reads the device's own disk, where no file of the app lies; "
@@ -357,7 +357,7 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           {"files/window.lua", "return {}\n"}},
          {"scripts/Home.lua:1: loadfile \"window.lua\" reads the device's own disk, where no file of the app lies; "
           "require finds a module in files/",
-          "scripts/Home.lua:2: require \"nosuch\" finds no files/nosuch.lua"}},
+          "scripts/Home.lua:2: require \"nosuch\" finds no \"files/nosuch.lua\""}},
         {true,
          {{"tables/baseattr.tsv", "##id\tprice\nINT\tFLOAT\n1\tnan\n2\t-INF\n3\tInfinity\n4\t1e999\n5\t1.5\n"}},
          {"tables/baseattr.tsv:3: column 1 (price) is \"nan\", not a number; the game reads nan",
@@ -442,34 +442,34 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n1\tGone.xml\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:4: id 1 is also on line 3",
-          "tables/ui.tsv:4: window 1 names the layout Gone.xml, which files/ lacks",
-          "tables/ui.tsv:4: window 1 names the script Gone, but there is no scripts/Gone.lua"}},
+          "tables/ui.tsv:4: window 1 names the layout \"Gone.xml\", which files/ lacks",
+          "tables/ui.tsv:4: window 1 names the script \"Gone\", but there is no \"scripts/Gone.lua\""}},
         {true,
          {{"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n1\tWindow\n1\tGreeting\n"}},
          {"tables/logicScript.tsv:4: id 1 is also on line 3",
-          "tables/logicScript.tsv:4: row 1 names the script Greeting, but there is no scripts/Greeting.lua"}},
+          "tables/logicScript.tsv:4: row 1 names the script \"Greeting\", but there is no \"scripts/Greeting.lua\""}},
         // A row whose id is out of range is named by the id that it writes, not by the one that the game reads.
         {true,
          {{"tables/ui.tsv", window + "1\tWindow.xml\tWindow.xml\tWindow\n99999999999\tGone.xml\tGone.xml\tWindow\n"},
           {"tables/logicScript.tsv", "##id\tscript\nINT\tSTRING\n-3000000000\tGreeting\n"}},
          {"tables/logicScript.tsv:3: column 0 (id) is \"-3000000000\", out of the range of an integer (-2147483648 "
           "to 2147483647); the game reads -2147483648",
-          "tables/logicScript.tsv:3: row -3000000000 names the script Greeting, but there is no "
-          "scripts/Greeting.lua",
+          "tables/logicScript.tsv:3: row -3000000000 names the script \"Greeting\", but there is no "
+          "\"scripts/Greeting.lua\"",
           "tables/ui.tsv:4: column 0 (id) is \"99999999999\", out of the range of an integer (-2147483648 to "
           "2147483647); the game reads 2147483647",
-          "tables/ui.tsv:4: window 99999999999 names the layout Gone.xml, which files/ lacks"}},
+          "tables/ui.tsv:4: window 99999999999 names the layout \"Gone.xml\", which files/ lacks"}},
         // The lines of a file come in its order, whichever check finds them, and those of the file as a whole first.
         {true,
          {{"tables/ui.tsv", window + "1\tGone.xml\tGone.xml\tWindow\n2\tWindow.xml\tWindow.xml\tWindow\nx\tWindow."
                                      "xml\tWindow.xml\tWindow\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Gone.xml, which files/ lacks",
+         {"tables/ui.tsv:3: window 1 names the layout \"Gone.xml\", which files/ lacks",
           "tables/ui.tsv:5: column 0 (id) is \"x\", not an integer; the game reads 0"}},
         {true,
          {{"files/a.lua", "require 'a'\nrequire 'gone'\n"}},
          {"files/a.lua:1: require \"a\" at load makes a loop that the game cannot load; a require inside a function "
           "waits until the function is called",
-          "files/a.lua:2: require \"gone\" finds no files/gone.lua"}},
+          "files/a.lua:2: require \"gone\" finds no \"files/gone.lua\""}},
         {true,
          {{"tables/ui.tsv", "##id\tlayout\tscript\nINT\tSTRNG\tSTRING\n1\tGone.xml\tGone\n"}},
          {"tables/ui.tsv:2: column 1 (layout) is typed \"STRNG\", which is not INT, FLOAT or STRING (types follow "
@@ -495,13 +495,14 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"files/button.png: the game cannot decode this picture (it says \"Cannot decode button.png\"): it is cut "
           "short or damaged; save it again",
           "files/button.png:1: Start tag expected, '<' not found",
-          "tables/ui.tsv:3: window 1 names the layout Window.plist, which is none: its root element is plist, not "
+          "tables/ui.tsv:3: window 1 names the layout \"Window.plist\", which is none: its root element is plist, not "
           "UIWindow",
-          "tables/ui.tsv:4: window 2 names the layout button.png, in which the game's reader finds no root element"}},
+          "tables/ui.tsv:4: window 2 names the layout \"button.png\", in which the game's reader finds no root "
+          "element"}},
         // A fault before the root element, such as a declaration that the game refuses, leaves the reader without one.
         {true,
          {{"files/Window.xml", "<!DOCTYPE UIWindow [\n<!ENTITY e \"x\">\n]>\n<UIWindow/>\n"}},
-         {"tables/ui.tsv:3: window 1 names the layout Window.xml, in which the game's reader finds no root element",
+         {"tables/ui.tsv:3: window 1 names the layout \"Window.xml\", in which the game's reader finds no root element",
           "files/Window.xml:2: entity declarations are not allowed"}},
         // A field past the last column is named as such, also when it is no text.
         {true,
@@ -641,8 +642,8 @@ TEST_F(Packer, FaultsOfEveryKindComeOutInOneRun) {
         "files/Item.xml:1: \"UIButton" + std::string(kNoWidgetType),
         "files/empty.txt: a package cannot hold an empty file",
         kNoLogo,
-        "tables/ui.tsv:4: window 2 names the layout Gone.xml, which files/ lacks",
-        "scripts/Uses.lua:1: require \"gone\" finds no files/gone.lua",
+        "tables/ui.tsv:4: window 2 names the layout \"Gone.xml\", which files/ lacks",
+        "scripts/Uses.lua:1: require \"gone\" finds no \"files/gone.lua\"",
     };
     EXPECT_EQ(FaultsOfPack(source, archive), expected);
     EXPECT_FALSE(FileExists(archive));
@@ -773,7 +774,7 @@ TEST_F(Packer, RefusesAGameThatWouldStartBrokenAndKeepsTheOldArchive) {
         {"files/Title.lua", "function Title_Init()\n    x = = 1\nend\n",
          "game/files/Title.lua:2: unexpected symbol near '='"},
         {"files/Title.lua", "local base = require 'base'\nreturn {}\n",
-         "game/files/Title.lua:1: require \"base\" finds no files/base.lua"},
+         "game/files/Title.lua:1: require \"base\" finds no \"files/base.lua\""},
     };
     for (const auto& [name, content, said] : kCases) {
         SCOPED_TRACE(said);

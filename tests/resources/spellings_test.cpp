@@ -55,8 +55,9 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"tables/audio.tsv", "##id\tkey\tfile\nINT\tSTRING\tSTRING\n1\ttap\ttap.wav\n2\thit\thit.wav\n3\tno\t\n"},
           {"files/valley.wav", LongWav()},
           {"assets/tap.wav", LongWav()}},
-         {"tables/ui.tsv:3: window 1's music names the sound valey.wav, which files/ lacks",
-          "tables/audio.tsv:4: row 2 names the sound hit.wav, which files/ lacks"}},
+         {"tables/ui.tsv:3: window 1's music names the sound \"valey.wav\", which files/ lacks; the nearest name "
+          "there is \"valley.wav\"",
+          "tables/audio.tsv:4: file of row 2 names the sound \"hit.wav\", which files/ lacks"}},
         // The window takes the name as written; GetUIInterface tries the first name and that with _16_9. A screen of
         // one shape loads only the layout for it.
         {{{"tables/ui.tsv", windows + Window(1, "window.xml", "WINDOW.xml") + Window(2, "Main.xml", "MainTall.xml") +
@@ -67,17 +68,20 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           {"files/MainTall.xml", "<UIWindow/>"},
           {"files/ui/Main_16_9.xml", "<UIWindow/>"}},
          // A 16:9 screen loads the wide layout, and a name in another case is said once, as the cause.
-         {"tables/ui.tsv:3: window 1 names the layout window.xml, whose file is Window.xml: the game finds it, but on "
+         {"tables/ui.tsv:3: window 1 names the layout \"window.xml\", whose file is \"Window.xml\": the game finds it, "
+          "but on "
           "a screen other than 16:9 names the window window, and GetUIInterface(\"Window\") finds none there",
-          "tables/ui.tsv:3: window 1 has the wideLayout WINDOW.xml, whose file is Window.xml: the game finds it, but "
+          "tables/ui.tsv:3: window 1 has the wideLayout \"WINDOW.xml\", whose file is \"Window.xml\": the game finds "
+          "it, but "
           "on a 16:9 screen names the window WINDOW, and GetUIInterface(\"Window\") finds none there",
-          "tables/ui.tsv:4: window 2 has the wideLayout MainTall.xml, so on a 16:9 screen the window is MainTall, "
-          "and GetUIInterface(\"Main\") finds it there only where the wideLayout is Main_16_9.xml",
+          "tables/ui.tsv:4: window 2 has the wideLayout \"MainTall.xml\", so on a 16:9 screen the window is MainTall, "
+          "and GetUIInterface(\"Main\") finds it there only where the wideLayout is \"Main_16_9.xml\"",
           "tables/ui.tsv:6: window 4 has no wideLayout, so on a 16:9 screen the game skips the window, and "
           "GetUIInterface(\"Main\") finds none there",
-          "tables/ui.tsv:7: window 5 names the layout main.xml, whose file is Main.xml: the game finds it, but names "
-          "the window main, and GetUIInterface(\"Main\") finds none",
-          "tables/ui.tsv:8: window 6 has the wideLayout ui/main_16_9.xml, whose file is Main_16_9.xml: the game finds "
+          "tables/ui.tsv:7: window 5 names the layout \"main.xml\", whose file is \"Main.xml\": the game finds it, but "
+          "names the window main, and GetUIInterface(\"Main\") finds none",
+          "tables/ui.tsv:8: window 6 has the wideLayout \"ui/main_16_9.xml\", whose file is \"Main_16_9.xml\": the "
+          "game finds "
           "it, but on a 16:9 screen names the window main_16_9, and GetUIInterface(\"Main\") finds none there",
           "tables/ui.tsv:9: window 7 names no layout, so on a screen other than 16:9 the game skips the window"}},
         // One spelling alone loads one copy, whatever its case; a library is no file.

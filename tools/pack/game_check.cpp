@@ -16,6 +16,7 @@
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
+#include "pack/picture_check.h"
 #include "resources/encrypt_config.h"
 #include "resources/table.h"
 
@@ -27,7 +28,7 @@ std::optional<std::string> ScriptFault(std::string_view name, const AppContents&
     if (name.empty()) return fmt::format("names no script; the game runs one for {}", runsFor);
     if (contents.FindsScript(name)) return std::nullopt;
     const std::string shown = CMethod::mbcs_to_utf8(name);
-    return fmt::format("names the script {}, but there is no scripts/{}.lua", shown, shown);
+    return fmt::format("names the script {}, but there is no {}", Quoted(shown), Quoted("scripts/" + shown + ".lua"));
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ void Layouts::FaultOnce(File& file, Faults& faults) {
 }
 
 void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
-                  Faults& faults) {
+                  const Pictures& pictures, Faults& faults) {
     ForEachRow(table, [&](const TableRow& row, int line, const std::string& id) {
         const auto fault = [&](const std::string& what) {
             faults.push_back(LineFault(path, line, fmt::format("window {} {}", id, what)));
@@ -127,15 +128,15 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
                         fmt::format("names the layout {}, which the game takes for none: it names a window by the "
                                     "text after the last slash or backslash, and in GBK a character of it ends in a "
                                     "backslash",
-                                    shown));
+                                    Quoted(shown)));
                     if (const auto packed = contents.PackedName(layout)) layouts.TakenForNone(*packed);
                 }
                 continue;
             }
             hasLayout = true;
             if (std::exchange(previous, layout) == layout) continue;
-            if (!contents.Finds(layout)) {
-                fault(fmt::format("names the layout {}, which files/ lacks", shown));
+            if (const std::optional<MissingFile> missing = pictures.FindFile(layout, contents, "layout")) {
+                fault(missing->why);
                 continue;
             }
             const std::optional<std::string> packed = contents.PackedName(layout);
@@ -143,10 +144,11 @@ void CheckWindows(const std::string& path, const ConvertedTable& table, const Ap
             const std::optional<std::string> root = packed ? layouts.Named(*packed, ofFile) : std::nullopt;
             // The reader finds no root element when it stops before one, at a fault of the file.
             if (root && root->empty())
-                fault(fmt::format("names the layout {}, in which the game's reader finds no root element", shown));
+                fault(fmt::format("names the layout {}, in which the game's reader finds no root element",
+                                  Quoted(shown)));
             if (root && !root->empty() && *root != kLayoutRoot) {
-                fault(fmt::format("names the layout {}, which is none: its root element is {}, not {}", shown, *root,
-                                  kLayoutRoot));
+                fault(fmt::format("names the layout {}, which is none: its root element is {}, not {}", Quoted(shown),
+                                  *root, kLayoutRoot));
             }
             faults.insert(faults.end(), ofFile.begin(), ofFile.end());
         }
@@ -178,7 +180,7 @@ void CheckLoads(std::string_view gbk, const std::string& path, const AppContents
         } else if (fromRoot) {
             fault("names a path on the device, from which the game loads no module; require finds a module in files/");
         } else if (!IsLoadedLibrary(call.argument) && !contents.Finds(ModuleFileName(call.argument))) {
-            fault("finds no files/" + ModuleFileName(name));
+            fault("finds no " + Quoted("files/" + ModuleFileName(name)));
         }
     }
 }

@@ -18,6 +18,8 @@
 // Checks that what the tables and scripts name is in the app, as the game looks for it.
 namespace tavimor::pack {
 
+class Pictures;
+
 // What the packed app holds, found by name as the game's read path finds a relative name at its first start, before
 // any patch: among the package's entries, where ASCII case does not count, or else among the archive's assets.
 class AppContents {
@@ -75,7 +77,7 @@ private:
 // each window that has a layout. A row without any layout the game leaves out, and then it needs no script. A layout
 // that the package holds must be one that the game reads as written.
 void CheckWindows(const std::string& path, const ConvertedTable& table, const AppContents& contents, Layouts& layouts,
-                  Faults& faults);
+                  const Pictures& pictures, Faults& faults);
 // The script of every row of the logic-script table.
 void CheckLogicScripts(const std::string& path, const ConvertedTable& table, const AppContents& contents,
                        Faults& faults);

@@ -7,40 +7,82 @@
 
 #include "base/file_names.h"
 #include "base/text.h"
+#include "pack/layout_values.h"
+#include "pack/lines.h"
 #include "pack/nearest.h"
 
 namespace tavimor::pack {
 namespace {
 
-// How the game finds a widget's picture: among the frames by its name without folders, or as a file by its whole name.
+// How the game finds a file that a widget names: a picture among the frames by its name without folders, and any
+// other file by its whole name.
 enum class Lookup { Frame, File };
 
-struct Picture {
+struct Named {
     std::string_view property;
     const std::string& name;
+    std::string_view what;  // "picture"
     Lookup lookup;
 };
 
-// The pictures that a widget of the record shows, as its kind of widget loads them.
-std::vector<Picture> PicturesOf(const CUIBaseData& record) {
+// The game takes a font for a file of its own where its name ends so, and otherwise for an installed family.
+constexpr std::string_view kFontFileExtension = ".ttf";
+
+// A font named as a file in any case, of which the game reads only the one that ends exactly so.
+std::vector<Named> FontOf(std::string_view property, const std::string& font) {
+    if (!CMethod::LowercaseCopy(font).ends_with(kFontFileExtension)) return {};
+    return {{property, font, "font", Lookup::File}};
+}
+
+// The files that a widget of the record reads, as its kind of widget loads them.
+std::vector<Named> FilesOf(const CUIBaseData& record) {
     if (const auto* texture = dynamic_cast<const CUIData_Texture*>(&record))
-        return {{"Image", texture->image, Lookup::Frame}};
+        return {{"Image", texture->image, "picture", Lookup::Frame}};
     if (const auto* action = dynamic_cast<const CUIData_ActionBtn*>(&record))
-        return {{"Image", action->image, Lookup::Frame}};
+        return {{"Image", action->image, "picture", Lookup::Frame}};
     if (const auto* button = dynamic_cast<const CUIData_SpriteButton*>(&record)) {
-        return {{"NormalImage", button->normalImage, Lookup::Frame},
-                {"SelelctImage", button->selectImage, Lookup::Frame},
-                {"DisableImage", button->disableImage, Lookup::Frame}};
+        return {{"NormalImage", button->normalImage, "picture", Lookup::Frame},
+                {"SelelctImage", button->selectImage, "picture", Lookup::Frame},
+                {"DisableImage", button->disableImage, "picture", Lookup::Frame}};
     }
-    if (const auto* slider = dynamic_cast<const CUIData_SliderBar*>(&record))
-        return {{"CapImage", slider->capImage, Lookup::Frame}, {"BtnImage", slider->btnImage, Lookup::Frame}};
+    if (const auto* slider = dynamic_cast<const CUIData_SliderBar*>(&record)) {
+        return {{"CapImage", slider->capImage, "picture", Lookup::Frame},
+                {"BtnImage", slider->btnImage, "picture", Lookup::Frame}};
+    }
+    if (const auto* skeleton = dynamic_cast<const CUIData_Skeleton*>(&record))
+        return {{"SkeletonFile", skeleton->skeletonFile, "skeleton", Lookup::File}};
+    if (const auto* effect = dynamic_cast<const CUIData_Effect*>(&record))
+        return {{"EffectFile", effect->effectFile, "effect", Lookup::File}};
+    if (const auto* text = dynamic_cast<const CUIData_Text*>(&record)) return FontOf("Font", text->font);
+    if (const auto* pad = dynamic_cast<const CUIData_FloatPad*>(&record)) return FontOf("Font", pad->font);
     const auto sideBar = [](const SideBarData& bar) {
-        return std::vector<Picture>{{"SideBarFile", bar.barFile, Lookup::File},
-                                    {"SideBarBaseFile", bar.baseFile, Lookup::File}};
+        return std::vector<Named>{{"SideBarFile", bar.barFile, "picture", Lookup::File},
+                                  {"SideBarBaseFile", bar.baseFile, "picture", Lookup::File}};
     };
     if (const auto* list = dynamic_cast<const CUIData_List*>(&record)) return sideBar(list->sideBar);
-    if (const auto* pad = dynamic_cast<const CUIData_NotePad*>(&record)) return sideBar(pad->sideBar);
+    if (const auto* pad = dynamic_cast<const CUIData_NotePad*>(&record)) {
+        std::vector<Named> files = sideBar(pad->sideBar);
+        for (Named& font : FontOf("Font", pad->font)) files.push_back(font);
+        return files;
+    }
     return {};
+}
+
+// Why the game shows nothing for a file that a widget names; nothing where it finds it.
+std::optional<MissingFile> FindNamed(const Named& named, const Pictures& pictures, const AppContents& contents) {
+    if (named.lookup == Lookup::Frame) return pictures.FindFrame(named.name, contents);
+    if (named.what == "skeleton" && SplitFileName(named.name).find(kSkeletonExtension) == std::string::npos) {
+        return MissingFile{false, fmt::format("names the skeleton {}, which the game takes for none: it names a "
+                                              "skeleton by the text before {} in the file's name, where case counts",
+                                              Quoted(CMethod::mbcs_to_utf8(named.name)), kSkeletonExtension)};
+    }
+    if (named.what == "font" && !named.name.ends_with(kFontFileExtension)) {
+        return MissingFile{false, fmt::format("names the font {}, which the game takes for the family of an installed "
+                                              "font and so draws in another: it reads a font from a file only where "
+                                              "the name ends in {}, where case counts",
+                                              Quoted(CMethod::mbcs_to_utf8(named.name)), kFontFileExtension)};
+    }
+    return pictures.FindFile(named.name, contents, named.what);
 }
 
 // The properties that a widget of the record takes from a file.
@@ -50,11 +92,6 @@ std::vector<std::string> PropertiesOf(CUIBaseData& record) {
         for (const PropertyForm& form : forms) names.push_back(form.name);
     }
     return names;
-}
-
-std::string WidgetOf(const CUIBaseData& record) {
-    if (record.name.empty()) return fmt::format("the {} without a name", record.GetTypeName());
-    return fmt::format("the {} {}", record.GetTypeName(), record.name);
 }
 
 // The game names a window by the text of its layout's name after the last slash or backslash, where a backslash may
@@ -90,13 +127,11 @@ void CheckLayout(const std::string& path, const LayoutCheck& check, const Pictur
                                                    "window, and a script finds only the one at line {} by the name",
                                                    WidgetOf(*record), shared, first->second)));
         }
-        for (const Picture& picture : PicturesOf(*record)) {
-            if (picture.name.empty()) continue;
-            const std::optional<MissingPicture> missing = picture.lookup == Lookup::Frame
-                                                              ? pictures.FindFrame(picture.name, contents)
-                                                              : Pictures::FindFile(picture.name, contents);
+        for (const Named& named : FilesOf(*record)) {
+            if (named.name.empty()) continue;
+            const std::optional<MissingFile> missing = FindNamed(named, pictures, contents);
             if (!missing) continue;
-            const Fault fault = LineFault(path, lineOf.at({tag, picture.property}),
+            const Fault fault = LineFault(path, lineOf.at({tag, named.property}),
                                           fmt::format("{} {}", WidgetOf(*record), missing->why));
             (missing->sure ? faults : noted).push_back(fault);
         }
@@ -112,6 +147,7 @@ void CheckLayout(const std::string& path, const LayoutCheck& check, const Pictur
                                                   WidgetOf(*record), written.name, *nearest)));
         }
     }
+    NoteMisreadValues(path, check, noted);
     for (std::string& note : InFileOrder(std::move(noted))) notes.push_back(std::move(note));
 }
 

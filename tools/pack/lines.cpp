@@ -16,6 +16,8 @@ constexpr size_t kShownCharacters = 40;
 
 }  // namespace
 
+std::string Quoted(std::string_view name) { return fmt::format("\"{}\"", name); }
+
 Fault FileFault(std::string_view file, std::string_view what) {
     return {std::string(file), 0, fmt::format("{}: {}", file, what)};
 }

@@ -27,6 +27,9 @@ Fault LineFault(std::string_view file, int line, std::string_view what);
 // places, in the order in which they were found where they share one.
 std::vector<std::string> InFileOrder(Faults faults);
 
+// A name in quotes, as a line shows every name that a file gives, so that a space at either end of it shows.
+std::string Quoted(std::string_view name);
+
 // A text as a line shows it: whole, or cut to its first characters and "...", with its length in characters, which
 // keeps a line short.
 struct ShownText {

@@ -18,6 +18,8 @@
 #include "core/device_config.h"
 #include "core/game_tables.h"
 #include "crypto/digest.h"
+#include "pack/column_files.h"
+#include "pack/empty_scripts.h"
 #include "pack/event_names.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
@@ -179,7 +181,13 @@ private:
 class PackageBuilder {
 public:
     PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes)
-        : folder_(folder), package_(key), contents_(key), staging_(staging), faults_(faults), notes_(notes) {}
+        : folder_(folder),
+          package_(key),
+          contents_(key),
+          pictures_(folder / "files"),
+          staging_(staging),
+          faults_(faults),
+          notes_(notes) {}
 
     void AddTables() {
         std::map<std::string, std::string> texts;
@@ -332,7 +340,7 @@ public:
             faults_.push_back(FileFault(windowsPath.string(),
                                         "missing; it lists the game's windows, and without it the game has none"));
         if (const auto found = tables_.find(windows); found != tables_.end())
-            CheckWindows(found->second.first, found->second.second, contents_, layouts_, faults_);
+            CheckWindows(found->second.first, found->second.second, contents_, layouts_, pictures_, faults_);
         CheckLayouts(layouts_, pictures_, contents_, faults_, notes_);
         pictures_.CheckInsideFiles(contents_, faults_, notes_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
@@ -345,7 +353,8 @@ public:
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
         for (const std::vector<std::string>& lines :
-             {CheckSounds(tables_, contents_), CheckWindowNames(tables_, contents_),
+             {CheckSounds(tables_, contents_, pictures_), CheckColumnFiles(tables_, pictures_, contents_),
+              CheckWindowNames(tables_, contents_), CheckEmptyWindowScripts(tables_, sources_, folder_),
               CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
             notes_.insert(notes_.end(), lines.begin(), lines.end());
     }

@@ -11,10 +11,13 @@
 #include "engine/xml/property_list.h"
 #include "engine/xml/sax_parser.h"
 #include "pack/lua_source.h"
+#include "pack/nearest.h"
 #include "resources/res_path_manager.h"
 
 namespace tavimor::pack {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string LowerCase(std::string text) {
     CMethod::ConverToLowercase(text);
@@ -78,6 +81,29 @@ std::optional<std::pair<int, std::string>> FontPage(std::string_view text) {
     return std::nullopt;
 }
 
+// The pictures that a skeleton's frames show, each with its line: the game converts each name to GBK and finds it as
+// a widget finds its picture.
+class SkeletonFrames : public engine::SaxDelegate {
+public:
+    explicit SkeletonFrames(std::vector<std::pair<int, std::string>>& frames) : frames_(frames) {}
+
+    void startElement(std::string_view name, const engine::XmlAttributes& attributes) override {
+        if (name == "KeyFrameAnim" || name == "NodeData") inImages_ = name == "KeyFrameAnim";
+        if (name == "FrameData" && inImages_) {
+            const std::string picture = attributes.text("Name");
+            if (!picture.empty()) frames_.emplace_back(attributes.line(), CMethod::utf8_to_mbcs(picture));
+        }
+    }
+
+    void endElement(std::string_view name) override {
+        if (name == "KeyFrameAnim") inImages_ = false;
+    }
+
+private:
+    std::vector<std::pair<int, std::string>>& frames_;
+    bool inImages_ = false;
+};
+
 }  // namespace
 
 void Pictures::Add(const std::string& name, const std::string& entry, const std::string& path,
@@ -95,6 +121,11 @@ void Pictures::Add(const std::string& name, const std::string& entry, const std:
         }
     } else if (HasExtension(entry, ".fnt")) {
         if (const auto page = FontPage(content)) inner_.push_back({entry, page->first, page->second});
+    } else if (HasExtension(entry, kSkeletonExtension)) {
+        std::vector<std::pair<int, std::string>> frames;
+        SkeletonFrames reader(frames);
+        std::ignore = engine::parseXmlQuietly(content, reader);
+        for (auto& [line, picture] : frames) frames_.push_back({entry, line, std::move(picture)});
     }
 }
 
@@ -120,15 +151,15 @@ const std::set<std::string>* Pictures::FramesOf(const std::string& sheet, const 
     return frames == sheetFrames_.end() ? nullptr : &frames->second;
 }
 
-std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
+std::optional<MissingFile> Pictures::FindFrame(const std::string& name, const AppContents& contents) const {
     const std::string shown = CMethod::mbcs_to_utf8(name);
     const std::string key = SplitFileName(name);
     const std::string keyShown = CMethod::mbcs_to_utf8(key);
     if (std::ranges::count(name, '\\') > std::ranges::count(shown, '\\')) {
-        return MissingPicture{true, fmt::format("names the picture {}, which the game looks for as {}: it takes the "
-                                                "text after the last slash or backslash, and in GBK a character of "
-                                                "the name ends in a backslash",
-                                                shown, keyShown)};
+        return MissingFile{true, fmt::format("names the picture {}, which the game looks for as {}: it takes the "
+                                             "text after the last slash or backslash, and in GBK a character of "
+                                             "the name ends in a backslash",
+                                             Quoted(shown), Quoted(keyShown))};
     }
     // A frame of a listed sheet stays among the frames once any of its sheet's is shown.
     const auto inListedSheet = [&](const auto& frameAndSheet) {
@@ -140,51 +171,89 @@ std::optional<MissingPicture> Pictures::FindFrame(const std::string& name, const
     if (const auto listed = listedFrames_.find(key); listed != listedFrames_.end()) {
         const std::string& sheet = listed->second;
         if (!contents.Finds(sheet)) {
-            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
-                                                     "files/ lacks; the game looks for the picture there alone",
-                                                     shown, kTextureSetFile, sheet)};
+            return MissingFile{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                  "files/ lacks; the game looks for the picture there alone",
+                                                  Quoted(shown), kTextureSetFile, Quoted(sheet))};
         }
         if (const std::set<std::string>* frames = FramesOf(sheet, contents); frames && !frames->contains(key)) {
-            return MissingPicture{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
-                                                     "has no such frame; the game looks for the picture there alone",
-                                                     shown, kTextureSetFile, sheet)};
+            return MissingFile{false, fmt::format("names the picture {}, which {} puts in the sheet {}, which "
+                                                  "has no such frame; the game looks for the picture there alone",
+                                                  Quoted(shown), kTextureSetFile, Quoted(sheet))};
         }
         return std::nullopt;
     }
     if (contents.Finds(key)) return std::nullopt;
-    const std::string lookedFor = fmt::format("the game looks for as {}, by its name without folders", keyShown);
+    const std::string lookedFor =
+        fmt::format("the game looks for as {}, by its name without folders", Quoted(keyShown));
     for (const auto& [entry, file] : files_) {
         if (LowerCase(SplitFileName(entry)) != LowerCase(key)) continue;
-        return MissingPicture{true, fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
-                                                "files/{}",
-                                                shown, lookedFor, file.name, keyShown)};
+        return MissingFile{true, fmt::format("names the picture {}, which {}, where files/ has only {}; put it at "
+                                             "{}",
+                                             Quoted(shown), lookedFor, Quoted(file.name), Quoted("files/" + keyShown))};
     }
     if (const auto language = languageFrames_.find(key); language != languageFrames_.end()) {
-        return MissingPicture{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
-                                                 "where the packaged game takes the sheets listed for all languages "
-                                                 "alone",
-                                                 shown, kTextureSetFile, language->second)};
+        return MissingFile{false, fmt::format("names the picture {}, which {} lists only for the language {}, "
+                                              "where the packaged game takes the sheets listed for all languages "
+                                              "alone",
+                                              Quoted(shown), kTextureSetFile, language->second)};
     }
     if (const std::optional<SheetFrame> held = SheetOf(key)) {
         const std::string& sheet = files_.at(held->sheet).name;
         if (held->frame != key) {
-            return MissingPicture{false, fmt::format("names the picture {}, which files/ holds only as the frame {} "
-                                                     "of {}, where case counts",
-                                                     shown, CMethod::mbcs_to_utf8(held->frame), sheet)};
+            return MissingFile{false,
+                               fmt::format("names the picture {}, which files/ holds only as the frame {} "
+                                           "of {}, where case counts",
+                                           Quoted(shown), Quoted(CMethod::mbcs_to_utf8(held->frame)), Quoted(sheet))};
         }
-        return MissingPicture{false, fmt::format("names the picture {}, which files/ holds only as a frame of {}, a "
-                                                 "sheet that {} does not list; the game finds the frames of the "
-                                                 "listed sheets alone",
-                                                 shown, sheet, kTextureSetFile)};
+        return MissingFile{false, fmt::format("names the picture {}, which files/ holds only as a frame of {}, a "
+                                              "sheet that {} does not list; the game finds the frames of the "
+                                              "listed sheets alone",
+                                              Quoted(shown), Quoted(sheet), kTextureSetFile)};
     }
+    if (const std::optional<std::string> why = LeftOut("picture", name, key)) return MissingFile{false, *why};
     const std::string which = key == name ? "which" : fmt::format("which {}, and which", lookedFor);
-    return MissingPicture{
-        false, fmt::format("names the picture {}, {} neither files/ nor a picture sheet holds", shown, which)};
+    return MissingFile{false, fmt::format("names the picture {}, {} neither files/ nor a picture sheet holds{}",
+                                          Quoted(shown), which, NearestOf(keyShown, FileLookup::Frame))};
 }
 
-std::optional<MissingPicture> Pictures::FindFile(const std::string& name, const AppContents& contents) {
+std::optional<MissingFile> Pictures::FindFile(const std::string& name, const AppContents& contents,
+                                              std::string_view what) const {
     if (contents.Finds(name)) return std::nullopt;
-    return MissingPicture{false, fmt::format("names the picture {}, which files/ lacks", CMethod::mbcs_to_utf8(name))};
+    if (const std::optional<std::string> why = LeftOut(what, name, name)) return MissingFile{false, *why};
+    const std::string shown = CMethod::mbcs_to_utf8(name);
+    return MissingFile{false, fmt::format("names the {} {}, which files/ lacks{}", what, Quoted(shown),
+                                          NearestOf(shown, FileLookup::WholeName))};
+}
+
+std::optional<std::string> Pictures::LeftOut(std::string_view what, const std::string& name,
+                                             const std::string& lookedFor) const {
+    const std::string shown = CMethod::mbcs_to_utf8(lookedFor);
+    const auto hidden = [](const fs::path& part) {
+        return part != "." && part != ".." && part.string().starts_with('.');
+    };
+    const fs::path path(shown);
+    std::error_code error;
+    if (std::ranges::none_of(path, hidden) || !fs::exists(fs::symlink_status(folder_ / path, error)))
+        return std::nullopt;
+    const std::string as = name == lookedFor ? "" : " as " + Quoted(shown);
+    return fmt::format(
+        "names the {} {}, which files/ holds{}, but the packer leaves out every file whose name or "
+        "folder begins with a dot; rename it",
+        what, Quoted(CMethod::mbcs_to_utf8(name)), as);
+}
+
+std::string Pictures::NearestOf(const std::string& shown, FileLookup lookup) const {
+    std::vector<std::string> names;
+    for (const auto& [entry, file] : files_) {
+        if (lookup == FileLookup::WholeName || file.name.find('/') == std::string::npos) names.push_back(file.name);
+    }
+    if (lookup == FileLookup::Frame) {
+        for (const auto& [sheet, frames] : sheetFrames_) {
+            for (const std::string& frame : frames) names.push_back(CMethod::mbcs_to_utf8(frame));
+        }
+    }
+    const std::optional<std::string> nearest = NearestName(shown, names);
+    return nearest ? fmt::format("; the nearest name there is {}", Quoted(*nearest)) : std::string();
 }
 
 void Pictures::CheckInsideFiles(const AppContents& contents, Faults& faults, std::vector<std::string>& notes) const {
@@ -199,11 +268,21 @@ void Pictures::CheckInsideFiles(const AppContents& contents, Faults& faults, std
                 at(fmt::format("names the picture {}, which the game asks for by these bytes, in UTF-8, "
                                "where files/ holds every file under its name in GBK, so it finds none; "
                                "give the picture a name in ASCII",
-                               picture)));
+                               Quoted(picture))));
         } else if (!contents.Finds(ParentFolder(entry) + picture)) {
-            notes.push_back(at(fmt::format("names the picture {}, but files/ has no {}", picture,
-                                           ParentFolder(file.name) + picture))
+            notes.push_back(at(fmt::format("names the picture {}, but files/ has no {}", Quoted(picture),
+                                           Quoted(ParentFolder(file.name) + picture)))
                                 .text);
+        }
+    }
+    for (const auto& [entry, line, picture] : frames_) {
+        const std::optional<MissingFile> missing = FindFrame(picture, contents);
+        if (!missing) continue;
+        Fault fault = LineFault(files_.at(entry).path, line, "a frame of the skeleton " + missing->why);
+        if (missing->sure) {
+            faults.push_back(std::move(fault));
+        } else {
+            notes.push_back(std::move(fault.text));
         }
     }
 }

@@ -8,9 +8,9 @@
 #include "base/file_names.h"
 #include "base/text.h"
 #include "core/game_tables.h"
-#include "core/tables/audio.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
+#include "pack/picture_check.h"
 
 namespace tavimor::pack {
 namespace {
@@ -29,20 +29,17 @@ void ForEachRowOf(const ReadTables& tables, Table table, const auto& visit) {
 
 }  // namespace
 
-std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents) {
+std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents, const Pictures& pictures) {
     std::vector<std::string> lines;
     const auto check = [&](const std::string& path, int line, const std::string& what, std::string_view sound) {
-        if (sound.empty() || contents.Finds(std::string(sound))) return;
-        lines.push_back(
-            fmt::format("{}:{}: {} names the sound {}, which files/ lacks", path, line, what, Shown(sound)));
+        if (sound.empty()) return;
+        if (const std::optional<MissingFile> missing = pictures.FindFile(std::string(sound), contents, "sound"))
+            lines.push_back(fmt::format("{}:{}: {} {}", path, line, what, missing->why));
     };
     ForEachRowOf(tables, Table::Windows, [&](const std::string& path, const TableRow& row, int line, auto& id) {
         // A row without any layout is no window, and is never shown.
         if (!row.Text(kWindows["layout"]).empty() || !row.Text(kWindows["wideLayout"]).empty())
             check(path, line, "window " + id + "'s music", row.Text(kWindows["music"]));
-    });
-    ForEachRowOf(tables, Table::Audio, [&](const std::string& path, const TableRow& row, int line, auto& id) {
-        check(path, line, "row " + id, row.Text(kAudio["file"]));
     });
     return lines;
 }
@@ -70,16 +67,16 @@ std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppCon
             if (written == &layout || layout.empty()) {
                 // A 16:9 screen loads the wide layout in its place.
                 const bool narrowOnly = written == &layout && !wide.empty() && wide != layout;
-                say(
-                    fmt::format("names the layout {}, whose file is {}: the game finds it, but{} names the window {}, "
-                                "and GetUIInterface(\"{}\") finds none{}",
-                                Shown(*written), Shown(file), narrowOnly ? " on a screen other than 16:9" : "",
-                                Shown(name), Shown(own), narrowOnly ? " there" : ""));
+                say(fmt::format(
+                    "names the layout {}, whose file is {}: the game finds it, but{} names the window {}, "
+                    "and GetUIInterface(\"{}\") finds none{}",
+                    Quoted(Shown(*written)), Quoted(Shown(file)), narrowOnly ? " on a screen other than 16:9" : "",
+                    Shown(name), Shown(own), narrowOnly ? " there" : ""));
             } else {
                 say(
                     fmt::format("has the wideLayout {}, whose file is {}: the game finds it, but on a 16:9 screen "
                                 "names the window {}, and GetUIInterface(\"{}\") finds none there",
-                                Shown(*written), Shown(file), Shown(name), Shown(ownName(layout))));
+                                Quoted(Shown(*written)), Quoted(Shown(file)), Shown(name), Shown(ownName(layout))));
             }
         }
         // A name in another case is the cause of what the wide layout's name would say.
@@ -97,8 +94,9 @@ std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppCon
         if (first.empty() || second.empty() || second == first || second == first + std::string(kWideSuffix)) return;
         say(
             fmt::format("has the wideLayout {}, so on a 16:9 screen the window is {}, and GetUIInterface(\"{}\") "
-                        "finds it there only where the wideLayout is {}{}.xml",
-                        Shown(wide), Shown(second), Shown(first), Shown(first), kWideSuffix));
+                        "finds it there only where the wideLayout is {}",
+                        Quoted(Shown(wide)), Shown(second), Shown(first),
+                        Quoted(Shown(first) + std::string(kWideSuffix) + ".xml")));
     });
     return lines;
 }

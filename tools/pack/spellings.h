@@ -11,9 +11,9 @@
 // What the tables and scripts name and the game finds otherwise than they mean: a line each, which packs.
 namespace tavimor::pack {
 
-// A line for each sound that a window plays as its music, or that a row of the sound table names, and the app lacks:
-// the game logs only "Cannot play the music" or "Cannot play the effect", each time.
-std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents);
+// A line for each sound that a window plays as its music and the app lacks: the game logs only "Cannot play the
+// music", each time. The sound table's are the columns' (pack/column_files.h).
+std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents& contents, const Pictures& pictures);
 
 // A line for each window that the game finds by another name than a script would take it for. The game names a
 // window by its layout's name as the row writes it, and finds the file where case does not count, so `login.xml` for

@@ -275,7 +275,7 @@ private:
                 ColumnsFault(line_,
                              "the file is parted by commas, as a .csv file is, where the game parts cells by tabs "
                              "alone: the line of types is {}; save the table as text parted by tabs",
-                             Quoted(word));
+                             QuotedField(word));
                 return false;
             }
             if (!type) {
@@ -284,7 +284,7 @@ private:
                 ColumnsFault(line_,
                              "column {}{} is typed {}, which is not INT, FLOAT or STRING (types follow every line that "
                              "begins with #)",
-                             types_.size(), name.empty() ? "" : fmt::format(" ({})", name), Quoted(word));
+                             types_.size(), name.empty() ? "" : fmt::format(" ({})", name), QuotedField(word));
                 return false;
             }
             types_.push_back(*type);
@@ -352,7 +352,7 @@ private:
                 "has {} where the table has {}, so {} has moved every field after it; the first "
                 "that no longer fits is {}: {} is {}",
                 Counted(written.size(), "field"), Counted(columns_, "column"), slip->cause, ColumnNamed(first.position),
-                Quoted(first.field), first.kind);
+                QuotedField(first.field), first.kind);
         } else if (slip) {
             // Empty fields that the game drops may as well be tabs typed at the row's end, which move nothing.
             const bool droppedEmpty = std::ranges::all_of(std::span(written).subspan(columns_),
@@ -364,7 +364,7 @@ private:
                 droppedEmpty ? ", or the row ends in a tab too many" : "", ColumnNamed(slip->column), Dropped(written));
         } else {
             for (const Misfit& misfit : misfits)
-                RowFault("{} is {}, {}; the game reads {}", ColumnNamed(misfit.position), Quoted(misfit.field),
+                RowFault("{} is {}, {}; the game reads {}", ColumnNamed(misfit.position), QuotedField(misfit.field),
                          misfit.kind, misfit.reads);
             if (fields.size() < columns_) RowFault("only {} of {} fields", fields.size(), columns_);
             CheckExtraFields(fields);
@@ -391,7 +391,7 @@ private:
         RowFault(
             "{} begins a quoted cell, {}, with a line break inside it, as a spreadsheet writes one; the game ends the "
             "row at the break and reads {} as {}, so keep the cell on one line",
-            ColumnNamed(column), Quoted(fields[column]),
+            ColumnNamed(column), QuotedField(fields[column]),
             lastLine == line_ + 1 ? fmt::format("line {}", lastLine)
                                   : fmt::format("lines {} to {}", line_ + 1, lastLine),
             lastLine == line_ + 1 ? "a row of its own" : "rows of their own");
@@ -407,7 +407,7 @@ private:
                 Note(
                     "{} is {}, quoted as a spreadsheet quotes a cell, and the game keeps every quote; the text meant "
                     "is {}",
-                    ColumnNamed(column), Quoted(fields[column]), Quoted(*meant));
+                    ColumnNamed(column), QuotedField(fields[column]), QuotedField(*meant));
         }
     }
 
@@ -430,7 +430,7 @@ private:
     std::string Dropped(std::span<const std::string_view> fields) const {
         if (fields.size() > columns_ + 1) return fmt::format("fields {} to {}", columns_, fields.size() - 1);
         const std::string_view field = fields[columns_];
-        return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", Quoted(field)));
+        return fmt::format("field {}{}", columns_, field.empty() ? "" : fmt::format(" ({})", QuotedField(field)));
     }
 
     // Only the first field past the last column that is not empty.
@@ -441,7 +441,7 @@ private:
             // A field without a GBK form or with a NUL has been shown in its own fault.
             const bool shown = !FindGbkFault(extra) && !HoldsNul(extra);
             RowFault("field {}{} has no column; the last is column {}", field,
-                     shown ? fmt::format(" ({})", Quoted(extra)) : "", columns_ - 1);
+                     shown ? fmt::format(" ({})", QuotedField(extra)) : "", columns_ - 1);
             return;
         }
     }
@@ -449,12 +449,12 @@ private:
     // Of two rows with one key, the library finds only the earlier by it.
     void CheckKey(std::string_view key) {
         if (const std::optional<std::string_view> asked = WithoutEdgeSpaces(key))
-            Note("key {} has white space at an end, so a script that asks for {} finds nothing", Quoted(key),
-                 Quoted(*asked));
+            Note("key {} has white space at an end, so a script that asks for {} finds nothing", QuotedField(key),
+                 QuotedField(*asked));
         const auto [earlier, isNew] = keys_.try_emplace(std::string(key), line_);
         if (!isNew)
-            RowFault("key {} is also on line {}, whose row the library finds by it, and never this one", Quoted(key),
-                     earlier->second);
+            RowFault("key {} is also on line {}, whose row the library finds by it, and never this one",
+                     QuotedField(key), earlier->second);
     }
 
     Reading ReadingOf(size_t column, std::string_view field) const { return ReadingAs(types_[column], field); }

@@ -25,7 +25,7 @@ std::optional<std::vector<std::string_view>> WordsParted(std::string_view text) 
     return words;
 }
 
-std::string Quoted(std::string_view field) {
+std::string QuotedField(std::string_view field) {
     const ShownText shown = CutShort(field);
     if (!shown.characters) return fmt::format("\"{}\"", shown.text);
     return fmt::format("\"{}\" ({} characters)", shown.text, *shown.characters);

@@ -24,7 +24,7 @@ std::optional<std::vector<std::string_view>> WordsParted(std::string_view text);
 inline constexpr std::string_view kPartedBySpaces = "are parted by spaces, where the game parts them by tabs alone";
 
 // A field as a fault quotes it: whole, or its first characters and its length.
-std::string Quoted(std::string_view field);
+std::string QuotedField(std::string_view field);
 
 // Every field, also the empty one after a last tab.
 std::vector<std::string_view> FieldsOf(std::string_view line);

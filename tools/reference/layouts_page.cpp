@@ -39,8 +39,12 @@ particle list and a bitmap font name their own picture (`textureFileName`, a pag
 as the game asks for it by the bytes written there. `tavimor-pack` refuses two widgets of one name, a widget's picture
 that `files/` holds only in a folder, a picture or layout whose name in GBK holds a backslash, after which the game
 takes the rest for the name (the second byte of `誠` is one), and a picture named beyond ASCII inside a sheet, a
-particle list or a font; it notes a picture that is nowhere, and a property that its widget lacks where one of its own
-is a slip away, as `FontSzie` is from `FontSize`.
+particle list or a font; it notes a picture that is nowhere, with the nearest name that is there, and so a skeleton's
+`SkeletonFile`, an effect's `EffectFile` and a font's `Font` that ends in `.ttf`, each read by its whole name, and the
+pictures of a skeleton's frames, found as a widget's are. It notes a property that its widget lacks where one of its
+own is a slip away, as `FontSzie` is from `FontSize`, a True or False written otherwise, as `true` or `1`, which the
+game reads as False, attributes written `name` and `value`, which it ignores, and a picture that `files/` holds under
+a name that begins with a dot, which the packer leaves out.
 
 Positions count in points from the lower left corner of the widget's parent, the window's for a widget at the top. A
 property that a node leaves out has the value under "left out", and one with nothing there changes nothing when left

@@ -49,6 +49,12 @@ the ids that lead to no row there, with the first few as their cells write them 
 same. An empty cell names no row, though the library reads 0 in a number's, so it is the way to name none where a
 column gives no id for none. The library looks up no negative id, so a row whose id is negative is no target; a table
 left out of the folder is packed empty and so lacks every row.
+
+A column whose cells name files says what they name and how the game finds them: a picture as a widget finds its
+picture (by its name without folders, among the frames of the sheets that `files/TexturePListConfig.xml` lists, and
+then as that file at the top of `files/`), a sound or a layout by its whole name, folders and all. The packer notes
+each cell that names a file the game would not find so, with its table and line and the nearest name that is there,
+and packs all the same, as a script may build the name that it shows from the cell.
 )";
 
 constexpr std::string_view kLuaPage = "lua_reference.md";
@@ -148,6 +154,17 @@ std::string Referral(const ColumnSpec& column) {
     return text;
 }
 
+// What a column that names files says of them, after its meaning.
+std::string FileReferral(const ColumnSpec& column) {
+    switch (column.names.lookup) {
+        case FileLookup::None: return {};
+        case FileLookup::Frame: return fmt::format("; names a {}, found as a widget's picture is", column.names.what);
+        case FileLookup::WholeName:
+            return fmt::format("; names a {} by its whole name, folders and all", column.names.what);
+    }
+    return {};
+}
+
 struct Writer {
     const Functions& functions;
     std::vector<std::string> faults;
@@ -171,8 +188,9 @@ struct Writer {
         std::string text = fmt::format("Rows: {}.\n\n", table.columns.rows);
         text += "| column | name | type | what the library does with it | scripts |\n|---|---|---|---|---|\n";
         for (const ColumnSpec& column : table.columns.columns) {
-            text += fmt::format("| {} | `{}` | {} | {} | {} |\n", column.position, column.name, TypeWord(column.type),
-                                Cell(column.meaning) + Referral(column), ScriptsCell(table, column));
+            text +=
+                fmt::format("| {} | `{}` | {} | {} | {} |\n", column.position, column.name, TypeWord(column.type),
+                            Cell(column.meaning) + Referral(column) + FileReferral(column), ScriptsCell(table, column));
         }
         return text;
     }

@@ -25,8 +25,9 @@ inline constexpr TableColumns kArenaRewards{
         {0, "id", kInt, "the reward's id"},
         {1, "RewardType", kInt, "the reward's type", "GetTableData_ArenaReward(RewardType)"},
         {2, "RewardArg", kInt, "the number that goes with its type", "GetTableData_ArenaReward(RewardArg)"},
-        {3, "IconPic", kString, "its icon", "GetTableData_ArenaReward(IconPic)"},
-        {4, "IconFramePic", kString, "the frame around its icon", "GetTableData_ArenaReward(IconFramePic)"},
+        ColumnSpec{3, "IconPic", kString, "its icon", "GetTableData_ArenaReward(IconPic)"}.Naming(kPictures),
+        ColumnSpec{4, "IconFramePic", kString, "the frame around its icon", "GetTableData_ArenaReward(IconFramePic)"}
+            .Naming(kPictures),
         {5, "RewardCondition", kInt, "the condition for it", "GetTableData_ArenaReward(RewardCondition)"},
     }};
 

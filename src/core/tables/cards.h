@@ -21,18 +21,25 @@ inline constexpr TableColumns kCards{
          "GetTableData_Card(name), GetTableData_Monster, GetOpenBoxInfo, GetDropByFBNodeID, GetTabCardCount, "
          "GetTabCardInfoByMapIndex"},
         {2, "desc", kString, "its description", "GetTableData_Card(desc)"},
-        {3, "headicon_coord", kString,
-         "its head icon, shown for it in lists, drops and friends' and nearby players' cards",
-         "GetTableData_Card(headicon_coord), GetTabCardInfoByMapIndex(headicon), "
-         "GetMapCardInfoByMapIndex(headicon_coord), GetInviteFriendPrizeImage, GetDropByFBNodeID"},
-        {4, "thinbody_img", kString, "its slim body image", "GetTableData_Card(thinbody_img)"},
-        {5, "halfbody_img", kString, "its half-body image",
-         "GetTableData_Card(halfbody_img), GetInviteFriendPrizeImage"},
+        ColumnSpec{3, "headicon_coord", kString,
+                   "its head icon, shown for it in lists, drops and friends' and nearby players' cards",
+                   "GetTableData_Card(headicon_coord), GetTabCardInfoByMapIndex(headicon), "
+                   "GetMapCardInfoByMapIndex(headicon_coord), GetInviteFriendPrizeImage, GetDropByFBNodeID"}
+            .Naming(kPictures),
+        ColumnSpec{4, "thinbody_img", kString, "its slim body image", "GetTableData_Card(thinbody_img)"}.Naming(
+            kPictures),
+        ColumnSpec{5, "halfbody_img", kString, "its half-body image",
+                   "GetTableData_Card(halfbody_img), GetInviteFriendPrizeImage"}
+            .Naming(kPictures),
         {6, "fullbody_img", kString, "its full-body figure", "GetTableData_Card(fullbody_img)"},
-        {7, "prof_icon", kString, "its profession's icon",
-         "GetTableData_Card(prof_icon), GetTabCardInfoByMapIndex(proficon), GetMapCardInfoByMapIndex(prof_icon)"},
-        {8, "smallcardframe", kString, "its small card frame", "GetTableData_Card(smallcardframe)"},
-        {9, "bigcardframe", kString, "its big card frame", "GetTableData_Card(bigcardframe)"},
+        ColumnSpec{
+            7, "prof_icon", kString, "its profession's icon",
+            "GetTableData_Card(prof_icon), GetTabCardInfoByMapIndex(proficon), GetMapCardInfoByMapIndex(prof_icon)"}
+            .Naming(kPictures),
+        ColumnSpec{8, "smallcardframe", kString, "its small card frame", "GetTableData_Card(smallcardframe)"}.Naming(
+            kPictures),
+        ColumnSpec{9, "bigcardframe", kString, "its big card frame", "GetTableData_Card(bigcardframe)"}.Naming(
+            kPictures),
         {10, "force", kInt, "the force that it belongs to, by which the card book and the chip lists pick cards",
          "GetTableData_Card(force), GetMapCardInfoByMapIndex(force), GetMapCardsByForce, GetMapCardCountByForce, "
          "GetInSkillReadyInfoById, GetPlunderChipInfoCountByForce, GetPlunderChipInfoByForce"},

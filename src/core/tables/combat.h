@@ -9,15 +9,23 @@ inline constexpr TableColumns kCombatScenes{
     "by id, on each call",
     {
         {0, "id", kInt, "the scene's id"},
-        {1, "BeginAreaImage", kString, "the picture of the area where the battle begins",
-         "GetTableData_CombatScene(BeginAreaImage)"},
-        {2, "BackgroundImage", kString, "the picture behind the battle", "GetTableData_CombatScene(BackgroundImage)"},
-        {3, "EndAreaImage", kString, "the picture of the area where the battle ends",
-         "GetTableData_CombatScene(EndAreaImage)"},
-        {4, "WinAreaImage", kString, "the picture of the area shown on a win",
-         "GetTableData_CombatScene(WinAreaImage)"},
-        {5, "PushBGMFile", kString, "the music played as the battle advances", "GetTableData_CombatScene(PushBGMFile)"},
-        {6, "FinalBGMFile", kString, "the music of the final fight", "GetTableData_CombatScene(FinalBGMFile)"},
+        ColumnSpec{1, "BeginAreaImage", kString, "the picture of the area where the battle begins",
+                   "GetTableData_CombatScene(BeginAreaImage)"}
+            .Naming(kPictures),
+        ColumnSpec{2, "BackgroundImage", kString, "the picture behind the battle",
+                   "GetTableData_CombatScene(BackgroundImage)"}
+            .Naming(kPictures),
+        ColumnSpec{3, "EndAreaImage", kString, "the picture of the area where the battle ends",
+                   "GetTableData_CombatScene(EndAreaImage)"}
+            .Naming(kPictures),
+        ColumnSpec{4, "WinAreaImage", kString, "the picture of the area shown on a win",
+                   "GetTableData_CombatScene(WinAreaImage)"}
+            .Naming(kPictures),
+        ColumnSpec{5, "PushBGMFile", kString, "the music played as the battle advances",
+                   "GetTableData_CombatScene(PushBGMFile)"}
+            .Naming(kSounds),
+        ColumnSpec{6, "FinalBGMFile", kString, "the music of the final fight", "GetTableData_CombatScene(FinalBGMFile)"}
+            .Naming(kSounds),
     }};
 
 // Table::Conditions: how a condition is shown.
@@ -25,7 +33,9 @@ inline constexpr TableColumns kConditions{
     "by id, on each call",
     {
         {0, "id", kInt, "the condition's id"},
-        {2, "Icon", kString, "the condition's icon", "GetTableData_Condition(Icon), GetTableData_Condition(All)"},
+        ColumnSpec{2, "Icon", kString, "the condition's icon",
+                   "GetTableData_Condition(Icon), GetTableData_Condition(All)"}
+            .Naming(kPictures),
         {3, "Effect", kString, "its effect", "GetTableData_Condition(Effect), GetTableData_Condition(All)"},
     }};
 

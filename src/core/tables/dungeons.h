@@ -46,7 +46,7 @@ inline constexpr TableColumns kDungeons{
          "row's list[0] and the last row's list[1] (else list[0]) bound the node ids that GetFBIDByIndex counts back "
          "from, so it gives nothing while either list is empty",
          "GetTableData_FB_Map, GetFBIDByIndex", Ids("trench", "nodes")},
-        {11, "mapImage", kString, "the dungeon's map picture", "GetTableData_FB_Map"},
+        ColumnSpec{11, "mapImage", kString, "the dungeon's map picture", "GetTableData_FB_Map"}.Naming(kPictures),
         {12, "mapExtra", kString, "a further text of the map", "GetTableData_FB_Map"},
         {13, "dramaIds", kString, "the dungeon's story scenes, ids in table drama, given as the text stands",
          "GetInstanceDramaIDsByFbId", Ids("drama", "scenes")},

@@ -13,11 +13,14 @@ inline constexpr TableColumns kEquipment{
         {1, "equip_name", kString, "the equipment's name",
          "GetEquipInfoById(equip_name), GetEquipInfo(equip_name), GetEquipInfoByUniqueId(equip_name), "
          "GetEquipChipInfoCountById, GetOpenBoxInfo, GetDropByFBNodeID"},
-        {2, "icon", kString, "the equipment's icon",
-         "GetEquipInfoById(icon), GetEquipInfo(icon), GetEquipInfoByUniqueId(icon), GetEquipChipInfoCountById, "
-         "GetDropByFBNodeID"},
-        {3, "big_image", kString, "the equipment's large picture",
-         "GetEquipInfoById(big_image), GetEquipInfo(big_image), GetEquipInfoByUniqueId(big_image)"},
+        ColumnSpec{
+            2, "icon", kString, "the equipment's icon",
+            "GetEquipInfoById(icon), GetEquipInfo(icon), GetEquipInfoByUniqueId(icon), GetEquipChipInfoCountById, "
+            "GetDropByFBNodeID"}
+            .Naming(kPictures),
+        ColumnSpec{3, "big_image", kString, "the equipment's large picture",
+                   "GetEquipInfoById(big_image), GetEquipInfo(big_image), GetEquipInfoByUniqueId(big_image)"}
+            .Naming(kPictures),
         {4, "equip_desc", kString, "the equipment's description",
          "GetEquipInfoById(equip_desc), GetEquipInfo(equip_desc), GetEquipInfoByUniqueId(equip_desc)"},
         {5, "body_part", kInt,

@@ -12,7 +12,8 @@ inline constexpr TableColumns kGems{
         {0, "id", kInt, "the gem's id, which the player's gems and an equipment piece's sockets name"},
         {1, "stone_name", kString, "the gem's name",
          "GetStoneInfo(stone_name), GetDiamondInfo, GetOpenBoxInfo, GetDropByFBNodeID"},
-        {2, "stone_icon", kString, "the gem's icon", "GetStoneInfo(stone_icon), GetDiamondInfo"},
+        ColumnSpec{2, "stone_icon", kString, "the gem's icon", "GetStoneInfo(stone_icon), GetDiamondInfo"}.Naming(
+            kPictures),
         {4, "type", kInt,
          "the gem's type 0 to 3, the part that it belongs to: the group of the player's gems that lists it; the "
          "player's gems of another type, or without a row, are in no group",
@@ -30,8 +31,9 @@ inline constexpr TableColumns kGems{
         {8, "stone_composeToId", kInt, "the id of the gem that this one composes into",
          "GetStoneInfo(stone_composeToId)", Ids("diamond", "gems")},
         {9, "stone_composeCost", kInt, "what composing the gem costs", "GetStoneInfo(stone_composeCost)"},
-        {10, "stone_bigicon", kString, "the gem's large icon, which a node's drops show too",
-         "GetStoneInfo(stone_bigicon), GetDiamondInfo, GetDropByFBNodeID"},
+        ColumnSpec{10, "stone_bigicon", kString, "the gem's large icon, which a node's drops show too",
+                   "GetStoneInfo(stone_bigicon), GetDiamondInfo, GetDropByFBNodeID"}
+            .Naming(kPictures),
     }};
 
 }  // namespace tavimor

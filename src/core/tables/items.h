@@ -12,9 +12,10 @@ inline constexpr TableColumns kItems{
         {1, "expend_name", kString, "the item's name",
          "GetItemUseInfoByTemplateId(expend_name), GetExpendInfo(expend_name), GetItemNameBy_IDinTable, "
          "GetItemDiplayInfoBy_IDinBag, GetExpendInfoByType, GetOpenBoxInfo, GetDropByFBNodeID"},
-        {2, "expend_icon", kString, "the item's icon",
-         "GetItemUseInfoByTemplateId(expend_icon), GetExpendInfo(expend_icon), GetItemNameBy_IDinTable, "
-         "GetItemDiplayInfoBy_IDinBag, GetDropByFBNodeID"},
+        ColumnSpec{2, "expend_icon", kString, "the item's icon",
+                   "GetItemUseInfoByTemplateId(expend_icon), GetExpendInfo(expend_icon), GetItemNameBy_IDinTable, "
+                   "GetItemDiplayInfoBy_IDinBag, GetDropByFBNodeID"}
+            .Naming(kPictures),
         {3, "expend_desc", kString, "the item's description",
          "GetItemUseInfoByTemplateId(expend_desc), GetExpendInfo(expend_desc), GetItemNameBy_IDinTable, "
          "GetItemDiplayInfoBy_IDinBag"},

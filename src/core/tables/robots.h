@@ -19,8 +19,10 @@ inline constexpr TableColumns kRobots{
         {8, "chipnum", kString, "how many of each chip it holds", "GetTableData_RobotInfo(chipnum)"},
         {9, "userlevel", kInt, "its level", "GetTableData_RobotInfo(userlevel)"},
         {10, "rank", kInt, "its rank", "GetTableData_RobotInfo(rank)"},
-        {11, "headicon", kString, "its head icon; a plunder target that is a robot without a row shows \"-1\"",
-         "GetTableData_RobotInfo(headicon), GetPlunderTargetInfo"},
+        ColumnSpec{11, "headicon", kString,
+                   "its head icon; a plunder target that is a robot without a row shows \"-1\"",
+                   "GetTableData_RobotInfo(headicon), GetPlunderTargetInfo"}
+            .Naming(kPictures),
     }};
 
 }  // namespace tavimor

@@ -14,8 +14,9 @@ inline constexpr TableColumns kShop{
          "together, with ids that are their line numbers",
          "GetShopInfo_New, GetArenaShopInfoNum, GetArenaShopInfo"},
         {2, "number2", kInt, "a number for the scripts", "GetShopInfo_New"},
-        {3, "icon", kString, "the goods' icon",
-         "GetShopInfo_New, GetShopInfo_Icon, GetArenaShopInfo, GetSoulShopDataByIndex"},
+        ColumnSpec{3, "icon", kString, "the goods' icon",
+                   "GetShopInfo_New, GetShopInfo_Icon, GetArenaShopInfo, GetSoulShopDataByIndex"}
+            .Naming(kPictures),
         {4, "name", kString, "their name",
          "GetShopInfo_New, GetShopInfo_Name, GetArenaShopInfo, GetSoulShopDataByIndex"},
         {5, "description", kString, "their description", "GetShopInfo_New, GetArenaShopInfo"},

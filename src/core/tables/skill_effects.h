@@ -56,7 +56,7 @@ consteval TableColumns<27 + kMore> Columns(std::string_view idMeaning, std::arra
         inAll(20, "text20", kString),
         inAll(21, "text21", kString),
         inAll(22, "text22", kString),
-        Keyed<kFunction, "HitSound">(23, kString, "the sound of the hit"),
+        Keyed<kFunction, "HitSound">(23, kString, "the sound of the hit").Naming(kSounds),
         inAll(24, "text24", kString),
         Keyed<kFunction, "BeforeSkillInterval">(25, kFloat, "the pause before the skill"),
         Keyed<kFunction, "AfterSkillInterval">(26, kFloat, "the pause after the skill"),

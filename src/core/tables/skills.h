@@ -66,17 +66,20 @@ inline constexpr TableColumns kComboSkills{
         {14, "condition", kString,
          "its condition, a text; the combo buffer, when it is filled, splits it at \"|\" into hero ids",
          "GetHeroSkillInfo(condition)"},
-        {15, "nameImage", kString, "the picture of its name in battle", "GetCombinedSkillNameImage"},
+        ColumnSpec{15, "nameImage", kString, "the picture of its name in battle", "GetCombinedSkillNameImage"}.Naming(
+            kPictures),
         {16, "members", kString,
          "a \"|\" list of the combo ids that take part; a card belongs to the combo once for each entry of its combo "
          "id",
          "GetHeroSkillCount, GetHeroSkillInfo(ids), GetHeroComboSkillColorByIndex"},
-        {17, "sound", kString, "the sound that the battle plays for it", "GetCombinedSkillSound"},
+        ColumnSpec{17, "sound", kString, "the sound that the battle plays for it", "GetCombinedSkillSound"}.Naming(
+            kSounds),
         {18, "shortname", kString, "its short name", "GetHeroSkillInfo(shortname)"},
         {19, "candidates", kString,
          "a \"|\" list of the card templates that may stand for a member; a combo without any gives nothing",
          "GetHeroSkillInfo(ids)", Ids("cards", "cards")},
-        {20, "combo_skill_Image", kString, "its picture", "GetHeroSkillInfo(combo_skill_Image)"},
+        ColumnSpec{20, "combo_skill_Image", kString, "its picture", "GetHeroSkillInfo(combo_skill_Image)"}.Naming(
+            kPictures),
     }};
 
 // Table::PassiveSkills, which the game never loads.

@@ -80,8 +80,13 @@ bool beginsWithPosition(std::string_view text) {
 // innermost Lua function stands, which is the Lua code that made the call when a C function raised the error. It
 // leaves the error as it is.
 int notePosition(lua_State* state) {
-    auto& position = *static_cast<std::string*>(lua_touserdata(state, lua_upvalueindex(1)));
+    auto& place = *static_cast<LuaEngine::ErrorPlace*>(lua_touserdata(state, lua_upvalueindex(1)));
+    std::string& position = place.position;
     position.clear();
+    // Level 0 is this handler, and level 1 what raised the error.
+    lua_Debug raiser;
+    place.inChunkItself = lua_getstack(state, 1, &raiser) != 0 && lua_getinfo(state, "S", &raiser) != 0 &&
+                          std::string_view(raiser.what) == "main";
     if (const std::optional<std::string_view> text = lua::toText(state, 1); text && beginsWithPosition(*text)) return 1;
     position = innermostLuaPosition(state);
     return 1;
@@ -106,21 +111,21 @@ LuaEngine::LuaEngine() : state_(luaL_newstate()) {
     luaL_openlibs(state_);
     tolua_open(state_);
     keepModulesInsideThePackage(state_);
-    lua_pushlightuserdata(state_, &errorPosition_);
+    lua_pushlightuserdata(state_, &errorPlace_);
     lua_pushcclosure(state_, notePosition, 1);
     errorHandler_ = luaL_ref(state_, LUA_REGISTRYINDEX);
 }
 
-bool LuaEngine::doString(const std::string& text) { return doBuffer(text, text); }
+bool LuaEngine::doString(const std::string& text, const std::string& caller) { return doBuffer(text, text, caller); }
 
-bool LuaEngine::doBuffer(std::string_view chunk, const std::string& chunkName) {
+bool LuaEngine::doBuffer(std::string_view chunk, const std::string& chunkName, const std::string& caller) {
     // The handler does not run for a chunk that does not compile, and no earlier chunk's position may stay for it.
-    errorPosition_.clear();
+    errorPlace_ = {};
     lua_rawgeti(state_, LUA_REGISTRYINDEX, errorHandler_);
     const int handler = lua_gettop(state_);
     const bool ran = luaL_loadbuffer(state_, chunk.data(), chunk.size(), chunkName.c_str()) == 0 &&
                      lua_pcall(state_, 0, 0, handler) == 0;
-    if (!ran) showError(state_, errorPosition_);
+    if (!ran) showError(state_, errorPlace_.inChunkItself && !caller.empty() ? caller : errorPlace_.position);
     lua_remove(state_, handler);
     return ran;
 }

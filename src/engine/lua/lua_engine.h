@@ -19,10 +19,18 @@ public:
     // Both run one chunk. An error is shown in a message box titled "Lua Error"; where the error's text gives no
     // position, the box notes beside it, unshown, the position of the Lua code that made the failing call. The stack is
     // left as it was.
-    bool doString(const std::string& text);
-    bool doBuffer(std::string_view chunk, const std::string& chunkName);
+    // `caller`, where one is given, says on whose behalf the chunk runs: the box notes it as the position where the
+    // chunk's own statement fails, as where it calls a function that is missing, whose error names only the chunk.
+    bool doString(const std::string& text, const std::string& caller = {});
+    bool doBuffer(std::string_view chunk, const std::string& chunkName, const std::string& caller = {});
 
     void collectMemory();
+
+    // Where the latest error was raised, as the message handler of a chunk notes it.
+    struct ErrorPlace {
+        std::string position;
+        bool inChunkItself = false;  // raised by a statement of the chunk, not of a function that it called
+    };
 
 private:
     LuaEngine();
@@ -31,7 +39,7 @@ private:
     // In the registry, so that running a chunk allocates nothing for it.
     int errorHandler_;
     // Written by the handler while the failing stack is still whole.
-    std::string errorPosition_;
+    ErrorPlace errorPlace_;
 };
 
 }  // namespace tavimor::engine

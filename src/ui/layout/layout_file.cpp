@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "engine/scene/node.h"
 #include "engine/xml/sax_parser.h"
 #include "engine/xml/xml_writer.h"
@@ -14,8 +15,9 @@ namespace {
 
 class CUIDataSerializerImpl : public engine::SaxDelegate {
 public:
-    // Told the line and the type of each node that is left out for its type.
-    using UnknownType = std::function<void(int line, std::string_view type)>;
+    // Told the line and the type of each node that is left out for its type, and the attribute that gives a type in
+    // another case than Type, which the game does not read, where there is one.
+    using UnknownType = std::function<void(int line, std::string_view type, std::string_view otherCase)>;
 
     // With `lines`, also notes where each widget and property stands.
     CUIDataSerializerImpl(CUIInterfaceData& target, UnknownType unknownType, LayoutCheck* lines = nullptr)
@@ -29,7 +31,7 @@ public:
         if (name == "UINode") open_.push_back(AddRecord(attributes));
         if (name == "Property" && Innermost()) {
             Innermost()->InputData({attributes.text("Name"), attributes.text("Value")});
-            if (lines_) lines_->properties.push_back({Innermost()->tag, attributes.line(), attributes.text("Name")});
+            if (lines_) lines_->properties.push_back(Written(attributes));
         }
     }
 
@@ -38,6 +40,21 @@ public:
     }
 
 private:
+    LayoutCheck::Written Written(const engine::XmlAttributes& attributes) const {
+        LayoutCheck::Written written{
+            Innermost()->tag, attributes.line(), attributes.text("Name"), attributes.text("Value"), {}};
+        for (const engine::XmlAttribute& attribute : attributes) written.attributes.emplace_back(attribute.name);
+        return written;
+    }
+
+    static std::string_view TypeInOtherCase(const engine::XmlAttributes& attributes) {
+        for (const engine::XmlAttribute& attribute : attributes) {
+            if (attribute.name != "Type" && CMethod::LowercaseCopy(std::string(attribute.name)) == "type")
+                return attribute.name;
+        }
+        return {};
+    }
+
     CUIBaseData* Innermost() const { return open_.empty() ? nullptr : open_.back(); }
 
     CUIBaseData* AddRecord(const engine::XmlAttributes& attributes) {
@@ -46,7 +63,7 @@ private:
         const std::string type = attributes.text("Type");
         const std::shared_ptr<CUIBaseData> record = CreateUIDataByType(EnumByName<UINodeType>(type));
         if (!record) {
-            unknownType_(attributes.line(), type);
+            unknownType_(attributes.line(), type, TypeInOtherCase(attributes));
             return nullptr;
         }
         record->name = attributes.text("Name");
@@ -80,7 +97,7 @@ void WriteUIData(engine::XmlElement parent, const std::vector<int32_t>& tags, co
 }  // namespace
 
 bool ReadData(CUIInterfaceData& data, const std::string& path) {
-    CUIDataSerializerImpl reader(data, [&path](int, std::string_view type) {
+    CUIDataSerializerImpl reader(data, [&path](int, std::string_view type, std::string_view) {
         LogWarning("{}: skipped a node of the unknown type '{}'", path, type);
     });
     return engine::parseXmlFile(path, reader);
@@ -90,7 +107,14 @@ LayoutCheck CheckLayout(std::string_view document) {
     LayoutCheck check;
     CUIDataSerializerImpl reader(
         check.data,
-        [&check](int line, std::string_view type) {
+        [&check](int line, std::string_view type, std::string_view otherCase) {
+            if (!otherCase.empty()) {
+                check.faults.push_back({line, fmt::format("the node names its type with the attribute {}, which the "
+                                                          "game does not read, so it leaves out this node and all in "
+                                                          "it: it reads Type alone, where case counts",
+                                                          otherCase)});
+                return;
+            }
             check.faults.push_back(
                 {line, fmt::format("\"{}\" is no type of widget, so the game leaves out this node and all in "
                                    "it; the types are {}",

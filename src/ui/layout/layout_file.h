@@ -36,6 +36,8 @@ struct LayoutCheck {
         int32_t tag = 0;
         int line = 0;
         std::string name;
+        std::string value;
+        std::vector<std::string> attributes;  // the names of the element's attributes, as written
     };
     std::vector<Written> properties;
 };

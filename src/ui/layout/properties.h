@@ -69,6 +69,10 @@ public:
         return true;
     }
 
+    // How the game reads a Boolean, for a tool that finds the values that it reads otherwise than they are meant.
+    static bool IsBooleanForm(const PropertyForm& form) { return form.form == FormOf(false); }
+    static bool IsBooleanText(const std::string& text) { return text == Format(true) || text == Format(false); }
+
 private:
     static void Parse(const std::string& text, bool& field);
     static void Parse(const std::string& text, int32_t& field);
