@@ -55,7 +55,9 @@ void RegisterAccountFunctions(ScriptClass& global) {
             "Saves the account service's account (id, name, ticket) on the device, or saves none when it is "
             "not valid (IsAccountValid).");
     global.def("LoadAccountData", [] { Service().LoadAccountData(); })
-        .describe("Reads back the account service's account that SaveAccountData saved; none when nothing is saved.");
+        .describe(
+            "Replaces the account service's account with the one that SaveAccountData saved; with nothing "
+            "saved, the account is cleared.");
     global.def("IsAccountValid", "-> isValid", [] { return Service().IsAccountValid(); })
         .describe("Whether the account service's account has an id, a name and a ticket.");
     global.def("ClearAccountData", [] { Service().ClearAccountData(); })

@@ -16,64 +16,108 @@ namespace {
 struct OwnRecord {
     const char* function;
     void (*record)();
+    const char* description;
 };
 
 constexpr OwnRecord kPlainRecords[] = {
-    {"RecordGameStart", recordGameStartJni},
-    {"RecordGameRegister", recordGameRegisterJni},
-    {"RecordChipProtect", recordChipProtectJni},
-    {"RecordOpenStrategy", recordOpenStrategyJni},
-    {"RecordBindFacebook", recordBindFacebookJni},
-    {"RecordWonderfulWelth", RecordTheCornucopiaJni},
-    {"RecordWonderfulEvaluate", RecordGameEvaluateJni},
-    {"recordEnhanceTime", recordEnhanceTimeJni},
-    {"recordHeroLevelUpTime", recordHeroLevelUpTimeJni},
-    {"recordHeroEvolutionTime", recordHeroEvolutionTimeJni},
-    {"recordStorageTime", recordStorageTimeJni},
-    {"recordInviteCodeTime", recordInviteCodeTimeJni},
-    {"RecordRechargeClick", RecordRechargeClickJni},
-    {"RecordSelectServers", RecordSelectServersJni},
-    {"RecordBuyMediumFoodBagTimes", RecordBuyMediumFoodBagTimesJni},
-    {"RecordBuyItemBag", RecordBuyItemBagJni},
-    {"RecordEquipRefine", RecordEquipRefineJni},
-    {"RecordEquipInlay", RecordEquipInlayJni},
-    {"RecordGemCompose", RecordGemComposeJni},
+    {"RecordGameStart", recordGameStartJni, "Has the Java side record the game's start for the analytics service."},
+    {"RecordGameRegister", recordGameRegisterJni, "Has the Java side record a registration for the analytics service."},
+    {"RecordChipProtect", recordChipProtectJni,
+     "Has the Java side record a protection of the chips from plunder for the analytics service."},
+    {"RecordOpenStrategy", recordOpenStrategyJni,
+     "Has the Java side record an opening of the strategy screen for the analytics service."},
+    {"RecordBindFacebook", recordBindFacebookJni,
+     "Has the Java side record a binding of the social-network account for the analytics service."},
+    {"RecordWonderfulWelth", RecordTheCornucopiaJni,
+     "Has the Java side record a use of the cornucopia for the analytics service."},
+    {"RecordWonderfulEvaluate", RecordGameEvaluateJni,
+     "Has the Java side record a rating of the game for the analytics service."},
+    {"recordEnhanceTime", recordEnhanceTimeJni, "Has the Java side record an enhancement for the analytics service."},
+    {"recordHeroLevelUpTime", recordHeroLevelUpTimeJni,
+     "Has the Java side record a hero's level-up for the analytics service."},
+    {"recordHeroEvolutionTime", recordHeroEvolutionTimeJni,
+     "Has the Java side record a hero's evolution for the analytics service."},
+    {"recordStorageTime", recordStorageTimeJni,
+     "Has the Java side record a visit to the card bank for the analytics service."},
+    {"recordInviteCodeTime", recordInviteCodeTimeJni,
+     "Has the Java side record an entry of an invite code for the analytics service."},
+    {"RecordRechargeClick", RecordRechargeClickJni,
+     "Has the Java side record a tap on recharging for the analytics service."},
+    {"RecordSelectServers", RecordSelectServersJni,
+     "Has the Java side record a choice of server for the analytics service."},
+    {"RecordBuyMediumFoodBagTimes", RecordBuyMediumFoodBagTimesJni,
+     "Has the Java side record a purchase of a medium stamina bag for the analytics service."},
+    {"RecordBuyItemBag", RecordBuyItemBagJni,
+     "Has the Java side record a purchase of room in the item bag for the analytics service."},
+    {"RecordEquipRefine", RecordEquipRefineJni,
+     "Has the Java side record a refining of equipment for the analytics service."},
+    {"RecordEquipInlay", RecordEquipInlayJni,
+     "Has the Java side record a gem set into equipment for the analytics service."},
+    {"RecordGemCompose", RecordGemComposeJni,
+     "Has the Java side record a combination of gems for the analytics service."},
 };
 
 struct NumberRecord {
     const char* function;
     void (*record)(int32_t);
+    const char* description;
 };
 
 constexpr NumberRecord kNumberRecords[] = {
-    {"RecordPlunderTimes", recordPlunderTimesJni},   {"RecordSignIn", RecordContinuousLoginSignInJni},
-    {"recordFBResult", recordFBResultJni},           {"recordRobTimes", recordRobTimesJni},
-    {"recordEnterTeamTime", recordEnterTeamTimeJni}, {"RecordWonderfulReward", RecordWonderfulRewardJni},
-    {"RecordCardExchange", RecordCardExchangeJni},   {"RecordArenaData", RecordArenaDataJni},
-    {"RecordSoulShopData", RecordSoulShopDataJni},   {"RecordBox", RecordBoxJni},
+    {"RecordPlunderTimes", recordPlunderTimesJni,
+     "Has the Java side record a plunder, with the number, for the analytics service."},
+    {"RecordSignIn", RecordContinuousLoginSignInJni,
+     "Has the Java side record a day's sign-in, with the number, for the analytics service."},
+    {"recordFBResult", recordFBResultJni,
+     "Has the Java side record a dungeon battle's result, with the number, for the analytics service."},
+    {"recordRobTimes", recordRobTimesJni,
+     "Has the Java side record a robbery, with the number, for the analytics service."},
+    {"recordEnterTeamTime", recordEnterTeamTimeJni,
+     "Has the Java side record an entry into the team screen, with the number, for the analytics service."},
+    {"RecordWonderfulReward", RecordWonderfulRewardJni,
+     "Has the Java side record an event's reward, with the number, for the analytics service."},
+    {"RecordCardExchange", RecordCardExchangeJni,
+     "Has the Java side record a card exchange, with the number, for the analytics service."},
+    {"RecordArenaData", RecordArenaDataJni,
+     "Has the Java side record an arena fight, with the number, for the analytics service."},
+    {"RecordSoulShopData", RecordSoulShopDataJni,
+     "Has the Java side record a soul-shop purchase, with the number, for the analytics service."},
+    {"RecordBox", RecordBoxJni, "Has the Java side record an opened box, with the number, for the analytics service."},
 };
 
 // A named event that counts its label once.
 struct CountedEvent {
     const char* function;
+    const char* description;
     const char* event;
     const char* label = "次数";
 };
 
 constexpr CountedEvent kCountedEvents[] = {
-    {"RecordFbNodeStorm", "强攻", "强攻次数"},
-    {"RecordResetPoint", "洗点", "洗点次数"},
-    {"RecordEnterRegisterCartoon", "进入开场动画"},
-    {"RecordDrillGround", "技能学院", "刷新主帅技能次数"},
-    {"RecordBuyBigFoodBagTimes", "购买大粮草包", "购买次数"},
+    {"RecordFbNodeStorm", "Counts a storm of a dungeon node at the analytics service.", "强攻", "强攻次数"},
+    {"RecordResetPoint", "Counts a reset of a card's points at the analytics service.", "洗点", "洗点次数"},
+    {"RecordEnterRegisterCartoon", "Counts an entry into the opening cartoon at the analytics service.",
+     "进入开场动画"},
+    {"RecordDrillGround", "Counts a refresh of the captain's skill at the skill academy at the analytics service.",
+     "技能学院", "刷新主帅技能次数"},
+    {"RecordBuyBigFoodBagTimes", "Counts a purchase of a big stamina bag at the analytics service.", "购买大粮草包",
+     "购买次数"},
 };
 
 // Scripts may call these with or without the class table.
 constexpr CountedEvent kUntestedEvents[] = {
-    {"RecordReSignIn7", "7天签到", "补签次数"},    {"RecordPerfectRefine", "完美精练", "精练次数"},
-    {"RecordCrusadeCD", "讨伐免CD花费元宝"},       {"RecordFirstEnterFbNode", "第一次进入黄巾之乱"},
-    {"RecordFirstSelectMember", "第一次添加将领"}, {"RecordFirstBuyHero", "第一次抽卡"},
-    {"RecordFinishFirstCombat", "第一次完成战斗"}, {"RecordEnterCreaterUI", "第一次进入创建角色界面"},
+    {"RecordReSignIn7", "Counts a make-up sign-in of the seven days' sign-in at the analytics service.", "7天签到",
+     "补签次数"},
+    {"RecordPerfectRefine", "Counts a perfect refining at the analytics service.", "完美精练", "精练次数"},
+    {"RecordCrusadeCD", "Counts a use of diamonds to skip the crusade's wait at the analytics service.",
+     "讨伐免CD花费元宝"},
+    {"RecordFirstEnterFbNode", "Counts the player's first entry into a dungeon node at the analytics service.",
+     "第一次进入黄巾之乱"},
+    {"RecordFirstSelectMember", "Counts the first card added to the team at the analytics service.", "第一次添加将领"},
+    {"RecordFirstBuyHero", "Counts the first hero draw at the analytics service.", "第一次抽卡"},
+    {"RecordFinishFirstCombat", "Counts the first battle finished at the analytics service.", "第一次完成战斗"},
+    {"RecordEnterCreaterUI", "Counts the first entry into the role creation screen at the analytics service.",
+     "第一次进入创建角色界面"},
 };
 
 // Scripts call these too, but this platform records nothing for them and shows no advertising.
@@ -139,15 +183,11 @@ lua::Binding& Define(ScriptClass& global, const CountedEvent& counted) {
 }  // namespace
 
 void RegisterAnalyticsFunctions(ScriptClass& global) {
-    for (const OwnRecord& own : kPlainRecords)
-        global.def(own.function, own.record).describe("Has the Java side record that step for the analytics service.");
+    for (const OwnRecord& own : kPlainRecords) global.def(own.function, own.record).describe(own.description);
     for (const NumberRecord& own : kNumberRecords)
-        global.def(own.function, "value", own.record)
-            .describe("Has the Java side record that step, with the number, for the analytics service.");
-    for (const CountedEvent& event : kCountedEvents)
-        Define(global, event).describe("Counts one more of that step at the analytics service.");
-    for (const CountedEvent& event : kUntestedEvents)
-        Define(global, event).describe("Counts one more of that step at the analytics service.").skipSelfTest();
+        global.def(own.function, "value", own.record).describe(own.description);
+    for (const CountedEvent& event : kCountedEvents) Define(global, event).describe(event.description);
+    for (const CountedEvent& event : kUntestedEvents) Define(global, event).describe(event.description).skipSelfTest();
     for (const char* function : kIgnoredCalls)
         global.def(function, [] {}).describe("Does nothing on this platform.").skipSelfTest();
     global.def("recordActivity", [] {}).describe("Does nothing on this platform.");

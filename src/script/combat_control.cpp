@@ -80,9 +80,13 @@ void RegisterCombatControlFunctions(ScriptClass& combat) {
             "label for good, so one taken off the stage can be used again. Nothing when the font cannot be read.");
 
     combat.def("SetCurrMemberReliveCount", "count", [](int32_t count) { Combat().reliveCount = count; })
-        .describe("Sets the count of members brought back to life; a dungeon battle's answer sets it too.");
+        .describe(
+            "Sets how many times members may still be brought back to life in this battle; a dungeon battle's "
+            "answer sets it too.");
     combat.def("GetCurrReliveCount", "-> count", [] { return Combat().reliveCount; })
-        .describe("The count of members brought back to life (see SetCurrMemberReliveCount).");
+        .describe(
+            "How many times members may still be brought back to life in this battle (see "
+            "SetCurrMemberReliveCount).");
     combat
         .def("SetMemberRelive", "cardId, serverId",
              [](int32_t card, int32_t server) {

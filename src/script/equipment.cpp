@@ -205,8 +205,8 @@ void RegisterReaders(ScriptClass& global) {
         .describe("How many strengthenings the last successful DoEquipStrength answer reported.");
     global.def("GetStrengthEquipValue", "step -> level", [](int32_t step) { return ValueAt(Bag().levelRises, step); })
         .describe(
-            "The value that answer reported for that strengthening, from 0, as the server sent it (the "
-            "scripts take it for the level reached); 0 past the count.");
+            "The value that the last successful DoEquipStrength answer reported for that strengthening, from 0, as the "
+            "server sent it (the scripts take it for the level reached); 0 past the count.");
 }
 
 }  // namespace

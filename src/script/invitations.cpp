@@ -85,10 +85,12 @@ void RegisterInvitationFunctions(ScriptClass& global) {
         .def("GetInvitFriendNumWithInviteType", "inviteType -> count",
              [](int32_t type) { return Programme().GetInviteFriendNum(type); })
         .describe(
-            "How many friends the player has invited with that invite type, from the same answer; 0 for a "
-            "type that it does not count.");
+            "How many friends the player has invited with that invite type, 0 to 15, from the answer to "
+            "RequestInviteFriendInfo (GED_SHOW_INVITESUBVIEW); 0 before, and for a type outside 0 to 15.");
     global.def("GetTotalInviteFriNum", "-> count", [] { return Programme().totalCount; })
-        .describe("How many friends the player has invited in all, from the same answer; 0 before.");
+        .describe(
+            "How many friends the player has invited in all, from the answer to RequestInviteFriendInfo "
+            "(GED_SHOW_INVITESUBVIEW); 0 before.");
     global.def("GetInvitNeedUserLv", "-> level", [] { return Player<LoginValues>().invitNeedUserLvl; })
         .describe("The player level that inviting needs, from the login answer.");
 

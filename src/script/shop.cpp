@@ -97,9 +97,15 @@ constexpr BagExpansionGetter kBagExpansions[] = {
     {"GetCardBagExpandInfo", &ServerConstants::g_sCardBag,
      "How many places one purchase adds to the card bag, and its diamond price, from the server's constants after "
      "login."},
-    {"GetBankExpandInfo", &ServerConstants::g_sBankBag, "The same for the card bank."},
-    {"GetEquipBagExpandInfo", &ServerConstants::g_sEquipBag, "The same for the equipment bag."},
-    {"GetItemBagExpandInfo", &ServerConstants::g_sItemBag, "The same for the item bag."},
+    {"GetBankExpandInfo", &ServerConstants::g_sBankBag,
+     "How many places one purchase adds to the card bank, and its diamond price, "
+     "from the server's constants after login."},
+    {"GetEquipBagExpandInfo", &ServerConstants::g_sEquipBag,
+     "How many places one purchase adds to the equipment bag, and its diamond price, "
+     "from the server's constants after login."},
+    {"GetItemBagExpandInfo", &ServerConstants::g_sItemBag,
+     "How many places one purchase adds to the item bag, and its diamond price, "
+     "from the server's constants after login."},
 };
 
 std::optional<int32_t> GetShopInfo(int32_t bagKind) {
