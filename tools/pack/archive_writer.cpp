@@ -20,14 +20,14 @@ namespace fs = std::filesystem;
 constexpr size_t kTrialBlock = 64 << 10;
 
 // Deflated where its first block shrinks; one that cannot be read here is left to libzip, which names it.
-zip_int32_t MethodFor(const std::string& name, const std::string& path) {
+zip_int32_t MethodFor(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     Bytes block(kTrialBlock);
     const ssize_t size = file ? read(file.Get(), block.data(), block.size()) : -1;
     if (size < 0) return ZIP_CM_DEFAULT;
     block.resize(static_cast<size_t>(size));
     static const Deflater fastest(Deflater::kFastestLevel);
-    return WorthDeflating(name, block, fastest) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+    return WorthDeflating(block, fastest) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
 }
 
 // Whether libzip failed on the archive that it writes rather than on a file that it reads.
@@ -62,7 +62,7 @@ std::string WriteArchive(Staging& staging, const fs::path& folder,
         zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, file), 0) == 0) continue;
+        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(file), 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }

@@ -103,7 +103,7 @@ void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
     entry.record.size = static_cast<uint32_t>(data->size());
     entry.record.modified = static_cast<uint32_t>(status.st_mtime);
     entry.record.flags = entry.flags;
-    entry.bytes = CodeEntry(entry.name, std::move(*data), entry.record.flags, key_, deflaters);
+    entry.bytes = CodeEntry(std::move(*data), entry.record.flags, key_, deflaters);
 }
 
 }  // namespace tavimor::pack
