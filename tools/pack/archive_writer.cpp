@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 // As much of a file as tells whether it shrinks.
 constexpr size_t kTrialBlock = 64 << 10;
 
-// Deflated where its first block shrinks; one that cannot be read here is left to libzip, which names it.
-zip_int32_t MethodFor(const std::string& path) {
+// The package is stored, as what the launcher checks of it is read in place; any other file is deflated where its
+// first block shrinks, and one that cannot be read here is left to libzip, which names it.
+zip_int32_t MethodFor(const std::string& name, const std::string& path) {
+    if (name == kMainPackageName) return ZIP_CM_STORE;
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     Bytes block(kTrialBlock);
     const ssize_t size = file ? read(file.Get(), block.data(), block.size()) : -1;
@@ -62,7 +64,7 @@ std::string WriteArchive(Staging& staging, const fs::path& folder,
         zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(file), 0) == 0) continue;
+        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, file), 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }
