@@ -26,17 +26,19 @@ namespace tavimor {
 namespace {
 
 // The package as the game's reader reads it: in place in the archive where the archive stores it undeflated, and
-// otherwise streamed into a file that vanishes when closed, as the reader takes a file. Either way no more of it is
-// read than what is checked, and none of it is held in memory whole.
+// otherwise streamed into a file that vanishes when closed, as the reader takes a file. Either way none of it is held
+// in memory whole.
 class OpenedPackage {
 public:
-    // Without a key the package is not opened, but a deflated one is still read through, for its checksum.
+    // Without a key the package is not opened, but it is still read through, for its checksum.
     OpenedPackage(const std::string& archivePath, const engine::ZipArchive& archive, const std::string& entry,
                   const std::optional<PackageKey>& key)
         : file_(open(archivePath.c_str(), O_RDONLY | O_CLOEXEC)) {
         if (!file_) return;
         if (const std::optional<engine::StoredSpan> stored = engine::FindStoredEntry(file_.Get(), entry)) {
-            if (key)
+            // Its checksum finds damage that the entries read would not show, at the cost of a reading in pieces.
+            damaged_ = !archive.verify(entry);
+            if (key && !damaged_)
                 package_ = pkg_package_open_with_fd(kMainPackageName, file_.Get(), stored->offset, stored->size, *key);
             return;
         }
@@ -46,7 +48,7 @@ public:
         if (!damaged_ && key) package_ = pkg_package_open_with_fd(kMainPackageName, fileno(copy_.get()), 0, 0, *key);
     }
 
-    // Whether the archive's copy of a deflated package failed its checksum or could not be read.
+    // Whether the archive's copy of the package failed its checksum or could not be read.
     bool Damaged() const { return damaged_; }
     explicit operator bool() const { return package_ != nullptr; }
 
