@@ -2,9 +2,9 @@
 
 #include <sys/stat.h>
 
-#include <cassert>
 #include <cerrno>
 
+#include "base/check.h"
 #include "base/files.h"
 #include "pack/entry_coding.h"
 
@@ -51,7 +51,8 @@ EncodeStage::~EncodeStage() {
 
 std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord& record) {
     std::unique_lock lock(lock_);
-    assert(taken_ < entries_.size() && entries_[taken_].name == entity.name);
+    // The save asks in table order, as the entries were listed.
+    TAVIMOR_CHECK(taken_ < entries_.size() && entries_[taken_].name == entity.name);
     Entry& entry = entries_[taken_];
     changed_.wait(lock, [&] { return entry.done; });
     ++taken_;
