@@ -19,6 +19,10 @@ uint64_t SizeOf(const std::string& path) {
     return stat(path.c_str(), &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
 }
 
+// Small files are taken a batch at a time, as a thread that takes them one by one spends more on the lock than on them.
+constexpr size_t kBatchEntries = 64;
+constexpr uint64_t kBatchBytes = 1 << 20;
+
 }  // namespace
 
 std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& package) {
@@ -46,7 +50,7 @@ EncodeStage::~EncodeStage() {
         const std::scoped_lock lock(lock_);
         stopping_ = true;
     }
-    changed_.notify_all();
+    room_.notify_all();
 }
 
 std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord& record) {
@@ -54,11 +58,13 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
     // The save asks in table order, as the entries were listed.
     TAVIMOR_CHECK(taken_ < entries_.size() && entries_[taken_].name == entity.name);
     Entry& entry = entries_[taken_];
-    changed_.wait(lock, [&] { return entry.done; });
+    done_.wait(lock, [&] { return entry.done; });
     ++taken_;
     ahead_ -= entry.size;
+    // Each wake-up costs more than a small file's coding, so only a thread that waits is woken.
+    const bool awaited = waitingForRoom_ > 0;
     lock.unlock();
-    changed_.notify_all();
+    if (awaited) room_.notify_all();
     progress_.Advance(entry.size);
     if (!entry.bytes) {
         errno = entry.reason;
@@ -74,20 +80,35 @@ bool EncodeStage::MayBegin() const {
     return next_ < entries_.size() && (next_ == taken_ || ahead_ + entries_[next_].size <= kBytesAhead);
 }
 
+uint64_t EncodeStage::Claim() {
+    uint64_t bytes = 0;
+    const size_t first = next_;
+    do {
+        bytes += entries_[next_++].size;
+    } while (next_ < entries_.size() && next_ - first < kBatchEntries && bytes + entries_[next_].size <= kBatchBytes);
+    return bytes;
+}
+
 void EncodeStage::Work() {
     const EntryDeflaters deflaters;
     for (;;) {
         std::unique_lock lock(lock_);
-        changed_.wait(lock, [&] { return stopping_ || MayBegin(); });
+        while (!stopping_ && !MayBegin()) {
+            ++waitingForRoom_;
+            room_.wait(lock);
+            --waitingForRoom_;
+        }
         if (stopping_) return;
-        Entry& entry = entries_[next_++];
-        ahead_ += entry.size;
+        const size_t first = next_;
+        ahead_ += Claim();
+        const size_t end = next_;
         lock.unlock();
-        Code(entry, deflaters);
+        for (size_t index = first; index < end; ++index) Code(entries_[index], deflaters);
         lock.lock();
-        entry.done = true;
+        for (size_t index = first; index < end; ++index) entries_[index].done = true;
+        const bool awaited = first <= taken_ && taken_ < end;
         lock.unlock();
-        changed_.notify_all();
+        if (awaited) done_.notify_one();
     }
 }
 

@@ -53,13 +53,17 @@ private:
     std::optional<Bytes> Take(const PackageEntity& entity, EntityRecord& record);
     void Work();
     bool MayBegin() const;
+    // Takes the next entries to code, one or a batch of small ones, and gives their bytes.
+    uint64_t Claim();
     void Code(Entry& entry, const EntryDeflaters& deflaters) const;
 
     const PackageKey key_;
     std::vector<Entry> entries_;
     Progress progress_;
     std::mutex lock_;
-    std::condition_variable changed_;
+    std::condition_variable done_;  // for the writer, when the entry that it waits for is coded
+    std::condition_variable room_;  // for the threads, when the writer has taken an entry
+    size_t waitingForRoom_ = 0;
     size_t next_ = 0;     // the first entry that no thread has begun
     size_t taken_ = 0;    // the first entry that the writer has not taken
     uint64_t ahead_ = 0;  // the bytes of the entries begun and not taken

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -92,18 +93,26 @@ void Collect(Faults& faults, const std::string& file, auto step) {
     }
 }
 
+std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const auto& [name, path] : files) paths.push_back(path);
+    return paths;
+}
+
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
     PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes,
-                   uint32_t newestTime)
+                   uint32_t newestTime, unsigned jobs)
         : folder_(folder),
           package_(key),
           contents_(key),
           staging_(staging),
           faults_(faults),
           notes_(notes),
-          newestTime_(newestTime) {}
+          newestTime_(newestTime),
+          jobs_(jobs) {}
 
     void AddTables() {
         std::map<std::string, std::string> texts;
@@ -153,7 +162,12 @@ public:
     }
 
     void AddScripts() {
-        for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed)) {
+        const std::map<std::string, std::string> scripts =
+            ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
+        const std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
+        auto next = converted.begin();
+        for (const auto& [name, path] : scripts) {
+            const ConvertedScript& script = *next++;
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -166,7 +180,8 @@ public:
             // A script with a fault still counts as there, so that what names it is not faulted too.
             contents_.AddEntry(entry);
             Collect(faults_, path, [&] {
-                std::string source = ConvertScript(path);
+                if (!script.text) throw PackError(script.faults);
+                std::string source = *script.text;
                 Add(entry,
                     staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes(),
                                    TimeOf(path)),
@@ -254,24 +269,30 @@ public:
         pictures_.CheckInsideFiles(contents_, faults_, notes_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
-        for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
+        CheckAllLoads();
         CheckRequireLoops(sources_, contents_, faults_);
         const std::vector<std::string> dangling = CheckReferences(tables_);
         notes_.insert(notes_.end(), dangling.begin(), dangling.end());
         const std::string posts(TableFileName(Table::Posts));
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
-        for (const std::vector<std::string>& lines :
-             {CheckSounds(tables_, contents_), CheckWindowNames(tables_, contents_),
-              CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
-            notes_.insert(notes_.end(), lines.begin(), lines.end());
+        // Checks of what the tables and sources name, each over all of them, that give notes: one line each here.
+        const std::function<Notes()> namesChecks[] = {
+            [&] { return CheckSounds(tables_, contents_); },
+            [&] { return CheckWindowNames(tables_, contents_); },
+            [&] { return CheckModuleSpellings(sources_, contents_, folder_); },
+            [&] { return CheckEventNames(sources_); },
+        };
+        std::vector<Notes> found(std::size(namesChecks));
+        ForEachInParallel(found.size(), jobs_, [&](size_t index) { found[index] = namesChecks[index](); });
+        for (const Notes& lines : found) notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 
-    // Coded on `jobs` threads, with the package's time the newest of its files', which the staged file takes too.
-    std::string Save(unsigned jobs) {
+    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
+    std::string Save() {
         std::string path = staging_.NewPath();
         errno = 0;
-        if (SaveOn(path, jobs) && pkg_set_filetime(path, package_.timestamp)) return path;
+        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
         const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
         if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
             throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
@@ -281,8 +302,17 @@ public:
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
-    bool SaveOn(const std::string& path, unsigned jobs) {
-        EncodeStage stage(package_, jobs);
+    // Each source's loads are checked on its own thread, and their faults kept in the sources' order.
+    void CheckAllLoads() {
+        std::vector<Faults> faults(sources_.size());
+        ForEachInParallel(sources_.size(), jobs_, [&](size_t index) {
+            CheckLoads(sources_[index].text, sources_[index].path, contents_, faults[index]);
+        });
+        for (const Faults& source : faults) faults_.insert(faults_.end(), source.begin(), source.end());
+    }
+
+    bool SaveOn(const std::string& path) {
+        EncodeStage stage(package_, jobs_);
         return pkg_package_save(&package_, path, false, {stage.Coder(), PackageTime::NewestEntity});
     }
 
@@ -338,14 +368,8 @@ private:
     std::vector<LoadingSource> sources_;
     std::map<std::string, std::string> sourceOfEntry_;  // by the name in the package
     uint32_t newestTime_;
+    unsigned jobs_;
 };
-
-std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
-    std::vector<std::string> paths;
-    paths.reserve(files.size());
-    for (const auto& [name, path] : files) paths.push_back(path);
-    return paths;
-}
 
 // The newest time of the game's files, which what is made from no file of its own takes.
 uint32_t NewestTime(const std::vector<std::string>& files) {
@@ -372,7 +396,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Staging staging;
     Faults faults;
     PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
-                           NewestTime(gameFiles));
+                           NewestTime(gameFiles), options.jobs);
     builder.AddTables();
     builder.AddScripts();
     builder.AddFiles();
@@ -386,7 +410,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     // Made before the package, so that a place that cannot be written is named before the longest step.
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
-    const std::string package = builder.Save(options.jobs);
+    const std::string package = builder.Save();
     std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension),
