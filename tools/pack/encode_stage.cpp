@@ -19,9 +19,10 @@ uint64_t SizeOf(const std::string& path) {
     return stat(path.c_str(), &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
 }
 
-// Small files are taken a batch at a time, as a thread that takes them one by one spends more on the lock than on them.
-constexpr size_t kBatchEntries = 64;
-constexpr uint64_t kBatchBytes = 1 << 20;
+// Small files are taken a batch at a time: a thread that took them one by one would spend more on the lock than on
+// them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one.
+constexpr size_t kBatchEntries = 512;
+constexpr uint64_t kBatchBytes = 4 << 20;
 
 }  // namespace
 
@@ -62,7 +63,7 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
     ++taken_;
     ahead_ -= entry.size;
     // Each wake-up costs more than a small file's coding, so only a thread that waits is woken.
-    const bool awaited = waitingForRoom_ > 0;
+    const bool awaited = waitingForRoom_ > 0 && MayBegin();
     lock.unlock();
     if (awaited) room_.notify_all();
     progress_.Advance(entry.size);
@@ -93,12 +94,13 @@ void EncodeStage::Work() {
     const EntryDeflaters deflaters;
     for (;;) {
         std::unique_lock lock(lock_);
-        while (!stopping_ && !MayBegin()) {
+        // A thread with nothing left to take ends, so that none is woken in vain.
+        while (!stopping_ && next_ < entries_.size() && !MayBegin()) {
             ++waitingForRoom_;
             room_.wait(lock);
             --waitingForRoom_;
         }
-        if (stopping_) return;
+        if (stopping_ || next_ == entries_.size()) return;
         const size_t first = next_;
         ahead_ += Claim();
         const size_t end = next_;
