@@ -9,6 +9,7 @@ function(tavimor_dependency name)
     add_library(Deps::${name} ALIAS PkgConfig::${name})
 endfunction()
 
+tavimor_dependency(deflate libdeflate)
 tavimor_dependency(fmt fmt)
 tavimor_dependency(fonts fontconfig)
 tavimor_dependency(gles glesv2)

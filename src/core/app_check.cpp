@@ -1,16 +1,21 @@
 #include "core/app_check.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <lua.hpp>
 #include <memory>
 #include <vector>
 
+#include "base/file_descriptor.h"
 #include "base/text_encoding.h"
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "crypto/key_set.h"
 #include "engine/system/zip_archive.h"
+#include "engine/system/zip_layout.h"
 #include "package/package.h"
 #include "package/slots.h"
 #include "resources/encrypt_config.h"
@@ -20,15 +25,31 @@
 namespace tavimor {
 namespace {
 
-// The package reader takes a file, so the package goes into one that vanishes when closed.
+// The package as the game's reader reads it: in place in the archive where the archive stores it undeflated, and
+// otherwise streamed into a file that vanishes when closed, as the reader takes a file. Either way none of it is held
+// in memory whole.
 class OpenedPackage {
 public:
-    OpenedPackage(ByteView package, const PackageKey& key) {
-        if (!file_ || std::fwrite(package.data(), 1, package.size(), file_.get()) != package.size()) return;
-        if (std::fflush(file_.get()) == 0)
-            package_ = pkg_package_open_with_fd(kMainPackageName, fileno(file_.get()), 0, 0, key);
+    // Without a key the package is not opened, but it is still read through, for its checksum.
+    OpenedPackage(const std::string& archivePath, const engine::ZipArchive& archive, const std::string& entry,
+                  const std::optional<PackageKey>& key)
+        : file_(open(archivePath.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (!file_) return;
+        if (const std::optional<engine::StoredSpan> stored = engine::FindStoredEntry(file_.Get(), entry)) {
+            // Its checksum finds damage that the entries read would not show, at the cost of a reading in pieces.
+            damaged_ = !archive.verify(entry);
+            if (key && !damaged_)
+                package_ = pkg_package_open_with_fd(kMainPackageName, file_.Get(), stored->offset, stored->size, *key);
+            return;
+        }
+        copy_.reset(std::tmpfile());
+        if (!copy_) return;
+        damaged_ = !archive.writeTo(entry, fileno(copy_.get()));
+        if (!damaged_ && key) package_ = pkg_package_open_with_fd(kMainPackageName, fileno(copy_.get()), 0, 0, *key);
     }
 
+    // Whether the archive's copy of the package failed its checksum or could not be read.
+    bool Damaged() const { return damaged_; }
     explicit operator bool() const { return package_ != nullptr; }
 
     // What a file that the package holds deciphers to, found by name as the game finds it: nothing when the package
@@ -49,8 +70,10 @@ public:
     }
 
 private:
-    std::unique_ptr<FILE, decltype(&std::fclose)> file_{std::tmpfile(), std::fclose};  // outlives the package
+    std::unique_ptr<FILE, decltype(&std::fclose)> copy_{nullptr, std::fclose};  // of a deflated package
+    FileDescriptor file_;                                                       // outlives the package
     PackagePtr package_;
+    bool damaged_ = false;
 };
 
 // As the table reader takes it without a box, and as the packer writes it: GBK throughout, and types alone on each
@@ -105,13 +128,12 @@ AppFault CheckAppArchive(const std::string& path) {
     const std::string entry = std::string(kAssetsFolder).append(kMainPackageName);
     const std::vector<std::string> entries = archive.entries();
     if (std::ranges::find(entries, entry) == entries.end()) return AppFault::NoMainPackage;
-    const std::optional<Bytes> bytes = archive.read(entry);
-    if (!bytes) return AppFault::Damaged;
     const KeySet* keys = InstalledKeys();
+    const std::optional<PackageKey> key = keys ? getPackagekey(keys->packageKeyNumber) : std::nullopt;
+    const OpenedPackage package(path, archive, entry, key);
+    if (package.Damaged()) return AppFault::Damaged;
     if (!keys) return AppFault::NoKeys;
-    const std::optional<PackageKey> key = getPackagekey(keys->packageKeyNumber);
     if (!key) return AppFault::WrongKeys;
-    const OpenedPackage package(*bytes, *key);
     return package ? CheckTablesAndScripts(package) : AppFault::WrongKeys;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -81,9 +82,26 @@ std::optional<PackageEntity> pkg_package_detach_entity(PackageHandle* package, c
 bool pkg_package_remove_entity(PackageHandle* package, const PackageEntity* entity);
 std::list<PackageEntity> pkg_package_detach_all_entity(PackageHandle& package);
 
+// The stored bytes of an entity added from a file, coded by its new flags, with the record's unpacked size, flags and
+// time filled in; nothing, with g_pkgError set, when it cannot be had. The save calls it in table order, on its own
+// thread, so that a caller may code ahead on others.
+using EntityCoder = std::function<std::optional<Bytes>(const PackageEntity&, EntityRecord&)>;
+
+// The package's own time: that of the save, or the newest of its entities', which leaves two saves of unchanged files
+// the same.
+enum class PackageTime { OfTheSave, NewestEntity };
+
+struct SaveOptions {
+    EntityCoder coder;  // without one, each added file is read and coded in turn
+    PackageTime time = PackageTime::OfTheSave;
+};
+
 // Writes the current version. An existing file is replaced only with `useTemporary`, through the
 // path with "_" appended. A failed save leaves both the file and the handle as they were.
-bool pkg_package_save(PackageHandle* package, const std::string& path, bool useTemporary);
+bool pkg_package_save(PackageHandle* package, const std::string& path, bool useTemporary,
+                      const SaveOptions& options = {});
+// What a save stores for an entity added from a file when it is given no coder.
+std::optional<Bytes> pkg_code_source(const PackageEntity& entity, EntityRecord& record);
 bool pkg_entity_export(const PackageEntity* entity, const std::string& path, bool overwrite);
 
 }  // namespace tavimor

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "base/clock.h"
@@ -45,8 +46,14 @@ void Encode(Bytes& data, uint32_t& flags, const PackageKey& key) {
 // Writes a package into a file without changing the handle, which adopts the outcome only at the end.
 class PackageWriter {
 public:
-    PackageWriter(PackageHandle& package, std::string_view path, std::string_view outputPath, int output)
-        : package_(package), path_(path), outputPath_(outputPath), output_(output) {}
+    PackageWriter(PackageHandle& package, std::string_view path, std::string_view outputPath, int output,
+                  const SaveOptions& options)
+        : package_(package),
+          path_(path),
+          outputPath_(outputPath),
+          output_(output),
+          coder_(options.coder ? options.coder : pkg_code_source),
+          time_(options.time) {}
 
     bool Write() {
         for (const PackageEntity& entity : package_.entities) end_ += sizeof(EntityRecord) + entity.name.size();
@@ -57,6 +64,7 @@ public:
             if (!ReportProgress(TransferDirection::Writing, step, records_.size(), header_.entryCount)) return false;
             if (!pkg_entity_write(entity)) return false;
         }
+        if (time_ == PackageTime::NewestEntity) timestamp_ = NewestEntityTime();
         xxtea_encode_buffer(table_, package_.key, true);
         return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) &&
                WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_) && pkg_flush(output_);
@@ -82,7 +90,8 @@ private:
         const bool copyable = package_.header.version == package_version::kCurrent;
         if (!added && copyable && record.flags == entity.newFlags) return pkg_entity_read_stored(entity);
 
-        std::optional<Bytes> data = added ? ReadSource(entity, record) : pkg_entity_read(&entity);
+        if (added) return coder_(entity, record);
+        std::optional<Bytes> data = pkg_entity_read(&entity);
         record.flags = entity.newFlags;
         if (data) Encode(*data, record.flags, package_.key);
         return data;
@@ -101,6 +110,12 @@ private:
         return pkg_write(output_, record.offset, *stored, {TransferKind::Entity, entity.name});
     }
 
+    uint32_t NewestEntityTime() const {
+        uint32_t newest = 0;
+        for (const EntityRecord& record : records_) newest = std::max(newest, record.modified);
+        return newest;
+    }
+
     bool WriteImage(uint64_t position, const auto& image) const {
         const ByteView bytes(reinterpret_cast<const uint8_t*>(&image), sizeof image);
         return pkg_write(output_, position, bytes, {TransferKind::Header, outputPath_});
@@ -110,6 +125,8 @@ private:
     std::string_view path_;
     std::string_view outputPath_;
     int output_;
+    EntityCoder coder_;
+    PackageTime time_;
     PackageHeader header_{.magic = kPackageMagic, .version = package_version::kCurrent, .tableOffset = kFullHeaderSize};
     uint32_t timestamp_ = static_cast<uint32_t>(WallSeconds());
     uint64_t end_ = kFullHeaderSize;
@@ -119,14 +136,21 @@ private:
 
 }  // namespace
 
-bool pkg_package_save(PackageHandle* package, const std::string& path, bool useTemporary) {
+std::optional<Bytes> pkg_code_source(const PackageEntity& entity, EntityRecord& record) {
+    std::optional<Bytes> data = ReadSource(entity, record);
+    record.flags = entity.newFlags;
+    if (data) Encode(*data, record.flags, entity.owner->key);
+    return data;
+}
+
+bool pkg_package_save(PackageHandle* package, const std::string& path, bool useTemporary, const SaveOptions& options) {
     if (!package || path.empty()) return pkg_error(package ? PackageHasNoName : PackageIsNull);
     const bool aside = useTemporary && FileExists(path);
     const std::string outputPath = aside ? path + "_" : path;
     FileDescriptor output = pkg_open(outputPath, aside ? OpenMode::CreateOrTruncate : OpenMode::CreateNew);
     if (!output) return false;
 
-    PackageWriter writer(*package, path, outputPath, output.Get());
+    PackageWriter writer(*package, path, outputPath, output.Get(), options);
     if (writer.Write() && (!aside || std::rename(outputPath.c_str(), path.c_str()) == 0 || pkg_error(SaveError))) {
         writer.Adopt(std::move(output));
         return true;

@@ -1,6 +1,15 @@
 #include "core/app_check.h"
 
+#include <fcntl.h>
+#include <zip.h>
+
+#include <filesystem>
+
+#include "core/game_tables.h"
+#include "engine/system/zip_archive.h"
+#include "engine/system/zip_layout.h"
 #include "resources/packed_game.h"
+#include "resources/table_text.h"
 
 namespace tavimor::test {
 namespace {
@@ -105,6 +114,41 @@ TEST_F(AppCheck, JudgesEveryShapeOfGameThatThePackerTakes) {
         EXPECT_EQ(CheckAppArchive(app), wrongScripts);
         EXPECT_THAT(TakeBoxes(), testing::IsEmpty());
     }
+}
+
+// The packer stores the package, which is read in place; an archive that deflates it, as another zip tool may, is
+// read through a copy, and both are judged alike and play alike.
+TEST_F(AppCheck, JudgesAPackageThatTheArchiveDeflatesAsOneThatItStores) {
+    const std::string deflated = output.Path("deflated.zip");
+    std::filesystem::copy_file(archive, deflated);
+    zip_t* const zip = zip_open(deflated.c_str(), 0, nullptr);
+    const zip_int64_t entry = zip_name_locate(zip, "assets/data.dat", 0);
+    ASSERT_TRUE(zip && entry >= 0);
+    // The archive's copy is replaced by the same bytes, deflated.
+    const std::optional<Bytes> package = engine::ZipArchive(archive).read("assets/data.dat");
+    ASSERT_TRUE(package);
+    zip_source_t* const source = zip_source_buffer(zip, package->data(), package->size(), 0);
+    ASSERT_EQ(zip_file_replace(zip, entry, source, 0), 0);
+    ASSERT_EQ(zip_set_file_compression(zip, entry, ZIP_CM_DEFLATE, 9), 0);
+    ASSERT_EQ(zip_close(zip), 0);
+    ASSERT_FALSE(engine::FindStoredEntry(FileDescriptor(open(deflated.c_str(), O_RDONLY)).Get(), "assets/data.dat"));
+
+    for (const std::string& app : {archive, deflated}) {
+        SCOPED_TRACE(app);
+        InstallKeys(packed);
+        EXPECT_EQ(CheckAppArchive(app), AppFault::None);
+        KeySet keys = packed;
+        keys.tableSeed = Shifted(packed.tableSeed, 1);
+        InstallKeys(keys);
+        EXPECT_EQ(CheckAppArchive(app), AppFault::WrongTableKeys);
+    }
+    InstallKeys(packed);
+    engine::Files::shared().setArchivePath(deflated);
+    engine::Files::shared().setWritableFolder(home.Path());
+    InstallResourceHooks();
+    paths.SetResMode(kMainPackageName, keyNumber(), kPatchPackageName);
+    CGameTableManager::SharedManager()->Init();
+    EXPECT_EQ(FindRow(Table::Cards, 7).Text(1), "\xD6\xD0\xCE\xC4\xC3\xFB\xD7\xD6");
 }
 
 }  // namespace

@@ -158,6 +158,8 @@ std::optional<ReaderLine> ReadSound(const std::string& path, std::string_view na
 
 }  // namespace
 
+bool NeedsTheMainThread(std::string_view name) { return HasExtension(name, {".wav", ".ogg", ".mp3"}); }
+
 bool GameParses(std::string_view name) {
     return HasExtension(name, {".plist", ".fnt", ".sdp", ".png", ".jpg", ".jpeg", ".wav", ".ogg", ".mp3"});
 }

@@ -18,8 +18,13 @@ struct ReaderLine {
 };
 
 // What the game's reader cannot take of the file, at `path`, named `name` in files/; nothing for a file that it reads
-// as written, or of a kind that the game does not parse. Any thread may call it; sounds are decoded one at a time.
+// as written, or of a kind that the game does not parse. Any thread may call it for a file that does not
+// NeedsTheMainThread; sounds are decoded one at a time.
 std::optional<ReaderLine> ReadAsTheGame(const std::string& path, std::string_view name, ByteView content);
+
+// Whether ReadAsTheGame reads a file of this name on the thread that started the sound system alone: the sounds, whose
+// system keeps what it tells of a failure for each thread that calls it.
+bool NeedsTheMainThread(std::string_view name);
 
 // Whether ReadAsTheGame reads a file of this name, which others need not read for it.
 bool GameParses(std::string_view name);

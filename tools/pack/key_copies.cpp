@@ -12,7 +12,6 @@
 
 #include "base/file_descriptor.h"
 #include "crypto/key_file.h"
-#include "pack/packer.h"
 
 namespace tavimor::pack {
 namespace {
@@ -144,13 +143,9 @@ std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const st
     return std::nullopt;
 }
 
-void CheckKeyCopies(const std::vector<std::string>& gameFiles) {
-    const SecretNeedles needles(*InstalledKeys());
-    std::vector<std::string> faults;
-    for (const std::string& path : gameFiles) {
-        if (auto fault = KeySecretFault(needles, path, path)) faults.push_back(std::move(*fault));
-    }
-    if (!faults.empty()) throw PackError(faults);
+std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path) {
+    if (auto fault = KeySecretFault(needles, path, path)) return {std::move(*fault)};
+    return {};
 }
 
 }  // namespace tavimor::pack

@@ -15,7 +15,7 @@ namespace tavimor::pack {
 std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
                                           const std::string& shown);
 
-// Throws PackError, a line for each file with a fault of KeySecretFault, under the installed keys.
-void CheckKeyCopies(const std::vector<std::string>& gameFiles);
+// The same as a check of one file (pack/file_checks.h), naming the file by its path.
+std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path);
 
 }  // namespace tavimor::pack

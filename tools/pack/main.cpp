@@ -106,6 +106,7 @@ int Run(int argc, char** argv) {
     // A reader of the packer's lines that has gone, as `| head` leaves, loses the lines that follow, and stops nothing.
     std::signal(SIGPIPE, SIG_IGN);
     std::string folder, archive, keys, newKeys;
+    PackOptions options;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");
     app.footer(kFooter);
     app.failure_message(
@@ -115,6 +116,10 @@ int Run(int argc, char** argv) {
     app.add_option("OUT", archive, "The zip archive to write");
     app.add_option("--keys", keys, "The key file that the game will run with")
         ->type_name("FILE")
+        ->excludes(newKeysOption);
+    app.add_option("--jobs", options.jobs, "The threads that read, deflate and encipher the files; one per core")
+        ->type_name("N")
+        ->check(CLI::PositiveNumber)
         ->excludes(newKeysOption);
     try {
         app.parse(argc, argv);
@@ -131,7 +136,7 @@ int Run(int argc, char** argv) {
         RemoveLeftoversWhenStopped();
         ArchiveFolderLock lock(archive);
         WaitForOtherPacks(lock, archive);
-        for (const std::string& note : PackGame(folder, archive, keys)) Say(note);
+        for (const std::string& note : PackGame(folder, archive, keys, options)) Say(note);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,19 @@ bool IsSameFile(const std::string& path, const std::string& other) {
     return fs::equivalent(path, other, missing);
 }
 
+// The first of the files that is the file at the path, however spelt; the path is looked at once, as a game has
+// thousands of files.
+std::optional<std::string> SameFileAmong(const std::string& path, const std::vector<std::string>& files) {
+    struct stat target {};
+    if (stat(path.c_str(), &target) != 0) return std::nullopt;
+    for (const std::string& file : files) {
+        struct stat status {};
+        if (stat(file.c_str(), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
+            return file;
+    }
+    return std::nullopt;
+}
+
 PackError KeyFileExists(const std::string& path) {
     return PackError(path + ": exists; what was packed with it would become unreadable");
 }
@@ -35,9 +49,8 @@ std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std:
     // The file, or its name where it is a link that leads out of the game folder.
     if (LiesWithin(keyFile, gameFolder) || LiesWithin(fs::absolute(keyFile).parent_path(), gameFolder))
         return fmt::format("{}: the key file lies in the game folder, {}", keyFile, kShips);
-    for (const std::string& read : readFiles) {
-        if (IsSameFile(keyFile, read)) return fmt::format("{}: is {}, {}", keyFile, read, kShips);
-    }
+    if (const auto read = SameFileAmong(keyFile, readFiles))
+        return fmt::format("{}: is {}, {}", keyFile, *read, kShips);
     return std::nullopt;
 }
 
@@ -51,9 +64,8 @@ std::optional<std::string> FaultOfOutput(const std::string& path, std::string_vi
         return fmt::format("{}: lies in the game folder {}, so the next pack would pack it", path, gameFolder.string());
     if (!keyFile.empty() && IsSameFile(path, keyFile))
         return fmt::format("{}: is the key file, which {} would replace, and the keys would be lost", path, what);
-    for (const std::string& read : readFiles) {
-        if (IsSameFile(path, read)) return fmt::format("{}: is {}, which the pack reads", path, read);
-    }
+    if (const auto read = SameFileAmong(path, readFiles))
+        return fmt::format("{}: is {}, which the pack reads", path, *read);
     return std::nullopt;
 }
 

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <zip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -18,14 +20,17 @@
 #include "core/device_config.h"
 #include "core/game_tables.h"
 #include "crypto/digest.h"
+#include "pack/archive_writer.h"
 #include "pack/column_files.h"
 #include "pack/empty_scripts.h"
+#include "pack/encode_stage.h"
 #include "pack/event_names.h"
+#include "pack/file_checks.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
+#include "pack/game_files.h"
 #include "pack/game_readers.h"
 #include "pack/gbk_text.h"
-#include "pack/key_copies.h"
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
@@ -37,6 +42,7 @@
 #include "pack/require_loops.h"
 #include "pack/sources.h"
 #include "pack/spellings.h"
+#include "pack/staging.h"
 #include "package/slots.h"
 #include "package/transfer.h"
 #include "resources/encrypt_config.h"
@@ -57,54 +63,25 @@ struct Logo {
 };
 constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9File, "a 16:9 screen"}};
 
-// What a listing holds besides files and the other entries that are no folder: for tables, also a folder with the
-// extension, which reading then refuses, so that a folder that is named as a table is not left out unsaid.
-enum class Listed { Files, AllNamed };
-
-// Why the path is not `what`, a folder to list; nothing when it is one.
-std::optional<std::string> FolderFault(const fs::path& path, std::string_view what) {
-    std::error_code error;
-    if (fs::is_directory(path, error)) return std::nullopt;
-    return NotAFile(path, what).value_or(fmt::format("is a file, not {}", what));
+// The package and the archive read a file as they are written, where a failure names no file; so each is opened first.
+void CheckReadable(const std::string& path) {
+    if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); !file)
+        throw PackError(fmt::format("{}: cannot be read: {}", path, std::strerror(errno)));
 }
 
-// The entries below a folder that are no folder of its own, by their names in it: files, and the links, FIFOs and
-// devices that reading them refuses (NotAFile), so that none is left out unsaid. A link to a folder is not followed.
-// Hidden files are not the game's. A folder that is missing holds nothing; one that is something else, or that cannot
-// be read, is refused, as what it holds would be left out unsaid.
-std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string_view extension = {},
-                                             Listed listed = Listed::Files) {
-    std::map<std::string, std::string> files;
-    if (!fs::exists(fs::symlink_status(folder))) return files;
-    if (const auto why = FolderFault(folder, "a folder")) throw PackError(folder.string() + ": " + *why);
-    std::error_code error;
-    fs::path reading = folder;  // the folder that a failure of the next step is in, or will open
-    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
-         entry.increment(error)) {
-        const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
-        reading = isFolder ? entry->path() : entry->path().parent_path();
-        const std::string name = entry->path().lexically_relative(folder);
-        if (("/" + name).find("/.") != std::string::npos) continue;
-        if (!isFolder && LeftBySystem(entry->path().filename().string())) continue;  // noted once, by Pack
-        if (isFolder) {
-            if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
-            entry.disable_recursion_pending();
-            reading = entry->path().parent_path();
-        }
-        files[name] = entry->path();
-    }
-    if (error) throw PackError(fmt::format("{}: cannot be read: {}", reading.string(), error.message()));
-    return files;
-}
-
-// The same for the files with one extension, named without it.
-std::map<std::string, std::string> ListSources(const fs::path& folder, std::string_view extension,
-                                               Listed listed = Listed::Files) {
-    std::map<std::string, std::string> sources;
-    for (const auto& [name, path] : ListFiles(folder, extension, listed)) {
-        if (name.ends_with(extension)) sources[name.substr(0, name.size() - extension.size())] = path;
-    }
-    return sources;
+// What the layout and picture checks read of a file of files/: the whole, but for a file whose first bytes mark it as
+// a picture, a sound or an archive, where they alone tell those checks that it is none of theirs, as neither reads
+// such a file at all.
+std::optional<std::string> ReadForChecks(const std::string& path) {
+    constexpr size_t kMarkLength = 16;
+    constexpr std::string_view kMarks[] = {"\x89PNG", "\xFF\xD8\xFF", "OggS", "RIFF", "ID3", "PK\x03\x04", "\x1F\x8B"};
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    std::string start(kMarkLength, '\0');
+    const ssize_t size = file ? read(file.Get(), start.data(), start.size()) : -1;
+    if (size < 0) return std::nullopt;
+    start.resize(static_cast<size_t>(size));
+    if (std::ranges::any_of(kMarks, [&](std::string_view mark) { return start.starts_with(mark); })) return start;
+    return ReadTextFile(path);
 }
 
 std::string LowerCase(std::string text) {
@@ -122,72 +99,27 @@ void Collect(Faults& faults, const std::string& file, auto step) {
     }
 }
 
-// The package and the archive read a file as they are written, where a failure names no file; so each is opened first.
-void CheckReadable(const std::string& path) {
-    if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); !file)
-        throw PackError(fmt::format("{}: cannot be read: {}", path, std::strerror(errno)));
+std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> paths;
+    paths.reserve(files.size());
+    for (const auto& [name, path] : files) paths.push_back(path);
+    return paths;
 }
-
-// Where the staging folder is made, as the system's other tools find it.
-std::string TemporaryFolder() {
-    const char* const folder = std::getenv("TMPDIR");
-    return folder && *folder ? folder : "/tmp";
-}
-
-// The system's reason for the latest failure, or the library's where the system gave none.
-std::string ReasonOf(std::string_view library) { return errno ? std::strerror(errno) : std::string(library); }
-
-// Holds the files that the package and the archive are made from, until both are written. It holds files only, so
-// that a stop can empty it.
-class Staging {
-public:
-    Staging() {
-        const HeldSignals held;
-        if (!mkdtemp(folder_.data()))
-            throw PackError(fmt::format("{}: cannot hold the staging folder (set TMPDIR to another folder): {}",
-                                        TemporaryFolder(), std::strerror(errno)));
-        leftover_.Record(folder_, Leftover::Kind::FolderOfFiles);
-    }
-    Staging(const Staging&) = delete;
-    ~Staging() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string NewPath() { return fmt::format("{}/{}", folder_, ++count_); }
-
-    std::string Write(ByteView content) {
-        std::string path = NewPath();
-        const FileDescriptor file = pkg_open(path, OpenMode::CreateNew);
-        if (!file || !pkg_write(file.Get(), 0, content, {TransferKind::Entity, path}))
-            throw Fault(ReasonOf(pkg_error_to_str(g_pkgError)));
-        return path;
-    }
-
-    // For what could not be written here, which names the folder that holds it, as the folder itself is gone by the
-    // time that the message is read.
-    static PackError Fault(std::string_view reason) {
-        return PackError(fmt::format("{}: cannot hold what is packed (set TMPDIR to another folder): {}",
-                                     TemporaryFolder(), reason));
-    }
-
-private:
-    std::string folder_ = TemporaryFolder() + "/tavimor-pack-XXXXXX";
-    Leftover leftover_;
-    int count_ = 0;
-};
 
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
-    PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes)
+    PackageBuilder(const fs::path& folder, const PackageKey& key, Staging& staging, Faults& faults, Notes& notes,
+                   uint32_t newestTime, unsigned jobs)
         : folder_(folder),
           package_(key),
           contents_(key),
           pictures_(folder / "files"),
           staging_(staging),
           faults_(faults),
-          notes_(notes) {}
+          notes_(notes),
+          newestTime_(newestTime),
+          jobs_(jobs) {}
 
     void AddTables() {
         std::map<std::string, std::string> texts;
@@ -243,7 +175,12 @@ public:
     }
 
     void AddScripts() {
-        for (const auto& [name, path] : ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed)) {
+        const std::map<std::string, std::string> scripts =
+            ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
+        const std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
+        auto next = converted.begin();
+        for (const auto& [name, path] : scripts) {
+            const ConvertedScript& script = *next++;
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -256,8 +193,11 @@ public:
             // A script with a fault still counts as there, so that what names it is not faulted too.
             contents_.AddEntry(entry);
             Collect(faults_, path, [&] {
-                std::string source = ConvertScript(path);
-                Add(entry, staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes()),
+                if (!script.text) throw PackError(script.faults);
+                std::string source = *script.text;
+                Add(entry,
+                    staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes(),
+                                   TimeOf(path)),
                     path);
                 sources_.push_back({path, std::move(source), {}});
             });
@@ -287,19 +227,19 @@ public:
                     return Add(entry, path, path);
                 }
                 std::string source = ConvertScript(path);
-                Add(entry, staging_.Write(AsBytes(source)), path);
+                Add(entry, staging_.Write(AsBytes(source), TimeOf(path)), path);
                 sources_.push_back({path, std::move(source), entry});
             });
             // An empty file has its line already, as the package cannot hold it.
-            if (const std::optional<std::string> text = ReadTextFile(path); text && !text->empty()) {
+            if (const std::optional<std::string> text = ReadForChecks(path); text && !text->empty()) {
                 layouts_.Add(entry, path, *text, faults_);
                 pictures_.Add(name, entry, path, *text);
-                ReadAsTheGameDoes(path, name, AsBytes(*text));
+                if (GameParses(name)) parsed_.push_back({path, name});
             }
         }
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
-            Add(kVersionFileName, staging_.Write(AsBytes("0")), std::string(kVersionFileName));
+            Add(kVersionFileName, staging_.Write(AsBytes("0"), newestTime_), std::string(kVersionFileName));
     }
 
     // The archive holds its names in UTF-8, and the game asks for a file beside the package by its name in GBK, so
@@ -317,8 +257,7 @@ public:
                 continue;
             }
             Collect(faults_, path, [&] { CheckReadable(path); });
-            if (const std::optional<Bytes> content = GameParses(name) ? ReadFile(path) : std::nullopt)
-                ReadAsTheGameDoes(path, name, *content);
+            if (GameParses(name)) parsed_.push_back({path, name});
         }
         // Read from the archive by its exact name, where case counts.
         for (const auto& [logo, screen] : kLogos) {
@@ -328,6 +267,24 @@ public:
                 path.string(), fmt::format("{}; the game shows it at every start on {}, and without it a box "
                                            "that covers the first window",
                                            fs::is_directory(path) ? "is a folder, not a picture" : "missing", screen)));
+        }
+    }
+
+    // Each file of files/ and assets/ that the game parses, with the game's own reader, on every thread it may.
+    void ReadAsTheGameReads() {
+        std::vector<std::optional<ReaderLine>> read(parsed_.size());
+        const auto readOne = [&](size_t index) {
+            const auto& [path, name] = parsed_[index];
+            if (const std::optional<Bytes> content = ReadFile(path)) read[index] = ReadAsTheGame(path, name, *content);
+        };
+        ForEachInParallel(parsed_.size(), jobs_, [&](size_t index) {
+            if (!NeedsTheMainThread(parsed_[index].second)) readOne(index);
+        });
+        for (size_t index = 0; index < parsed_.size(); ++index) {
+            if (NeedsTheMainThread(parsed_[index].second)) readOne(index);
+        }
+        for (const std::optional<ReaderLine>& line : read) {
+            if (line) line->refuses ? faults_.push_back(line->line) : notes_.push_back(line->line.text);
         }
     }
 
@@ -345,24 +302,32 @@ public:
         pictures_.CheckInsideFiles(contents_, faults_, notes_);
         if (const auto found = tables_.find(std::string(TableFileName(Table::LogicScripts))); found != tables_.end())
             CheckLogicScripts(found->second.first, found->second.second, contents_, faults_);
-        for (const LoadingSource& source : sources_) CheckLoads(source.text, source.path, contents_, faults_);
+        CheckAllLoads();
         CheckRequireLoops(sources_, contents_, faults_);
         const std::vector<std::string> dangling = CheckReferences(tables_);
         notes_.insert(notes_.end(), dangling.begin(), dangling.end());
         const std::string posts(TableFileName(Table::Posts));
         if (auto note = CheckPosts(tables_, folder_ / "tables" / (posts + std::string(kTableExtension))))
             notes_.push_back(std::move(*note));
-        for (const std::vector<std::string>& lines :
-             {CheckSounds(tables_, contents_, pictures_), CheckColumnFiles(tables_, pictures_, contents_),
-              CheckWindowNames(tables_, contents_), CheckEmptyWindowScripts(tables_, sources_, folder_),
-              CheckModuleSpellings(sources_, contents_, folder_), CheckEventNames(sources_)})
-            notes_.insert(notes_.end(), lines.begin(), lines.end());
+        // Checks of what the tables and sources name, each over all of them, that give notes: one line each here.
+        const std::function<Notes()> namesChecks[] = {
+            [&] { return CheckSounds(tables_, contents_, pictures_); },
+            [&] { return CheckColumnFiles(tables_, pictures_, contents_); },
+            [&] { return CheckWindowNames(tables_, contents_); },
+            [&] { return CheckEmptyWindowScripts(tables_, sources_, folder_); },
+            [&] { return CheckModuleSpellings(sources_, contents_, folder_); },
+            [&] { return CheckEventNames(sources_); },
+        };
+        std::vector<Notes> found(std::size(namesChecks));
+        ForEachInParallel(found.size(), jobs_, [&](size_t index) { found[index] = namesChecks[index](); });
+        for (const Notes& lines : found) notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 
+    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
     std::string Save() {
         std::string path = staging_.NewPath();
         errno = 0;
-        if (pkg_package_save(&package_, path, false)) return path;
+        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
         const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
         if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
             throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
@@ -372,6 +337,26 @@ public:
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
+    // Each source's loads are checked on its own thread, and their faults kept in the sources' order.
+    void CheckAllLoads() {
+        std::vector<Faults> faults(sources_.size());
+        ForEachInParallel(sources_.size(), jobs_, [&](size_t index) {
+            CheckLoads(sources_[index].text, sources_[index].path, contents_, faults[index]);
+        });
+        for (const Faults& source : faults) faults_.insert(faults_.end(), source.begin(), source.end());
+    }
+
+    bool SaveOn(const std::string& path) {
+        EncodeStage stage(package_, jobs_);
+        return pkg_package_save(&package_, path, false, {stage.Coder(), PackageTime::NewestEntity});
+    }
+
+    // What is staged from a file has its time, and what is made from none the newest of the game folder.
+    uint32_t TimeOf(const fs::path& source) const {
+        struct stat status {};
+        return stat(source.c_str(), &status) == 0 ? static_cast<uint32_t>(status.st_mtime) : newestTime_;
+    }
+
     [[noreturn]] static void Fail(std::string_view file) {
         throw PackError(fmt::format("{}: {}", file, pkg_error_to_str(g_pkgError)));
     }
@@ -386,14 +371,9 @@ private:
         return "the name " + DescribeGbkFault(*fault) + "; the game asks for every file by its name in GBK";
     }
 
-    void ReadAsTheGameDoes(const std::string& path, const std::string& name, ByteView content) {
-        if (auto read = ReadAsTheGame(path, name, content))
-            read->refuses ? faults_.push_back(read->line) : notes_.push_back(read->line.text);
-    }
-
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
         Add(EncipheredFileName(GameName(name), config),
-            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes()), source);
+            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes(), TimeOf(source)), source);
     }
 
     // The entry's content is at `path`: the source file itself, or what was staged from it.
@@ -421,64 +401,27 @@ private:
     std::set<std::string> otherCases_;  // lower-case names of tables' files in a case that the packer does not read
     std::vector<ScriptName> scriptNames_;
     std::vector<LoadingSource> sources_;
-    std::map<std::string, std::string> sourceOfEntry_;  // by the name in the package
+    std::vector<std::pair<std::string, std::string>> parsed_;  // the path and the name of each file the game parses
+    std::map<std::string, std::string> sourceOfEntry_;         // by the name in the package
+    uint32_t newestTime_;
+    unsigned jobs_;
 };
 
-// Whether libzip failed on the archive that it writes rather than on a file that it reads.
-bool IsWriteError(zip_t* archive) {
-    switch (zip_error_code_zip(zip_get_error(archive))) {
-        case ZIP_ER_WRITE:
-        case ZIP_ER_TMPOPEN:
-        case ZIP_ER_RENAME:
-        case ZIP_ER_CLOSE: return true;
-        default: return false;
-    }
+// The newest time of the game's files, which what is made from no file of its own takes.
+uint32_t NewestTime(const std::vector<std::string>& files) {
+    uint32_t newest = 0;
+    for (const std::string& file : files) newest = std::max(newest, pkg_get_filetime(file).value_or(0));
+    return newest;
 }
 
-// Makes the archive in the staging folder, whose own temporary file libzip writes beside it.
-std::string WriteArchive(Staging& staging, const fs::path& folder,
-                         const std::multimap<std::string, std::string>& assets) {
-    const std::string path = staging.NewPath();
-    int error = ZIP_ER_OK;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error),
-                                                           zip_discard);
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        PackError fault = staging.Fault(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
-        throw fault;
-    }
-    const auto failure = [&](const std::string& file) { return PackError(file + ": " + zip_strerror(archive.get())); };
-    for (const auto& [name, file] : assets) {
-        zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
-        if (source && zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) >= 0)
-            continue;
-        zip_source_free(source);
-        throw failure(std::string(kAssetsFolder) + name);
-    }
-    if (zip_close(archive.get()) != 0) {
-        if (IsWriteError(archive.get())) throw staging.Fault(zip_strerror(archive.get()));
-        throw failure((folder / kAssetsFolder).string());
-    }
-    std::ignore = archive.release();  // Closing has freed it.
-    return path;
-}
-
-std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files) {
-    std::vector<std::string> paths;
-    paths.reserve(files.size());
-    for (const auto& [name, path] : files) paths.push_back(path);
-    return paths;
-}
-
-Notes Pack(const fs::path& folder, const std::string& archivePath, const std::string& keyFile) {
+Notes Pack(const fs::path& folder, const std::string& archivePath, const std::string& keyFile,
+           const PackOptions& options) {
     if (!fs::exists(fs::symlink_status(folder))) throw PackError(folder.string() + ": no such folder");
     if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
     const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
     CheckOutputs(folder, archivePath, keyFile, gameFiles);
-    CheckKeyCopies(gameFiles);
+    CheckEachFile(gameFiles, options.jobs);
     Notes notes = CheckFolderCases(folder);
     for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
         notes.insert(notes.end(), more.begin(), more.end());
@@ -490,12 +433,14 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
                         TemporaryFolder(), folder.string()));
     Staging staging;
     Faults faults;
-    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes);
+    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
+                           NewestTime(gameFiles), options.jobs);
     builder.AddTables();
     builder.AddScripts();
     builder.AddFiles();
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
     builder.AddAssets(assetFiles);
+    builder.ReadAsTheGameReads();
     builder.CheckWhatIsNamed();
     if (!faults.empty()) throw PackError(InFileOrder(std::move(faults)));
     const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
@@ -507,7 +452,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     const std::string package = builder.Save();
     std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
-    assets.emplace(std::string(kMainPackageName).append(kDigestExtension), staging.Write(AsBytes(FileDigest(package))));
+    assets.emplace(std::string(kMainPackageName).append(kDigestExtension),
+                   staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)));
     outputs.Commit(WriteArchive(staging, folder, assets));
     return notes;
 }
@@ -517,9 +463,10 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
 PackError::PackError(std::vector<std::string> lines)
     : std::runtime_error(fmt::to_string(fmt::join(lines, "\n"))), faults(std::move(lines)) {}
 
-Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile) {
+Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile,
+               const PackOptions& options) {
     try {
-        return Pack(folder, archivePath, keyFile);
+        return Pack(folder, archivePath, keyFile, options);
     } catch (const fs::filesystem_error& error) {
         throw PackError(error.path1().string() + ": " + error.code().message());
     }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pack/parallel.h"
+
 namespace tavimor::pack {
 
 // A line for each fault, naming the file and, where there is one, the line in it.
@@ -49,7 +51,16 @@ struct PackError : std::runtime_error {
 // (pack/reference_check.h), and a line for each name that the game finds otherwise than it is meant
 // (pack/spellings.h, pack/event_names.h, pack/folder_names.h). What systems and editors leave is left out with a line
 // each, and another tool's source that nothing names has one (pack/other_tools.h).
+//
+// The files are read, deflated where that pays and enciphered on `jobs` threads, with a progress line on standard
+// error where it is a terminal (pack/progress.h). Two packs of one unchanged folder give the same bytes: every time
+// in the package and the archive is that of a source file.
+struct PackOptions {
+    unsigned jobs = AllCores();
+};
+
 using Notes = std::vector<std::string>;
-Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "");
+Notes PackGame(const std::string& folder, const std::string& archivePath, const std::string& keyFile = "",
+               const PackOptions& options = {});
 
 }  // namespace tavimor::pack

@@ -16,6 +16,7 @@
 #include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 #include "pack/packer.h"
+#include "pack/parallel.h"
 #include "pack/script_gbk.h"
 #include "pack/table_check.h"
 
@@ -134,6 +135,18 @@ std::string ConvertScript(const std::string& path) {
     const std::string source = ScriptToGbk(utf8);
     CheckSyntax(source, Encoding::Gbk, path);
     return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
+}
+
+std::vector<ConvertedScript> ConvertScripts(const std::vector<std::string>& paths, unsigned jobs) {
+    std::vector<ConvertedScript> scripts(paths.size());
+    ForEachInParallel(paths.size(), jobs, [&](size_t index) {
+        try {
+            scripts[index].text = ConvertScript(paths[index]);
+        } catch (const PackError& error) {
+            scripts[index].faults = error.faults;
+        }
+    });
+    return scripts;
 }
 
 }  // namespace tavimor::pack

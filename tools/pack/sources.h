@@ -45,4 +45,12 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
 // A script of scripts/ or a module of files/.
 std::string ConvertScript(const std::string& path);
 
+// What ConvertScript gives for a file: its text, or the lines of the PackError that it throws.
+struct ConvertedScript {
+    std::optional<std::string> text;
+    std::vector<std::string> faults;
+};
+// Each file converted on `jobs` threads, as the conversion is most of the time that scripts take to pack.
+std::vector<ConvertedScript> ConvertScripts(const std::vector<std::string>& paths, unsigned jobs);
+
 }  // namespace tavimor::pack

@@ -1,5 +1,6 @@
 #include "engine/system/zip_archive.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include "base/file_replacement.h"
@@ -45,6 +46,19 @@ std::optional<Bytes> ZipArchive::read(const std::string& entry) const {
 bool ZipArchive::extract(const std::string& entry, const std::string& path) const {
     FileReplacement file(path);
     return readPieces(archive_.get(), entry, [&](ByteView piece) { return file.Write(piece); }) && file.Commit();
+}
+
+bool ZipArchive::verify(const std::string& entry) const {
+    return readPieces(archive_.get(), entry, [](ByteView) { return true; });
+}
+
+bool ZipArchive::writeTo(const std::string& entry, int descriptor) const {
+    return readPieces(archive_.get(), entry, [&](ByteView piece) {
+        for (ssize_t written; !piece.empty(); piece = piece.subspan(static_cast<size_t>(written))) {
+            if ((written = write(descriptor, piece.data(), piece.size())) <= 0) return false;
+        }
+        return true;
+    });
 }
 
 std::vector<std::string> ZipArchive::entries() const {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/bytes.h"
+
+struct libdeflate_compressor;
+
+namespace tavimor {
+
+// Deflates whole buffers into the zlib format that the package reader inflates, several times faster than zlib at a
+// like ratio. One deflater serves one thread at a time; each thread of a pool keeps its own.
+class Deflater {
+public:
+    // Smaller than zlib's default level 6 gives, in about half its time; 4 is three times as fast and 4% larger.
+    static constexpr int kDefaultLevel = 5;
+    static constexpr int kFastestLevel = 1;
+
+    explicit Deflater(int level = kDefaultLevel);
+
+    // The deflated bytes, or nothing when they would not be shorter than `limit`.
+    std::optional<Bytes> deflate(ByteView data, size_t limit) const;
+
+private:
+    struct Free {
+        void operator()(libdeflate_compressor* compressor) const;
+    };
+    std::unique_ptr<libdeflate_compressor, Free> compressor_;
+};
+
+}  // namespace tavimor

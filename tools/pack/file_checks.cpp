@@ -1,0 +1,28 @@
+#include "pack/file_checks.h"
+
+#include "crypto/key_file.h"
+#include "pack/key_copies.h"
+#include "pack/packer.h"
+#include "pack/parallel.h"
+
+namespace tavimor::pack {
+
+void CheckEachFile(const std::vector<std::string>& gameFiles, unsigned jobs) {
+    const SecretNeedles needles(*InstalledKeys());
+    // A check of one file joins the pack with a line here.
+    const FileCheck checks[] = {
+        [&](const std::string& path) { return KeyCopyFaults(needles, path); },
+    };
+    std::vector<std::vector<std::string>> faults(gameFiles.size());
+    ForEachInParallel(gameFiles.size(), jobs, [&](size_t index) {
+        for (const FileCheck& check : checks) {
+            std::vector<std::string> lines = check(gameFiles[index]);
+            faults[index].insert(faults[index].end(), lines.begin(), lines.end());
+        }
+    });
+    std::vector<std::string> lines;
+    for (const std::vector<std::string>& file : faults) lines.insert(lines.end(), file.begin(), file.end());
+    if (!lines.empty()) throw PackError(lines);
+}
+
+}  // namespace tavimor::pack

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace tavimor::pack {
+
+// The number of threads that the pack's parallel work runs on when it is not told: one per core.
+unsigned AllCores();
+
+// Runs work(index) for every index below count on up to `jobs` threads, the calling one among them, each taking the
+// next index as it is free. The first exception that a call throws is thrown here, once all have stopped; the indexes
+// not yet begun are then left.
+void ForEachInParallel(size_t count, unsigned jobs, const std::function<void(size_t index)>& work);
+
+}  // namespace tavimor::pack

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "pack/leftovers.h"
+#include "pack/packer.h"
+
+namespace tavimor::pack {
+
+// Where the staging folder is made, as the system's other tools find it.
+std::string TemporaryFolder();
+
+// The system's reason for the latest failure, or the library's where the system gave none.
+std::string ReasonOf(std::string_view library);
+
+// Holds the files that the package and the archive are made from, until both are written. It holds files only, so
+// that a stop can empty it.
+class Staging {
+public:
+    Staging();
+    Staging(const Staging&) = delete;
+    ~Staging();
+
+    std::string NewPath();
+
+    // The file's time is `modified`, that of what it is made from, so that two packs of one folder are the same.
+    std::string Write(ByteView content, uint32_t modified);
+
+    // For what could not be written here, which names the folder that holds it, as the folder itself is gone by the
+    // time that the message is read.
+    static PackError Fault(std::string_view reason);
+
+private:
+    std::string folder_ = TemporaryFolder() + "/tavimor-pack-XXXXXX";
+    Leftover leftover_;
+    int count_ = 0;
+};
+
+}  // namespace tavimor::pack
