@@ -6,6 +6,7 @@
 #include "engine/lua/script_class.h"
 #include "platform/orders.h"
 #include "platform/price_list.h"
+#include "protocol/payment.h"
 
 namespace tavimor {
 namespace {
@@ -52,7 +53,8 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
         .describe(
             "Asks the game server for the player's orders not yet confirmed, and then asks after each in "
             "turn, with GED_CHARGE_CHECKING, then GED_CHARGE_SUCCEDED or GED_CHARGE_FAILED; nothing before "
-            "login. The game asks once itself at login.");
+            "login. The game asks once itself at login.")
+        .sends({PktCS_ReqOrderform::kId});
     platform.def("HasLeakOrders", "-> hasLeakOrders", [] { return Orders().HasLeakOrders(); })
         .describe("Whether orders are still waiting to be confirmed.");
     for (const char* name : {"CheckLeakOrders", "CheckCachedOrders"})
