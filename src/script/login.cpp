@@ -1,6 +1,7 @@
 #include "player/login.h"
 
 #include "base/deployment.h"
+#include "core/events.h"
 #include "engine/lua/script_class.h"
 #include "player/identity.h"
 #include "player/login_values.h"
@@ -131,7 +132,8 @@ void RegisterLoginFunctions(ScriptClass& global) {
              [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); })
         .describe(
             "Arms the login state's one-shot timer, which logs in again after that many seconds; it sends nothing at "
-            "once.");
+            "once.")
+        .raisesLater("the login state's timer", {GED_LOGIN_SCHEDULING});
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); })
         .describe("Disarms the timer of RequestLoginScheduling without raising GED_LOGIN_SCHEDULING.");
     global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; })

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/events.h"
 #include "core/java_calls.h"
 #include "engine/lua/script_class.h"
 #include "platform/orders.h"
@@ -28,6 +29,7 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
     platform.def("RequestExchangeRateList", [] { Prices().RequestExchangeRateList(); })
         .describe(
             "Fetches the price list over HTTP from the address that the server list gives under ExchangeRateList.")
+        .raisesLater("the price list feed", {GED_PRODUCTLIST_REFRESHED})
         .skipSelfTest();
     platform.def("SetExchangeRateListUrl", [] { LogInfo("The price list's address comes with the server list"); })
         .describe("Only logs a line: the price list's address is the ExchangeRateList of the server list feed.")

@@ -135,7 +135,8 @@ void RegisterGetters(ScriptClass& global) {
              [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); })
         .describe(
             "The two id halves of the card at that place of team 0 or 1; 4294967295 and -1 for a place "
-            "outside the team or a card that the player does not have.");
+            "outside the team or a card that the player does not have. The card id is unsigned, as everywhere, so "
+            "the empty id's -1 shows as 4294967295: test the server id against -1.");
     global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId")
         .describe(
             "The two id halves of the card at that place of the arena team, owned or not; -1 and -1 for an "
