@@ -75,19 +75,22 @@ void OnSweep(const PktSC_AckMopup& answer) {
 }  // namespace
 
 void RegisterBattleAnswers() {
-    constexpr std::string_view kBattleChanges =
-        "the battle replaces the one before for playback, the player's gold and diamonds take the answer's, the "
-        "fought dungeon and node become the selected ones, and the line-up becomes the battle's";
-    HandleAnswer(
-        OnBattle,
-        {{kAnyResult, "a battle, from outside one", FightEvents(), {}, kBattleChanges, nullptr, AwayFromBattle},
-         {kAnyResult,
-          "the next round, while the battle is shown",
-          {{GED_COMABT_DATA_INITED}},
-          {},
-          kBattleChanges,
-          nullptr,
-          InBattle}});
+    HandleAnswer(OnBattle, {{kAnyResult,
+                             "a battle, from outside one",
+                             FightEvents(),
+                             {},
+                             "the battle replaces the one before for playback, the player's gold and diamonds take "
+                             "the answer's, the fought dungeon and node become the selected ones, and the line-up "
+                             "becomes the battle's",
+                             nullptr,
+                             AwayFromBattle},
+                            {kAnyResult,
+                             "the next round, while the battle is shown",
+                             {{GED_COMABT_DATA_INITED}},
+                             {},
+                             "as above",
+                             nullptr,
+                             InBattle}});
     HandleAnswer(OnStatement, {{kAnyResult,
                                 "sent",
                                 {},

@@ -65,7 +65,7 @@ void RegisterTeamAnswers() {
                               {},
                               "the team for battles with players is replaced and placed in its line-up"},
                              {-1, "refused", {}}});
-    IgnoreAnswer<PktSC_AckUpdatePVPTeam>("saved; the team changed on this device when it was sent");
+    IgnoreAnswer<PktSC_AckUpdatePVPTeam>("saved, the team having changed on this device as it was sent");
     HandleAnswer(
         OnCaptainSkillLearnt,
         {{0, "learnt", {{GED_LEARN_COLLEGE_SKILL}}, {}, "nothing changes until scripts ask for the cards again"},
