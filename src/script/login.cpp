@@ -109,7 +109,10 @@ void RegisterLoginFunctions(ScriptClass& global) {
             "pick follows the clock's second, so calls within one second give the same name.");
 
     global.def<ReqUserAccount>("RequestUserAccount")
-        .describe("Asks the server for the account of this device, before a login.");
+        .describe(
+            "Asks the server for the account of this device, before a login; without an account id and name it "
+            "sends nothing.")
+        .sends({PktCS_ReqGetAccount::kId});
     global.def<ReRequestAccount>("ReRequestAccount")
         .describe(
             "Starts again on this device: stores a new random quick-login account and asks the server "
