@@ -9,6 +9,7 @@
 #include "player/active_tasks.h"
 #include "player/items.h"
 #include "player/user_data.h"
+#include "protocol/items.h"
 
 namespace tavimor {
 namespace {
@@ -82,7 +83,19 @@ void RegisterArenaAnswers() {
     HandleAnswer(OnLuckyLists,
                  {{0, "listed", {}, {}, "this round's and the last round's lucky ranks are replaced; no event says so"},
                   {-1, "refused", {}}});
-    HandleAnswer(OnFight);
+    HandleAnswer(OnFight, {{0,
+                            "fought",
+                            FightEvents(),
+                            {PktCS_ReqExpendInfo::kId},
+                            "the fight plays back; the gold and honor gained are added, the honor gained is kept for "
+                            "the result screen, and the arena's daily task counts a fight",
+                            nullptr,
+                            AwayFromBattle},
+                           {-3, "level too low", {{GED_SHOW_PROMPT, "s_lbs_lv_not_enough"}}},
+                           {-4, "no token", {{GED_SHOW_PROMPT, "HaveNoToken"}}},
+                           {-5, "opponent not found", {{GED_SHOW_PROMPT, "s_friend_notfind"}}},
+                           {-7, "ranking changed", {{GED_SHOW_PROMPT, "RankingChange"}}},
+                           {-1, "any other failure", {}}});
 }
 
 }  // namespace tavimor

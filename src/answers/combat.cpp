@@ -2,6 +2,7 @@
 
 #include "answers/answers.h"
 #include "answers/outcomes.h"
+#include "answers/pvp.h"
 #include "combat/dispatcher.h"
 #include "combat/loading.h"
 #include "core/events.h"
@@ -74,7 +75,22 @@ void OnSweep(const PktSC_AckMopup& answer) {
 }  // namespace
 
 void RegisterBattleAnswers() {
-    HandleAnswer(OnBattle);
+    HandleAnswer(OnBattle, {{kAnyResult,
+                             "a battle, from outside one",
+                             FightEvents(),
+                             {},
+                             "the battle replaces the one before for playback, the player's gold and diamonds take "
+                             "the answer's, the fought dungeon and node become the selected ones, and the line-up "
+                             "becomes the battle's",
+                             nullptr,
+                             AwayFromBattle},
+                            {kAnyResult,
+                             "the next round, while the battle is shown",
+                             {{GED_COMABT_DATA_INITED}},
+                             {},
+                             "as above",
+                             nullptr,
+                             InBattle}});
     HandleAnswer(OnStatement, {{kAnyResult,
                                 "sent",
                                 {},

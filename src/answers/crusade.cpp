@@ -2,6 +2,7 @@
 
 #include "answers/answers.h"
 #include "answers/outcomes.h"
+#include "answers/pvp.h"
 #include "base/clock.h"
 #include "combat/loading.h"
 #include "core/events.h"
@@ -84,7 +85,17 @@ void RegisterCrusadeAnswers() {
           {{GED_SHOW_CRUSADE_BEFORE}},
           {},
           "the boss's state, health, fights, damage, rewards, time window, cooldown and ranking are replaced"}});
-    HandleAnswer(OnFight);
+    HandleAnswer(
+        OnFight,
+        {{0,
+          "fought; any result but 1 is a fight, kept as the boss's state",
+          FightEvents(),
+          {},
+          "the fight plays back; the boss's health, the damage and the rewards take the answer's, "
+          "the fights count one more and the cooldown starts again",
+          nullptr,
+          AwayFromBattle},
+         {1, "refused", {}, {PktCS_ReqMobBossInfo::kId}, "the crusade's record is reset and asked for again"}});
     HandleAnswer(OnClearCooldown,
                  {{0,
                    "cleared",

@@ -9,6 +9,7 @@
 #include "player/items.h"
 #include "player/user_data.h"
 #include "protocol/equipment.h"
+#include "protocol/items.h"
 #include "protocol/stamina.h"
 #include "protocol/user_data.h"
 
@@ -135,8 +136,18 @@ void RegisterEquipmentAnswers() {
                                     {},
                                     "the equipment changes only when it is asked for again"},
                                    {-1, "refused", {}}});
-    HandleAnswer(OnRefineOffer);
-    HandleAnswer(OnRefined);
+    HandleAnswer(OnRefineOffer, {{0,
+                                  "rolled",
+                                  {{GED_REFRESH_REFINEVALUE}},
+                                  {PktCS_ReqExpendInfo::kId, PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId},
+                                  "the rolled values are kept for that piece, for GetRefineValue"},
+                                 {-1, "refused", {}}});
+    HandleAnswer(OnRefined, {{0,
+                              "refined",
+                              {{GED_EQ_REF_SUCCESSFULLY}},
+                              {PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqEquipInfo::kId},
+                              "the piece changes with the equipment list that is asked for"},
+                             {-1, "refused", {}}});
 }
 
 }  // namespace tavimor

@@ -85,7 +85,19 @@ void RegisterNearbyAnswers() {
         {{0, "sent", {{GED_LBS_NEAR_BY_USER}}, {}, "the players nearby are added, and the Java side is told of each"},
          {-1, "refused", {}}});
     HandleAnswer(OnUsersAtPickedPlace);
-    HandleAnswer(OnFight);
+    HandleAnswer(OnFight, {{0,
+                            "fought",
+                            FightEvents(),
+                            {},
+                            "the fight plays back; the gold won is added and the nearby fights of the quests count "
+                            "one more",
+                            nullptr,
+                            AwayFromBattle},
+                           {1, "player not found", {{GED_SHOW_PROMPT, "s_friend_notfind"}}},
+                           {2, "none left today", {{GED_SHOW_PROMPT, "s_lbs_no_times"}}},
+                           {3, "level too low", {{GED_SHOW_PROMPT, "s_lbs_lv_not_enough"}}},
+                           {6, "player gone", {{GED_SHOW_PROMPT, "LBSChose"}}, {}, "the player leaves the nearby list"},
+                           {-1, "any other failure", {}}});
     HandleAnswer(OnRobRecords,
                  {{0, "sent", {{GED_ROB_RECORD_SUCCEED}}, {}, "the robberies made and suffered are replaced"},
                   {-1, "refused", {}}});

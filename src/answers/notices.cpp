@@ -15,6 +15,8 @@
 #include "player/login_values.h"
 #include "player/play_clock.h"
 #include "player/session.h"
+#include "protocol/combat.h"
+#include "protocol/login.h"
 
 namespace tavimor {
 namespace {
@@ -94,18 +96,50 @@ void OnGiftCode(const PktSC_AckActiveCodeAward& answer) {
     }
 }
 
+// A refusal carries its reason where other answers carry their result. Most end the link, which says so itself.
+Outcome Refusal(OpError reason, std::string_view meaning, std::vector<Raised> events, bool closes = true) {
+    if (closes) events.push_back({GED_CONNECT_CLOSE});
+    return {static_cast<int>(reason), meaning, std::move(events), {}, {}, [reason](PacketInterface& answer) {
+                static_cast<PktSC_OpResult&>(answer).errorCode = reason;
+            }};
+}
+
+std::vector<Outcome> Refusals() {
+    using enum OpError;
+    Outcome confirm = Refusal(ConfirmDungeon, "confirm the dungeon", {}, /*closes=*/false);
+    confirm.requests = {PktCS_EnterScene::kId};
+    return {Refusal(NeedLogin, "log in again", {{GED_NEWHAND_RESET}, {GED_NEED_LOGIN}}),
+            Refusal(NeedRegister, "register first", {{GED_NEED_REGISTER}}),
+            Refusal(CardBagFull, "card bag full", {{GED_SHOW_CARDFULL}}),
+            Refusal(TooLittleLeadership, "leadership too low", {{GED_SHOW_PROMPT, "LeadershipMoreThanMaxNum"}}),
+            Refusal(TooLittleStamina, "stamina missing", {{GED_SHOW_BUYPHYSICAL}}),
+            Refusal(LevelTooLow, "level too low", {{GED_SHOW_PROMPT, "LvNotEnough"}}),
+            Refusal(BackToDungeons, "back to the dungeons", {{GED_SHOW_INSTANCE}}),
+            Refusal(TooFewDiamonds, "diamonds missing", {{GED_NEECOMER_OVER}, {GED_SHOW_PROMPT, "DiamondsNotEnough"}}),
+            Refusal(CardBagTooFullForDungeon, "card bag too full for a dungeon",
+                    {{GED_SHOW_PROMPT, "HeroBoxHaveBenfullToCantInstance"}}),
+            confirm,
+            Refusal(CardBagFullWarning, "card bag nearly full", {{GED_SHOW_CARDFULL}}, /*closes=*/false)};
+}
+
 }  // namespace
 
 void RegisterNoticeAnswers() {
     HandleAnswer(OnNotice);
-    HandleAnswer(OnOpResult);
+    // In place of any answer.
+    HandleAnswer(OnOpResult, Refusals());
     HandleAnswer(OnServerTime, {{kAnyResult,
                                  "sent",
                                  {},
                                  {},
                                  "the game's clock follows the server's, and whether this is the day's first login is "
                                  "noted; no event says so"}});
-    HandleAnswer(OnGmCommand);
+    HandleAnswer(OnGmCommand, {{kAnyResult,
+                                "done",
+                                {},
+                                {PktCS_ReqLogin::kId},
+                                "the game logs in again, without the waiting indicator, as the command may have "
+                                "changed anything"}});
     HandleAnswer(
         OnGiftCode,
         {{0, "granted", {{GED_ACTIVE_CDKEY_SUCCESS}}, {}, "the gift comes with the answers that the server sends next"},

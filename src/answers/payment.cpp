@@ -1,6 +1,7 @@
 #include "protocol/payment.h"
 
 #include "answers/answers.h"
+#include "answers/outcomes.h"
 #include "base/log.h"
 #include "base/text.h"
 #include "core/events.h"
@@ -48,7 +49,15 @@ void OnPaymentResult(const PktSC_AckPaymentResult& answer) {
 }  // namespace
 
 void RegisterPaymentAnswers() {
-    HandleAnswer(OnOrderList);
+    HandleAnswer(OnOrderList,
+                 {{kAnyResult, "no orders waiting", {}},
+                  {kAnyResult,
+                   "orders waiting",
+                   {},
+                   {},
+                   "the orders are kept, and every 4 seconds the next is asked after with GED_CHARGE_CHECKING; its "
+                   "answer raises GED_CHARGE_SUCCEDED or GED_CHARGE_FAILED",
+                   With<PktSC_ACKOrderform>([](PktSC_ACKOrderform& answer) { answer.hasOrders = 1; })}});
     HandleAnswer(OnPaymentResult);
 
     // The answers of other channels' payments have no handler here.

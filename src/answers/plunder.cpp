@@ -65,7 +65,20 @@ void RegisterPlunderAnswers() {
                               With<PktSC_AckPlunderTargetsList>([](PktSC_AckPlunderTargetsList& answer) {
                                   answer.targetCount = PktSC_AckPlunderTargetsList::kUnchanged;
                               })}});
-    HandleAnswer(OnFight);
+    HandleAnswer(OnFight, {{0,
+                            "fought",
+                            FightEvents(),
+                            {},
+                            "the fight plays back; the plunder fights of the quests count one more, and a fight "
+                            "without a helper that is not a revenge uses up one of the plunders left",
+                            nullptr,
+                            AwayFromBattle},
+                           {1, "target not found", {{GED_SHOW_PROMPT, "PlunderNotFindPlayer"}}},
+                           {2, "none left today", {{GED_SHOW_PROMPT, "s_lbs_no_times"}}},
+                           {3, "level too low", {{GED_SHOW_PROMPT, "LevelNotEnough"}}},
+                           {6, "target has no pieces", {{GED_SHOW_PROMPT, "TargetHaveNoChips"}}},
+                           {11, "target protected", {{GED_SHOW_PROMPT, "PertectSucceedToCantRob"}}},
+                           {-1, "any other failure", {}}});
     HandleAnswer(OnRecords, {{kAnyResult, "sent", {}, {}, "the plunders won and lost are replaced; no event says so"}});
 }
 

@@ -6,6 +6,7 @@
 #include "combat/dispatcher.h"
 #include "combat/loading.h"
 #include "core/events.h"
+#include "core/game_state.h"
 #include "net/registry.h"
 
 namespace tavimor {
@@ -33,6 +34,12 @@ void EnterPlayerFight(CombatType type, const Combat_Unit_Data& battle, const Tea
     result.result = battle.result;
     Player<Pvp>().lastResult = std::move(result);
 }
+
+std::vector<Raised> FightEvents() { return {{GED_GAME_STATE_COMBAT, "Enter"}, {GED_COMABT_DATA_INITED}}; }
+
+void AwayFromBattle() { CGameStateManager::SharedManager()->ChangeGameState(GameStateType::None); }
+
+void InBattle() { CGameStateManager::SharedManager()->ChangeGameState(GameStateType::Combat); }
 
 void RegisterPvpAnswers() {
     HandleAnswer(

@@ -37,9 +37,6 @@ void OnPvPTeam(const PktSC_AckPVPTeamInfo& answer) {
     RaiseEvent<GED_PVP_TEAM_SUCCESS>();
 }
 
-// The team changed when the request was sent.
-void OnPvPTeamSaved(const PktSC_AckUpdatePVPTeam&) {}
-
 void OnCaptainSkillLearnt(const PktSC_AckLearnCaptainSkill& answer) {
     if (answer.result == 0) return RaiseEvent<GED_LEARN_COLLEGE_SKILL>(answer.skill);
     ShowPrompt(answer.result, {{-1, "TableInitError"}, {1, "CardNotFound"}, {2, "InfoError"}});
@@ -68,7 +65,7 @@ void RegisterTeamAnswers() {
                               {},
                               "the team for battles with players is replaced and placed in its line-up"},
                              {-1, "refused", {}}});
-    HandleAnswer(OnPvPTeamSaved);
+    IgnoreAnswer<PktSC_AckUpdatePVPTeam>("saved, the team having changed on this device as it was sent");
     HandleAnswer(
         OnCaptainSkillLearnt,
         {{0, "learnt", {{GED_LEARN_COLLEGE_SKILL}}, {}, "nothing changes until scripts ask for the cards again"},

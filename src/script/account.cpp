@@ -1,5 +1,6 @@
 #include "protocol/account.h"
 
+#include "core/events.h"
 #include "engine/lua/script_class.h"
 #include "platform/account_service.h"
 #include "platform/server_info.h"
@@ -41,7 +42,8 @@ void RegisterAccountFunctions(ScriptClass& global) {
     global.def<LogInAtService>("RequestAccountData", "name, password, serviceUrl")
         .describe(
             "Logs in at the account service at that address with the name and password, over HTTP; the outcome arrives "
-            "as events of the account service.");
+            "as events of the account service.")
+        .raisesLater("the account service", {GED_ZV_GET_ACCOUNT_SCCEED, GED_ZV_GET_ACCOUNT_FAILED});
     global.def("IsQuickLoginMode", "-> isQuickLogin", [] { return Service().IsQuickLoginMode(); })
         .describe(
             "Whether the game's own account channels log in with the device's quick-login account rather "

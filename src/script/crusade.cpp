@@ -10,6 +10,8 @@
 #include "engine/lua/script_class.h"
 #include "protocol/cards.h"
 #include "protocol/crusade.h"
+#include "protocol/stamina.h"
+#include "protocol/user_data.h"
 #include "script/table_cells.h"
 
 namespace tavimor {
@@ -112,7 +114,7 @@ void RegisterCrusadeFunctions(ScriptClass& global) {
             "The boss reward that the answer to ReqCrusadeReward stored: seven values, meaning not given, with a "
             "card among them. The first call after it applies the reward: it asks the server for the player's "
             "data and cards again as needed and raises GED_USER_DATA_CHANGED_USER_INFO.")
-        .sends({PktCS_ReqCardInfo::kId});
+        .sends({PktCS_ReqUserData::kId, PktCS_ReqIncreasePhysical::kId, PktCS_ReqCardInfo::kId});
 
     global.def("GetCrusadeRankCount", "-> count", [] { return CountOf(Player<Crusade>().ranking); })
         .describe("The number of the boss's best damage dealers (at most 5), from the boss answer.");

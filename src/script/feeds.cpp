@@ -1,3 +1,4 @@
+#include "core/events.h"
 #include "engine/lua/script_class.h"
 #include "engine/system/message_box.h"
 #include "platform/announcement.h"
@@ -39,7 +40,10 @@ void ShowAnnouncementAtMessageBox() {
 
 void RegisterFeedFunctions(ScriptClass& global) {
     global.def("RequestBulletin", [] { Bulletin().RequestBulletin(); })
-        .describe("Fetches the bulletin feed over HTTP; GetBulletinNotesNum then counts its notes.");
+        .describe(
+            "Fetches the bulletin feed over HTTP; GetBulletinNotesNum then counts its notes. A feed that cannot be "
+            "fetched or read raises nothing and keeps the notes before.")
+        .raisesLater("the bulletin feed of the server that SaveEverLoginedServerID saved", {GED_BULLETIN_REFRESHED});
     global.def("GetBulletinNotesNum", "-> count", [] { return Bulletin().GetBulletinNotesNum(); })
         .describe(
             "How many notes the bulletin holds, from the login server's bulletin feed after "
@@ -71,7 +75,11 @@ void RegisterFeedFunctions(ScriptClass& global) {
             "below 0 or without tips.");
 
     global.def("RequestHelpInfo", [] { ZVHelp::sharedInstance()->cRequestHelpInfo(); })
-        .describe("Fetches the help pages over HTTP; GetHelpInfoNum then counts them.");
+        .describe(
+            "Fetches the help pages over HTTP; GetHelpInfoNum then counts them. GED_CONNECT_CLOSE "
+            "\"RequestServerAddress\" hides the waiting indicator, whether the pages came or not.")
+        .raisesLater("the help feed (the Help address of the server list)",
+                     {GED_CONNECT_CLOSE, GED_REQUEST_HELPINFO_SUCCEED});
     global.def("GetHelpInfoNum", "-> count", [] { return ZVHelp::sharedInstance()->cGetHelpNum(); })
         .describe(
             "How many help pages have come from the help feed, after GED_REQUEST_HELPINFO_SUCCEED; each "

@@ -1,6 +1,7 @@
 #include "player/login.h"
 
 #include "base/deployment.h"
+#include "core/events.h"
 #include "engine/lua/script_class.h"
 #include "player/identity.h"
 #include "player/login_values.h"
@@ -108,7 +109,10 @@ void RegisterLoginFunctions(ScriptClass& global) {
             "pick follows the clock's second, so calls within one second give the same name.");
 
     global.def<ReqUserAccount>("RequestUserAccount")
-        .describe("Asks the server for the account of this device, before a login.");
+        .describe(
+            "Asks the server for the account of this device, before a login; without an account id and name it "
+            "sends nothing.")
+        .sends({PktCS_ReqGetAccount::kId});
     global.def<ReRequestAccount>("ReRequestAccount")
         .describe(
             "Starts again on this device: stores a new random quick-login account and asks the server "
@@ -131,7 +135,8 @@ void RegisterLoginFunctions(ScriptClass& global) {
              [](float seconds) { Player<LoginTimer>().RequestLoginScheduling(seconds); })
         .describe(
             "Arms the login state's one-shot timer, which logs in again after that many seconds; it sends nothing at "
-            "once.");
+            "once.")
+        .raisesLater("the login state's timer", {GED_LOGIN_SCHEDULING});
     global.def("StopLoginScheduling", [] { Player<LoginTimer>().StopLoginScheduling(); })
         .describe("Disarms the timer of RequestLoginScheduling without raising GED_LOGIN_SCHEDULING.");
     global.def("GetPlayerLoginTime", "-> loginTime", [] { return Player<LoginValues>().loginTime; })

@@ -116,7 +116,8 @@ void RegisterMailFunctions(ScriptClass& global) {
     global.def<SendMailToFriendAt>("SendMailToFriend", "friendIndex, text")
         .describe(
             "Sends the text (its first 400 bytes) as a mail to the friend at that index of the friend list; "
-            "the answer raises GED_SEND_RESULT with the server's result. A bad index sends nothing.");
+            "the answer raises GED_SEND_RESULT with the server's result. A bad index sends nothing.")
+        .sends({PktCS_ReqSendEmailMsg::kId});
     global.def<SendFeedback>("SendFeedbackToSystem", "kind, text, longInfo, shortInfo")
         .describe(
             "Sends the text (its first 800 bytes) to the game's operators as feedback of that kind, with two "

@@ -121,7 +121,8 @@ void RegisterNearbyFunctions(ScriptClass& global) {
         .describe(
             "Fights the nearby player at that index (outside the list: player 0) with the player's PvP team; the "
             "server computes the fight and its answer plays it back and adds the gold won. Sends nothing while the "
-            "list is empty.");
+            "list is empty.")
+        .sends({PktCS_ReqLbsPvp::kId});
     global.def<TakeRevenge>("StartLBSPvPFight", "mode, recordIndex, helperIndex")
         .describe(
             "Takes revenge on the robber of the robbery at recordIndex (outside the list: record 0): mode 2 alone, "

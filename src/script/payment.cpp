@@ -2,10 +2,12 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "core/events.h"
 #include "core/java_calls.h"
 #include "engine/lua/script_class.h"
 #include "platform/orders.h"
 #include "platform/price_list.h"
+#include "protocol/payment.h"
 
 namespace tavimor {
 namespace {
@@ -27,6 +29,7 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
     platform.def("RequestExchangeRateList", [] { Prices().RequestExchangeRateList(); })
         .describe(
             "Fetches the price list over HTTP from the address that the server list gives under ExchangeRateList.")
+        .raisesLater("the price list feed", {GED_PRODUCTLIST_REFRESHED})
         .skipSelfTest();
     platform.def("SetExchangeRateListUrl", [] { LogInfo("The price list's address comes with the server list"); })
         .describe("Only logs a line: the price list's address is the ExchangeRateList of the server list feed.")
@@ -52,7 +55,8 @@ void RegisterPaymentFunctions(ScriptClass& platform) {
         .describe(
             "Asks the game server for the player's orders not yet confirmed, and then asks after each in "
             "turn, with GED_CHARGE_CHECKING, then GED_CHARGE_SUCCEDED or GED_CHARGE_FAILED; nothing before "
-            "login. The game asks once itself at login.");
+            "login. The game asks once itself at login.")
+        .sends({PktCS_ReqOrderform::kId});
     platform.def("HasLeakOrders", "-> hasLeakOrders", [] { return Orders().HasLeakOrders(); })
         .describe("Whether orders are still waiting to be confirmed.");
     for (const char* name : {"CheckLeakOrders", "CheckCachedOrders"})

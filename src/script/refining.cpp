@@ -78,7 +78,8 @@ void RegisterRefiningFunctions(ScriptClass& global) {
         .describe(
             "Asks the server to roll new refine values for the piece of that equipment id, sending the two "
             "options as they are; nothing is sent for an id that the bag lacks. GED_REFRESH_REFINEVALUE "
-            "follows, and GetRefineValue then reads them.");
+            "follows, and GetRefineValue then reads them.")
+        .sends({PktCS_ReqGetRefineValue::kId});
     global.def<GetRefineValue>("GetRefineValue", "equipId -> value1, value2")
         .describe(
             "The two refine values last rolled, when they were rolled for the piece of that equipment id; "
@@ -87,7 +88,8 @@ void RegisterRefiningFunctions(ScriptClass& global) {
         .describe(
             "Asks the server to apply the rolled values to the piece of that equipment id; nothing is sent "
             "for an id that the bag lacks. On success the bag and the user data are asked again and "
-            "GED_EQ_REF_SUCCESSFULLY follows.");
+            "GED_EQ_REF_SUCCESSFULLY follows.")
+        .sends({PktCS_ReqRefineEquip::kId});
     global.def("GetNewToRefine", "-> isNewToRefine", [] { return Session().newToRefine ? 1 : 0; })
         .describe("1 while the refining tutorial is still to be shown, as the device's settings keep it, else 0.");
     global.def<SetNewToRefine>("SetNewToRefine", "value")

@@ -1,3 +1,4 @@
+#include "core/events.h"
 #include "engine/lua/script_class.h"
 #include "platform/server_info.h"
 #include "player/login_values.h"
@@ -33,7 +34,11 @@ void RegisterServerListFunctions(ScriptClass& global) {
              [](bool atStart) { ServerList().RequestPlatformServerInfo(atStart); })
         .describe(
             "Fetches the server list over HTTP from the address of the deployment settings; atStart is true at the "
-            "game's start. GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART follows when it is in.");
+            "game's start; GED_CONNECT_SHOW and GED_CONNECT_CLOSE show and hide the waiting indicator. The list brings "
+            "GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART at the start, else GED_REQUEST_SERVERADDRESS_SUCCEED; "
+            "GED_REQUEST_SERVERADDRESS_FAILED follows failed tries at the start only.")
+        .raisesLater("the server list feed", {GED_REQUEST_SERVERADDRESS_SUCCEED_GAMESTART,
+                                              GED_REQUEST_SERVERADDRESS_SUCCEED, GED_REQUEST_SERVERADDRESS_FAILED});
     global.def("GetGameServerNum", "-> count", [] { return ServerList().GetGameServerNum(); })
         .describe(
             "How many game servers the last server list feed named; 0 before the first has come "

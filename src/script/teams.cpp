@@ -135,7 +135,8 @@ void RegisterGetters(ScriptClass& global) {
              [](int32_t position, int32_t team) { return IdResults(OwnTeams().GetTeamMemberId(position, team)); })
         .describe(
             "The two id halves of the card at that place of team 0 or 1; 4294967295 and -1 for a place "
-            "outside the team or a card that the player does not have.");
+            "outside the team or a card that the player does not have. The card id is unsigned, as everywhere, so "
+            "the empty id's -1 shows as 4294967295: test the server id against -1.");
     global.def<GetPvPTeamMemberCardId>("GetPvPTeamMemberCardId", "position -> cardId, serverId")
         .describe(
             "The two id halves of the card at that place of the arena team, owned or not; -1 and -1 for an "
@@ -182,12 +183,13 @@ void RegisterChanges(ScriptClass& global) {
             "Sets the team on this device and sends it to the server. The text is numbers split by \"|\": "
             "one not read, the current team's number (0), then the team's number (0) and the card indexes of "
             "its five places (-1 empty): \"0|0|0|4|-1|1|-1|-1\". Another team number, or an index that is "
-            "neither a card nor -1, sends nothing. GED_USER_DATA_CHANGED_TEAM_INFO follows on success.");
+            "neither a card nor -1, sends nothing.")
+        .sends({PktCS_ReqTeamCard::kId});
     global.def("ReqPvPChangeTeamCard", "text", [](std::string_view text) { RequestPvPTeamCard(string_split(text)); })
         .describe(
             "Sets the arena team on this device and sends it: the text is the card indexes of its five "
-            "places split by \"|\", -1 for empty; an index that is neither a card nor -1 sends nothing. The "
-            "server's answer raises nothing.");
+            "places split by \"|\", -1 for empty; an index that is neither a card nor -1 sends nothing.")
+        .sends({PktCS_ReqUpdatePVPTeam::kId});
     global.def<SetCurTeamIndex>("SetCurTeamIndex", "team")
         .describe("Makes that team the current one and tells the server.")
         .sends({PktCS_ReqTeamCard::kId});

@@ -11,6 +11,7 @@
 #include "engine/system/message_box.h"
 #include "net/awaited_answers.h"
 #include "net/network_manager.h"
+#include "protocol/notices.h"
 #include "server/game_server.h"
 #include "support/game/online_test.h"
 
@@ -42,19 +43,23 @@ bool AreDeclared(const std::vector<int>& requests) {
     });
 }
 
-// The events that the declarations let follow these requests, through the requests that their answers ask for.
+// The events that the declarations let follow these requests, through the requests that their answers ask for. The
+// server may refuse any request in place of its answer.
 std::set<std::string> DeclaredEvents(std::vector<int> requests) {
     std::set<std::string> events;
     std::set<int> seen;
+    const AnswerOutcomes* refusal = FindOutcomes(PktSC_OpResult::kId);
     while (!requests.empty()) {
         const int request = requests.back();
         requests.pop_back();
         const std::optional<int> answer = GetAckIdByReqId(request);
         const AnswerOutcomes* declared = answer ? FindOutcomes(*answer) : nullptr;
         if (!seen.insert(request).second || !declared) continue;
-        for (const Outcome& outcome : declared->outcomes) {
-            for (const Raised& raised : outcome.events) events.insert(NameOf(raised.event));
-            requests.insert(requests.end(), outcome.requests.begin(), outcome.requests.end());
+        for (const AnswerOutcomes* answers : {declared, refusal}) {
+            for (const Outcome& outcome : answers->outcomes) {
+                for (const Raised& raised : outcome.events) events.insert(NameOf(raised.event));
+                requests.insert(requests.end(), outcome.requests.begin(), outcome.requests.end());
+            }
         }
     }
     return events;

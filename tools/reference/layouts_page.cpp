@@ -133,7 +133,9 @@ constexpr PropertyWords kWords[] = {
      "sideways, InMatrix fills rows from left to right, one row under another"},
     {"UIFile", {}, "read, but the list does not use it: scripts add each item with AddListItemWithUIFile"},
     {"SideBarFile", "UIList",
-     "the picture of the scroll bar, inside the list's right edge, that shows how far the items have scrolled"},
+     "the picture of the scroll bar, inside the list's right edge, that shows how far the items have scrolled; "
+     "shown only while the items reach past the list or stand scrolled, and at the list's full height in a list that "
+     "has never held an item"},
     {"SideBarFile", "UINotePad",
      "the picture of the scroll bar, just outside the pad's right edge, that shows how far the notes have scrolled"},
     {"SideBarBaseFile", {}, "the picture of the track under the scroll bar"},

@@ -46,7 +46,11 @@ script, the image setters (`SetTextrueName`, `SetTextrueNameEx`, `SetNormalImage
 "". `GetParentRelativePos(nil)` gives the point in the world.
 
 A getter returns no values where there is nothing to get: an index outside its list, a row that the tables lack, a key
-that it does not know; a key's line says where a function gives something else, such as "" or 0. The player's own record
+that it does not know; a key's line says where a function gives something else, such as "" or 0. Some getters give
+something else for an index outside their list, and their lines say so: the position-to-index getters, such as
+`GetMailIndexByOrder` and `GetFriendIndexByOrder`, give -1, and the getters into the arena's lists, the nearby players
+and their robberies, and the helpers of a fight against players, such as `GetArenaDataByIndex` and
+`GetPlunderHelperInfoByIndex`, give their first entry, and nothing only while the list is empty. The player's own record
 and the settings that the server sends are there from the start with their first values, so before a login their getters
 return mostly "" and 0 (1 for the player's level and VIP level), not nothing. The player's lists, such as the cards, the
 bag and the teams, are empty until the server fills them, so getters into them return nothing. A getter whose results

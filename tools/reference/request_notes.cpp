@@ -63,9 +63,18 @@ std::string AnswerText(int requestId) {
     return text;
 }
 
+// What follows a function whose outcome comes from elsewhere.
+std::string LaterText(const lua::Binding& function) {
+    std::vector<std::string> events;
+    for (const int id : function.laterEvents) events.push_back(EventName(static_cast<GameEvent>(id)));
+    return fmt::format("Sends no message to the game server; what follows comes from {}, which may raise {}.",
+                       function.laterSource, fmt::join(events, ", "));
+}
+
 }  // namespace
 
 std::string RequestNotes(const lua::Binding& function) {
+    if (!function.laterSource.empty()) return LaterText(function);
     if (function.requests.empty() && function.name.starts_with("Request"))
         return "Sends no message to the game server, so no answer or event of one follows.";
     std::vector<std::string> notes;

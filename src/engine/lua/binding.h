@@ -119,6 +119,13 @@ public:
         requests.assign(requestIds.begin(), requestIds.end());
         return *this;
     }
+    // For a function whose outcome comes from elsewhere than the game server, such as a feed over HTTP or a timer: what
+    // brings it, in a few words, and the ids of the events that may follow, for the Lua reference.
+    Binding& raisesLater(std::string_view source, std::initializer_list<int> eventIds) {
+        laterSource = source;
+        laterEvents.assign(eventIds.begin(), eventIds.end());
+        return *this;
+    }
     // For a getter that raises an error, rather than returning nothing, when what it looks up is missing.
     Binding& raiseWhenMissing() {
         raisesWhenMissing = true;
@@ -148,6 +155,8 @@ public:
     std::string_view description;
     std::vector<Key> keys;
     std::vector<int> requests;
+    std::string_view laterSource;
+    std::vector<int> laterEvents;
     // The source file that binds it, by which the reference groups a class's functions.
     std::string_view file;
     bool isStatic = true;
