@@ -132,9 +132,24 @@ std::optional<ReaderLine> ReadPicture(const std::string& path, std::string_view 
                                     SplitFileName(name), PictureKind(AsText(bytes)))));
 }
 
-// Made on first use, as it starts the sound system, which most packs never need.
+// A WAV of four silent samples, mono at 8000 Hz, which the device's format differs from in every respect.
+Bytes TinyWave() {
+    constexpr uint8_t kWave[] = {'R', 'I', 'F', 'F', 44, 0, 0,    0,    'W', 'A', 'V',  'E',  'f', 'm', 't', ' ', 16, 0,
+                                 0,   0,   1,   0,   1,  0, 0x40, 0x1F, 0,   0,   0x80, 0x3E, 0,   0,   2,   0,   16, 0,
+                                 'd', 'a', 't', 'a', 8,  0, 0,    0,    0,   0,   0,    0,    0,   0,   0,   0};
+    return Bytes(std::begin(kWave), std::end(kWave));
+}
+
+// Made on first use, as it starts the sound system, which most packs never need. The sound system picks how it
+// converts samples on its first conversion, by what the processor offers, and a pick made while the readers of other
+// threads ran was seen to find no conversion and fail every sound after it ("No conversion from source format to
+// float available"). So the pick is made here, by one small decode, before any reader starts.
 const engine::Mixer& SilentMixer() {
-    static const auto* mixer = new engine::Mixer(engine::Mixer::Device::Silent);
+    static const auto* mixer = [] {
+        const auto* made = new engine::Mixer(engine::Mixer::Device::Silent);
+        made->decodesSample(TinyWave());
+        return made;
+    }();
     return *mixer;
 }
 
@@ -157,6 +172,8 @@ std::optional<ReaderLine> ReadSound(const std::string& path, std::string_view na
 }
 
 }  // namespace
+
+void StartSoundDecoder() { SilentMixer(); }
 
 bool NeedsTheMainThread(std::string_view name) { return HasExtension(name, {".wav", ".ogg", ".mp3"}); }
 

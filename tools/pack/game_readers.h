@@ -22,6 +22,10 @@ struct ReaderLine {
 // NeedsTheMainThread; sounds are decoded one at a time.
 std::optional<ReaderLine> ReadAsTheGame(const std::string& path, std::string_view name, ByteView content);
 
+// Starts the sound system that ReadAsTheGame decodes sounds with; called on the main thread before any other thread
+// reads, where the sound system settles what it needs alone.
+void StartSoundDecoder();
+
 // Whether ReadAsTheGame reads a file of this name on the thread that started the sound system alone: the sounds, whose
 // system keeps what it tells of a failure for each thread that calls it.
 bool NeedsTheMainThread(std::string_view name);

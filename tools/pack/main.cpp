@@ -68,7 +68,11 @@ It refuses, and writes nothing:
   - a picture that files/ holds only in a folder, a name that the game reads otherwise in GBK or UTF-8
   - a folder without tables/ui.tsv, assets/logo.jpg or assets/Default-568h@2x.png
   - two files that take one name in the package, where case does not count
-  - a file of DIR that reads as a key file, a folder named as tables/, scripts/, files/ or assets/ in another case
+  - a picture that the game cannot decode or a sound that it cannot play: one cut short, a GIF or an MP3 saved so
+  - a property list or skeleton that the game's reader cannot take, as one saved in UTF-16 or a list behind a BOM
+  - a file of DIR that holds a seed, a key or a mask of the keys, as text in any case, UTF-16, raw bytes, or in a gzip
+    stream or a zip member; a file of DIR that reads as a key file
+  - a folder named as tables/, scripts/, files/ or assets/ in another case
   - an OUT or OUT.zip.names that is a folder, a device, a FIFO or a socket, lies in DIR, or is a file that it reads
   - a TMPDIR in DIR, a key file in DIR, a key file that is not whole or cannot be read
 
@@ -84,10 +88,22 @@ It packs, after a line that says so:
   - a text of a script that looks like an event and is none, with the nearest event
   - a picture that the game finds nowhere, a property that its widget lacks but for a slip
   - a file of assets/ whose name is not ASCII
+  - a SkeletonFile, EffectFile or Font .ttf that files/ lacks, and a picture that a frame of a skeleton names
+  - a cell of a column that names a picture, a sound or a layout that the game does not find, as the shop's icon
+  - a Boolean written otherwise than True or False, as "true" or "1", which the game reads as False
+  - a property written with name and value in lower case, which the game ignores
+  - a named file whose name or folder begins with a dot, which the packer leaves out
+  - a window's script that holds no statement, whose Init function is then nil at every start
+  - a bitmap font that its reader misreads, as one behind a byte order mark, which draws its characters out of place
+  - a source of another tool, such as a .psd, that nothing names, which ships all the same
+It leaves out, after a line that says so, what systems and editors leave: Thumbs.db, desktop.ini, backups ending
+in ~. A comment of a script may hold a character that GBK lacks, which it packs as "?".
 
 It cannot check:
   - a name that a script builds as it runs, such as "GED_" .. what, or a picture that a script names
   - a dofile or loadfile of a name that begins with / or that a script makes, and package.loadlib
+  - a secret of the keys that is enciphered, packed otherwise or deeper, or written in another form, as Base64
+  - a seed or a package key word of fewer than 9 digits alone, and packageKeyNumber without its name
 
 Beside OUT.zip it writes OUT.zip.names, a line per packed script and module: the name that a Lua error names
 it by, a tab, and its path in DIR. Both are written aside and renamed into place once both are whole. A pack

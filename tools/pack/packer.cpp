@@ -273,6 +273,8 @@ public:
     // Each file of files/ and assets/ that the game parses, with the game's own reader, on every thread it may.
     void ReadAsTheGameReads() {
         std::vector<std::optional<ReaderLine>> read(parsed_.size());
+        if (std::ranges::any_of(parsed_, [](const auto& file) { return NeedsTheMainThread(file.second); }))
+            StartSoundDecoder();
         const auto readOne = [&](size_t index) {
             const auto& [path, name] = parsed_[index];
             if (const std::optional<Bytes> content = ReadFile(path)) read[index] = ReadAsTheGame(path, name, *content);
