@@ -10,6 +10,7 @@
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
+#include "pack/parallel.h"
 #include "pack/picture_check.h"
 
 namespace tavimor::pack {
@@ -102,22 +103,31 @@ std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppCon
 }
 
 std::vector<std::string> CheckModuleSpellings(std::span<const LoadingSource> sources, const AppContents& contents,
-                                              const std::filesystem::path& folder) {
+                                              const std::filesystem::path& folder, unsigned jobs) {
     std::map<std::string, std::string> pathOfModule;  // by its name in the package
     for (const LoadingSource& source : sources) {
         if (!source.module.empty()) pathOfModule[source.module] = source.path;
     }
     // The places of each spelling, by the module's name in the package.
-    std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
-    for (const LoadingSource& source : sources) {
+    struct Spelling {
+        std::string module;
+        std::string spelling;
+        std::string place;
+    };
+    const std::vector<Spelling> found = JoinInParallel<Spelling>(sources.size(), jobs, [&](size_t index) {
+        const LoadingSource& source = sources[index];
         const std::string from = std::filesystem::path(source.path).lexically_relative(folder);
+        std::vector<Spelling> each;
         for (const LiteralCall& call : FindLiteralCalls(source.text, {"require"})) {
             if (IsLoadedLibrary(call.argument)) continue;
             const std::optional<std::string> packed = contents.PackedName(ModuleFileName(call.argument));
             if (packed && pathOfModule.contains(*packed))
-                spellings[*packed][call.argument].push_back(fmt::format("{}:{}", from, call.line));
+                each.push_back({*packed, call.argument, fmt::format("{}:{}", from, call.line)});
         }
-    }
+        return each;
+    });
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
+    for (const auto& [module, spelling, place] : found) spellings[module][spelling].push_back(place);
     std::vector<std::string> lines;
     for (const auto& [module, places] : spellings) {
         if (places.size() < 2) continue;
