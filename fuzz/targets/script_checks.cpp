@@ -48,8 +48,8 @@ class ScriptChecks : public Target {
         for (const pack::LoadingSource& source : sources) pack::CheckLoads(source.text, source.path, contents, faults);
         pack::CheckRequireLoops(sources, contents, faults);
         pack::InFileOrder(faults);
-        pack::CheckModuleSpellings(sources, contents, folder_.Path("game"), 1);
-        pack::CheckEventNames(sources, 1);
+        pack::CheckModuleSpellings(sources, contents, folder_.Path("game"));
+        pack::CheckEventNames(sources);
     }
 
     test::TempDir folder_;

@@ -9,7 +9,6 @@
 #include "core/events.h"
 #include "pack/lua_source.h"
 #include "pack/nearest.h"
-#include "pack/parallel.h"
 
 namespace tavimor::pack {
 namespace {
@@ -56,10 +55,9 @@ bool IsMeantAsEvent(std::string_view text, std::string_view nearest) {
 
 }  // namespace
 
-std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources, unsigned jobs) {
-    return JoinInParallel<std::string>(sources.size(), jobs, [&](size_t index) {
-        const LoadingSource& source = sources[index];
-        std::vector<std::string> lines;
+std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources) {
+    std::vector<std::string> lines;
+    for (const LoadingSource& source : sources) {
         for (const NamedText& text : FindNamedTexts(source.text)) {
             if (text.joined || !LooksLikeEvent(text.text) || IsEvent(text.text)) continue;
             const std::string_view nearest = NearestEvent(text.text);
@@ -67,8 +65,8 @@ std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources,
             lines.push_back(fmt::format("{}:{}: {} is no event of the game; the nearest is {}", source.path, text.line,
                                         text.text, nearest));
         }
-        return lines;
-    });
+    }
+    return lines;
 }
 
 }  // namespace tavimor::pack

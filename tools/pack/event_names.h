@@ -19,7 +19,7 @@ namespace tavimor::pack {
 // string or the name of a field, as `on.GED_LOGIN_SCCEED` or `{GED_LOGIN_SCCEED = f}`. One that begins as the few
 // events that do not begin with
 // GED_ counts only where it is spelled nearly as an event. A part of a name that the code joins as it runs is left
-// alone. The sources are read on up to `jobs` threads.
-std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources, unsigned jobs);
+// alone.
+std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources);
 
 }  // namespace tavimor::pack

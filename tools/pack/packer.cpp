@@ -8,12 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
-#include <thread>
 
 #include "base/files.h"
 #include "base/script_names.h"
@@ -195,12 +193,13 @@ public:
     void AddScripts() {
         const std::map<std::string, std::string> scripts =
             ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
-        const std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
-        const std::vector<std::optional<Bytes>> enciphered = EncipherScripts(converted, jobs_);
+        // Each script's text and enciphered bytes are let go of as it is staged.
+        std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
+        std::vector<std::optional<Bytes>> enciphered = EncipherScripts(converted, jobs_);
         size_t next = 0;
         for (const auto& [name, path] : scripts) {
-            const ConvertedScript& script = converted[next];
-            const std::optional<Bytes>& bytes = enciphered[next++];
+            ConvertedScript& script = converted[next];
+            std::optional<Bytes>& bytes = enciphered[next++];
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -214,8 +213,10 @@ public:
             contents_.AddEntry(entry);
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
-                std::string source = *script.text;
-                Add(entry, staging_.Write(bytes ? ByteView(*bytes) : ByteView(), TimeOf(path)), path);
+                std::string source = std::move(*script.text);
+                const std::string staged = staging_.Write(bytes ? ByteView(*bytes) : ByteView(), TimeOf(path));
+                bytes.reset();
+                Add(entry, staged, path);
                 sources_.push_back({path, std::move(source), {}});
             });
         }
@@ -287,57 +288,24 @@ public:
         }
     }
 
-    // Each file of files/ and assets/ that the game parses, with the game's own reader, and the checks of what the
-    // game's files name. The sounds, which the longest reads are, are read on this thread alone, while the other
-    // files and the checks run on the rest; the lines of each are kept in the order of reading first.
-    void ReadAndCheckWhatIsNamed() {
-        const size_t faultsBefore = faults_.size();
-        const size_t notesBefore = notes_.size();
+    // Each file of files/ and assets/ that the game parses, with the game's own reader, on every thread it may.
+    void ReadAsTheGameReads() {
         std::vector<std::optional<ReaderLine>> read(parsed_.size());
         const auto readOne = [&](size_t index) {
             const auto& [path, name] = parsed_[index];
             if (const std::optional<Bytes> content = ReadFile(path)) read[index] = ReadAsTheGame(path, name, *content);
         };
-        std::exception_ptr failure;
-        {
-            const std::jthread others([&] {
-                try {
-                    ForEachInParallel(parsed_.size(), std::max(1U, jobs_ - 1), [&](size_t index) {
-                        if (!NeedsTheMainThread(parsed_[index].second)) readOne(index);
-                    });
-                    CheckWhatIsNamed();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-            });
-            for (size_t index = 0; index < parsed_.size(); ++index) {
-                if (NeedsTheMainThread(parsed_[index].second)) readOne(index);
-            }
+        ForEachInParallel(parsed_.size(), jobs_, [&](size_t index) {
+            if (!NeedsTheMainThread(parsed_[index].second)) readOne(index);
+        });
+        for (size_t index = 0; index < parsed_.size(); ++index) {
+            if (NeedsTheMainThread(parsed_[index].second)) readOne(index);
         }
-        if (failure) std::rethrow_exception(failure);
-        Faults faults;
-        Notes notes;
         for (const std::optional<ReaderLine>& line : read) {
-            if (line) line->refuses ? faults.push_back(line->line) : notes.push_back(line->line.text);
+            if (line) line->refuses ? faults_.push_back(line->line) : notes_.push_back(line->line.text);
         }
-        faults_.insert(faults_.begin() + static_cast<ptrdiff_t>(faultsBefore), faults.begin(), faults.end());
-        notes_.insert(notes_.begin() + static_cast<ptrdiff_t>(notesBefore), notes.begin(), notes.end());
     }
 
-    const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
-
-    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
-    std::string Save() {
-        std::string path = staging_.NewPath();
-        errno = 0;
-        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
-        const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
-        if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
-            throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
-        throw staging_.Fault(reason);
-    }
-
-private:
     void CheckWhatIsNamed() {
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
@@ -365,14 +333,28 @@ private:
             [&] { return CheckColumnFiles(tables_, pictures_, contents_); },
             [&] { return CheckWindowNames(tables_, contents_); },
             [&] { return CheckEmptyWindowScripts(tables_, sources_, folder_); },
-            [&] { return CheckModuleSpellings(sources_, contents_, folder_, jobs_); },
-            [&] { return CheckEventNames(sources_, jobs_); },
+            [&] { return CheckModuleSpellings(sources_, contents_, folder_); },
+            [&] { return CheckEventNames(sources_); },
         };
         std::vector<Notes> found(std::size(namesChecks));
         ForEachInParallel(found.size(), jobs_, [&](size_t index) { found[index] = namesChecks[index](); });
         for (const Notes& lines : found) notes_.insert(notes_.end(), lines.begin(), lines.end());
     }
 
+    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
+    std::string Save() {
+        std::string path = staging_.NewPath();
+        errno = 0;
+        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
+        const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
+        if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
+            throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
+        throw staging_.Fault(reason);
+    }
+
+    const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
+
+private:
     // Each source's loads are checked on its own thread, and their faults kept in the sources' order.
     void CheckAllLoads() {
         std::vector<Faults> faults(sources_.size());
@@ -476,7 +458,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     builder.AddFiles();
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
     builder.AddAssets(assetFiles);
-    builder.ReadAndCheckWhatIsNamed();
+    builder.ReadAsTheGameReads();
+    builder.CheckWhatIsNamed();
     if (!faults.empty()) throw PackError(InFileOrder(std::move(faults)));
     const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
     if (!namesText) throw PackError(ScriptNamesPath(archivePath) + ": cannot be written");

@@ -10,7 +10,6 @@
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
 #include "pack/lua_source.h"
-#include "pack/parallel.h"
 #include "pack/picture_check.h"
 
 namespace tavimor::pack {
@@ -103,31 +102,22 @@ std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppCon
 }
 
 std::vector<std::string> CheckModuleSpellings(std::span<const LoadingSource> sources, const AppContents& contents,
-                                              const std::filesystem::path& folder, unsigned jobs) {
+                                              const std::filesystem::path& folder) {
     std::map<std::string, std::string> pathOfModule;  // by its name in the package
     for (const LoadingSource& source : sources) {
         if (!source.module.empty()) pathOfModule[source.module] = source.path;
     }
     // The places of each spelling, by the module's name in the package.
-    struct Spelling {
-        std::string module;
-        std::string spelling;
-        std::string place;
-    };
-    const std::vector<Spelling> found = JoinInParallel<Spelling>(sources.size(), jobs, [&](size_t index) {
-        const LoadingSource& source = sources[index];
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
+    for (const LoadingSource& source : sources) {
         const std::string from = std::filesystem::path(source.path).lexically_relative(folder);
-        std::vector<Spelling> each;
         for (const LiteralCall& call : FindLiteralCalls(source.text, {"require"})) {
             if (IsLoadedLibrary(call.argument)) continue;
             const std::optional<std::string> packed = contents.PackedName(ModuleFileName(call.argument));
             if (packed && pathOfModule.contains(*packed))
-                each.push_back({*packed, call.argument, fmt::format("{}:{}", from, call.line)});
+                spellings[*packed][call.argument].push_back(fmt::format("{}:{}", from, call.line));
         }
-        return each;
-    });
-    std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
-    for (const auto& [module, spelling, place] : found) spellings[module][spelling].push_back(place);
+    }
     std::vector<std::string> lines;
     for (const auto& [module, places] : spellings) {
         if (places.size() < 2) continue;

@@ -23,9 +23,8 @@ std::vector<std::string> CheckSounds(const ReadTables& tables, const AppContents
 std::vector<std::string> CheckWindowNames(const ReadTables& tables, const AppContents& contents);
 
 // A line for each module that `require` names in more than one case: the package finds one file for all of them, and
-// the game loads it once for each, so that what one copy changes the others never see. Places are named from `folder`;
-// the sources are read on up to `jobs` threads.
+// the game loads it once for each, so that what one copy changes the others never see. Places are named from `folder`.
 std::vector<std::string> CheckModuleSpellings(std::span<const LoadingSource> sources, const AppContents& contents,
-                                              const std::filesystem::path& folder, unsigned jobs);
+                                              const std::filesystem::path& folder);
 
 }  // namespace tavimor::pack
