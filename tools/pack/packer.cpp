@@ -19,6 +19,7 @@
 #include "base/text_encoding.h"
 #include "core/device_config.h"
 #include "core/game_tables.h"
+#include "crypto/cipher.h"
 #include "crypto/digest.h"
 #include "pack/archive_writer.h"
 #include "pack/column_files.h"
@@ -37,6 +38,7 @@
 #include "pack/other_tools.h"
 #include "pack/outputs.h"
 #include "pack/own_tables.h"
+#include "pack/parallel.h"
 #include "pack/picture_check.h"
 #include "pack/reference_check.h"
 #include "pack/require_loops.h"
@@ -104,6 +106,20 @@ std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files
     paths.reserve(files.size());
     for (const auto& [name, path] : files) paths.push_back(path);
     return paths;
+}
+
+// Each converted script enciphered as the game's scripts are, on up to `jobs` threads, each with a cipher of its own,
+// as the process-wide module serves one caller at a time; nothing for one that was refused or cannot be enciphered.
+std::vector<std::optional<Bytes>> EncipherScripts(const std::vector<ConvertedScript>& scripts, unsigned jobs) {
+    const EncryptConfig& config = *GetEncryptConfig(EncryptConfigId::Script);
+    const int seed = InstalledKeys()->*config.seed;
+    std::vector<std::optional<Bytes>> enciphered(scripts.size());
+    ForEachInParallel(scripts.size(), jobs, [&](size_t index) {
+        const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
+        if (scripts[index].text && cipher && cipher->setKey(seed))
+            enciphered[index] = cipher->Encrypt(AsBytes(*scripts[index].text));
+    });
+    return enciphered;
 }
 
 // Gathers the package from the game folder, and the faults of everything in it.
@@ -177,10 +193,13 @@ public:
     void AddScripts() {
         const std::map<std::string, std::string> scripts =
             ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
-        const std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
-        auto next = converted.begin();
+        // Each script's text and enciphered bytes are let go of as it is staged.
+        std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
+        std::vector<std::optional<Bytes>> enciphered = EncipherScripts(converted, jobs_);
+        size_t next = 0;
         for (const auto& [name, path] : scripts) {
-            const ConvertedScript& script = *next++;
+            ConvertedScript& script = converted[next];
+            std::optional<Bytes>& bytes = enciphered[next++];
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -194,11 +213,10 @@ public:
             contents_.AddEntry(entry);
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
-                std::string source = *script.text;
-                Add(entry,
-                    staging_.Write(GetEncryptedFileData(AsBytes(source), EncryptConfigId::Script).bytes(),
-                                   TimeOf(path)),
-                    path);
+                std::string source = std::move(*script.text);
+                const std::string staged = staging_.Write(bytes ? ByteView(*bytes) : ByteView(), TimeOf(path));
+                bytes.reset();
+                Add(entry, staged, path);
                 sources_.push_back({path, std::move(source), {}});
             });
         }
