@@ -15,25 +15,7 @@
 #include "player/identity.h"
 #include "player/login_values.h"
 #include "player/session.h"
-#include "protocol/card_bank.h"
-#include "protocol/cards.h"
-#include "protocol/constants.h"
-#include "protocol/dungeons.h"
-#include "protocol/equipment.h"
-#include "protocol/friends.h"
-#include "protocol/gems.h"
-#include "protocol/items.h"
-#include "protocol/mail.h"
-#include "protocol/nearby.h"
-#include "protocol/notices.h"
 #include "protocol/payment.h"
-#include "protocol/plunder.h"
-#include "protocol/quests.h"
-#include "protocol/shop.h"
-#include "protocol/stamina.h"
-#include "protocol/teams.h"
-#include "protocol/treasures.h"
-#include "protocol/user_data.h"
 #include "resources/curl_request.h"
 
 namespace tavimor {
@@ -142,15 +124,10 @@ void OnLogin(const PktSC_AckLogin& answer) {
 
 // What a login asks for, in order: the player's data whole, then the orders that the server has not confirmed.
 std::vector<int> EnterGameRequests() {
-    return {PktCS_ReqServerTime::kId,       PktCS_ReqUserData::kId,      PktCS_ReqIncreasePhysical::kId,
-            PktCS_ReqTeamInfo::kId,         PktCS_ReqPvpTeamInfo::kId,   PktCS_ReqCardInfo::kId,
-            PktCS_Reqfbstatus::kId,         PktCS_ReqFBFriendsSync::kId, PktCS_ReqFriendInfo::kId,
-            PktCS_ReqAddFriendList::kId,    PktCS_ReqQuestInfo::kId,     PktCS_ReqQuestInfo::kId,
-            PktCS_ReqEventfbstate::kId,     PktCS_ReqCardBankInfo::kId,  PktCS_ReqEmailMsgInfo::kId,
-            PktCS_ReqInviteFriendInfo::kId, PktCS_ReqCimeliaInfo::kId,   PktCS_ReqPlunderRecord::kId,
-            PktCS_ReqEquipInfo::kId,        PktCS_ReqStoneInfo::kId,     PktCS_ReqExpendInfo::kId,
-            PktCS_ReqRobRecord::kId,        PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId,
-            PktCS_ReqOrderform::kId};
+    const std::span<const int> playerData = PlayerDataRequests();
+    std::vector<int> requests(playerData.begin(), playerData.end());
+    requests.push_back(PktCS_ReqOrderform::kId);
+    return requests;
 }
 
 constexpr uint32_t kSomePlayer = 7;

@@ -31,10 +31,42 @@
 #include "player/teams.h"
 #include "player/treasures.h"
 #include "player/user_data.h"
+#include "protocol/card_bank.h"
+#include "protocol/cards.h"
+#include "protocol/constants.h"
+#include "protocol/dungeons.h"
+#include "protocol/equipment.h"
+#include "protocol/friends.h"
+#include "protocol/gems.h"
+#include "protocol/items.h"
+#include "protocol/mail.h"
+#include "protocol/nearby.h"
+#include "protocol/notices.h"
+#include "protocol/plunder.h"
+#include "protocol/quests.h"
+#include "protocol/shop.h"
+#include "protocol/stamina.h"
+#include "protocol/teams.h"
+#include "protocol/treasures.h"
+#include "protocol/user_data.h"
 
 namespace tavimor {
 
 // The server expects this order.
+std::span<const int> PlayerDataRequests() {
+    static constexpr int kRequests[] = {
+        PktCS_ReqServerTime::kId,       PktCS_ReqUserData::kId,      PktCS_ReqIncreasePhysical::kId,
+        PktCS_ReqTeamInfo::kId,         PktCS_ReqPvpTeamInfo::kId,   PktCS_ReqCardInfo::kId,
+        PktCS_Reqfbstatus::kId,         PktCS_ReqFBFriendsSync::kId, PktCS_ReqFriendInfo::kId,
+        PktCS_ReqAddFriendList::kId,    PktCS_ReqQuestInfo::kId,     PktCS_ReqQuestInfo::kId,
+        PktCS_ReqEventfbstate::kId,     PktCS_ReqCardBankInfo::kId,  PktCS_ReqEmailMsgInfo::kId,
+        PktCS_ReqInviteFriendInfo::kId, PktCS_ReqCimeliaInfo::kId,   PktCS_ReqPlunderRecord::kId,
+        PktCS_ReqEquipInfo::kId,        PktCS_ReqStoneInfo::kId,     PktCS_ReqExpendInfo::kId,
+        PktCS_ReqRobRecord::kId,        PktCS_ReqDynamicInfo::kId,   PktCS_ReqSoulShopInfo::kId,
+    };
+    return kRequests;
+}
+
 void RequestPlayerData() {
     CPlayerData::SharedData()->ResetData();
     RequestServerTime();

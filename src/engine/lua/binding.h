@@ -115,9 +115,16 @@ public:
     }
     // For a function that sends the server a message: the ids of every message that it may send, for the Lua reference,
     // which adds the answers that each awaits and what they bring.
-    Binding& sends(std::initializer_list<int> requestIds) {
-        requests.assign(requestIds.begin(), requestIds.end());
+    // Each id is kept once, where it first stands.
+    Binding& sends(std::span<const int> requestIds) {
+        requests.clear();
+        for (const int id : requestIds) {
+            if (std::ranges::find(requests, id) == requests.end()) requests.push_back(id);
+        }
         return *this;
+    }
+    Binding& sends(std::initializer_list<int> requestIds) {
+        return sends(std::span(requestIds.begin(), requestIds.end()));
     }
     // For a function whose outcome comes from elsewhere than the game server, such as a feed over HTTP or a timer: what
     // brings it, in a few words, and the ids of the events that may follow, for the Lua reference.
