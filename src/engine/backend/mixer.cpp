@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "base/log.h"
 #include "base/numbers.h"
 
@@ -32,6 +36,15 @@ bool openSilentDevice() {
 }
 
 SDL_RWops* streamOf(ByteView file) { return SDL_RWFromConstMem(file.data(), CountOf(file)); }
+
+// A stream that a reader is lent: the sample's reader, told to close it, leaves it open on some failures, as on an
+// Ogg stream cut short.
+struct StreamCloser {
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+using LentStream = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+Mix_Chunk* loadSample(ByteView file) { return Mix_LoadWAV_RW(LentStream(streamOf(file)).get(), SDL_FALSE); }
 
 }  // namespace
 
@@ -70,15 +83,40 @@ bool Mixer::isMusicPlaying() const { return music_ && Mix_PlayingMusic() && !Mix
 void Mixer::setMusicVolume(float volume) { Mix_VolumeMusic(SaturateTo(volume * MIX_MAX_VOLUME)); }
 
 bool Mixer::addSample(const std::string& name, ByteView file) {
-    Mix_Chunk* sample = open_ ? Mix_LoadWAV_RW(streamOf(file), SDL_TRUE) : nullptr;
+    Mix_Chunk* sample = open_ ? loadSample(file) : nullptr;
     if (sample) samples_.insert_or_assign(name, decltype(samples_)::mapped_type(sample, Mix_FreeChunk));
     return sample != nullptr;
 }
 
+// A sample is read in two steps: its file is decoded, and its samples are then converted to the device's format,
+// where a WAV at another rate is resampled, which takes a hundred times as long as the decoding. Whether the sample is
+// taken is settled before that conversion runs: by the decoding, by whether a converter to the device's format exists,
+// and by whether the converted samples fit the sizes that it counts in. So a WAV, the kind that the mixer decodes with
+// SDL's own reader, is checked by those steps alone; a sample of any other kind is decoded whole.
 bool Mixer::decodesSample(ByteView file) const {
-    const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> sample(
-        open_ ? Mix_LoadWAV_RW(streamOf(file), SDL_TRUE) : nullptr, Mix_FreeChunk);
-    return sample != nullptr;
+    if (!open_) return false;
+    const ByteView magic = file.first(std::min<size_t>(file.size(), 4));
+    if (!std::ranges::equal(magic, AsBytes("RIFF")) && !std::ranges::equal(magic, AsBytes("WAVE"))) {
+        const std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)> sample(loadSample(file), Mix_FreeChunk);
+        return sample != nullptr;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(LentStream(streamOf(file)).get(), SDL_FALSE, &spec, &samples, &length)) return false;
+    SDL_FreeWAV(samples);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (spec.format == format && spec.channels == channels && spec.freq == frequency) return true;
+    SDL_AudioCVT converter;
+    if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, format, static_cast<Uint8>(channels),
+                          frequency) < 0)
+        return false;
+    const int64_t sampleSize = static_cast<int64_t>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    const int64_t whole = static_cast<int64_t>(length) & ~(sampleSize - 1);
+    return whole * converter.len_mult <= std::numeric_limits<int>::max();
 }
 
 bool Mixer::opensMusic(ByteView file) const {
