@@ -57,7 +57,7 @@ class LayoutChecks : public Target {
             const std::string path = folder_.Write(fmt::format("game/files/{}", name), text);
             // The package cannot hold an empty file, which the packer refuses before it reads it.
             if (text.empty()) continue;
-            layouts.Add(entry, path, text, faults);
+            layouts.Add(entry, path, CheckLayout(text), faults);
             pictures.Add(std::string(name), entry, path, text);
         }
         pack::CheckLayouts(layouts, pictures, contents, faults, notes);

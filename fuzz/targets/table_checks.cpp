@@ -26,7 +26,7 @@ public:
     TableChecks() {
         const std::string layout = contents_.AddEntry(std::string(kLayout));
         pack::Faults faults;
-        layouts_.Add(layout, "files/home.xml", "<UIWindow PlatformSize=\"w:640 h:960\"/>\n", faults);
+        layouts_.Add(layout, "files/home.xml", CheckLayout("<UIWindow PlatformSize=\"w:640 h:960\"/>\n"), faults);
     }
 
 private:

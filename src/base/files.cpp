@@ -75,10 +75,15 @@ FileDescriptor CreateAside(std::string& aside) {
 
 std::optional<Bytes> ReadFile(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    return file ? ReadFile(file.Get()) : std::nullopt;
+}
+
+std::optional<Bytes> ReadFile(int descriptor) {
     struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || lseek(descriptor, 0, SEEK_SET) != 0)
+        return std::nullopt;
     Bytes content(static_cast<size_t>(status.st_size));
-    if (!TransferAll(read, file.Get(), std::span(content))) return std::nullopt;
+    if (!TransferAll(read, descriptor, std::span(content))) return std::nullopt;
     return content;
 }
 

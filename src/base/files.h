@@ -15,6 +15,8 @@ enum class FileAccess { Shared, OwnerOnly };
 // Nothing when the file is missing, is not a regular file or cannot be read to its end.
 std::optional<Bytes> ReadFile(const std::string& path);
 std::optional<std::string> ReadTextFile(const std::string& path);
+// The same for a file that is open, read from its start.
+std::optional<Bytes> ReadFile(int descriptor);
 
 // Writes beside the target and renames over it: whatever happens, the file is either the old or the new one.
 [[nodiscard]] bool ReplaceFile(const std::string& path, ByteView content, FileAccess access = FileAccess::Shared);

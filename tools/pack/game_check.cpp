@@ -88,8 +88,8 @@ bool AppContents::FindsScript(std::string_view name) const {
     return Finds(EncipheredFileName(name, EncryptConfigId::Script));
 }
 
-void Layouts::Add(const std::string& entry, const std::string& path, std::string_view content, Faults& faults) {
-    File& file = files_[entry] = {path, CheckLayout(content)};
+void Layouts::Add(const std::string& entry, const std::string& path, LayoutCheck check, Faults& faults) {
+    File& file = files_[entry] = {path, std::move(check)};
     if (file.check.root == kLayoutRoot) FaultOnce(file, faults);
 }
 

@@ -51,8 +51,9 @@ void ForEachRow(const ConvertedTable& table, const RowVisitor& visit);
 // files of list items are, or when a window names it. Each is faulted once, with the reasons of the game's own reader.
 class Layouts {
 public:
-    // Faults the file at once when its root element makes it a layout.
-    void Add(const std::string& entry, const std::string& path, std::string_view content, Faults& faults);
+    // Takes the game's reading of a file as a layout (CheckLayout), and faults the file at once when its root element
+    // makes it one.
+    void Add(const std::string& entry, const std::string& path, LayoutCheck check, Faults& faults);
     // Faults a file that a window names, when it was not faulted as it was added; gives its root element, which is
     // empty when it has none. Nothing for a file that was not added.
     std::optional<std::string> Named(const std::string& entry, Faults& faults);

@@ -1,9 +1,7 @@
 #include "pack/packer.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +25,7 @@
 #include "pack/encode_stage.h"
 #include "pack/event_names.h"
 #include "pack/file_checks.h"
+#include "pack/file_looks.h"
 #include "pack/folder_names.h"
 #include "pack/game_check.h"
 #include "pack/game_files.h"
@@ -64,27 +63,6 @@ struct Logo {
     std::string_view screen;  // on which the game shows it
 };
 constexpr Logo kLogos[] = {{kLogoFile, "any screen but a 16:9 one"}, {kLogo16X9File, "a 16:9 screen"}};
-
-// The package and the archive read a file as they are written, where a failure names no file; so each is opened first.
-void CheckReadable(const std::string& path) {
-    if (const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)); !file)
-        throw PackError(fmt::format("{}: cannot be read: {}", path, std::strerror(errno)));
-}
-
-// What the layout and picture checks read of a file of files/: the whole, but for a file whose first bytes mark it as
-// a picture, a sound or an archive, where they alone tell those checks that it is none of theirs, as neither reads
-// such a file at all.
-std::optional<std::string> ReadForChecks(const std::string& path) {
-    constexpr size_t kMarkLength = 16;
-    constexpr std::string_view kMarks[] = {"\x89PNG", "\xFF\xD8\xFF", "OggS", "RIFF", "ID3", "PK\x03\x04", "\x1F\x8B"};
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    std::string start(kMarkLength, '\0');
-    const ssize_t size = file ? read(file.Get(), start.data(), start.size()) : -1;
-    if (size < 0) return std::nullopt;
-    start.resize(static_cast<size_t>(size));
-    if (std::ranges::any_of(kMarks, [&](std::string_view mark) { return start.starts_with(mark); })) return start;
-    return ReadTextFile(path);
-}
 
 std::string LowerCase(std::string text) {
     CMethod::ConverToLowercase(text);
@@ -226,35 +204,26 @@ public:
     // layout, which the game converts. A module is converted as a script is, so that a text means the same in both;
     // the game's loader of modules reads it unenciphered.
     void AddFiles() {
-        for (const auto& [name, path] : ListFiles(folder_ / "files")) {
-            if (const auto why = GbkNameFault(name)) {
-                faults_.push_back(FileFault(path, *why));
-                continue;
-            }
-            const bool isModule = name.ends_with(kScriptExtension);
-            const std::string entry = contents_.AddEntry(GameName(name));
-            // A module whose name does not fit the list keeps its chunk name in errors.
-            if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
-            if (const auto why = NotAFile(path, "a file")) {
-                faults_.push_back(FileFault(path, *why));
-                continue;
-            }
-            Collect(faults_, path, [&] {
-                if (!isModule) {
-                    CheckReadable(path);
-                    return Add(entry, path, path);
-                }
-                std::string source = ConvertScript(path);
-                Add(entry, staging_.Write(AsBytes(source), TimeOf(path)), path);
-                sources_.push_back({path, std::move(source), entry});
-            });
-            // An empty file has its line already, as the package cannot hold it.
-            if (const std::optional<std::string> text = ReadForChecks(path); text && !text->empty()) {
-                layouts_.Add(entry, path, *text, faults_);
-                pictures_.Add(name, entry, path, *text);
-                if (GameParses(name)) parsed_.push_back({path, name});
-            }
-        }
+        LookAtFiles(ListFiles(folder_ / "files"), jobs_,
+                    [&](const std::string& name, const std::string& path, FileLook& look) {
+                        if (const auto why = GbkNameFault(name)) return faults_.push_back(FileFault(path, *why));
+                        const bool isModule = name.ends_with(kScriptExtension);
+                        const std::string entry = contents_.AddEntry(GameName(name));
+                        // A module whose name does not fit the list keeps its chunk name in errors.
+                        if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
+                        if (look.notAFile) return faults_.push_back(FileFault(path, *look.notAFile));
+                        Collect(faults_, path, [&] {
+                            if (!look.faults.empty()) throw PackError(std::move(look.faults));
+                            if (!isModule) return Add(entry, path, path);
+                            Add(entry, staging_.Write(AsBytes(*look.module), TimeOf(path)), path);
+                            sources_.push_back({path, std::move(*look.module), entry});
+                        });
+                        // An empty file has its line already, as the package cannot hold it.
+                        if (!look.forChecks) return;
+                        layouts_.Add(entry, path, std::move(*look.layout), faults_);
+                        pictures_.Add(name, entry, path, *look.forChecks);
+                        if (GameParses(name)) parsed_.push_back({path, name});
+                    });
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
             Add(kVersionFileName, staging_.Write(AsBytes("0"), newestTime_), std::string(kVersionFileName));

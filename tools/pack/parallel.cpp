@@ -11,6 +11,11 @@ namespace tavimor::pack {
 
 unsigned AllCores() { return std::max(1U, std::thread::hardware_concurrency()); }
 
+unsigned FileJobs(unsigned jobs) {
+    constexpr unsigned kMostThatOpenFiles = 4;
+    return std::min(jobs, kMostThatOpenFiles);
+}
+
 void ForEachInParallel(size_t count, unsigned jobs, const std::function<void(size_t index)>& work) {
     std::atomic<size_t> next = 0;
     std::mutex failureLock;

@@ -8,6 +8,10 @@ namespace tavimor::pack {
 // The number of threads that the pack's parallel work runs on when it is not told: one per core.
 unsigned AllCores();
 
+// The threads for work that mostly opens and reads small files: a few, as the opening and the closing of a file take a
+// lock of the whole process, which more threads spend their time waiting on.
+unsigned FileJobs(unsigned jobs);
+
 // Runs work(index) for every index below count on up to `jobs` threads, the calling one among them, each taking the
 // next index as it is free. The first exception that a call throws is thrown here, once all have stopped; the indexes
 // not yet begun are then left.

@@ -23,12 +23,18 @@ XmlAttributes attributesOf(int count, const xmlChar** fields, int line) {
     return XmlAttributes(std::move(attributes), line);
 }
 
+// libxml2 sets up its globals on its first use, which two threads must not do at once, and documents are parsed on
+// several threads of the packer.
+xmlParserCtxtPtr newContext(std::string_view document) {
+    [[maybe_unused]] static const bool ready = (xmlInitParser(), true);
+    return xmlCreateMemoryParserCtxt(document.data(), static_cast<int>(document.size()));
+}
+
 // One run of libxml2 over one document.
 class Parse {
 public:
     Parse(std::string_view document, SaxDelegate& delegate)
-        : context_(xmlCreateMemoryParserCtxt(document.data(), static_cast<int>(document.size())), xmlFreeParserCtxt),
-          delegate_(delegate) {}
+        : context_(newContext(document), xmlFreeParserCtxt), delegate_(delegate) {}
 
     std::optional<XmlFault> run() {
         if (!context_) return XmlFault{1, "cannot be parsed"};
