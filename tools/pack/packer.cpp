@@ -35,6 +35,7 @@
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
+#include "pack/lua_source.h"
 #include "pack/other_tools.h"
 #include "pack/outputs.h"
 #include "pack/own_tables.h"
@@ -357,11 +358,14 @@ public:
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
-    // Each source's loads are checked on its own thread, and their faults kept in the sources' order.
+    // Each source is read once, on its own thread, for what the checks of what it loads and names take of it, and its
+    // loads are checked there; their faults are kept in the sources' order.
     void CheckAllLoads() {
         std::vector<Faults> faults(sources_.size());
         ForEachInParallel(sources_.size(), jobs_, [&](size_t index) {
-            CheckLoads(sources_[index].text, sources_[index].path, contents_, faults[index]);
+            LoadingSource& source = sources_[index];
+            source.names = FindNames(source.text, kLoadingFunctions, MayNameEvent);
+            CheckLoads(source.names.calls, source.path, contents_, faults[index]);
         });
         for (const Faults& source : faults) faults_.insert(faults_.end(), source.begin(), source.end());
     }
