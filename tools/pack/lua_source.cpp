@@ -95,9 +95,8 @@ private:
         const std::string_view taken = rest_.substr(0, length);
         const size_t end = rest_.size() - taken.size();
         while (rest_.size() > end) {
-            const size_t plain =
-                std::min(rest_.substr(0, rest_.size() - end).find_first_of("\r\n"), rest_.size() - end);
-            rest_.remove_prefix(plain);
+            const auto plainEnd = std::find_if(rest_.begin(), rest_.end() - static_cast<ptrdiff_t>(end), IsLineBreak);
+            rest_.remove_prefix(static_cast<size_t>(plainEnd - rest_.begin()));
             if (rest_.size() > end) SkipLineBreak();
         }
         return taken;
