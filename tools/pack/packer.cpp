@@ -342,6 +342,9 @@ public:
         std::vector<Notes> found(std::size(namesChecks));
         ForEachInParallel(found.size(), jobs_, [&](size_t index) { found[index] = namesChecks[index](); });
         for (const Notes& lines : found) notes_.insert(notes_.end(), lines.begin(), lines.end());
+        // Nothing reads the sources' texts after these checks, and the coding of the package, the pack's largest use
+        // of memory, takes the room that they held.
+        sources_ = {};
     }
 
     // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
