@@ -52,7 +52,8 @@ private:
     Token TokenHere() {
         const char first = rest_.front();
         const int line = line_;
-        if (first == '[' || first == '-') {
+        // A comment is skipped before, so what begins as a verbatim here is a long string.
+        if (first == '[') {
             if (const auto verbatim = FindVerbatim(rest_)) {
                 const std::string_view value = LongStringValue(verbatim->content);
                 Take(verbatim->Length());
