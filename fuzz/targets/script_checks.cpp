@@ -3,6 +3,7 @@
 #include "base/check.h"
 #include "pack/event_names.h"
 #include "pack/game_check.h"
+#include "pack/lua_source.h"
 #include "pack/packer.h"
 #include "pack/require_loops.h"
 #include "pack/sources.h"
@@ -45,7 +46,10 @@ class ScriptChecks : public Target {
                 TAVIMOR_CHECK(!refused.faults.empty());
             }
         }
-        for (const pack::LoadingSource& source : sources) pack::CheckLoads(source.text, source.path, contents, faults);
+        for (pack::LoadingSource& source : sources) {
+            source.names = pack::FindNames(source.text, pack::kLoadingFunctions, pack::MayNameEvent);
+            pack::CheckLoads(source.names.calls, source.path, contents, faults);
+        }
         pack::CheckRequireLoops(sources, contents, faults);
         pack::InFileOrder(faults);
         pack::CheckModuleSpellings(sources, contents, folder_.Path("game"));

@@ -115,6 +115,16 @@ TEST_F(Spellings, WhatTheGameFindsOtherwiseThanItIsNamedIsNoted) {
           "scripts/Window.lua:6: GED_SHOW_PROMT is no event of the game; the nearest is GED_SHOW_PROMPT",
           "scripts/Window.lua:6: GED_LOGIN_SCEED is no event of the game; the nearest is GED_LOGIN_SCCEED",
           "scripts/Window.lua:9: GET_SIGNIN_SHWO is no event of the game; the nearest is GET_SIGNIN_SHOW"}},
+        // The texts of each source in the order of the sources, the scripts before the modules, read as Lua reads
+        // them: an escape undone, a long string without its first line break, and an escaped line break counted.
+        {{{"scripts/A.lua", "Register(\"GED_SHOW_PROM\\84\")\n"},
+          {"scripts/B.lua", "local text = [[\nGED_LOGIN_SCEED]]\n"},
+          {"scripts/C.lua", "local a = 'GED_\\\n'\non.GED_COMBAT_REWARD = 1\n"},
+          {"files/a.lua", "return {GED_SHOW_CALL = 1}\n"}},
+         {"scripts/A.lua:1: GED_SHOW_PROMT is no event of the game; the nearest is GED_SHOW_PROMPT",
+          "scripts/B.lua:1: GED_LOGIN_SCEED is no event of the game; the nearest is GED_LOGIN_SCCEED",
+          "scripts/C.lua:3: GED_COMBAT_REWARD is no event of the game; the nearest is GED_COMABT_REWARD",
+          "files/a.lua:1: GED_SHOW_CALL is no event of the game; the nearest is GED_SHOW_CAll"}},
         // A table's file saved with another extension; a file of another name is no table's.
         {{{"tables/str.tsv.txt", "##id\tkey\ttext\nINT\tSTRING\tSTRING\n1\tgreeting\tHello\n"},
           {"tables/Audio.csv", "##id\tkey\tfile\n"},

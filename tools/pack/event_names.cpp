@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/events.h"
-#include "pack/lua_source.h"
 #include "pack/nearest.h"
 
 namespace tavimor::pack {
@@ -27,7 +27,12 @@ const std::set<std::string_view>& EventPrefixes() {
 }
 
 bool IsEvent(std::string_view text) {
-    return std::ranges::any_of(AllEvents(), [&](const EventInfo& event) { return event.name == text; });
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> all;
+        for (const EventInfo& event : AllEvents()) all.insert(event.name);
+        return all;
+    }();
+    return names.contains(text);
 }
 
 bool LooksLikeEvent(std::string_view text) {
@@ -58,8 +63,7 @@ bool IsMeantAsEvent(std::string_view text, std::string_view nearest) {
 std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources) {
     std::vector<std::string> lines;
     for (const LoadingSource& source : sources) {
-        for (const NamedText& text : FindNamedTexts(source.text)) {
-            if (text.joined || !LooksLikeEvent(text.text) || IsEvent(text.text)) continue;
+        for (const NamedText& text : source.names.texts) {
             const std::string_view nearest = NearestEvent(text.text);
             if (!IsMeantAsEvent(text.text, nearest)) continue;
             lines.push_back(fmt::format("{}:{}: {} is no event of the game; the nearest is {}", source.path, text.line,
@@ -68,5 +72,7 @@ std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources)
     }
     return lines;
 }
+
+bool MayNameEvent(std::string_view text, bool joined) { return !joined && LooksLikeEvent(text) && !IsEvent(text); }
 
 }  // namespace tavimor::pack

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pack/require_loops.h"
@@ -21,5 +22,9 @@ namespace tavimor::pack {
 // GED_ counts only where it is spelled nearly as an event. A part of a name that the code joins as it runs is left
 // alone.
 std::vector<std::string> CheckEventNames(std::span<const LoadingSource> sources);
+
+// Whether a named text of a source may be one that CheckEventNames names, so that a source's names keep only such
+// texts: one that looks like an event's name and is none, and not a part of one that the code joins.
+bool MayNameEvent(std::string_view text, bool joined);
 
 }  // namespace tavimor::pack

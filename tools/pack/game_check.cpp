@@ -166,8 +166,9 @@ void CheckLogicScripts(const std::string& path, const ConvertedTable& table, con
     });
 }
 
-void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults) {
-    for (const LiteralCall& call : FindLiteralCalls(gbk, {"require", "dofile", "loadfile"})) {
+void CheckLoads(std::span<const LiteralCall> calls, const std::string& path, const AppContents& contents,
+                Faults& faults) {
+    for (const LiteralCall& call : calls) {
         const std::string name = CMethod::mbcs_to_utf8(call.argument);
         const auto fault = [&](std::string_view what) {
             faults.push_back(LineFault(path, call.line, fmt::format("{} \"{}\" {}", call.function, name, what)));

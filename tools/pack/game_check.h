@@ -4,11 +4,13 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pack/lines.h"
+#include "pack/lua_source.h"
 #include "pack/reference_check.h"
 #include "pack/sources.h"
 #include "package/package.h"
@@ -88,12 +90,16 @@ bool IsLoadedLibrary(const std::string& name);
 // The file in which the game's loader looks for a module, NAME.lua, also where the name holds dots.
 std::string ModuleFileName(const std::string& name);
 
+// The functions that load a file by name, whose literal calls in a source CheckLoads takes.
+inline const std::vector<std::string_view> kLoadingFunctions = {"require", "dofile", "loadfile"};
+
 // The calls of `require`, `dofile` and `loadfile` with a literal name that the app cannot satisfy. `require "x"` takes
 // a library that Lua has loaded, or x.lua from the package or the assets; `dofile` and `loadfile` read the device's
 // disk, where nothing of the app lies. A name that begins with a slash is a path on the device: `dofile` or `loadfile`
-// of one, which the app may mean, is not checked, and `require` loads no module from one. The source is the game's GBK
-// text.
-void CheckLoads(std::string_view gbk, const std::string& path, const AppContents& contents, Faults& faults);
+// of one, which the app may mean, is not checked, and `require` loads no module from one. The calls are those of the
+// source at `path`, in the game's GBK text, as FindNames gives them for kLoadingFunctions.
+void CheckLoads(std::span<const LiteralCall> calls, const std::string& path, const AppContents& contents,
+                Faults& faults);
 
 // A card's hp, attack and defences grow from the bonuses of the player's post, and read 0 without its row: a note for
 // a game whose cards have rows where the post table, at `postsPath`, has none or is left out. A table that has faults

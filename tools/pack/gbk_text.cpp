@@ -43,6 +43,11 @@ bool IsGbkRatherThanUtf8(std::string_view text) {
     size_t outside = 0;
     std::map<std::string_view, size_t> sequences;  // each sequence of more than one byte, with its count
     for (std::string_view rest = text; !rest.empty();) {
+        // ASCII, most of a script, is a character of one byte each.
+        if (static_cast<unsigned char>(rest.front()) < 0x80) {
+            rest.remove_prefix(1);
+            continue;
+        }
         const Utf8Character character = FirstUtf8Character(rest);
         const size_t length = IsUtf8Character(character) ? character.bytes.size() : 0;
         if (length > 1) ++sequences[character.bytes];

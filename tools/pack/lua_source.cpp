@@ -1,7 +1,7 @@
 #include "pack/lua_source.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <optional>
 #include <set>
 #include <utility>
@@ -10,27 +10,28 @@ namespace tavimor::pack {
 namespace {
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)); }
-bool IsNameStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
-bool IsNamePart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// As the C locale's classes, which are Lua's: only ASCII counts.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool IsNamePart(char c) { return IsNameStart(c) || IsDigit(c); }
+bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 enum class TokenKind { Name, String, Other };
 
+// A name or punctuation is a view of the source, and so is a string's value where no escape changes it; a source is
+// read token by token, with a few at hand, so that reading it makes no copy of it.
 struct Token {
     TokenKind kind;
-    std::string text;  // the name, the string's value, or the punctuation
+    std::string_view written;  // the name, the punctuation, or the string's value where it is the source's bytes
     int line;
-    size_t offset = 0;  // of its first byte in the source
+    size_t offset = 0;                     // of its first byte in the source
+    std::optional<std::string> unescaped;  // the value of a string whose escapes change it
+
+    std::string_view Text() const { return unescaped ? std::string_view(*unescaped) : written; }
 };
 
 // Lua leaves out a line break right after the opening brackets.
-std::string LongStringValue(std::string_view content) {
-    size_t skipped = 0;
-    if (!content.empty() && IsLineBreak(content[0])) {
-        skipped = content.size() > 1 && IsLineBreak(content[1]) && content[1] != content[0] ? 2 : 1;
-    }
-    return std::string(content.substr(skipped));
-}
+std::string_view LongStringValue(std::string_view content) { return content.substr(LineBreakLength(content)); }
 
 // Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
 class Scanner {
@@ -51,12 +52,15 @@ private:
     Token TokenHere() {
         const char first = rest_.front();
         const int line = line_;
-        if (const auto verbatim = FindVerbatim(rest_)) {
-            std::string value = LongStringValue(verbatim->content);
-            Take(verbatim->Length());
-            return Token{TokenKind::String, std::move(value), line};
+        // A comment is skipped before, so what begins as a verbatim here is a long string.
+        if (first == '[') {
+            if (const auto verbatim = FindVerbatim(rest_)) {
+                const std::string_view value = LongStringValue(verbatim->content);
+                Take(verbatim->Length());
+                return Token{TokenKind::String, value, line};
+            }
         }
-        if (first == '"' || first == '\'') return Token{TokenKind::String, QuotedString(first), line};
+        if (first == '"' || first == '\'') return QuotedString(first, line);
         const auto length = [&](auto isPart) {
             return static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
         };
@@ -72,7 +76,7 @@ private:
         while (!rest_.empty()) {
             if (IsLineBreak(rest_.front())) {
                 SkipLineBreak();
-            } else if (std::isspace(static_cast<unsigned char>(rest_.front()))) {
+            } else if (IsSpace(rest_.front())) {
                 rest_.remove_prefix(1);
             } else if (rest_.starts_with("--")) {
                 Take(FindVerbatim(rest_)->Length());
@@ -87,37 +91,42 @@ private:
         ++line_;
     }
 
-    std::string Take(size_t length) {
-        std::string taken;
-        const std::string_view end = rest_.substr(length);
-        while (rest_.size() > end.size()) {
-            if (IsLineBreak(rest_.front())) {
-                const size_t before = rest_.size();
-                SkipLineBreak();
-                taken.append(before - rest_.size(), '\n');
-            } else {
-                taken += rest_.front();
-                rest_.remove_prefix(1);
-            }
+    // The bytes taken, over which the lines are counted.
+    std::string_view Take(size_t length) {
+        const std::string_view taken = rest_.substr(0, length);
+        const size_t end = rest_.size() - taken.size();
+        while (rest_.size() > end) {
+            const auto plainEnd = std::find_if(rest_.begin(), rest_.end() - static_cast<ptrdiff_t>(end), IsLineBreak);
+            rest_.remove_prefix(static_cast<size_t>(plainEnd - rest_.begin()));
+            if (rest_.size() > end) SkipLineBreak();
         }
         return taken;
     }
 
-    // The value of the string that begins here; one left open ends with its line.
-    std::string QuotedString(char quote) {
+    // The string that begins here; one left open ends with its line. Its value is a view of the source until an
+    // escape.
+    Token QuotedString(char quote, int line) {
         rest_.remove_prefix(1);
-        std::string value;
-        while (!rest_.empty() && rest_.front() != quote && !IsLineBreak(rest_.front())) {
-            if (rest_.front() == '\\') {
-                rest_.remove_prefix(1);
-                value += Escaped();
-            } else {
-                value += rest_.front();
-                rest_.remove_prefix(1);
+        size_t plain = 0;
+        while (plain < rest_.size() && rest_[plain] != quote && rest_[plain] != '\\' && !IsLineBreak(rest_[plain]))
+            ++plain;
+        Token token{TokenKind::String, rest_.substr(0, plain), line};
+        rest_.remove_prefix(plain);
+        if (!rest_.empty() && rest_.front() == '\\') {
+            std::string value(token.written);
+            while (!rest_.empty() && rest_.front() != quote && !IsLineBreak(rest_.front())) {
+                if (rest_.front() == '\\') {
+                    rest_.remove_prefix(1);
+                    value += Escaped();
+                } else {
+                    value += rest_.front();
+                    rest_.remove_prefix(1);
+                }
             }
+            token.unescaped = std::move(value);
         }
         if (!rest_.empty() && rest_.front() == quote) rest_.remove_prefix(1);
-        return value;
+        return token;
     }
 
     // The character that the escape after a backslash stands for.
@@ -149,8 +158,34 @@ private:
     int line_ = 1;
 };
 
+// The tokens of a source one by one, with the one before each and the three after it at hand, as the shapes of a call
+// and of a table's key need no more.
+class Lookahead {
+public:
+    explicit Lookahead(std::string_view source) : scanner_(source) {
+        for (size_t slot = 1; slot < kSlots; ++slot) slots_[slot] = scanner_.Next();
+    }
+
+    // The token at that distance from the current one, from -1 to 3; nothing before the first or past the last.
+    const Token* At(int distance) const {
+        const std::optional<Token>& token = slots_[(first_ + static_cast<size_t>(distance + 1)) % kSlots];
+        return token ? &*token : nullptr;
+    }
+
+    void Step() {
+        slots_[first_] = scanner_.Next();
+        first_ = (first_ + 1) % kSlots;
+    }
+
+private:
+    static constexpr size_t kSlots = 5;
+    Scanner scanner_;
+    std::array<std::optional<Token>, kSlots> slots_;
+    size_t first_ = 0;  // the slot of the token before the current one
+};
+
 bool IsPunctuation(const Token* token, std::string_view text) {
-    return token && token->kind == TokenKind::Other && token->text == text;
+    return token && token->kind == TokenKind::Other && token->written == text;
 }
 
 // Follows the blocks of a text token by token: how many of them are functions' bodies, and which locals each has
@@ -161,13 +196,13 @@ bool IsPunctuation(const Token* token, std::string_view text) {
 class Blocks {
 public:
     bool OutsideFunctions() const { return functions_ == 0; }
-    bool IsLocal(const std::string& name) const {
+    bool IsLocal(std::string_view name) const {
         return std::ranges::any_of(blocks_, [&](const Block& block) { return block.locals.contains(name); });
     }
 
     void Take(const Token& token) {
         if (Declares(token) || token.kind != TokenKind::Name) return;
-        const std::string& word = token.text;
+        const std::string_view word = token.written;
         if (word == "local" || word == "for") {
             Declare(word == "local" ? Naming::Locals : Naming::LoopNames);
         } else if (word == "function") {
@@ -190,7 +225,7 @@ private:
     enum class Naming { None, Locals, FunctionName, Parameters, LoopNames };
     struct Block {
         bool isFunction = false;
-        std::set<std::string> locals;
+        std::set<std::string_view> locals;  // views of the source, as all names are
     };
 
     void Open(bool isFunction) {
@@ -212,25 +247,25 @@ private:
             case Naming::None: return false;
             case Naming::Locals:
                 // `local function f` declares f in the block around the function, where its body sees it too.
-                if (isNext && token.text == "function") {
+                if (isNext && token.written == "function") {
                     localFunction_ = true;
                     break;
                 }
-                if (isNext) blocks_.back().locals.insert(token.text);
+                if (isNext) blocks_.back().locals.insert(token.written);
                 return isNext || Continues(token);
             case Naming::FunctionName:
                 if (isName && std::exchange(localFunction_, false))
-                    blocks_[blocks_.size() - 2].locals.insert(token.text);
+                    blocks_[blocks_.size() - 2].locals.insert(token.written);
                 if (IsPunctuation(&token, "(")) {
                     Declare(Naming::Parameters);
                     return true;
                 }
                 return isName || IsPunctuation(&token, ".") || IsPunctuation(&token, ":");
             case Naming::Parameters:
-                if (isNext) blocks_.back().locals.insert(token.text);
+                if (isNext) blocks_.back().locals.insert(token.written);
                 return isNext || Continues(token) || IsPunctuation(&token, "...");
             case Naming::LoopNames:
-                if (isNext) loopNames_.push_back(token.text);
+                if (isNext) loopNames_.push_back(token.written);
                 return isNext || Continues(token);
         }
         naming_ = Naming::None;
@@ -252,14 +287,8 @@ private:
     Naming naming_ = Naming::None;
     bool expectsName_ = false;
     bool localFunction_ = false;
-    std::vector<std::string> loopNames_;  // of a `for`, until its `do`
+    std::vector<std::string_view> loopNames_;  // of a `for`, until its `do`
 };
-
-std::vector<Token> Tokens(std::string_view source) {
-    std::vector<Token> tokens;
-    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) tokens.push_back(*token);
-    return tokens;
-}
 
 }  // namespace
 
@@ -299,59 +328,49 @@ int LineAt(std::string_view source, size_t offset) {
 
 std::optional<size_t> FindStrayByte(std::string_view source) {
     for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) {
-        if (token->kind == TokenKind::Other && static_cast<unsigned char>(token->text[0]) >= 0x80) return token->offset;
+        if (token->kind == TokenKind::Other && static_cast<unsigned char>(token->written[0]) >= 0x80)
+            return token->offset;
     }
     return std::nullopt;
 }
 
-std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions) {
-    const std::vector<Token> tokens = Tokens(source);
-
-    std::vector<LiteralCall> calls;
-    const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
+SourceNames FindNames(std::string_view source, const std::vector<std::string_view>& functions,
+                      const std::function<bool(std::string_view text, bool joined)>& keep) {
+    SourceNames names;
     Blocks blocks;
-    for (size_t index = 0; index < tokens.size(); ++index) {
-        const Token& name = tokens[index];
+    std::vector<char> open;  // the brackets that enclose the token
+    for (Lookahead tokens(source); const Token* token = tokens.At(0); tokens.Step()) {
+        const Token* before = tokens.At(-1);
+        const bool isName = token->kind == TokenKind::Name;
         const bool outside = blocks.OutsideFunctions();
-        const bool isLocal = name.kind == TokenKind::Name && blocks.IsLocal(name.text);
-        blocks.Take(name);
-        if (name.kind != TokenKind::Name || std::ranges::find(functions, name.text) == functions.end()) continue;
-        if (isLocal) continue;
-        if (index > 0 && (IsPunctuation(at(index - 1), ".") || IsPunctuation(at(index - 1), ":"))) continue;
-        const bool inParentheses = IsPunctuation(at(index + 1), "(");
-        const Token* argument = at(index + (inParentheses ? 2 : 1));
-        if (!argument || argument->kind != TokenKind::String) continue;
-        if (inParentheses && !IsPunctuation(at(index + 3), ")")) continue;
-        calls.push_back({name.text, argument->text, name.line, outside});
-    }
-    return calls;
-}
+        const bool isFunction = isName && std::ranges::find(functions, token->written) != functions.end();
+        const bool isLocal = isFunction && blocks.IsLocal(token->written);
+        blocks.Take(*token);
+        if (isFunction && !isLocal && !IsPunctuation(before, ".") && !IsPunctuation(before, ":")) {
+            const bool inParentheses = IsPunctuation(tokens.At(1), "(");
+            const Token* argument = tokens.At(inParentheses ? 2 : 1);
+            if (argument && argument->kind == TokenKind::String && (!inParentheses || IsPunctuation(tokens.At(3), ")")))
+                names.calls.push_back(
+                    {std::string(token->written), std::string(argument->Text()), token->line, outside});
+        }
 
-std::vector<NamedText> FindNamedTexts(std::string_view source) {
-    const std::vector<Token> tokens = Tokens(source);
-    const auto at = [&](size_t index) { return index < tokens.size() ? &tokens[index] : nullptr; };
-    std::vector<NamedText> texts;
-    std::vector<std::string_view> open;  // the brackets that enclose the token
-    for (size_t index = 0; index < tokens.size(); ++index) {
-        const Token& token = tokens[index];
-        const Token* before = index > 0 ? at(index - 1) : nullptr;
-        if (token.kind == TokenKind::Other && (token.text == "{" || token.text == "(" || token.text == "["))
-            open.push_back(token.text);
-        if (token.kind == TokenKind::Other && (token.text == "}" || token.text == ")" || token.text == "]") &&
-            !open.empty())
-            open.pop_back();
+        if (token->kind == TokenKind::Other && token->written.size() == 1) {
+            const char bracket = token->written[0];
+            if (bracket == '{' || bracket == '(' || bracket == '[') open.push_back(bracket);
+            if ((bracket == '}' || bracket == ')' || bracket == ']') && !open.empty()) open.pop_back();
+        }
         // `{NAME = ...}`, `{..., NAME = ...}`, but not `a, NAME = ...` or `NAME == ...`.
-        const bool inTable = !open.empty() && open.back() == "{";
-        const bool key = inTable && IsPunctuation(at(index + 1), "=") && !IsPunctuation(at(index + 2), "=") &&
+        const bool inTable = !open.empty() && open.back() == '{';
+        const bool key = inTable && IsPunctuation(tokens.At(1), "=") && !IsPunctuation(tokens.At(2), "=") &&
                          (IsPunctuation(before, "{") || IsPunctuation(before, ",") || IsPunctuation(before, ";"));
-        if (token.kind == TokenKind::String) {
-            const bool joined = IsPunctuation(before, "..") || IsPunctuation(at(index + 1), "..");
-            texts.push_back({token.text, token.line, joined});
-        } else if (token.kind == TokenKind::Name && (IsPunctuation(before, ".") || key)) {
-            texts.push_back({token.text, token.line});
+        if (token->kind == TokenKind::String) {
+            const bool joined = IsPunctuation(before, "..") || IsPunctuation(tokens.At(1), "..");
+            if (keep(token->Text(), joined)) names.texts.push_back({std::string(token->Text()), token->line, joined});
+        } else if (isName && (IsPunctuation(before, ".") || key) && keep(token->written, false)) {
+            names.texts.push_back({std::string(token->written), token->line});
         }
     }
-    return texts;
+    return names;
 }
 
 }  // namespace tavimor::pack

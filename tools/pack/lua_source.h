@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,18 +34,16 @@ int LineAt(std::string_view source, size_t offset);
 // its own and which no statement takes; nothing where there is none.
 std::optional<size_t> FindStrayByte(std::string_view source);
 
+// A call of a global function whose argument is one string, quoted or long, written `f "x"`, `f 'x'`, `f [[x]]` or
+// `f("x")`, outside comments and long strings. A call with a computed argument is none, nor a call of a field or method
+// of the same name, nor one of a local of the same name (a local variable, a local function, a parameter or a loop's
+// name) in its block after its name.
 struct LiteralCall {
     std::string function;
     std::string argument;  // the string's bytes as Lua reads them, escapes undone
     int line = 0;          // from 1
     bool atLoad = false;   // outside any function, so made as the chunk runs
 };
-
-// The calls of these global functions whose argument is one string, quoted or long, written `f "x"`, `f 'x'`,
-// `f [[x]]` or `f("x")`, outside comments and long strings, in the order of the text. A call with a computed argument
-// is not among them, nor a call of a field or method of the same name, nor one of a local of the same name (a local
-// variable, a local function, a parameter or a loop's name) in its block after its name.
-std::vector<LiteralCall> FindLiteralCalls(std::string_view source, const std::vector<std::string_view>& functions);
 
 // A string, quoted or long, or the name of a field after a dot, as `on.NAME`, or before `=` in a table's braces, as
 // `{NAME = f}`, outside comments.
@@ -53,6 +52,17 @@ struct NamedText {
     int line = 0;         // from 1
     bool joined = false;  // an operand of `..`, and so only a part of the text that the code makes
 };
-std::vector<NamedText> FindNamedTexts(std::string_view source);
+
+// What the checks of a source read of it, each in the order of the text.
+struct SourceNames {
+    std::vector<LiteralCall> calls;
+    std::vector<NamedText> texts;
+};
+
+// The literal calls of these functions, and the named texts that `keep` takes, found in one reading of the source, so
+// that the checks of what it loads and names read it once for all of them; a text is kept only where it is wanted, as
+// most of a source's texts are wanted by none.
+SourceNames FindNames(std::string_view source, const std::vector<std::string_view>& functions,
+                      const std::function<bool(std::string_view text, bool joined)>& keep);
 
 }  // namespace tavimor::pack

@@ -34,6 +34,7 @@
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
+#include "pack/lua_source.h"
 #include "pack/other_tools.h"
 #include "pack/outputs.h"
 #include "pack/own_tables.h"
@@ -310,6 +311,9 @@ public:
         std::vector<Notes> found(std::size(namesChecks));
         ForEachInParallel(found.size(), jobs_, [&](size_t index) { found[index] = namesChecks[index](); });
         for (const Notes& lines : found) notes_.insert(notes_.end(), lines.begin(), lines.end());
+        // Nothing reads the sources' texts after these checks, and the coding of the package, the pack's largest use
+        // of memory, takes the room that they held.
+        sources_ = {};
     }
 
     // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
@@ -326,11 +330,14 @@ public:
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
-    // Each source's loads are checked on its own thread, and their faults kept in the sources' order.
+    // Each source is read once, on its own thread, for what the checks of what it loads and names take of it, and its
+    // loads are checked there; their faults are kept in the sources' order.
     void CheckAllLoads() {
         std::vector<Faults> faults(sources_.size());
         ForEachInParallel(sources_.size(), jobs_, [&](size_t index) {
-            CheckLoads(sources_[index].text, sources_[index].path, contents_, faults[index]);
+            LoadingSource& source = sources_[index];
+            source.names = FindNames(source.text, kLoadingFunctions, MayNameEvent);
+            CheckLoads(source.names.calls, source.path, contents_, faults[index]);
         });
         for (const Faults& source : faults) faults_.insert(faults_.end(), source.begin(), source.end());
     }

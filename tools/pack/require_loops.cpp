@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/text.h"
-#include "pack/lua_source.h"
 
 namespace tavimor::pack {
 namespace {
@@ -23,8 +22,8 @@ struct Step {
 std::vector<Step> StepsOf(const LoadingSource& source, const AppContents& contents,
                           const std::map<std::string, size_t>& modules) {
     std::vector<Step> steps;
-    for (const LiteralCall& call : FindLiteralCalls(source.text, {"require"})) {
-        if (!call.atLoad || IsLoadedLibrary(call.argument)) continue;
+    for (const LiteralCall& call : source.names.calls) {
+        if (call.function != "require" || !call.atLoad || IsLoadedLibrary(call.argument)) continue;
         const std::optional<std::string> entry = contents.PackedName(ModuleFileName(call.argument));
         const auto found = entry ? modules.find(*entry) : modules.end();
         if (found == modules.end()) continue;

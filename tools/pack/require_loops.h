@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pack/game_check.h"
+#include "pack/lua_source.h"
 
 namespace tavimor::pack {
 
@@ -12,6 +13,9 @@ struct LoadingSource {
     std::string path;
     std::string text;
     std::string module;  // its name in the package; empty for a script, which nothing requires by name
+    // What the checks below and those of its loads and event names read of the text, found in one reading of it before
+    // them: its literal calls of kLoadingFunctions, and its texts that may name an event (MayNameEvent).
+    SourceNames names;
 };
 
 // A line for each loop of modules that `require` one another, or themselves, as they load: the game would stop at the

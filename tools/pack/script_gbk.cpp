@@ -67,7 +67,8 @@ std::string VerbatimToGbk(const Verbatim& verbatim) {
 size_t PieceLength(std::string_view utf8, const std::optional<Verbatim>& verbatim) {
     if (verbatim) return verbatim->Length();
     if (utf8.front() == '"' || utf8.front() == '\'') return QuotedLength(utf8);
-    return std::min(utf8.find_first_of("-[\"'", 1), utf8.size());
+    const auto mayBegin = [](char c) { return c == '-' || c == '[' || c == '"' || c == '\''; };
+    return static_cast<size_t>(std::find_if(utf8.begin() + 1, utf8.end(), mayBegin) - utf8.begin());
 }
 
 std::string MarkLacking(std::string_view utf8) {

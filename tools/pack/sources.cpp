@@ -130,10 +130,11 @@ std::string ConvertScript(const std::string& path) {
     if (const auto fault = FindGbkFault(utf8)) {
         throw PackError(fmt::format("{}:{}: the line {}", path, LineAt(utf8, fault->offset), DescribeGbkFault(*fault)));
     }
-    // What the author wrote must load, and so must what the game reads.
+    // What the author wrote must load, and so must what the game reads, where that is other bytes: a script in ASCII
+    // is the same in both, and a second compile could say nothing that the first did not.
     CheckSyntax(utf8, Encoding::Utf8, path);
     const std::string source = ScriptToGbk(utf8);
-    CheckSyntax(source, Encoding::Gbk, path);
+    if (source != utf8) CheckSyntax(source, Encoding::Gbk, path);
     return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
 }
 

@@ -9,7 +9,6 @@
 #include "base/text.h"
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
-#include "pack/lua_source.h"
 #include "pack/picture_check.h"
 
 namespace tavimor::pack {
@@ -110,12 +109,13 @@ std::vector<std::string> CheckModuleSpellings(std::span<const LoadingSource> sou
     // The places of each spelling, by the module's name in the package.
     std::map<std::string, std::map<std::string, std::vector<std::string>>> spellings;
     for (const LoadingSource& source : sources) {
-        const std::string from = std::filesystem::path(source.path).lexically_relative(folder);
-        for (const LiteralCall& call : FindLiteralCalls(source.text, {"require"})) {
-            if (IsLoadedLibrary(call.argument)) continue;
+        std::optional<std::string> from;  // made for a source that requires a module, as most require none
+        for (const LiteralCall& call : source.names.calls) {
+            if (call.function != "require" || IsLoadedLibrary(call.argument)) continue;
             const std::optional<std::string> packed = contents.PackedName(ModuleFileName(call.argument));
-            if (packed && pathOfModule.contains(*packed))
-                spellings[*packed][call.argument].push_back(fmt::format("{}:{}", from, call.line));
+            if (!packed || !pathOfModule.contains(*packed)) continue;
+            if (!from) from = std::filesystem::path(source.path).lexically_relative(folder);
+            spellings[*packed][call.argument].push_back(fmt::format("{}:{}", *from, call.line));
         }
     }
     std::vector<std::string> lines;
