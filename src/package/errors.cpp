@@ -58,7 +58,7 @@ constexpr std::pair<int, std::string_view> kMessages[] = {
 
 }  // namespace
 
-PackageResult g_pkgError = PackageResult::Success;
+thread_local PackageResult g_pkgError = PackageResult::Success;
 
 std::string_view pkg_error_to_str(PackageResult code) {
     for (const auto& [number, message] : kMessages) {

@@ -37,8 +37,8 @@ enum class PackageResult : int {
     VersionTooOld = -255,
 };
 
-// Why the latest operation that answered false or null failed. Successes leave it alone.
-extern PackageResult g_pkgError;
+// Why the latest operation of this thread that answered false or null failed. Successes leave it alone.
+extern thread_local PackageResult g_pkgError;
 
 // Keeps the code as the last error, and answers the false, null or nothing to fail with.
 template <class Result = bool>

@@ -14,7 +14,7 @@
 #include "package/format.h"
 
 // Many named files, the entities, in one package file. An operation that answers false or null
-// leaves its reason in g_pkgError. Nothing here is locked.
+// leaves its reason in g_pkgError, which each thread has its own of. Nothing here is locked.
 namespace tavimor {
 
 struct PackageHandle;

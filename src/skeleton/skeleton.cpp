@@ -5,8 +5,8 @@
 namespace tavimor {
 namespace {
 
-// Shared by all skeletons.
-int lastAutomaticTag = engine::kNoTag;
+// Shared by all skeletons of a thread: the game reads them on one, and the packer on several.
+thread_local int lastAutomaticTag = engine::kNoTag;
 
 int NextTag(int tag) { return SaturateTo(tag + 1.0); }
 

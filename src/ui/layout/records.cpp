@@ -1,5 +1,7 @@
 #include "ui/layout/records.h"
 
+#include <atomic>
+
 namespace tavimor {
 namespace {
 
@@ -20,8 +22,9 @@ std::shared_ptr<CUIBaseData> MakeRecord(UINodeType type) {
 
 }  // namespace
 
+// Layouts are read on several threads of the packer.
 std::shared_ptr<CUIBaseData> CreateUIDataByType(UINodeType type) {
-    static int32_t lastTag = 0;
+    static std::atomic<int32_t> lastTag = 0;
     auto record = MakeRecord(type);
     if (record) record->tag = ++lastTag;
     return record;
