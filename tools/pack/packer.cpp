@@ -87,18 +87,33 @@ std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files
     return paths;
 }
 
-// Each converted script enciphered as the game's scripts are, on up to `jobs` threads, each with a cipher of its own,
-// as the process-wide module serves one caller at a time; nothing for one that was refused or cannot be enciphered.
-std::vector<std::optional<Bytes>> EncipherScripts(const std::vector<ConvertedScript>& scripts, unsigned jobs) {
+// A converted script, enciphered as the game's scripts are and staged: empty where it cannot be enciphered, which the
+// package then refuses as empty, and nothing where it was refused; or the lines of the staging's fault.
+struct StagedScript {
+    std::string path;
+    std::vector<std::string> faults;
+};
+
+// Each script staged on up to `jobs` threads, each with a cipher of its own, as the process-wide module serves one
+// caller at a time. The file's time is `timeOf` its source.
+std::vector<StagedScript> StageScripts(const std::vector<ConvertedScript>& scripts,
+                                       const std::vector<std::string>& paths, Staging& staging,
+                                       const std::function<uint32_t(const std::string&)>& timeOf, unsigned jobs) {
     const EncryptConfig& config = *GetEncryptConfig(EncryptConfigId::Script);
     const int seed = InstalledKeys()->*config.seed;
-    std::vector<std::optional<Bytes>> enciphered(scripts.size());
+    std::vector<StagedScript> staged(scripts.size());
     ForEachInParallel(scripts.size(), jobs, [&](size_t index) {
+        if (!scripts[index].text) return;
         const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
-        if (scripts[index].text && cipher && cipher->setKey(seed))
-            enciphered[index] = cipher->Encrypt(AsBytes(*scripts[index].text));
+        const std::optional<Bytes> bytes =
+            cipher && cipher->setKey(seed) ? cipher->Encrypt(AsBytes(*scripts[index].text)) : std::nullopt;
+        try {
+            staged[index].path = staging.Write(bytes ? ByteView(*bytes) : ByteView(), timeOf(paths[index]));
+        } catch (const PackError& error) {
+            staged[index].faults = error.faults;
+        }
     });
-    return enciphered;
+    return staged;
 }
 
 // Gathers the package from the game folder, and the faults of everything in it.
@@ -172,13 +187,14 @@ public:
     void AddScripts() {
         const std::map<std::string, std::string> scripts =
             ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
-        // Each script's text and enciphered bytes are let go of as it is staged.
-        std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
-        std::vector<std::optional<Bytes>> enciphered = EncipherScripts(converted, jobs_);
+        const std::vector<std::string> paths = PathsOf(scripts);
+        std::vector<ConvertedScript> converted = ConvertScripts(paths, jobs_);
+        const std::vector<StagedScript> staged = StageScripts(
+            converted, paths, staging_, [&](const std::string& path) { return TimeOf(path); }, jobs_);
         size_t next = 0;
         for (const auto& [name, path] : scripts) {
             ConvertedScript& script = converted[next];
-            std::optional<Bytes>& bytes = enciphered[next++];
+            const StagedScript& stage = staged[next++];
             if (const auto why = GbkNameFault(name)) {
                 faults_.push_back(FileFault(path, *why));
                 continue;
@@ -192,11 +208,9 @@ public:
             contents_.AddEntry(entry);
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
-                std::string source = std::move(*script.text);
-                const std::string staged = staging_.Write(bytes ? ByteView(*bytes) : ByteView(), TimeOf(path));
-                bytes.reset();
-                Add(entry, staged, path);
-                sources_.push_back({path, std::move(source), {}});
+                if (!stage.faults.empty()) throw PackError(stage.faults);
+                Add(entry, stage.path, path);
+                sources_.push_back({path, std::move(*script.text), {}});
             });
         }
     }

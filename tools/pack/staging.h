@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ public:
     Staging(const Staging&) = delete;
     ~Staging();
 
+    // Both may be called on any thread.
     std::string NewPath();
 
     // The file's time is `modified`, that of what it is made from, so that two packs of one folder are the same.
@@ -35,7 +37,7 @@ public:
 private:
     std::string folder_ = TemporaryFolder() + "/tavimor-pack-XXXXXX";
     Leftover leftover_;
-    int count_ = 0;
+    std::atomic<int> count_ = 0;
 };
 
 }  // namespace tavimor::pack
