@@ -19,7 +19,6 @@ struct Place {
     Place() {
         folder.Write("app.zip", "old archive");
         folder.Write("app.zip.names", "old names");
-        folder.Write("made.zip", "new archive");
     }
 
     // Writes both, with SIGTERM sent during the commit and after it, and before it too if asked; then ends as done,
@@ -32,11 +31,12 @@ struct Place {
         {
             Outputs outputs(folder.Path("app.zip"));
             outputs.WriteNames("new names");
+            outputs.Archive().Write(AsBytes("new archive"));
             if (sentBeforeTheCommit) raise(SIGTERM);
             // Held until the commit has begun, as one that comes while it puts the files in place.
             sigprocmask(SIG_BLOCK, &stop, nullptr);
             raise(SIGTERM);
-            outputs.Commit(folder.Path("made.zip"));
+            outputs.Commit();
             sigprocmask(SIG_UNBLOCK, &stop, nullptr);
         }
         raise(SIGTERM);  // and one once it is over
@@ -55,7 +55,7 @@ struct Place {
 };
 
 TEST(PackOutputs, AStopBeforeTheCommitLeavesTheOldPairAndOneAtItOrAfterItIsTooLate) {
-    const std::set<std::string> kFiles = {"app.zip", "app.zip.names", "made.zip"};
+    const std::set<std::string> kFiles = {"app.zip", "app.zip.names"};
     {
         const Place place;
         EXPECT_EXIT(place.Pack(true), testing::KilledBySignal(SIGTERM), "");

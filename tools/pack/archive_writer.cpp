@@ -1,14 +1,18 @@
 #include "pack/archive_writer.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 
 #include "base/file_descriptor.h"
 #include "base/files.h"
 #include "pack/entry_coding.h"
+#include "pack/packer.h"
 #include "resources/file_reader.h"
 
 namespace tavimor::pack {
@@ -32,48 +36,115 @@ zip_int32_t MethodFor(const std::string& name, const std::string& path) {
     return WorthDeflating(block, fastest) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
 }
 
-// Whether libzip failed on the archive that it writes rather than on a file that it reads.
-bool IsWriteError(zip_t* archive) {
-    switch (zip_error_code_zip(zip_get_error(archive))) {
-        case ZIP_ER_WRITE:
-        case ZIP_ER_TMPOPEN:
-        case ZIP_ER_RENAME:
-        case ZIP_ER_CLOSE: return true;
-        default: return false;
+// The file that libzip writes the archive into, each piece at its offset, as it goes back to an entry's header once
+// the entry is written. Nothing is there before, so that there is no archive to read.
+class ArchiveSink {
+public:
+    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) { zip_error_init(&error_); }
+    ArchiveSink(const ArchiveSink&) = delete;
+    ~ArchiveSink() { zip_error_fini(&error_); }
+
+    static zip_int64_t Call(void* sink, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<ArchiveSink*>(sink)->Do(data, length, command);
     }
-}
+
+    // Throws the file's line, with the reason, where a write to it failed.
+    void ThrowIfFailed() const {
+        if (failure_ != 0) file_.Fail(failure_);
+    }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+            // Read, it is an empty file, which libzip takes for an empty archive.
+            case ZIP_SOURCE_STAT: {
+                auto* const status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+                if (!status) return -1;
+                zip_stat_init(status);
+                status->valid = ZIP_STAT_SIZE;
+                status->size = 0;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_OPEN:
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_BEGIN_WRITE:
+                position_ = end_ = 0;
+                return ftruncate(descriptor_.Get(), 0) == 0 ? 0 : Failed();
+            case ZIP_SOURCE_WRITE: return Write(ByteView(static_cast<const uint8_t*>(data), length));
+            case ZIP_SOURCE_SEEK_WRITE: {
+                const zip_int64_t at = zip_source_seek_compute_offset(position_, end_, data, length, &error_);
+                if (at < 0) return -1;
+                position_ = static_cast<uint64_t>(at);
+                return 0;
+            }
+            case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(position_);
+            // The commit puts the file in place, and a failure removes it, with the list written beside it.
+            case ZIP_SOURCE_COMMIT_WRITE:
+            case ZIP_SOURCE_ROLLBACK_WRITE:
+            case ZIP_SOURCE_FREE: return 0;
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    zip_int64_t Write(ByteView bytes) {
+        const auto size = static_cast<zip_int64_t>(bytes.size());
+        while (!bytes.empty()) {
+            const ssize_t written = pwrite(descriptor_.Get(), bytes.data(), bytes.size(), position_);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return Failed();
+            bytes = bytes.subspan(static_cast<size_t>(written));
+            position_ += static_cast<uint64_t>(written);
+        }
+        end_ = std::max(end_, position_);
+        return size;
+    }
+
+    zip_int64_t Failed() {
+        failure_ = errno ? errno : EIO;
+        zip_error_set(&error_, ZIP_ER_WRITE, failure_);
+        return -1;
+    }
+
+    OutputFile& file_;
+    const FileDescriptor descriptor_;
+    zip_error_t error_;
+    int failure_ = 0;  // the errno of the write that failed
+    uint64_t position_ = 0;
+    uint64_t end_ = 0;
+};
 
 }  // namespace
 
-// libzip writes its own temporary file beside the archive.
-std::string WriteArchive(Staging& staging, const fs::path& folder,
-                         const std::multimap<std::string, std::string>& assets) {
-    const std::string path = staging.NewPath();
-    int error = ZIP_ER_OK;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error),
-                                                           zip_discard);
+void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, std::string>& assets) {
+    ArchiveSink sink(file);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* const target = zip_source_function_create(ArchiveSink::Call, &sink, &error);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        target ? zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr, zip_discard);
     if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        PackError fault = staging.Fault(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
+        zip_source_free(target);
+        const PackError fault(fmt::format("{}: cannot be written: {}", file.path, zip_error_strerror(&error)));
+        zip_error_fini(&error);
         throw fault;
     }
-    const auto failure = [&](const std::string& file) { return PackError(file + ": " + zip_strerror(archive.get())); };
-    for (const auto& [name, file] : assets) {
-        zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
+    zip_error_fini(&error);
+    const auto failure = [&](const std::string& name) { return PackError(name + ": " + zip_strerror(archive.get())); };
+    for (const auto& [name, path] : assets) {
+        zip_source_t* source = zip_source_file(archive.get(), path.c_str(), 0, -1);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, file), 0) == 0) continue;
+        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, path), 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }
     if (zip_close(archive.get()) != 0) {
-        if (IsWriteError(archive.get())) throw staging.Fault(zip_strerror(archive.get()));
+        sink.ThrowIfFailed();
         throw failure((folder / kAssetsFolder).string());
     }
     std::ignore = archive.release();  // Closing has freed it.
-    return path;
 }
 
 }  // namespace tavimor::pack

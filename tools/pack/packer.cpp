@@ -474,7 +474,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     assets.emplace(kMainPackageName, package);
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension),
                    staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)));
-    outputs.Commit(WriteArchive(staging, folder, assets));
+    WriteArchive(outputs.Archive(), folder, assets);
+    outputs.Commit();
     return notes;
 }
 
