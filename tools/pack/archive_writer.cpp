@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <exception>
+#include <list>
 #include <memory>
 
 #include "base/file_descriptor.h"
@@ -115,10 +117,91 @@ private:
     uint64_t end_ = 0;
 };
 
+// A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
+// command goes on to libzip's own source of the file.
+class LateFile {
+public:
+    explicit LateFile(std::function<std::string()> make) : make_(std::move(make)) { zip_error_init(&error_); }
+    LateFile(const LateFile&) = delete;
+    ~LateFile() {
+        zip_source_free(file_);
+        zip_error_fini(&error_);
+    }
+
+    static zip_int64_t Call(void* late, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<LateFile*>(late)->Do(data, length, command);
+    }
+
+    // Throws what the making of the file threw, if it did.
+    void ThrowIfFailed() const {
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS:
+                return ZIP_SOURCE_SUPPORTS_SEEKABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            case ZIP_SOURCE_FREE: return 0;
+            default: break;
+        }
+        if (!Made()) return -1;
+        zip_int64_t result = -1;
+        switch (command) {
+            case ZIP_SOURCE_OPEN: result = zip_source_open(file_); break;
+            case ZIP_SOURCE_READ: result = zip_source_read(file_, data, length); break;
+            case ZIP_SOURCE_CLOSE: result = zip_source_close(file_); break;
+            case ZIP_SOURCE_TELL: result = zip_source_tell(file_); break;
+            case ZIP_SOURCE_SEEK: {
+                const auto* const seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &error_);
+                if (!seek) return -1;
+                result = zip_source_seek(file_, seek->offset, seek->whence);
+                break;
+            }
+            case ZIP_SOURCE_STAT:
+                if (zip_source_stat(file_, static_cast<zip_stat_t*>(data)) == 0) return sizeof(zip_stat_t);
+                break;
+            case ZIP_SOURCE_GET_FILE_ATTRIBUTES:
+                result = zip_source_get_file_attributes(file_, static_cast<zip_file_attributes_t*>(data));
+                break;
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+        if (result < 0)
+            zip_error_set(&error_, zip_error_code_zip(zip_source_error(file_)),
+                          zip_error_code_system(zip_source_error(file_)));
+        return result;
+    }
+
+    // A failure to make it is thrown once libzip has given up, as nothing may be thrown through libzip.
+    bool Made() {
+        if (file_ || failure_) return file_ != nullptr;
+        try {
+            file_ = zip_source_file_create(make_().c_str(), 0, -1, &error_);
+        } catch (...) {
+            failure_ = std::current_exception();
+            zip_error_set(&error_, ZIP_ER_INTERNAL, 0);
+        }
+        return file_ != nullptr;
+    }
+
+    std::function<std::string()> make_;
+    zip_source_t* file_ = nullptr;
+    std::exception_ptr failure_;
+    zip_error_t error_;
+};
+
+// libzip's source of an asset: its own of the file, or one of a late file.
+zip_source_t* SourceOf(zip_t* archive, const AssetFile& file, std::list<LateFile>& late) {
+    if (const auto* const path = std::get_if<std::string>(&file)) return zip_source_file(archive, path->c_str(), 0, -1);
+    return zip_source_function(archive, LateFile::Call, &late.emplace_back(std::get<1>(file)));
+}
+
 }  // namespace
 
-void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, std::string>& assets) {
+void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, AssetFile>& assets) {
     ArchiveSink sink(file);
+    std::list<LateFile> late;  // outlives the archive, which frees their sources
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* const target = zip_source_function_create(ArchiveSink::Call, &sink, &error);
@@ -132,15 +215,19 @@ void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<
     }
     zip_error_fini(&error);
     const auto failure = [&](const std::string& name) { return PackError(name + ": " + zip_strerror(archive.get())); };
-    for (const auto& [name, path] : assets) {
-        zip_source_t* source = zip_source_file(archive.get(), path.c_str(), 0, -1);
+    for (const auto& [name, asset] : assets) {
+        zip_source_t* source = SourceOf(archive.get(), asset, late);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, path), 0) == 0) continue;
+        // A late file is stored: it is not there to be tried yet, and a digest's 32 hex digits do not shrink.
+        const auto* const path = std::get_if<std::string>(&asset);
+        const zip_int32_t method = path ? MethodFor(name, *path) : ZIP_CM_STORE;
+        if (index >= 0 && zip_set_file_compression(archive.get(), index, method, 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }
     if (zip_close(archive.get()) != 0) {
+        for (const LateFile& file : late) file.ThrowIfFailed();
         sink.ThrowIfFailed();
         throw failure((folder / kAssetsFolder).string());
     }

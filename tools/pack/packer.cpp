@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 
@@ -470,10 +471,12 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
     const std::string package = builder.Save();
-    std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
+    // The package's digest is worked out while the archive is written, which comes to it after the package.
+    std::future<std::string> digest = std::async(
+        std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });
+    std::multimap<std::string, AssetFile> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
-    assets.emplace(std::string(kMainPackageName).append(kDigestExtension),
-                   staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)));
+    assets.emplace(std::string(kMainPackageName).append(kDigestExtension), [&] { return digest.get(); });
     WriteArchive(outputs.Archive(), folder, assets);
     outputs.Commit();
     return notes;
