@@ -369,7 +369,8 @@ private:
 
     bool SaveOn(const std::string& path) {
         EncodeStage stage(package_, jobs_);
-        return pkg_package_save(&package_, path, false, {stage.Coder(), PackageTime::NewestEntity});
+        return pkg_package_save(&package_, path, false,
+                                {.coder = stage.Coder(), .time = PackageTime::NewestEntity, .durable = false});
     }
 
     // What is staged from a file has its time, and what is made from none the newest of the game folder.
