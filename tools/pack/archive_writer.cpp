@@ -22,6 +22,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// How much of the archive is written before the disk is given it.
+constexpr uint64_t kGivenToTheDisk = 8 << 20;
+
 // As much of a file as tells whether it shrinks.
 constexpr size_t kTrialBlock = 64 << 10;
 
@@ -100,6 +103,12 @@ private:
             position_ += static_cast<uint64_t>(written);
         }
         end_ = std::max(end_, position_);
+        // The commit waits until the file is on the disk, so the disk is given each part as soon as it is written.
+        if (end_ - given_ >= kGivenToTheDisk) {
+            sync_file_range(descriptor_.Get(), static_cast<off_t>(given_), static_cast<off_t>(end_ - given_),
+                            SYNC_FILE_RANGE_WRITE);
+            given_ = end_;
+        }
         return size;
     }
 
@@ -115,6 +124,7 @@ private:
     int failure_ = 0;  // the errno of the write that failed
     uint64_t position_ = 0;
     uint64_t end_ = 0;
+    uint64_t given_ = 0;  // where the part ends that the disk has been given to write
 };
 
 // A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
