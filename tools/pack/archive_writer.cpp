@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <exception>
 #include <list>
 #include <memory>
@@ -21,6 +22,9 @@ namespace tavimor::pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the archive is written to its file in.
+constexpr size_t kPiece = 256 << 10;
 
 // How much of the archive is written before the disk is given it.
 constexpr uint64_t kGivenToTheDisk = 8 << 20;
@@ -45,7 +49,10 @@ zip_int32_t MethodFor(const std::string& name, const std::string& path) {
 // the entry is written. Nothing is there before, so that there is no archive to read.
 class ArchiveSink {
 public:
-    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) { zip_error_init(&error_); }
+    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) {
+        zip_error_init(&error_);
+        pending_.reserve(kPiece);
+    }
     ArchiveSink(const ArchiveSink&) = delete;
     ~ArchiveSink() { zip_error_fini(&error_); }
 
@@ -85,7 +92,7 @@ private:
             }
             case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(position_);
             // The commit puts the file in place, and a failure removes it, with the list written beside it.
-            case ZIP_SOURCE_COMMIT_WRITE:
+            case ZIP_SOURCE_COMMIT_WRITE: return Flush() ? 0 : -1;
             case ZIP_SOURCE_ROLLBACK_WRITE:
             case ZIP_SOURCE_FREE: return 0;
             case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
@@ -93,23 +100,38 @@ private:
         }
     }
 
+    // libzip writes a few KB at a time, which go to the file a piece at a time, as each write to it costs a call.
     zip_int64_t Write(ByteView bytes) {
-        const auto size = static_cast<zip_int64_t>(bytes.size());
-        while (!bytes.empty()) {
-            const ssize_t written = pwrite(descriptor_.Get(), bytes.data(), bytes.size(), position_);
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return Failed();
-            bytes = bytes.subspan(static_cast<size_t>(written));
-            position_ += static_cast<uint64_t>(written);
-        }
+        const bool follows = position_ == pendingAt_ + pending_.size();
+        if ((!follows || pending_.size() + bytes.size() > kPiece) && !Flush()) return -1;
+        Append(pending_, bytes);
+        position_ += bytes.size();
         end_ = std::max(end_, position_);
-        // The commit waits until the file is on the disk, so the disk is given each part as soon as it is written.
-        if (end_ - given_ >= kGivenToTheDisk) {
-            sync_file_range(descriptor_.Get(), static_cast<off_t>(given_), static_cast<off_t>(end_ - given_),
-                            SYNC_FILE_RANGE_WRITE);
-            given_ = end_;
+        return static_cast<zip_int64_t>(bytes.size());
+    }
+
+    bool Flush() {
+        ByteView bytes(pending_);
+        uint64_t at = pendingAt_;
+        while (!bytes.empty()) {
+            const ssize_t written = pwrite(descriptor_.Get(), bytes.data(), bytes.size(), static_cast<off_t>(at));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                Failed();
+                return false;
+            }
+            bytes = bytes.subspan(static_cast<size_t>(written));
+            at += static_cast<uint64_t>(written);
         }
-        return size;
+        pending_.clear();
+        pendingAt_ = position_;  // where the next write goes
+        // The commit waits until the file is on the disk, so the disk is given each part as soon as it is written.
+        if (at >= given_ + kGivenToTheDisk) {
+            sync_file_range(descriptor_.Get(), static_cast<off_t>(given_), static_cast<off_t>(at - given_),
+                            SYNC_FILE_RANGE_WRITE);
+            given_ = at;
+        }
+        return true;
     }
 
     zip_int64_t Failed() {
@@ -124,6 +146,8 @@ private:
     int failure_ = 0;  // the errno of the write that failed
     uint64_t position_ = 0;
     uint64_t end_ = 0;
+    Bytes pending_;  // what is written from pendingAt_ on, and not yet in the file
+    uint64_t pendingAt_ = 0;
     uint64_t given_ = 0;  // where the part ends that the disk has been given to write
 };
 
@@ -201,9 +225,31 @@ private:
     zip_error_t error_;
 };
 
+// The package, which is most of the archive, is read through a buffer of its own: libzip reads a few KB at a time,
+// and each read of the file costs a call.
+class PackageReader {
+public:
+    zip_source_t* SourceOf(zip_t* archive, const std::string& path) {
+        FILE* const file = std::fopen(path.c_str(), "rbe");
+        if (!file || setvbuf(file, reinterpret_cast<char*>(buffer_.data()), _IOFBF, buffer_.size()) != 0) {
+            if (file) std::fclose(file);
+            return zip_source_file(archive, path.c_str(), 0, -1);  // which names what is wrong
+        }
+        zip_source_t* const source = zip_source_filep(archive, file, 0, -1);
+        if (!source) std::fclose(file);
+        return source;
+    }
+
+private:
+    Bytes buffer_ = Bytes(kPiece);
+};
+
 // libzip's source of an asset: its own of the file, or one of a late file.
-zip_source_t* SourceOf(zip_t* archive, const AssetFile& file, std::list<LateFile>& late) {
-    if (const auto* const path = std::get_if<std::string>(&file)) return zip_source_file(archive, path->c_str(), 0, -1);
+zip_source_t* SourceOf(zip_t* archive, const std::string& name, const AssetFile& file, std::list<LateFile>& late,
+                       PackageReader& package) {
+    if (const auto* const path = std::get_if<std::string>(&file))
+        return name == kMainPackageName ? package.SourceOf(archive, *path)
+                                        : zip_source_file(archive, path->c_str(), 0, -1);
     return zip_source_function(archive, LateFile::Call, &late.emplace_back(std::get<1>(file)));
 }
 
@@ -211,7 +257,9 @@ zip_source_t* SourceOf(zip_t* archive, const AssetFile& file, std::list<LateFile
 
 void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, AssetFile>& assets) {
     ArchiveSink sink(file);
-    std::list<LateFile> late;  // outlives the archive, which frees their sources
+    // They outlive the archive, which frees their sources.
+    PackageReader package;
+    std::list<LateFile> late;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* const target = zip_source_function_create(ArchiveSink::Call, &sink, &error);
@@ -226,7 +274,7 @@ void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<
     zip_error_fini(&error);
     const auto failure = [&](const std::string& name) { return PackError(name + ": " + zip_strerror(archive.get())); };
     for (const auto& [name, asset] : assets) {
-        zip_source_t* source = SourceOf(archive.get(), asset, late);
+        zip_source_t* source = SourceOf(archive.get(), name, asset, late, package);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
         // A late file is stored: it is not there to be tried yet, and a digest's 32 hex digits do not shrink.
