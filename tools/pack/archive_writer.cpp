@@ -231,7 +231,8 @@ class PackageReader {
 public:
     zip_source_t* SourceOf(zip_t* archive, const std::string& path) {
         FILE* const file = std::fopen(path.c_str(), "rbe");
-        if (!file || setvbuf(file, reinterpret_cast<char*>(buffer_.data()), _IOFBF, buffer_.size()) != 0) {
+        Bytes& buffer = buffers_.emplace_back(kPiece);
+        if (!file || setvbuf(file, reinterpret_cast<char*>(buffer.data()), _IOFBF, buffer.size()) != 0) {
             if (file) std::fclose(file);
             return zip_source_file(archive, path.c_str(), 0, -1);  // which names what is wrong
         }
@@ -241,7 +242,7 @@ public:
     }
 
 private:
-    Bytes buffer_ = Bytes(kPiece);
+    std::list<Bytes> buffers_;  // one for each stream
 };
 
 // libzip's source of an asset: its own of the file, or one of a late file.
