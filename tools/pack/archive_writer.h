@@ -12,7 +12,7 @@
 namespace tavimor::pack {
 
 // A file of the archive by its path; or what makes it while the archive is written, and gives its path, by the time
-// that the archive comes to it, as the package's digest is made while the package is written.
+// that the archive comes to it, as the package's digest is worked out while the package goes into the archive.
 using AssetFile = std::variant<std::string, std::function<std::string()>>;
 
 // Writes the archive into the file beside its place from the files of `assets`, by their names below assets/ and in
