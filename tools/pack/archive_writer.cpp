@@ -152,7 +152,7 @@ private:
 };
 
 // A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
-// command goes on to libzip's own source of the file.
+// command goes on to libzip's own source of the file. It is read once, from its start, as a file that is stored is.
 class LateFile {
 public:
     explicit LateFile(std::function<std::string()> make) : make_(std::move(make)) { zip_error_init(&error_); }
@@ -175,7 +175,7 @@ private:
     zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
         switch (command) {
             case ZIP_SOURCE_SUPPORTS:
-                return ZIP_SOURCE_SUPPORTS_SEEKABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+                return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
             case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
             case ZIP_SOURCE_FREE: return 0;
             default: break;
@@ -186,13 +186,6 @@ private:
             case ZIP_SOURCE_OPEN: result = zip_source_open(file_); break;
             case ZIP_SOURCE_READ: result = zip_source_read(file_, data, length); break;
             case ZIP_SOURCE_CLOSE: result = zip_source_close(file_); break;
-            case ZIP_SOURCE_TELL: result = zip_source_tell(file_); break;
-            case ZIP_SOURCE_SEEK: {
-                const auto* const seek = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &error_);
-                if (!seek) return -1;
-                result = zip_source_seek(file_, seek->offset, seek->whence);
-                break;
-            }
             case ZIP_SOURCE_STAT:
                 if (zip_source_stat(file_, static_cast<zip_stat_t*>(data)) == 0) return sizeof(zip_stat_t);
                 break;
