@@ -21,9 +21,10 @@ uint64_t SizeOf(const std::string& path) {
 }
 
 // Small files are taken a batch at a time: a thread that took them one by one would spend more on the lock than on
-// them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one.
-constexpr size_t kBatchEntries = 512;
-constexpr uint64_t kBatchBytes = 4 << 20;
+// them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one. A batch
+// stays small all the same, as the writer waits for the whole of it before it takes the first of its files.
+constexpr size_t kBatchEntries = 64;
+constexpr uint64_t kBatchBytes = 512 << 10;
 
 }  // namespace
 
