@@ -94,6 +94,9 @@ enum class PackageTime { OfTheSave, NewestEntity };
 struct SaveOptions {
     EntityCoder coder;  // without one, each added file is read and coded in turn
     PackageTime time = PackageTime::OfTheSave;
+    // Waits until the file is on the disk. A file that is read back at once and then removed, as a staged one, need
+    // not wait.
+    bool durable = true;
 };
 
 // Writes the current version. An existing file is replaced only with `useTemporary`, through the

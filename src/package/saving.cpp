@@ -53,7 +53,8 @@ public:
           outputPath_(outputPath),
           output_(output),
           coder_(options.coder ? options.coder : pkg_code_source),
-          time_(options.time) {}
+          time_(options.time),
+          durable_(options.durable) {}
 
     bool Write() {
         for (const PackageEntity& entity : package_.entities) end_ += sizeof(EntityRecord) + entity.name.size();
@@ -67,7 +68,7 @@ public:
         if (time_ == PackageTime::NewestEntity) timestamp_ = NewestEntityTime();
         xxtea_encode_buffer(table_, package_.key, true);
         return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) &&
-               WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_) && pkg_flush(output_);
+               WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_) && (!durable_ || pkg_flush(output_));
     }
 
     void Adopt(FileDescriptor output) {
@@ -127,6 +128,7 @@ private:
     int output_;
     EntityCoder coder_;
     PackageTime time_;
+    bool durable_;
     PackageHeader header_{.magic = kPackageMagic, .version = package_version::kCurrent, .tableOffset = kFullHeaderSize};
     uint32_t timestamp_ = static_cast<uint32_t>(WallSeconds());
     uint64_t end_ = kFullHeaderSize;

@@ -231,21 +231,36 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
     }
 }
 
-// A full disk, made as a file system of 256 KB of its own in a mount namespace that ends with the packer.
-TEST(PackerCommand, NamesAFullTmpdirAndWhy) {
-    const Work work;
-    if (work.Run("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
-    work.WriteLargeFile("game/files/large.dat", 1 << 20);
-    ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
-    const Contents given = work.Files();
-    EXPECT_EQ(work.Pack("game app.zip --keys keys.txt",
-                        "unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs tmp && TMPDIR=$PWD/tmp exec \"$@\"' sh"),
-              1);
-    EXPECT_THAT(work.folder.Read("err"),
-                testing::MatchesRegex("^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another "
-                                      "folder\\): No space left on device\n$"));
-    EXPECT_EQ(work.Files(), given);
-    EXPECT_TRUE(work.IsEmptyFolder("tmp"));
+// A full disk, made as a file system of 256 KB of its own in a mount namespace that ends with the packer, where the
+// staging folder is or where the archive is written.
+TEST(PackerCommand, NamesAFullDiskAndWhy) {
+    const struct {
+        const char* folder;  // that the file system is mounted on
+        const char* arguments;
+        std::string said;
+    } kCases[] = {
+        {"tmp", "game app.zip --keys keys.txt",
+         "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): No space left on "
+         "device\n$"},
+        {"out", "game out/app.zip --keys keys.txt",
+         "^tavimor-pack: out/app.zip: cannot be written: No space left on device\n$"},
+    };
+    for (const auto& [folder, arguments, said] : kCases) {
+        SCOPED_TRACE(folder);
+        const Work work;
+        if (work.Run("unshare -rm true 2>/dev/null") != 0) GTEST_SKIP() << "no mount namespace can be made here";
+        work.WriteLargeFile("game/files/large.dat", 1 << 20);
+        ASSERT_TRUE(fs::create_directory(work.folder.Path("tmp")));
+        ASSERT_TRUE(fs::create_directory(work.folder.Path("out")));
+        const Contents given = work.Files();
+        EXPECT_EQ(work.Pack(arguments, "unshare -rm sh -c 'mount -t tmpfs -o size=256k tmpfs " + std::string(folder) +
+                                           " && TMPDIR=$PWD/tmp exec \"$@\"' sh"),
+                  1);
+        EXPECT_THAT(work.folder.Read("err"), testing::MatchesRegex(said));
+        EXPECT_EQ(work.Files(), given);
+        EXPECT_TRUE(work.IsEmptyFolder("tmp"));
+        EXPECT_TRUE(work.IsEmptyFolder("out"));
+    }
 }
 
 // Stops a child; 0 when it has ended instead.

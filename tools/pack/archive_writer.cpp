@@ -1,20 +1,33 @@
 #include "pack/archive_writer.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <list>
 #include <memory>
 
 #include "base/file_descriptor.h"
 #include "base/files.h"
 #include "pack/entry_coding.h"
+#include "pack/packer.h"
 #include "resources/file_reader.h"
 
 namespace tavimor::pack {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What the archive is written to its file in.
+constexpr size_t kPiece = 256 << 10;
+
+// How much of the archive is written before the disk is given it.
+constexpr uint64_t kGivenToTheDisk = 8 << 20;
 
 // As much of a file as tells whether it shrinks.
 constexpr size_t kTrialBlock = 64 << 10;
@@ -32,48 +45,245 @@ zip_int32_t MethodFor(const std::string& name, const std::string& path) {
     return WorthDeflating(block, fastest) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
 }
 
-// Whether libzip failed on the archive that it writes rather than on a file that it reads.
-bool IsWriteError(zip_t* archive) {
-    switch (zip_error_code_zip(zip_get_error(archive))) {
-        case ZIP_ER_WRITE:
-        case ZIP_ER_TMPOPEN:
-        case ZIP_ER_RENAME:
-        case ZIP_ER_CLOSE: return true;
-        default: return false;
+// The file that libzip writes the archive into, each piece at its offset, as it goes back to an entry's header once
+// the entry is written. Nothing is there before, so that there is no archive to read.
+class ArchiveSink {
+public:
+    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) {
+        zip_error_init(&error_);
+        pending_.reserve(kPiece);
     }
+    ArchiveSink(const ArchiveSink&) = delete;
+    ~ArchiveSink() { zip_error_fini(&error_); }
+
+    static zip_int64_t Call(void* sink, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<ArchiveSink*>(sink)->Do(data, length, command);
+    }
+
+    // Throws the file's line, with the reason, where a write to it failed.
+    void ThrowIfFailed() const {
+        if (failure_ != 0) file_.Fail(failure_);
+    }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
+            // Read, it is an empty file, which libzip takes for an empty archive.
+            case ZIP_SOURCE_STAT: {
+                auto* const status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+                if (!status) return -1;
+                zip_stat_init(status);
+                status->valid = ZIP_STAT_SIZE;
+                status->size = 0;
+                return sizeof(zip_stat_t);
+            }
+            case ZIP_SOURCE_OPEN:
+            case ZIP_SOURCE_CLOSE: return 0;
+            case ZIP_SOURCE_BEGIN_WRITE:
+                position_ = end_ = 0;
+                return ftruncate(descriptor_.Get(), 0) == 0 ? 0 : Failed();
+            case ZIP_SOURCE_WRITE: return Write(ByteView(static_cast<const uint8_t*>(data), length));
+            case ZIP_SOURCE_SEEK_WRITE: {
+                const zip_int64_t at = zip_source_seek_compute_offset(position_, end_, data, length, &error_);
+                if (at < 0) return -1;
+                position_ = static_cast<uint64_t>(at);
+                return 0;
+            }
+            case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(position_);
+            // The commit puts the file in place, and a failure removes it, with the list written beside it.
+            case ZIP_SOURCE_COMMIT_WRITE: return Flush() ? 0 : -1;
+            case ZIP_SOURCE_ROLLBACK_WRITE:
+            case ZIP_SOURCE_FREE: return 0;
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    // libzip writes a few KB at a time, which go to the file a piece at a time, as each write to it costs a call.
+    zip_int64_t Write(ByteView bytes) {
+        const bool follows = position_ == pendingAt_ + pending_.size();
+        if ((!follows || pending_.size() + bytes.size() > kPiece) && !Flush()) return -1;
+        Append(pending_, bytes);
+        position_ += bytes.size();
+        end_ = std::max(end_, position_);
+        return static_cast<zip_int64_t>(bytes.size());
+    }
+
+    bool Flush() {
+        ByteView bytes(pending_);
+        uint64_t at = pendingAt_;
+        while (!bytes.empty()) {
+            const ssize_t written = pwrite(descriptor_.Get(), bytes.data(), bytes.size(), static_cast<off_t>(at));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                Failed();
+                return false;
+            }
+            bytes = bytes.subspan(static_cast<size_t>(written));
+            at += static_cast<uint64_t>(written);
+        }
+        pending_.clear();
+        pendingAt_ = position_;  // where the next write goes
+        // The commit waits until the file is on the disk, so the disk is given each part as soon as it is written.
+        if (at >= given_ + kGivenToTheDisk) {
+            sync_file_range(descriptor_.Get(), static_cast<off_t>(given_), static_cast<off_t>(at - given_),
+                            SYNC_FILE_RANGE_WRITE);
+            given_ = at;
+        }
+        return true;
+    }
+
+    zip_int64_t Failed() {
+        failure_ = errno ? errno : EIO;
+        zip_error_set(&error_, ZIP_ER_WRITE, failure_);
+        return -1;
+    }
+
+    OutputFile& file_;
+    const FileDescriptor descriptor_;
+    zip_error_t error_;
+    int failure_ = 0;  // the errno of the write that failed
+    uint64_t position_ = 0;
+    uint64_t end_ = 0;
+    Bytes pending_;  // what is written from pendingAt_ on, and not yet in the file
+    uint64_t pendingAt_ = 0;
+    uint64_t given_ = 0;  // where the part ends that the disk has been given to write
+};
+
+// A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
+// command goes on to libzip's own source of the file. It is read once, from its start, as a file that is stored is.
+class LateFile {
+public:
+    explicit LateFile(std::function<std::string()> make) : make_(std::move(make)) { zip_error_init(&error_); }
+    LateFile(const LateFile&) = delete;
+    ~LateFile() {
+        zip_source_free(file_);
+        zip_error_fini(&error_);
+    }
+
+    static zip_int64_t Call(void* late, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<LateFile*>(late)->Do(data, length, command);
+    }
+
+    // Throws what the making of the file threw, if it did.
+    void ThrowIfFailed() const {
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS:
+                return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            case ZIP_SOURCE_FREE: return 0;
+            default: break;
+        }
+        if (!Made()) return -1;
+        zip_int64_t result = -1;
+        switch (command) {
+            case ZIP_SOURCE_OPEN: result = zip_source_open(file_); break;
+            case ZIP_SOURCE_READ: result = zip_source_read(file_, data, length); break;
+            case ZIP_SOURCE_CLOSE: result = zip_source_close(file_); break;
+            case ZIP_SOURCE_STAT:
+                if (zip_source_stat(file_, static_cast<zip_stat_t*>(data)) == 0) return sizeof(zip_stat_t);
+                break;
+            case ZIP_SOURCE_GET_FILE_ATTRIBUTES:
+                result = zip_source_get_file_attributes(file_, static_cast<zip_file_attributes_t*>(data));
+                break;
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+        if (result < 0)
+            zip_error_set(&error_, zip_error_code_zip(zip_source_error(file_)),
+                          zip_error_code_system(zip_source_error(file_)));
+        return result;
+    }
+
+    // A failure to make it is thrown once libzip has given up, as nothing may be thrown through libzip.
+    bool Made() {
+        if (file_ || failure_) return file_ != nullptr;
+        try {
+            file_ = zip_source_file_create(make_().c_str(), 0, -1, &error_);
+        } catch (...) {
+            failure_ = std::current_exception();
+            zip_error_set(&error_, ZIP_ER_INTERNAL, 0);
+        }
+        return file_ != nullptr;
+    }
+
+    std::function<std::string()> make_;
+    zip_source_t* file_ = nullptr;
+    std::exception_ptr failure_;
+    zip_error_t error_;
+};
+
+// The package, which is most of the archive, is read through a buffer of its own: libzip reads a few KB at a time,
+// and each read of the file costs a call.
+class PackageReader {
+public:
+    zip_source_t* SourceOf(zip_t* archive, const std::string& path) {
+        FILE* const file = std::fopen(path.c_str(), "rbe");
+        Bytes& buffer = buffers_.emplace_back(kPiece);
+        if (!file || setvbuf(file, reinterpret_cast<char*>(buffer.data()), _IOFBF, buffer.size()) != 0) {
+            if (file) std::fclose(file);
+            return zip_source_file(archive, path.c_str(), 0, -1);  // which names what is wrong
+        }
+        zip_source_t* const source = zip_source_filep(archive, file, 0, -1);
+        if (!source) std::fclose(file);
+        return source;
+    }
+
+private:
+    std::list<Bytes> buffers_;  // one for each stream
+};
+
+// libzip's source of an asset: its own of the file, or one of a late file.
+zip_source_t* SourceOf(zip_t* archive, const std::string& name, const AssetFile& file, std::list<LateFile>& late,
+                       PackageReader& package) {
+    if (const auto* const path = std::get_if<std::string>(&file))
+        return name == kMainPackageName ? package.SourceOf(archive, *path)
+                                        : zip_source_file(archive, path->c_str(), 0, -1);
+    return zip_source_function(archive, LateFile::Call, &late.emplace_back(std::get<1>(file)));
 }
 
 }  // namespace
 
-// libzip writes its own temporary file beside the archive.
-std::string WriteArchive(Staging& staging, const fs::path& folder,
-                         const std::multimap<std::string, std::string>& assets) {
-    const std::string path = staging.NewPath();
-    int error = ZIP_ER_OK;
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error),
-                                                           zip_discard);
+void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, AssetFile>& assets) {
+    ArchiveSink sink(file);
+    // They outlive the archive, which frees their sources.
+    PackageReader package;
+    std::list<LateFile> late;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* const target = zip_source_function_create(ArchiveSink::Call, &sink, &error);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+        target ? zip_open_from_source(target, ZIP_CREATE | ZIP_TRUNCATE, &error) : nullptr, zip_discard);
     if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, error);
-        PackError fault = staging.Fault(zip_error_strerror(&reason));
-        zip_error_fini(&reason);
+        zip_source_free(target);
+        const PackError fault(fmt::format("{}: cannot be written: {}", file.path, zip_error_strerror(&error)));
+        zip_error_fini(&error);
         throw fault;
     }
-    const auto failure = [&](const std::string& file) { return PackError(file + ": " + zip_strerror(archive.get())); };
-    for (const auto& [name, file] : assets) {
-        zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
+    zip_error_fini(&error);
+    const auto failure = [&](const std::string& name) { return PackError(name + ": " + zip_strerror(archive.get())); };
+    for (const auto& [name, asset] : assets) {
+        zip_source_t* source = SourceOf(archive.get(), name, asset, late, package);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        if (index >= 0 && zip_set_file_compression(archive.get(), index, MethodFor(name, file), 0) == 0) continue;
+        // A late file is stored: it is not there to be tried yet, and a digest's 32 hex digits do not shrink.
+        const auto* const path = std::get_if<std::string>(&asset);
+        const zip_int32_t method = path ? MethodFor(name, *path) : ZIP_CM_STORE;
+        if (index >= 0 && zip_set_file_compression(archive.get(), index, method, 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);
     }
     if (zip_close(archive.get()) != 0) {
-        if (IsWriteError(archive.get())) throw staging.Fault(zip_strerror(archive.get()));
+        for (const LateFile& file : late) file.ThrowIfFailed();
+        sink.ThrowIfFailed();
         throw failure((folder / kAssetsFolder).string());
     }
     std::ignore = archive.release();  // Closing has freed it.
-    return path;
 }
 
 }  // namespace tavimor::pack

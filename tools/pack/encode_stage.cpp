@@ -7,6 +7,7 @@
 #include "base/check.h"
 #include "base/files.h"
 #include "pack/entry_coding.h"
+#include "pack/parallel.h"
 
 namespace tavimor::pack {
 namespace {
@@ -20,18 +21,20 @@ uint64_t SizeOf(const std::string& path) {
 }
 
 // Small files are taken a batch at a time: a thread that took them one by one would spend more on the lock than on
-// them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one.
-constexpr size_t kBatchEntries = 512;
-constexpr uint64_t kBatchBytes = 4 << 20;
+// them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one. A batch
+// stays small all the same, as the writer waits for the whole of it before it takes the first of its files.
+constexpr size_t kBatchEntries = 64;
+constexpr uint64_t kBatchBytes = 512 << 10;
 
 }  // namespace
 
-std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& package) {
+std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& package, unsigned jobs) {
     std::vector<Entry> entries;
     for (const PackageEntity& entity : package.entities) {
-        if (!entity.sourcePath.empty())
-            entries.push_back({entity.name, entity.sourcePath, entity.newFlags, SizeOf(entity.sourcePath)});
+        if (!entity.sourcePath.empty()) entries.push_back({entity.name, entity.sourcePath, entity.newFlags, 0});
     }
+    // A game has thousands of files, whose sizes would keep every thread waiting if they were looked up on one.
+    ForEachInParallel(entries.size(), jobs, [&](size_t index) { entries[index].size = SizeOf(entries[index].path); });
     return entries;
 }
 
@@ -42,7 +45,7 @@ uint64_t EncodeStage::BytesOf(const std::vector<Entry>& entries) {
 }
 
 EncodeStage::EncodeStage(const PackageHandle& package, unsigned jobs)
-    : key_(package.key), entries_(EntriesOf(package)), progress_(entries_.size(), BytesOf(entries_)) {
+    : key_(package.key), entries_(EntriesOf(package, jobs)), progress_(entries_.size(), BytesOf(entries_)) {
     for (unsigned thread = 0; thread < std::max(1U, jobs); ++thread) threads_.emplace_back([this] { Work(); });
 }
 

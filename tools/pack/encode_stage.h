@@ -47,7 +47,7 @@ private:
         int reason = 0;  // the errno of a failed read
     };
 
-    static std::vector<Entry> EntriesOf(const PackageHandle& package);
+    static std::vector<Entry> EntriesOf(const PackageHandle& package, unsigned jobs);
     static uint64_t BytesOf(const std::vector<Entry>& entries);
 
     std::optional<Bytes> Take(const PackageEntity& entity, EntityRecord& record);

@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -17,8 +16,6 @@ namespace tavimor::pack {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kCopyChunk = 1 << 16;
 
 bool IsSameFile(const std::string& path, const std::string& other) {
     std::error_code missing;
@@ -140,6 +137,14 @@ void OutputFile::Write(ByteView bytes) {
     if (!file.Write(bytes)) Fail(errno);
 }
 
+// By the name that the file was made with, a name of its own, which the clean-up of another pack leaves alone as the
+// file is locked.
+FileDescriptor OutputFile::Reopen() const {
+    FileDescriptor again(open(file.AsidePath().c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!again) Fail(errno);
+    return again;
+}
+
 void OutputFile::CommitNew() {
     const HeldSignals held;
     if (!file.CommitNew()) {
@@ -161,16 +166,7 @@ Outputs::Outputs(const std::string& archivePath) {
 
 void Outputs::WriteNames(std::string_view text) { names_->Write(AsBytes(text)); }
 
-void Outputs::Commit(const std::string& madeArchive) {
-    const FileDescriptor from(open(madeArchive.c_str(), O_RDONLY | O_CLOEXEC));
-    std::array<uint8_t, kCopyChunk> chunk;
-    ssize_t size = 0;
-    while (from && (size = read(from.Get(), chunk.data(), chunk.size())) > 0) {
-        archive_->Write(ByteView(chunk.data(), static_cast<size_t>(size)));
-    }
-    if (!from || size < 0)
-        throw PackError(
-            fmt::format("{}: cannot be copied from the staging folder: {}", archive_->path, std::strerror(errno)));
+void Outputs::Commit() {
     // A stop that comes from here on waits: if the commit fails, it then leaves both old files, as a failure does;
     // once both new files are in place, it would stop a pack that is done, and is ignored.
     const HeldSignals held;

@@ -52,6 +52,8 @@ struct OutputFile {
     // Throws PackError, with the reason, when the file cannot be written beside its place.
     explicit OutputFile(const std::string& path, FileAccess access = FileAccess::Shared);
     void Write(ByteView bytes);
+    // A descriptor of its own for the file beside its place, for a writer that puts each piece at its offset.
+    FileDescriptor Reopen() const;
     // Puts it in place where no file is, as a new key file goes; from then on a stop can no longer undo the work, and
     // is ignored. A file that has come to its place since CheckNewKeyFile, as another --new-keys may have written,
     // stays: then it throws PackError with CheckNewKeyFile's line.
@@ -72,8 +74,10 @@ public:
     explicit Outputs(const std::string& archivePath);
 
     void WriteNames(std::string_view text);
-    // Copies the archive from where it was made, and puts both in place.
-    void Commit(const std::string& madeArchive);
+    // The file beside the archive's place, which the archive is written into.
+    OutputFile& Archive() { return *archive_; }
+    // Puts both in place.
+    void Commit();
 
 private:
     std::optional<OutputFile> archive_;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 
@@ -358,7 +359,8 @@ private:
 
     bool SaveOn(const std::string& path) {
         EncodeStage stage(package_, jobs_);
-        return pkg_package_save(&package_, path, false, {stage.Coder(), PackageTime::NewestEntity});
+        return pkg_package_save(&package_, path, false,
+                                {.coder = stage.Coder(), .time = PackageTime::NewestEntity, .durable = false});
     }
 
     // What is staged from a file has its time, and what is made from none the newest of the game folder.
@@ -460,11 +462,14 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
     const std::string package = builder.Save();
-    std::multimap<std::string, std::string> assets(assetFiles.begin(), assetFiles.end());
+    // The package's digest is worked out while the archive is written, which comes to it after the package.
+    std::future<std::string> digest = std::async(
+        std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });
+    std::multimap<std::string, AssetFile> assets(assetFiles.begin(), assetFiles.end());
     assets.emplace(kMainPackageName, package);
-    assets.emplace(std::string(kMainPackageName).append(kDigestExtension),
-                   staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)));
-    outputs.Commit(WriteArchive(staging, folder, assets));
+    assets.emplace(std::string(kMainPackageName).append(kDigestExtension), [&] { return digest.get(); });
+    WriteArchive(outputs.Archive(), folder, assets);
+    outputs.Commit();
     return notes;
 }
 
