@@ -1,11 +1,23 @@
 #include "pack/file_checks.h"
 
+#include <sys/stat.h>
+
 #include "crypto/key_file.h"
 #include "pack/key_copies.h"
 #include "pack/packer.h"
 #include "pack/parallel.h"
 
 namespace tavimor::pack {
+
+std::vector<FileStatus> LookAtEachFile(const std::vector<std::string>& gameFiles, unsigned jobs) {
+    std::vector<FileStatus> statuses(gameFiles.size());
+    ForEachInParallel(gameFiles.size(), jobs, [&](size_t index) {
+        struct stat status {};
+        if (stat(gameFiles[index].c_str(), &status) == 0)
+            statuses[index] = {true, status.st_dev, status.st_ino, static_cast<uint32_t>(status.st_mtime)};
+    });
+    return statuses;
+}
 
 void CheckEachFile(const std::vector<std::string>& gameFiles, unsigned jobs) {
     const SecretNeedles needles(*InstalledKeys());

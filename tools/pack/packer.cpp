@@ -428,9 +428,9 @@ private:
 };
 
 // The newest time of the game's files, which what is made from no file of its own takes.
-uint32_t NewestTime(const std::vector<std::string>& files) {
+uint32_t NewestTime(const std::vector<FileStatus>& files) {
     uint32_t newest = 0;
-    for (const std::string& file : files) newest = std::max(newest, pkg_get_filetime(file).value_or(0));
+    for (const FileStatus& file : files) newest = std::max(newest, file.modified);
     return newest;
 }
 
@@ -440,7 +440,12 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
     const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
-    CheckOutputs(folder, archivePath, keyFile, gameFiles);
+    uint32_t newestTime = 0;
+    {
+        const std::vector<FileStatus> seen = LookAtEachFile(gameFiles, options.jobs);
+        CheckOutputs(folder, archivePath, keyFile, gameFiles, seen);
+        newestTime = NewestTime(seen);
+    }
     CheckEachFile(gameFiles, options.jobs);
     Notes notes = CheckFolderCases(folder);
     for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
@@ -454,7 +459,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Staging staging;
     Faults faults;
     PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
-                           NewestTime(gameFiles), options.jobs);
+                           newestTime, options.jobs);
     builder.AddTables();
     builder.AddScripts();
     builder.AddFiles();
