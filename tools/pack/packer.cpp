@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <set>
 
@@ -439,6 +440,13 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (!fs::exists(fs::symlink_status(folder))) throw PackError(folder.string() + ": no such folder");
     if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
+    // The names of the folder's own files take a walk of their own through it, beside the listing and the checks.
+    std::future<Notes> folderNotes = std::async(std::launch::async, [&folder] {
+        Notes notes = CheckFolderCases(folder);
+        const Notes left = NoteLeftBySystem(folder);
+        notes.insert(notes.end(), left.begin(), left.end());
+        return notes;
+    });
     const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
     uint32_t newestTime = 0;
     {
@@ -447,9 +455,9 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
         newestTime = NewestTime(seen);
     }
     CheckEachFile(gameFiles, options.jobs);
-    Notes notes = CheckFolderCases(folder);
-    for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
-        notes.insert(notes.end(), more.begin(), more.end());
+    Notes notes = folderNotes.get();
+    const Notes sources = NoteSourcesOfOtherTools(gameFiles);
+    notes.insert(notes.end(), sources.begin(), sources.end());
     // What is staged there would be listed among the game's files, and packed.
     if (LiesWithin(TemporaryFolder(), folder))
         throw PackError(
