@@ -126,21 +126,18 @@ std::optional<std::pair<std::string, Found>> SearchMembers(const SecretNeedles& 
 
 std::string Where(const Found& found) { return found->second ? ", once its gzip stream is unpacked" : ""; }
 
-}  // namespace
-
-std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
-                                          const std::string& shown) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+// The same as KeySecretFault for a regular file of that size.
+std::optional<std::string> FaultOfFile(const SecretNeedles& needles, const std::string& path, const std::string& shown,
+                                       uint64_t size) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
     // A small file, as most of a game's are, takes a block of its own size, which is read once for every question.
-    const size_t blockSize = std::clamp<size_t>(static_cast<size_t>(std::max<off_t>(status.st_size, 0)) + 1, 1, kBlock);
+    const size_t blockSize = static_cast<size_t>(std::min<uint64_t>(size + 1, kBlock));
     const std::unique_ptr<uint8_t[]> block = std::make_unique_for_overwrite<uint8_t[]>(blockSize);
     const ssize_t firstRead = ::read(file.Get(), block.get(), blockSize);
     const ByteView start(block.get(), static_cast<size_t>(std::max<ssize_t>(firstRead, 0)));
     constexpr std::string_view kShips = "so it would ship in the archive to every player";
-    if (std::string ignored; MayBeKeyFile(static_cast<uint64_t>(status.st_size), start) && LoadKeyFile(path, ignored))
+    if (std::string ignored; MayBeKeyFile(size, start) && LoadKeyFile(path, ignored))
         return fmt::format("{}: reads as a key file, {}", shown, kShips);
     StreamSearch search(needles);
     if (!start.empty()) search.Feed(start);
@@ -156,8 +153,18 @@ std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const st
     return std::nullopt;
 }
 
-std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path) {
-    if (auto fault = KeySecretFault(needles, path, path)) return {std::move(*fault)};
+}  // namespace
+
+std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
+                                          const std::string& shown) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FaultOfFile(needles, path, shown, static_cast<uint64_t>(std::max<off_t>(status.st_size, 0)));
+}
+
+std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path, const FileStatus& seen) {
+    if (!seen.regular) return {};
+    if (auto fault = FaultOfFile(needles, path, path, seen.size)) return {std::move(*fault)};
     return {};
 }
 

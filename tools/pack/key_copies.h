@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pack/file_checks.h"
 #include "pack/secret_search.h"
 
 namespace tavimor::pack {
@@ -15,7 +16,7 @@ namespace tavimor::pack {
 std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
                                           const std::string& shown);
 
-// The same as a check of one file (pack/file_checks.h), naming the file by its path.
-std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path);
+// The same as a check of one file (pack/file_checks.h), naming the file by its path, by what was seen of it.
+std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path, const FileStatus& seen);
 
 }  // namespace tavimor::pack

@@ -452,9 +452,9 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     {
         const std::vector<FileStatus> seen = LookAtEachFile(gameFiles, options.jobs);
         CheckOutputs(folder, archivePath, keyFile, gameFiles, seen);
+        CheckEachFile(gameFiles, seen, options.jobs);
         newestTime = NewestTime(seen);
     }
-    CheckEachFile(gameFiles, options.jobs);
     Notes notes = folderNotes.get();
     const Notes sources = NoteSourcesOfOtherTools(gameFiles);
     notes.insert(notes.end(), sources.begin(), sources.end());
