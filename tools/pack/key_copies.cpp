@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
@@ -126,9 +125,8 @@ std::optional<std::pair<std::string, Found>> SearchMembers(const SecretNeedles& 
 
 std::string Where(const Found& found) { return found->second ? ", once its gzip stream is unpacked" : ""; }
 
-// The same as KeySecretFault for a regular file of that size.
-std::optional<std::string> FaultOfFile(const SecretNeedles& needles, const std::string& path, const std::string& shown,
-                                       uint64_t size) {
+// The fault of a regular file of that size, named by its path.
+std::optional<std::string> FaultOfFile(const SecretNeedles& needles, const std::string& path, uint64_t size) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file) return std::nullopt;
     // A small file, as most of a game's are, takes a block of its own size, which is read once for every question.
@@ -138,33 +136,26 @@ std::optional<std::string> FaultOfFile(const SecretNeedles& needles, const std::
     const ByteView start(block.get(), static_cast<size_t>(std::max<ssize_t>(firstRead, 0)));
     constexpr std::string_view kShips = "so it would ship in the archive to every player";
     if (std::string ignored; MayBeKeyFile(size, start) && LoadKeyFile(path, ignored))
-        return fmt::format("{}: reads as a key file, {}", shown, kShips);
+        return fmt::format("{}: reads as a key file, {}", path, kShips);
     StreamSearch search(needles);
     if (!start.empty()) search.Feed(start);
     for (ssize_t read; !start.empty() && !search.Found() && (read = ::read(file.Get(), block.get(), blockSize)) > 0;)
         search.Feed(ByteView(block.get(), static_cast<size_t>(read)));
     if (const Found found = search.Finish())
-        return fmt::format("{}: holds {} of the key file{}, {}", shown, needles.Name(found->first), Where(found),
+        return fmt::format("{}: holds {} of the key file{}, {}", path, needles.Name(found->first), Where(found),
                            kShips);
     if (!StartsWith(start, "PK\3\4")) return std::nullopt;
     if (const auto member = SearchMembers(needles, path))
-        return fmt::format("{}: holds {} of the key file in its member {}{}, {}", shown,
+        return fmt::format("{}: holds {} of the key file in its member {}{}, {}", path,
                            needles.Name(member->second->first), member->first, Where(member->second), kShips);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
-                                          const std::string& shown) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return FaultOfFile(needles, path, shown, static_cast<uint64_t>(std::max<off_t>(status.st_size, 0)));
-}
-
 std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path, const FileStatus& seen) {
     if (!seen.regular) return {};
-    if (auto fault = FaultOfFile(needles, path, path, seen.size)) return {std::move(*fault)};
+    if (auto fault = FaultOfFile(needles, path, seen.size)) return {std::move(*fault)};
     return {};
 }
 
