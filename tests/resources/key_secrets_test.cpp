@@ -97,6 +97,29 @@ TEST_F(KeySecrets, ASecretInAnyFormIsRefusedNamingTheFileAndTheSecret) {
     }
 }
 
+// A key file reads as one however its lines are spaced and in whichever order its parts come, and a copy of it is
+// named as one.
+TEST_F(KeySecrets, AKeyFileWrittenOtherwiseReadsAsOne) {
+    std::string indented = "\n  \r\n";
+    for (size_t start = 0; start < keyFile.size(); start = keyFile.find('\n', start) + 1)
+        indented += "\t" + keyFile.substr(start, keyFile.find('\n', start) - start) + " \r\n";
+    const size_t tables = keyFile.find('[');
+    const size_t seeds = keyFile.find('\n') + 1;
+    const std::pair<std::string, std::string> kCases[] = {
+        {"files/marked.txt", std::string(kUtf8ByteOrderMark) + keyFile},
+        {"files/indented.txt", indented},
+        {"files/seeds.txt", keyFile.substr(seeds)},
+        {"files/tables.txt", keyFile.substr(tables) + keyFile.substr(seeds, tables - seeds)},
+    };
+    for (const auto& [file, content] : kCases) {
+        WriteSmallestGame(game);
+        game.Write(file, content);
+        EXPECT_THAT(FaultsOfPack(game), testing::ElementsAre(file + ": reads as a key file" + std::string(kShips)))
+            << file;
+        std::filesystem::remove(game.Path(file));
+    }
+}
+
 TEST_F(KeySecrets, ASecretInsideAZipOrGzipIsRefusedNamingTheMember) {
     game.Write("old/keys.txt", keyFile.substr(keyFile.find("[desKey1]")));
     Run("gzip -c old/keys.txt >assets/keys.txt.gz && cd old && zip -q ../assets/old.zip keys.txt && "

@@ -24,9 +24,12 @@ std::vector<std::string> NotesOfPack(const TempDir& game) {
 constexpr std::string_view kLeftOut = "; it is left out of the archive, as the game never reads it";
 
 // What a desktop or an editor leaves beside the game's files is noted once and never reaches a player; a file of the
-// same kind that the game's own name only resembles ships.
+// same kind that the game's own name only resembles ships. Hidden ones, or in a hidden folder, are left out unsaid.
 TEST_F(OtherTools, WhatSystemsAndEditorsLeaveIsLeftOutWithANote) {
     source.Write("files/Thumbs.db", "cache");
+    source.Write("files/.cache/Thumbs.db", "cache");
+    source.Write("files/.cache/icons/desktop.ini", "[.ShellClassInfo]\n");
+    source.Write("scripts/.Window.lua~", "-- old\n");
     source.Write("files/icons/desktop.ini", "[.ShellClassInfo]\n");
     source.Write("files/Window.xml~", "<UIWindow/>\n");
     source.Write("scripts/Window.lua~", "-- old\n");

@@ -2,15 +2,15 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <memory>
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 #include "crypto/key_file.h"
 
 namespace tavimor::pack {
@@ -82,17 +82,24 @@ private:
 
 using Found = std::optional<std::pair<int, bool>>;
 
-Found SearchFile(const SecretNeedles& needles, const std::string& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) return std::nullopt;
-    StreamSearch search(needles);
-    // A small file, as most of a game's are, takes a block of its own size.
-    struct stat status {};
-    const bool sized = fstat(file.Get(), &status) == 0 && status.st_size >= 0;
-    std::vector<uint8_t> block(sized ? std::clamp<size_t>(static_cast<size_t>(status.st_size) + 1, 1, kBlock) : kBlock);
-    for (ssize_t read; !search.Found() && (read = ::read(file.Get(), block.data(), block.size())) > 0;)
-        search.Feed(ByteView(block.data(), static_cast<size_t>(read)));
-    return search.Finish();
+// A key file holds every row of every table, each byte of a row in four characters at least: "0x", a digit, and a
+// comma or a brace.
+constexpr uint64_t kSmallestKeyFile = [] {
+    uint64_t size = 0;
+    for (const KeyTableFormat& format : kKeyTables) size += format.rowCount * format.rowSize * 4;
+    return size;
+}();
+
+// Whether the file may read as a key file, which LoadKeyFile reads whole to tell: it is large enough, and its first
+// line, past a byte order mark and spaces, is blank, a comment, a table's name or a seed's, which begins in lower
+// case. Most files of a game are far smaller, and a picture or a sound begins otherwise.
+bool MayBeKeyFile(uint64_t size, ByteView start) {
+    if (size < kSmallestKeyFile) return false;
+    std::string_view text = AsText(start);
+    if (text.starts_with(kUtf8ByteOrderMark)) text.remove_prefix(kUtf8ByteOrderMark.size());
+    const size_t first = text.find_first_not_of(" \t\r");
+    return first == std::string_view::npos || text[first] == '\n' || text[first] == '#' || text[first] == '[' ||
+           (text[first] >= 'a' && text[first] <= 'z');
 }
 
 // The first member of a zip archive that holds a secret, by its name; members that cannot be read are passed over, as
@@ -116,35 +123,39 @@ std::optional<std::pair<std::string, Found>> SearchMembers(const SecretNeedles& 
     return std::nullopt;
 }
 
-bool IsZipArchive(const std::string& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    std::array<uint8_t, 4> start{};
-    return file && ::read(file.Get(), start.data(), start.size()) == 4 && StartsWith(start, "PK\3\4");
-}
-
 std::string Where(const Found& found) { return found->second ? ", once its gzip stream is unpacked" : ""; }
 
-}  // namespace
-
-std::optional<std::string> KeySecretFault(const SecretNeedles& needles, const std::string& path,
-                                          const std::string& shown) {
-    std::error_code unseen;
-    if (!std::filesystem::is_regular_file(path, unseen)) return std::nullopt;
+// The fault of a regular file of that size, named by its path.
+std::optional<std::string> FaultOfFile(const SecretNeedles& needles, const std::string& path, uint64_t size) {
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) return std::nullopt;
+    // A small file, as most of a game's are, takes a block of its own size, which is read once for every question.
+    const size_t blockSize = static_cast<size_t>(std::min<uint64_t>(size + 1, kBlock));
+    const std::unique_ptr<uint8_t[]> block = std::make_unique_for_overwrite<uint8_t[]>(blockSize);
+    const ssize_t firstRead = ::read(file.Get(), block.get(), blockSize);
+    const ByteView start(block.get(), static_cast<size_t>(std::max<ssize_t>(firstRead, 0)));
     constexpr std::string_view kShips = "so it would ship in the archive to every player";
-    if (std::string ignored; LoadKeyFile(path, ignored))
-        return fmt::format("{}: reads as a key file, {}", shown, kShips);
-    if (const Found found = SearchFile(needles, path))
-        return fmt::format("{}: holds {} of the key file{}, {}", shown, needles.Name(found->first), Where(found),
+    if (std::string ignored; MayBeKeyFile(size, start) && LoadKeyFile(path, ignored))
+        return fmt::format("{}: reads as a key file, {}", path, kShips);
+    StreamSearch search(needles);
+    if (!start.empty()) search.Feed(start);
+    for (ssize_t read; !start.empty() && !search.Found() && (read = ::read(file.Get(), block.get(), blockSize)) > 0;)
+        search.Feed(ByteView(block.get(), static_cast<size_t>(read)));
+    if (const Found found = search.Finish())
+        return fmt::format("{}: holds {} of the key file{}, {}", path, needles.Name(found->first), Where(found),
                            kShips);
-    if (!IsZipArchive(path)) return std::nullopt;
+    if (!StartsWith(start, "PK\3\4")) return std::nullopt;
     if (const auto member = SearchMembers(needles, path))
-        return fmt::format("{}: holds {} of the key file in its member {}{}, {}", shown,
+        return fmt::format("{}: holds {} of the key file in its member {}{}, {}", path,
                            needles.Name(member->second->first), member->first, Where(member->second), kShips);
     return std::nullopt;
 }
 
-std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path) {
-    if (auto fault = KeySecretFault(needles, path, path)) return {std::move(*fault)};
+}  // namespace
+
+std::vector<std::string> KeyCopyFaults(const SecretNeedles& needles, const std::string& path, const FileStatus& seen) {
+    if (!seen.regular) return {};
+    if (auto fault = FaultOfFile(needles, path, seen.size)) return {std::move(*fault)};
     return {};
 }
 

@@ -65,11 +65,15 @@ std::vector<std::string> NoteLeftBySystem(const fs::path& folder) {
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        const std::string name = entry->path().lexically_relative(folder);
-        // Hidden files are left out unsaid, as the game's own listing does.
-        if (entry->symlink_status().type() == fs::file_type::directory || ("/" + name).find("/.") != std::string::npos)
+        const std::string name = entry->path().filename();
+        const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
+        // Hidden files are left out unsaid, as the game's own listing does, and so is all that a hidden folder holds.
+        if (name.starts_with('.')) {
+            if (isFolder) entry.disable_recursion_pending();
             continue;
-        if (const auto why = LeftBySystem(entry->path().filename().string()))
+        }
+        if (isFolder) continue;
+        if (const auto why = LeftBySystem(name))
             notes.push_back(fmt::format("{}: {}; it is left out of the archive, as the game never reads it",
                                         entry->path().string(), *why));
     }

@@ -22,15 +22,14 @@ bool IsSameFile(const std::string& path, const std::string& other) {
     return fs::equivalent(path, other, missing);
 }
 
-// The first of the files that is the file at the path, however spelt; the path is looked at once, as a game has
-// thousands of files.
-std::optional<std::string> SameFileAmong(const std::string& path, const std::vector<std::string>& files) {
+// The first of the files that is the file at the path, however spelt, by what was seen of each.
+std::optional<std::string> SameFileAmong(const std::string& path, const std::vector<std::string>& files,
+                                         const std::vector<FileStatus>& seen) {
     struct stat target {};
     if (stat(path.c_str(), &target) != 0) return std::nullopt;
-    for (const std::string& file : files) {
-        struct stat status {};
-        if (stat(file.c_str(), &status) == 0 && status.st_dev == target.st_dev && status.st_ino == target.st_ino)
-            return file;
+    for (size_t index = 0; index < files.size(); ++index) {
+        if (seen[index].seen && seen[index].device == target.st_dev && seen[index].inode == target.st_ino)
+            return files[index];
     }
     return std::nullopt;
 }
@@ -42,18 +41,20 @@ PackError KeyFileExists(const std::string& path) {
 constexpr std::string_view kShips = "so it would ship in the archive to every player";
 
 std::optional<std::string> FaultOfKeyFile(const fs::path& gameFolder, const std::string& keyFile,
-                                          const std::vector<std::string>& readFiles) {
+                                          const std::vector<std::string>& readFiles,
+                                          const std::vector<FileStatus>& seen) {
     // The file, or its name where it is a link that leads out of the game folder.
     if (LiesWithin(keyFile, gameFolder) || LiesWithin(fs::absolute(keyFile).parent_path(), gameFolder))
         return fmt::format("{}: the key file lies in the game folder, {}", keyFile, kShips);
-    if (const auto read = SameFileAmong(keyFile, readFiles))
+    if (const auto read = SameFileAmong(keyFile, readFiles, seen))
         return fmt::format("{}: is {}, {}", keyFile, *read, kShips);
     return std::nullopt;
 }
 
 // What is wrong with writing `what` at the path, if anything.
 std::optional<std::string> FaultOfOutput(const std::string& path, std::string_view what, const fs::path& gameFolder,
-                                         const std::string& keyFile, const std::vector<std::string>& readFiles) {
+                                         const std::string& keyFile, const std::vector<std::string>& readFiles,
+                                         const std::vector<FileStatus>& seen) {
     // A device, FIFO or socket would be replaced by a file, and the list written beside it: into /dev for /dev/null.
     if (const fs::file_status status = fs::status(path); fs::exists(status) && !fs::is_regular_file(status))
         return fmt::format("{}: is {}, where {} cannot be written", path, KindOf(status.type()), what);
@@ -61,7 +62,7 @@ std::optional<std::string> FaultOfOutput(const std::string& path, std::string_vi
         return fmt::format("{}: lies in the game folder {}, so the next pack would pack it", path, gameFolder.string());
     if (!keyFile.empty() && IsSameFile(path, keyFile))
         return fmt::format("{}: is the key file, which {} would replace, and the keys would be lost", path, what);
-    if (const auto read = SameFileAmong(path, readFiles))
+    if (const auto read = SameFileAmong(path, readFiles, seen))
         return fmt::format("{}: is {}, which the pack reads", path, *read);
     return std::nullopt;
 }
@@ -75,15 +76,15 @@ bool LiesWithin(const fs::path& path, const fs::path& folder) {
 }
 
 void CheckOutputs(const fs::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
-                  const std::vector<std::string>& readFiles) {
+                  const std::vector<std::string>& readFiles, const std::vector<FileStatus>& seen) {
     if (!keyFile.empty()) {
-        if (auto fault = FaultOfKeyFile(gameFolder, keyFile, readFiles)) throw PackError(*fault);
+        if (auto fault = FaultOfKeyFile(gameFolder, keyFile, readFiles, seen)) throw PackError(*fault);
     }
     // The list lies beside the archive, so that a fault of the archive's path is one of the list's too.
     const std::pair<std::string, std::string_view> outputs[] = {
         {archivePath, "the archive"}, {ScriptNamesPath(archivePath), "the list of script names"}};
     for (const auto& [path, what] : outputs) {
-        if (auto fault = FaultOfOutput(path, what, gameFolder, keyFile, readFiles)) throw PackError(*fault);
+        if (auto fault = FaultOfOutput(path, what, gameFolder, keyFile, readFiles, seen)) throw PackError(*fault);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/file_descriptor.h"
 #include "base/file_replacement.h"
+#include "pack/file_checks.h"
 #include "pack/leftovers.h"
 
 // Where a pack writes: the archive and, beside it, the list of script names; and where a new key file goes.
@@ -17,9 +18,10 @@ bool LiesWithin(const std::filesystem::path& path, const std::filesystem::path& 
 
 // Throws PackError, in one line that names the path, for a key file that the game folder holds, which would ship in
 // the archive to every player; then for an archive or list that is a folder, a device, a FIFO or a socket, lies in the
-// game folder, or is the key file or another of the files that the pack reads, however each is spelt.
+// game folder, or is the key file or another of the files that the pack reads, however each is spelt. `seen` is what
+// LookAtEachFile saw of the files read.
 void CheckOutputs(const std::filesystem::path& gameFolder, const std::string& archivePath, const std::string& keyFile,
-                  const std::vector<std::string>& readFiles);
+                  const std::vector<std::string>& readFiles, const std::vector<FileStatus>& seen);
 
 // Throws PackError, in one line that names the path, for a new key file that would replace a file, a folder, a
 // device, a FIFO, a socket or a link to nothing, or that lies, however it is spelt, in a game folder: one that holds

@@ -420,9 +420,9 @@ private:
 };
 
 // The newest time of the game's files, which what is made from no file of its own takes.
-uint32_t NewestTime(const std::vector<std::string>& files) {
+uint32_t NewestTime(const std::vector<FileStatus>& files) {
     uint32_t newest = 0;
-    for (const std::string& file : files) newest = std::max(newest, pkg_get_filetime(file).value_or(0));
+    for (const FileStatus& file : files) newest = std::max(newest, file.modified);
     return newest;
 }
 
@@ -431,12 +431,24 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     if (!fs::exists(fs::symlink_status(folder))) throw PackError(folder.string() + ": no such folder");
     if (const auto why = FolderFault(folder, "a game folder")) throw PackError(folder.string() + ": " + *why);
     if (!InstalledKeys()) throw PackError("no keys are installed");
+    // The names of the folder's own files take a walk of their own through it, beside the listing and the checks.
+    std::future<Notes> folderNotes = std::async(std::launch::async, [&folder] {
+        Notes notes = CheckFolderCases(folder);
+        const Notes left = NoteLeftBySystem(folder);
+        notes.insert(notes.end(), left.begin(), left.end());
+        return notes;
+    });
     const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
-    CheckOutputs(folder, archivePath, keyFile, gameFiles);
-    CheckEachFile(gameFiles, options.jobs);
-    Notes notes = CheckFolderCases(folder);
-    for (const Notes& more : {NoteLeftBySystem(folder), NoteSourcesOfOtherTools(gameFiles)})
-        notes.insert(notes.end(), more.begin(), more.end());
+    uint32_t newestTime = 0;
+    {
+        const std::vector<FileStatus> seen = LookAtEachFile(gameFiles, options.jobs);
+        CheckOutputs(folder, archivePath, keyFile, gameFiles, seen);
+        CheckEachFile(gameFiles, seen, options.jobs);
+        newestTime = NewestTime(seen);
+    }
+    Notes notes = folderNotes.get();
+    const Notes sources = NoteSourcesOfOtherTools(gameFiles);
+    notes.insert(notes.end(), sources.begin(), sources.end());
     // What is staged there would be listed among the game's files, and packed.
     if (LiesWithin(TemporaryFolder(), folder))
         throw PackError(
@@ -446,7 +458,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Staging staging;
     Faults faults;
     PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
-                           NewestTime(gameFiles), options.jobs);
+                           newestTime, options.jobs);
     builder.AddTables();
     builder.AddScripts();
     builder.AddFiles();

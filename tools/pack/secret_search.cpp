@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 namespace tavimor::pack {
@@ -11,16 +12,14 @@ namespace {
 
 constexpr size_t kChunk = 8;  // bytes of a row that one needle holds, 64 bits, which no game holds by chance
 constexpr int kHexDigitsInChunk = 16;
-constexpr int kMostDigits = 10;  // of a 32-bit number
+constexpr int kMostDigits = 10;           // of a 32-bit number
+constexpr size_t kWord = 4;               // bytes that the first filter of the raw needles asks at once
+constexpr size_t kHead = 2 * kChunk - 1;  // bytes of a block in which a needle may end that began before it
 constexpr uint64_t kHashFactor = 0x9E3779B97F4A7C15;
 constexpr int kFilterShift = 64 - 20;
-
-constexpr int kNearFilterShift = 64 - 16;
+constexpr size_t kFilterMask = (size_t{1} << 20) - 1;
 
 size_t FilterIndex(uint64_t value) { return static_cast<size_t>((value * kHashFactor) >> kFilterShift); }
-size_t NearFilterIndex(uint64_t value) {
-    return static_cast<size_t>((value * kHashFactor) >> kNearFilterShift) ^ (value & 0xFFFF);
-}
 
 uint64_t BigEndian(ByteView bytes) {
     uint64_t value = 0;
@@ -28,31 +27,72 @@ uint64_t BigEndian(ByteView bytes) {
     return value;
 }
 
+// The eight bytes from `at` on, as BigEndian reads them.
+uint64_t ChunkAt(const uint8_t* at) {
+    uint64_t value = LoadValue<uint64_t>(at);
+    value = (value & 0x00FF00FF00FF00FF) << 8 | (value >> 8 & 0x00FF00FF00FF00FF);
+    value = (value & 0x0000FFFF0000FFFF) << 16 | (value >> 16 & 0x0000FFFF0000FFFF);
+    return value << 32 | value >> 32;
+}
+
+// The two bits of the filter of words for the four bytes from `at` on, read in the order of memory, which the filter
+// is made and asked in alike.
+std::pair<size_t, size_t> WordIndexes(const uint8_t* at) {
+    const uint64_t hash = LoadValue<uint32_t>(at) * kHashFactor;
+    return {static_cast<size_t>(hash >> kFilterShift), static_cast<size_t>(hash >> (kFilterShift / 2)) & kFilterMask};
+}
+
 uint64_t LowBits(uint64_t value, size_t bytes) { return bytes >= kChunk ? value : value & ((1ULL << bytes * 8) - 1); }
 
-using Kind = SecretSearch::Kind;
+// What the lanes of text do with a byte.
+enum StepFlags : uint8_t {
+    kEndsText = 1,       // no text holds it
+    kSkipped = 1 << 1,   // a zero byte, which UTF-16 puts beside each character
+    kDigit = 1 << 2,     // a decimal digit, whose value the step holds
+    kHexDigit = 1 << 3,  // also a hex letter, whose value the step holds
+    kKeepsHex = 1 << 4,  // a space or a separator, which hex digits may stand between
+    kX = 1 << 5,         // after a 0, the end of a prefix
+    kNamed = 1 << 6,     // part of a seed's name: no space, digit or zero byte
+};
+struct Step {
+    uint8_t flags = kEndsText;
+    uint8_t value = 0;
+};
 
-constexpr std::array<Kind, 256> kKinds = [] {
-    std::array<Kind, 256> kinds{};
-    for (char c = '0'; c <= '9'; ++c) kinds[static_cast<uint8_t>(c)] = Kind::Digit;
+constexpr std::array<Step, 256> kSteps = [] {
+    std::array<Step, 256> steps{};
+    // A text, in ASCII or in UTF-16, may hold these.
+    for (int c = ' '; c < 0x7F; ++c) steps[static_cast<size_t>(c)].flags = kNamed;
+    steps[0].flags = kSkipped;
+    for (char c = '0'; c <= '9'; ++c)
+        steps[static_cast<uint8_t>(c)] = {kDigit | kHexDigit, static_cast<uint8_t>(c - '0')};
     for (char c = 'a'; c <= 'f'; ++c) {
-        kinds[static_cast<uint8_t>(c)] = Kind::HexLetter;
-        kinds[static_cast<uint8_t>(c - 'a' + 'A')] = Kind::HexLetter;
+        steps[static_cast<uint8_t>(c)] = {kHexDigit | kNamed, static_cast<uint8_t>(c - 'a' + 10)};
+        steps[static_cast<uint8_t>(c - 'a' + 'A')] = {kHexDigit | kNamed, static_cast<uint8_t>(c - 'a' + 10)};
     }
-    for (const char c : {' ', '\t', '\r', '\n'}) kinds[static_cast<uint8_t>(c)] = Kind::Space;
-    for (const char c : {',', '{', '}'}) kinds[static_cast<uint8_t>(c)] = Kind::Separator;
-    kinds[0] = Kind::Zero;
-    kinds['x'] = kinds['X'] = Kind::X;
-    return kinds;
+    for (const char c : {' ', '\t', '\r', '\n'}) steps[static_cast<uint8_t>(c)].flags = kKeepsHex;
+    for (const char c : {',', '{', '}'}) steps[static_cast<uint8_t>(c)].flags = kKeepsHex | kNamed;
+    steps['x'].flags = steps['X'].flags = kX | kNamed;
+    return steps;
 }();
 
-// Whether a text, in ASCII or in UTF-16, may hold the byte.
-constexpr std::array<uint8_t, 256> kInText = [] {
-    std::array<uint8_t, 256> inText{};
-    for (int c = ' '; c < 0x7F; ++c) inText[static_cast<size_t>(c)] = 1;
-    for (const char c : {'\t', '\r', '\n', '\0'}) inText[static_cast<size_t>(c)] = 1;
-    return inText;
-}();
+bool InText(uint8_t byte) { return !(kSteps[byte].flags & kEndsText); }
+
+constexpr uint64_t kLanes = 0x0101010101010101;  // a one in the lane of each byte of a word of eight
+constexpr uint64_t kHighBits = kLanes * 0x80;
+
+// Of eight bytes, the first in the lowest lane, the high bit of the lane of each that InText holds: one from ' ' up
+// to '~', or a tab, a line break, a carriage return or a zero byte. No sum carries into the next lane, as none
+// exceeds 0xFF.
+uint64_t TextLanes(uint64_t bytes) {
+    const uint64_t low = bytes & ~kHighBits;
+    const uint64_t printable = (low + kLanes * (0x80 - ' ')) & ~(low + kLanes) & ~bytes & kHighBits;
+    const auto equal = [&](uint8_t byte) {
+        const uint64_t other = bytes ^ (kLanes * byte);
+        return ~(((other & ~kHighBits) + ~kHighBits) | other) & kHighBits;
+    };
+    return printable | equal(0) | equal('\t') | equal('\n') | equal('\r');
+}
 
 uint64_t HexValue(uint8_t c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -145,120 +185,204 @@ void SecretNeedles::AddRaw(ByteView row, int secret) {
     };
     if (std::any_of(first, end, same)) return;
     rawFilter_->set(FilterIndex(last));
-    nearRawFilter_.set(NearFilterIndex(last));
+    for (size_t at = 0; at + kWord <= kChunk; ++at) {
+        const auto [first, second] = WordIndexes(needle.last(kChunk).data() + at);
+        rawWordFilter_->set(first);
+        rawWordFilter_->set(second);
+    }
     rawNeedles_.emplace(last, added);
 }
 
 void SecretNeedles::AddSeed(std::string_view name, int32_t seed) {
     const int secret = AddName(fmt::format("the seed {}", name));
     const auto value = static_cast<uint64_t>(seed);
-    if (seed >= 0) seedLines_.emplace(NameEnd(name), std::pair(value, secret));
+    if (seed >= 0) {
+        seedLines_.emplace(NameEnd(name), std::pair(value, secret));
+        if (std::ranges::count(seedNameEnds_, NameEnd(name)) == 0) seedNameEnds_.push_back(NameEnd(name));
+    }
     if (seed >= 0 && std::to_string(seed).size() >= kDigitsAlone) numbers_.emplace(value, secret);
 }
 
 void SecretSearch::Feed(ByteView bytes) {
-    // Every byte moves the raw window, kept in locals. The lanes of text take a byte only within a run of bytes that a
-    // text may hold, which most bytes of a picture or a sound end soon, so that they rarely run there.
-    const std::bitset<SecretNeedles::kNearFilterBits>& nearFilter = needles_.nearRawFilter_;
-    const std::bitset<SecretNeedles::kFilterBits>& rawFilter = *needles_.rawFilter_;
-    uint64_t raw = raw_;
-    uint64_t before = before_;
-    uint32_t run = run_;
-    for (size_t at = 0; at < bytes.size(); ++at) {
-        const uint8_t byte = bytes[at];
-        before = before << 8 | raw >> 56;
-        raw = raw << 8 | byte;
-        // Both filters are asked, without a branch between them that the bytes of a picture would make a guess.
-        if (static_cast<int>(nearFilter[NearFilterIndex(raw)]) & static_cast<int>(rawFilter[FilterIndex(raw)]))
-            [[unlikely]]
-            CheckRaw(raw, before, seen_ + at + 1);
-        run = (run + 1) * kInText[byte];
-        if (run >= kShortestText || inText_) [[unlikely]]
-            TakeRun(raw, run);
+    if (found_ || bytes.empty()) return;
+    const std::optional<RawFound> raw = FirstRaw(bytes);
+    // What the lanes of text find before the last byte of a raw needle comes first, and nothing after it counts.
+    SearchText(raw ? bytes.first(raw->at) : bytes);
+    if (raw && !found_) found_ = raw->secret;
+    if (bytes.size() >= 2 * kChunk) {
+        raw_ = ChunkAt(bytes.data() + bytes.size() - kChunk);
+        before_ = ChunkAt(bytes.data() + bytes.size() - 2 * kChunk);
+    } else {
+        for (const uint8_t byte : bytes) {
+            before_ = before_ << 8 | raw_ >> 56;
+            raw_ = raw_ << 8 | byte;
+        }
     }
     seen_ += bytes.size();
-    raw_ = raw;
-    before_ = before;
+}
+
+std::optional<SecretSearch::RawFound> SecretSearch::FirstRaw(ByteView bytes) const {
+    // A needle that ends in the first bytes of the block may have begun in the last, which the window holds.
+    uint64_t raw = raw_;
+    uint64_t before = before_;
+    for (size_t at = 0; at < std::min(bytes.size(), kHead); ++at) {
+        before = before << 8 | raw >> 56;
+        raw = raw << 8 | bytes[at];
+        if (const auto secret = RawAt(raw, before, seen_ + at + 1)) return RawFound{at, *secret};
+    }
+    // Past them, the last eight bytes of a needle hold four that begin at a multiple of four in the block, so the
+    // first filter is asked at every fourth byte only, and where it answers, at each end of a needle that holds them.
+    const uint8_t* const data = bytes.data();
+    const std::bitset<SecretNeedles::kFilterBits>& words = *needles_.rawWordFilter_;
+    for (size_t word = kChunk; word + kWord <= bytes.size(); word += kWord) {
+        const auto [first, second] = WordIndexes(data + word);
+        if (!words[first] || !words[second]) [[likely]]
+            continue;
+        const size_t last = std::min(word + kChunk - 1, bytes.size() - 1);
+        for (size_t at = std::max(word + kWord - 1, kHead); at <= last; ++at) {
+            if (const auto secret =
+                    RawAt(ChunkAt(data + at + 1 - kChunk), ChunkAt(data + at + 1 - 2 * kChunk), seen_ + at + 1))
+                return RawFound{at, *secret};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SecretSearch::RawAt(uint64_t raw, uint64_t before, uint64_t seen) const {
+    if (!needles_.rawFilter_->test(FilterIndex(raw))) [[likely]]
+        return std::nullopt;
+    const auto [first, last] = needles_.rawNeedles_.equal_range(raw);
+    for (auto needle = first; needle != last; ++needle) {
+        const SecretNeedles::RawNeedle& held = needle->second;
+        const size_t extra = static_cast<size_t>(held.length) - kChunk;
+        if (seen >= static_cast<uint64_t>(held.length) && LowBits(before, extra) == held.before) return held.secret;
+    }
+    return std::nullopt;
+}
+
+void SecretSearch::SearchText(ByteView bytes) {
+    const uint8_t* const data = bytes.data();
+    const size_t size = bytes.size();
+    size_t at = 0;
+    if (inText_) {
+        // A text that the last block ended in.
+        at = static_cast<size_t>(TakeText(data, data + size) - data);
+        if (at == size) return;
+        EndText();
+        ++at;
+        run_ = 0;
+    }
+    // A text begins where a run of the bytes that it may hold reaches kShortestText; the runs are found eight bytes at
+    // a time, which the bytes of a picture or a sound mostly end at once.
+    uint64_t run = run_;  // of the bytes that a text may hold right before `at`, fewer than kShortestText
+    while (at < size) {
+        if (size - at >= kChunk) {
+            const uint64_t notText = ~TextLanes(LoadValue<uint64_t>(data + at)) & kHighBits;
+            if (run + static_cast<uint64_t>(std::countr_zero(notText) / 8) < kShortestText) {
+                run = static_cast<uint64_t>(std::countl_zero(notText) / 8);
+                at += kChunk;
+                continue;
+            }
+        } else if (const bool inText = InText(data[at]); run + inText < kShortestText) {
+            // The last bytes of the block, one at a time.
+            run = inText ? run + 1 : 0;
+            ++at;
+            continue;
+        }
+        // The run's bytes in the last block, which the window holds.
+        inText_ = true;
+        for (uint64_t back = run > at ? run - at : 0; back > 0; --back) {
+            const auto earlier = static_cast<uint8_t>(raw_ >> ((back - 1) * 8));
+            TakeText(&earlier, &earlier + 1);
+        }
+        at = static_cast<size_t>(TakeText(data + at - std::min<uint64_t>(run, at), data + size) - data);
+        if (at == size) return;
+        EndText();
+        ++at;
+        run = 0;
+    }
     run_ = run;
 }
 
-void SecretSearch::TakeRun(uint64_t raw, uint32_t run) {
-    const uint8_t byte = raw & 0xFF;
-    if (!inText_) {
-        // The run so far, which the window holds.
-        inText_ = true;
-        for (int back = kShortestText - 1; back > 0; --back) {
-            const auto earlier = static_cast<uint8_t>(raw >> (back * 8));
-            TakeText(earlier, kKinds[earlier]);
+// Takes the bytes from `from` on up to the first that no text holds, and gives where it stopped.
+const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
+    // The state of the lanes, kept in locals over the run.
+    uint64_t hex = hex_;
+    int hexCount = hexCount_;
+    bool afterZero = afterZero_;
+    uint64_t number = number_;
+    int digits = digits_;
+    uint64_t nameEnd = nameEnd_;
+    uint64_t beforeNumber = beforeNumber_;
+    const uint8_t* at = from;
+    for (; at < end; ++at) {
+        const uint8_t byte = *at;
+        const Step step = kSteps[byte];
+        if (step.flags & kEndsText) break;
+        if (step.flags & kSkipped) continue;
+        if (step.flags & kDigit) {
+            hex = hex << 4 | step.value;
+            afterZero = step.value == 0;
+            if (++hexCount >= kHexDigitsInChunk) CheckHex(hex);
+            if (digits == 0) {
+                beforeNumber = nameEnd;
+                number = 0;
+            }
+            if (++digits <= kMostDigits) number = number * 10 + step.value;
+            continue;
         }
+        if (digits > 0) EndNumber(number, std::exchange(digits, 0), beforeNumber);
+        if (step.flags & kHexDigit) {
+            hex = hex << 4 | step.value;
+            if (++hexCount >= kHexDigitsInChunk) CheckHex(hex);
+        } else if ((step.flags & kX) && afterZero) {
+            hex >>= 4;
+            --hexCount;
+        } else if (!(step.flags & kKeepsHex)) {
+            hexCount = 0;
+        }
+        afterZero = false;
+        if (step.flags & kNamed) nameEnd = nameEnd << 8 | (byte | 0x20);
     }
-    TakeText(byte, kKinds[byte]);
-    if (run > 0) return;
-    // A byte that no text holds ends the text.
+    hex_ = hex;
+    hexCount_ = hexCount;
+    afterZero_ = afterZero;
+    number_ = number;
+    digits_ = digits;
+    nameEnd_ = nameEnd;
+    beforeNumber_ = beforeNumber;
+    return at;
+}
+
+// A byte that no text holds ends the text, and a number in it.
+void SecretSearch::EndText() {
+    if (digits_ > 0) EndNumber(number_, std::exchange(digits_, 0), beforeNumber_);
     inText_ = false;
     hexCount_ = 0;
     afterZero_ = false;
     nameEnd_ = 0;
 }
 
-void SecretSearch::TakeText(uint8_t byte, Kind kind) {
-    if (kind == Kind::Zero) return;
-    if (kind == Kind::Digit) {
-        TakeHexDigit(byte - '0');
-        return TakeDigit(byte - '0');
-    }
-    if (digits_ > 0) EndNumber();
-    if (kind == Kind::HexLetter) {
-        TakeHexDigit(HexValue(byte));
-    } else if (kind == Kind::X && afterZero_) {
-        hex_ >>= 4;
-        --hexCount_;
-    } else if (kind != Kind::Space && kind != Kind::Separator) {
-        hexCount_ = 0;
-    }
-    afterZero_ = false;
-    if (kind != Kind::Space) nameEnd_ = nameEnd_ << 8 | (byte | 0x20);
-}
-
 void SecretSearch::Finish() {
-    if (digits_ > 0) EndNumber();
+    if (digits_ > 0) EndNumber(number_, std::exchange(digits_, 0), beforeNumber_);
 }
 
-void SecretSearch::TakeHexDigit(uint64_t digit) {
-    hex_ = hex_ << 4 | digit;
-    afterZero_ = digit == 0;
-    if (++hexCount_ < kHexDigitsInChunk || !needles_.hexFilter_->test(FilterIndex(hex_))) return;
-    if (const auto found = needles_.hexChunks_.find(hex_); found != needles_.hexChunks_.end() && !found_)
+void SecretSearch::CheckHex(uint64_t hex) {
+    if (!needles_.hexFilter_->test(FilterIndex(hex))) return;
+    if (const auto found = needles_.hexChunks_.find(hex); found != needles_.hexChunks_.end() && !found_)
         found_ = found->second;
 }
 
-void SecretSearch::TakeDigit(uint64_t digit) {
-    if (digits_ == 0) {
-        beforeNumber_ = nameEnd_;
-        number_ = 0;
-    }
-    if (++digits_ <= kMostDigits) number_ = number_ * 10 + digit;
-}
-
-void SecretSearch::EndNumber() {
-    const int digits = std::exchange(digits_, 0);
+void SecretSearch::EndNumber(uint64_t number, int digits, uint64_t beforeNumber) {
     if (digits > kMostDigits || found_) return;
     if (digits >= kDigitsAlone) {
-        if (const auto found = needles_.numbers_.find(number_); found != needles_.numbers_.end())
+        if (const auto found = needles_.numbers_.find(number); found != needles_.numbers_.end())
             return void(found_ = found->second);
     }
-    const auto [first, last] = needles_.seedLines_.equal_range(beforeNumber_);
+    if (std::ranges::count(needles_.seedNameEnds_, beforeNumber) == 0) return;
+    const auto [first, last] = needles_.seedLines_.equal_range(beforeNumber);
     for (auto line = first; line != last; ++line) {
-        if (line->second.first == number_) return void(found_ = line->second.second);
-    }
-}
-
-void SecretSearch::CheckRaw(uint64_t raw, uint64_t before, uint64_t seen) {
-    const auto [first, last] = needles_.rawNeedles_.equal_range(raw);
-    for (auto needle = first; needle != last && !found_; ++needle) {
-        const SecretNeedles::RawNeedle& held = needle->second;
-        const size_t extra = static_cast<size_t>(held.length) - kChunk;
-        if (seen >= static_cast<uint64_t>(held.length) && LowBits(before, extra) == held.before) found_ = held.secret;
+        if (line->second.first == number) return void(found_ = line->second.second);
     }
 }
 

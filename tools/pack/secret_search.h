@@ -39,8 +39,6 @@ private:
     friend class SecretSearch;
 
     static constexpr size_t kFilterBits = size_t{1} << 20;
-    // A first filter of the raw window that the cache of the core holds, as it is asked at every byte.
-    static constexpr size_t kNearFilterBits = size_t{1} << 16;
     struct RawNeedle {
         uint64_t before = 0;  // the bytes before the last eight, for a needle longer than eight
         int length = 0;
@@ -56,19 +54,19 @@ private:
     std::vector<std::string> names_;
     std::unique_ptr<std::bitset<kFilterBits>> hexFilter_ = std::make_unique<std::bitset<kFilterBits>>();
     std::unique_ptr<std::bitset<kFilterBits>> rawFilter_ = std::make_unique<std::bitset<kFilterBits>>();
-    std::bitset<kNearFilterBits> nearRawFilter_;
+    // Every four bytes that the last eight of a raw needle hold, by two bits each, which the search asks at every
+    // fourth byte only.
+    std::unique_ptr<std::bitset<kFilterBits>> rawWordFilter_ = std::make_unique<std::bitset<kFilterBits>>();
     std::unordered_map<uint64_t, int> hexChunks_;                            // 16 hex digits
     std::unordered_multimap<uint64_t, RawNeedle> rawNeedles_;                // by their last eight bytes
     std::unordered_map<uint64_t, int> numbers_;                              // that stand alone
     std::unordered_multimap<uint64_t, std::pair<uint64_t, int>> seedLines_;  // name's end -> value, secret
+    std::vector<uint64_t> seedNameEnds_;  // the keys of seedLines_, which most numbers follow none of
 };
 
 // One stream of bytes, fed in blocks of any size.
 class SecretSearch {
 public:
-    // What a byte may be in a text that writes a secret.
-    enum class Kind : uint8_t { Other, Digit, HexLetter, Space, Zero, X, Separator };
-
     explicit SecretSearch(const SecretNeedles& needles) : needles_(needles) {}
 
     void Feed(ByteView bytes);
@@ -78,19 +76,25 @@ public:
     std::optional<int> Found() const { return found_; }
 
 private:
-    void TakeRun(uint64_t raw, uint32_t run);
-    void TakeText(uint8_t byte, Kind kind);
-    void TakeHexDigit(uint64_t digit);
-    void TakeDigit(uint64_t digit);
-    void EndNumber();
-    void CheckRaw(uint64_t raw, uint64_t before, uint64_t seen);
+    struct RawFound {
+        size_t at;  // in the block, of the needle's last byte
+        int secret;
+    };
+
+    std::optional<RawFound> FirstRaw(ByteView bytes) const;
+    std::optional<int> RawAt(uint64_t raw, uint64_t before, uint64_t seen) const;
+    void SearchText(ByteView bytes);
+    const uint8_t* TakeText(const uint8_t* from, const uint8_t* end);
+    void EndText();
+    void CheckHex(uint64_t hex);
+    void EndNumber(uint64_t number, int digits, uint64_t beforeNumber);
 
     const SecretNeedles& needles_;
     std::optional<int> found_;
     uint64_t raw_ = 0;     // the last eight bytes
     uint64_t before_ = 0;  // the eight before them
     uint64_t seen_ = 0;
-    uint32_t run_ = 0;  // of the last bytes that a text may hold
+    uint64_t run_ = 0;  // of the last bytes that a text may hold
     bool inText_ = false;
     uint64_t hex_ = 0;  // the last hex digits, four bits each
     int hexCount_ = 0;
