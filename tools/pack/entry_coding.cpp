@@ -26,7 +26,8 @@ Bytes CodeEntry(Bytes data, uint32_t& flags, const PackageKey& key, const EntryD
     if (HasTeaBeforeDeflation(flags)) tea_encode_buffer(data, key, false);
     if ((flags & PKF_ZLIB) && data.size() >= kSmallestDeflated) {
         std::optional<Bytes> deflated;
-        if (WorthDeflating(data, deflaters.fastest))
+        // Data that the trial would read whole is deflated at once, which tells as much at little more cost.
+        if (data.size() <= kTrialBlock || WorthDeflating(data, deflaters.fastest))
             deflated = deflaters.usual.deflate(data, LongestWorthKeeping(data.size()));
         if (deflated) {
             data = std::move(*deflated);
