@@ -137,10 +137,13 @@ TEST_F(KeySecrets, ASecretInsideAZipOrGzipIsRefusedNamingTheMember) {
 }
 
 // Short numbers, the names of the key file and its public exponent are anyone's; a seed of few digits is found only
-// after its name.
+// after its name, in one text with it.
 TEST_F(KeySecrets, WhatIsNoSecretPacks) {
     game.Write("files/numbers.txt", "77 4321 1234567891 12345678901 tableSeed = 4322\n[aesKey]\nrsaExponent\n010001\n");
     game.Write("files/table.txt", "scriptSeed\t77\n");
+    game.Write("files/parted.bin",
+               "\x89PNG tableSeed = \xC6"
+               "4321\n");
     EXPECT_THAT(FaultsOfPack(game), testing::IsEmpty());
 }
 

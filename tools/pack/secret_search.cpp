@@ -55,12 +55,14 @@ enum StepFlags : uint8_t {
     kNamed = 1 << 6,     // part of a seed's name: no space, digit or zero byte
 };
 struct Step {
-    uint8_t flags = kEndsText;
-    uint8_t value = 0;
+    uint8_t flags;
+    uint8_t value;
 };
 
 constexpr std::array<Step, 256> kSteps = [] {
+    // Filled by hand, as a default member initializer of the steps was lost in the table's constant at -O2.
     std::array<Step, 256> steps{};
+    steps.fill({kEndsText, 0});
     // A text, in ASCII or in UTF-16, may hold these.
     for (int c = ' '; c < 0x7F; ++c) steps[static_cast<size_t>(c)].flags = kNamed;
     steps[0].flags = kSkipped;
