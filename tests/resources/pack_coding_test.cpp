@@ -12,6 +12,7 @@
 #include "engine/system/zip_layout.h"
 #include "package/package.h"
 #include "packed_game.h"
+#include "resources/encrypt_config.h"
 #include "table_text.h"
 
 namespace tavimor::test {
@@ -75,9 +76,10 @@ TEST_F(PackCoding, APictureThatWouldNotShrinkIsStoredAndATextDeflatedAndTheGameR
     const EntityRecord& deflated = packed.Record("notes.txt");
     EXPECT_EQ(deflated.flags, PKF_CODE_AFTER_COMPRESS | PKF_XXTEA | PKF_ZLIB);
     EXPECT_LT(deflated.packedSize, text.size() / 4);
-    // A table is enciphered before it is packed, and so does not shrink either; a short one keeps the bit, as the
-    // package stores what is too short to deflate as it is.
-    EXPECT_EQ(packed.Record("2AF99EB1326B4532AE62C317CD5622DC").flags & PKF_ZLIB, 0U);
+    // A table and a script are enciphered before they are packed, and so go in as they are.
+    for (const std::string& name :
+         {EncipheredFileName("cards", EncryptConfigId::Table), EncipheredFileName("Window", EncryptConfigId::Script)})
+        EXPECT_EQ(packed.Record(name).flags, PKF_CODE_AFTER_COMPRESS | PKF_XXTEA) << name;
 
     EXPECT_EQ(Read("noise.png"), picture);
     EXPECT_EQ(Read("notes.txt"), text);

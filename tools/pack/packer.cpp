@@ -122,6 +122,8 @@ std::vector<StagedScript> StageScripts(const std::vector<ConvertedScript>& scrip
     return staged;
 }
 
+enum class Content { Plain, Enciphered };
+
 // Gathers the package from the game folder, and the faults of everything in it.
 class PackageBuilder {
 public:
@@ -215,7 +217,7 @@ public:
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
                 if (!stage.faults.empty()) throw PackError(stage.faults);
-                Add(entry, stage.path, path);
+                Add(entry, stage.path, path, Content::Enciphered);
                 sources_.push_back({path, std::move(*script.text), {}});
             });
         }
@@ -390,11 +392,14 @@ private:
 
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
         Add(EncipheredFileName(GameName(name), config),
-            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes(), TimeOf(source)), source);
+            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes(), TimeOf(source)), source,
+            Content::Enciphered);
     }
 
-    // The entry's content is at `path`: the source file itself, or what was staged from it.
-    void Add(const std::string& name, const std::string& path, const std::string& source) {
+    // The entry's content is at `path`: the source file itself, or what was staged from it. What is enciphered does
+    // not shrink, and is stored without a trial.
+    void Add(const std::string& name, const std::string& path, const std::string& source,
+             Content content = Content::Plain) {
         if (fs::is_empty(path)) throw PackError(source + ": a package cannot hold an empty file");
         // The package finds an entry by its name with ASCII case ignored, so a second such name would be unreachable.
         if (const PackageEntity* same = pkg_package_get_entity(&package_, name))
@@ -402,7 +407,7 @@ private:
                                         sourceOfEntry_.at(same->name)));
         PackageEntity* entity = pkg_package_add_file(&package_, path, name);
         if (!entity) Fail(source);
-        entity->newFlags = EntityFlags(true, true);
+        entity->newFlags = EntityFlags(content == Content::Plain, true);
         sourceOfEntry_[entity->name] = source;
     }
 
