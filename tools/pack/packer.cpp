@@ -95,24 +95,19 @@ struct StagedScript {
     std::vector<std::string> faults;
 };
 
-// Each script enciphered on up to `jobs` threads, each with a cipher of its own, as the process-wide module serves one
-// caller at a time, and then staged on a few, as files made in one folder wait on its lock. The file's time is
-// `timeOf` its source.
+// Each script enciphered and staged on up to `jobs` threads, each with a cipher of its own, as the process-wide module
+// serves one caller at a time. The file's time is `timeOf` its source.
 std::vector<StagedScript> StageScripts(const std::vector<ConvertedScript>& scripts,
                                        const std::vector<std::string>& paths, Staging& staging,
                                        const std::function<uint32_t(const std::string&)>& timeOf, unsigned jobs) {
     const EncryptConfig& config = *GetEncryptConfig(EncryptConfigId::Script);
     const int seed = InstalledKeys()->*config.seed;
-    std::vector<std::optional<Bytes>> enciphered(scripts.size());
-    ForEachInParallel(scripts.size(), jobs, [&](size_t index) {
-        const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
-        if (scripts[index].text && cipher && cipher->setKey(seed))
-            enciphered[index] = cipher->Encrypt(AsBytes(*scripts[index].text));
-    });
     std::vector<StagedScript> staged(scripts.size());
-    ForEachInParallel(scripts.size(), FileJobs(jobs), [&](size_t index) {
+    ForEachInParallel(scripts.size(), jobs, [&](size_t index) {
         if (!scripts[index].text) return;
-        const std::optional<Bytes> bytes = std::exchange(enciphered[index], std::nullopt);
+        const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
+        const std::optional<Bytes> bytes =
+            cipher && cipher->setKey(seed) ? cipher->Encrypt(AsBytes(*scripts[index].text)) : std::nullopt;
         try {
             staged[index].path = staging.Write(bytes ? ByteView(*bytes) : ByteView(), timeOf(paths[index]));
         } catch (const PackError& error) {
@@ -465,7 +460,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
             fmt::format("{}: lies in the game folder {}, where the staging folder cannot be (set TMPDIR to "
                         "another folder)",
                         TemporaryFolder(), folder.string()));
-    Staging staging;
+    Staging staging(options.jobs);
     Faults faults;
     PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
                            newestTime, options.jobs);

@@ -16,11 +16,13 @@ std::string TemporaryFolder();
 // The system's reason for the latest failure, or the library's where the system gave none.
 std::string ReasonOf(std::string_view library);
 
-// Holds the files that the package and the archive are made from, until both are written. It holds files only, so
+// Holds the files that the package and the archive are made from, until both are written, spread over folders of its
+// own, as files made or removed in one folder wait on its lock. It holds those folders only, and they files only, so
 // that a stop can empty it.
 class Staging {
 public:
-    Staging();
+    // Its files are removed on up to `jobs` threads.
+    explicit Staging(unsigned jobs);
     Staging(const Staging&) = delete;
     ~Staging();
 
@@ -35,8 +37,11 @@ public:
     static PackError Fault(std::string_view reason);
 
 private:
+    std::string FolderPath(int folder) const;
+
     std::string folder_ = TemporaryFolder() + "/tavimor-pack-XXXXXX";
     Leftover leftover_;
+    unsigned jobs_;
     std::atomic<int> count_ = 0;
 };
 
