@@ -44,8 +44,11 @@ uint64_t EncodeStage::BytesOf(const std::vector<Entry>& entries) {
     return bytes;
 }
 
-EncodeStage::EncodeStage(const PackageHandle& package, unsigned jobs)
-    : key_(package.key), entries_(EntriesOf(package, jobs)), progress_(entries_.size(), BytesOf(entries_)) {
+EncodeStage::EncodeStage(const PackageHandle& package, const Staging& staging, unsigned jobs)
+    : key_(package.key),
+      staging_(staging),
+      entries_(EntriesOf(package, jobs)),
+      progress_(entries_.size(), BytesOf(entries_)) {
     for (unsigned thread = 0; thread < std::max(1U, jobs); ++thread) threads_.emplace_back([this] { Work(); });
 }
 
@@ -127,6 +130,7 @@ void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
         entry.reason = errno;
         return;
     }
+    staging_.Drop(entry.path);
     entry.record.size = static_cast<uint32_t>(data->size());
     entry.record.modified = static_cast<uint32_t>(status.st_mtime);
     entry.record.flags = entry.flags;

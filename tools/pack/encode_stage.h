@@ -10,6 +10,7 @@
 
 #include "base/bytes.h"
 #include "pack/progress.h"
+#include "pack/staging.h"
 #include "package/errors.h"
 #include "package/package.h"
 
@@ -23,8 +24,9 @@ struct EntryDeflaters;
 // however large the game is: a file is read whole by one thread at a time.
 class EncodeStage {
 public:
-    // For the entities of the package that are added from files, in table order, with a progress line over them.
-    EncodeStage(const PackageHandle& package, unsigned jobs);
+    // For the entities of the package that are added from files, in table order, with a progress line over them. What
+    // was staged is removed once it is read.
+    EncodeStage(const PackageHandle& package, const Staging& staging, unsigned jobs);
     EncodeStage(const EncodeStage&) = delete;
     ~EncodeStage();
 
@@ -58,6 +60,7 @@ private:
     void Code(Entry& entry, const EntryDeflaters& deflaters) const;
 
     const PackageKey key_;
+    const Staging& staging_;
     std::vector<Entry> entries_;
     Progress progress_;
     std::mutex lock_;

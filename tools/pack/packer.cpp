@@ -10,7 +10,9 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "base/files.h"
 #include "base/script_names.h"
@@ -360,7 +362,7 @@ private:
     }
 
     bool SaveOn(const std::string& path) {
-        EncodeStage stage(package_, jobs_);
+        EncodeStage stage(package_, staging_, jobs_);
         return pkg_package_save(&package_, path, false,
                                 {.coder = stage.Coder(), .time = PackageTime::NewestEntity, .durable = false});
     }
@@ -462,23 +464,25 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
                         TemporaryFolder(), folder.string()));
     Staging staging(options.jobs);
     Faults faults;
-    PackageBuilder builder(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging, faults, notes,
-                           newestTime, options.jobs);
-    builder.AddTables();
-    builder.AddScripts();
-    builder.AddFiles();
+    auto builder = std::make_unique<PackageBuilder>(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging,
+                                                    faults, notes, newestTime, options.jobs);
+    builder->AddTables();
+    builder->AddScripts();
+    builder->AddFiles();
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
-    builder.AddAssets(assetFiles);
-    builder.ReadAsTheGameReads();
-    builder.CheckWhatIsNamed();
+    builder->AddAssets(assetFiles);
+    builder->ReadAsTheGameReads();
+    builder->CheckWhatIsNamed();
     if (!faults.empty()) throw PackError(InFileOrder(std::move(faults)));
-    const std::optional<std::string> namesText = FormatScriptNames(builder.ScriptNames());
+    const std::optional<std::string> namesText = FormatScriptNames(builder->ScriptNames());
     if (!namesText) throw PackError(ScriptNamesPath(archivePath) + ": cannot be written");
 
     // Made before the package, so that a place that cannot be written is named before the longest step.
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
-    const std::string package = builder.Save();
+    const std::string package = builder->Save();
+    // What the game's files were read into is freed while the archive is written, which mostly waits for the digest.
+    const std::jthread freeing([done = std::move(builder)]() mutable { done.reset(); });
     // The package's digest is worked out while the archive is written, which comes to it after the package.
     std::future<std::string> digest = std::async(
         std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });

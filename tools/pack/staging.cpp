@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -72,6 +73,10 @@ std::string Staging::Write(ByteView content, uint32_t modified) {
     if (!file || !pkg_write(file.Get(), 0, content, {TransferKind::Entity, path}) || !pkg_set_filetime(path, modified))
         throw Fault(ReasonOf(pkg_error_to_str(g_pkgError)));
     return path;
+}
+
+void Staging::Drop(const std::string& path) const {
+    if (path.starts_with(folder_) && path.size() > folder_.size() && path[folder_.size()] == '/') unlink(path.c_str());
 }
 
 PackError Staging::Fault(std::string_view reason) {

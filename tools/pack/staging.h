@@ -32,6 +32,9 @@ public:
     // The file's time is `modified`, that of what it is made from, so that two packs of one folder are the same.
     std::string Write(ByteView content, uint32_t modified);
 
+    // Removes a file that Write staged, once the package has taken what it holds; any other path is left alone.
+    void Drop(const std::string& path) const;
+
     // For what could not be written here, which names the folder that holds it, as the folder itself is gone by the
     // time that the message is read.
     static PackError Fault(std::string_view reason);
