@@ -14,7 +14,7 @@ constexpr uint32_t kRounds = 32;
 
 // Blocks are coded apart from each other, so a group of them goes through the rounds side by side, a lane for each
 // block, which lets the processor work on all of them at once.
-constexpr size_t kLanes = 8;
+constexpr size_t kLanes = 32;
 struct Lanes {
     std::array<uint32_t, kLanes> first{};
     std::array<uint32_t, kLanes> second{};

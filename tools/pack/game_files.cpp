@@ -22,11 +22,13 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
     if (const auto why = FolderFault(folder, "a folder")) throw PackError(folder.string() + ": " + *why);
     std::error_code error;
     fs::path reading = folder;  // the folder that a failure of the next step is in, or will open
+    // Each path that the listing gives is the folder's followed by the name within it.
+    const size_t prefix = folder.native().size() + (folder.native().ends_with('/') ? 0 : 1);
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
         reading = isFolder ? entry->path() : entry->path().parent_path();
-        const std::string name = entry->path().lexically_relative(folder);
+        const std::string name = entry->path().native().substr(prefix);
         if (("/" + name).find("/.") != std::string::npos) continue;
         if (!isFolder && LeftBySystem(entry->path().filename().string())) continue;  // noted once, by the pack
         if (isFolder) {
