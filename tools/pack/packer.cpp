@@ -277,26 +277,36 @@ public:
         }
     }
 
-    // Each file of files/ and assets/ that the game parses, with the game's own reader, on every thread it may.
-    void ReadAsTheGameReads() {
-        std::vector<std::optional<ReaderLine>> read(parsed_.size());
-        if (std::ranges::any_of(parsed_, [](const auto& file) { return NeedsTheMainThread(file.second); }))
-            StartSoundDecoder();
-        const auto readOne = [&](size_t index) {
-            const auto& [path, name] = parsed_[index];
-            if (const std::optional<Bytes> content = ReadFile(path)) read[index] = ReadAsTheGame(path, name, *content);
-        };
-        ForEachInParallel(parsed_.size(), jobs_, [&](size_t index) {
-            if (!NeedsTheMainThread(parsed_[index].second)) readOne(index);
-        });
-        for (size_t index = 0; index < parsed_.size(); ++index) {
-            if (NeedsTheMainThread(parsed_[index].second)) readOne(index);
-        }
-        for (const std::optional<ReaderLine>& line : read) {
-            if (line) line->refuses ? faults_.push_back(line->line) : notes_.push_back(line->line.text);
-        }
+    // What the game's own readers make of the files that it parses is found beside the checks of what the game's files
+    // name, which need nothing of it, so that the threads which a large picture leaves idle work on those; its lines
+    // come first, as if it had been found before.
+    void ReadAndCheckWhatIsNamed() {
+        const size_t faultsBefore = faults_.size();
+        const size_t notesBefore = notes_.size();
+        std::future<void> checks = std::async(std::launch::async, [this] { CheckWhatIsNamed(); });
+        Faults readFaults;
+        Notes readNotes;
+        ReadAsTheGameReads(readFaults, readNotes);
+        checks.get();
+        faults_.insert(faults_.begin() + static_cast<std::ptrdiff_t>(faultsBefore), readFaults.begin(),
+                       readFaults.end());
+        notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(notesBefore), readNotes.begin(), readNotes.end());
     }
 
+    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
+    std::string Save() {
+        std::string path = staging_.NewPath();
+        errno = 0;
+        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
+        const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
+        if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
+            throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
+        throw staging_.Fault(reason);
+    }
+
+    const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
+
+private:
     void CheckWhatIsNamed() {
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
@@ -335,20 +345,27 @@ public:
         sources_ = {};
     }
 
-    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
-    std::string Save() {
-        std::string path = staging_.NewPath();
-        errno = 0;
-        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
-        const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
-        if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
-            throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
-        throw staging_.Fault(reason);
+    // Each file of files/ and assets/ that the game parses, with the game's own reader, on every thread it may; a sound
+    // on this one.
+    void ReadAsTheGameReads(Faults& faults, Notes& notes) const {
+        std::vector<std::optional<ReaderLine>> read(parsed_.size());
+        if (std::ranges::any_of(parsed_, [](const auto& file) { return NeedsTheMainThread(file.second); }))
+            StartSoundDecoder();
+        const auto readOne = [&](size_t index) {
+            const auto& [path, name] = parsed_[index];
+            if (const std::optional<Bytes> content = ReadFile(path)) read[index] = ReadAsTheGame(path, name, *content);
+        };
+        ForEachInParallel(parsed_.size(), jobs_, [&](size_t index) {
+            if (!NeedsTheMainThread(parsed_[index].second)) readOne(index);
+        });
+        for (size_t index = 0; index < parsed_.size(); ++index) {
+            if (NeedsTheMainThread(parsed_[index].second)) readOne(index);
+        }
+        for (const std::optional<ReaderLine>& line : read) {
+            if (line) line->refuses ? faults.push_back(line->line) : notes.push_back(line->line.text);
+        }
     }
 
-    const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
-
-private:
     // Each source is read once, on its own thread, for what the checks of what it loads and names take of it, and its
     // loads are checked there; their faults are kept in the sources' order.
     void CheckAllLoads() {
@@ -471,8 +488,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     builder->AddFiles();
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
     builder->AddAssets(assetFiles);
-    builder->ReadAsTheGameReads();
-    builder->CheckWhatIsNamed();
+    builder->ReadAndCheckWhatIsNamed();
     if (!faults.empty()) throw PackError(InFileOrder(std::move(faults)));
     const std::optional<std::string> namesText = FormatScriptNames(builder->ScriptNames());
     if (!namesText) throw PackError(ScriptNamesPath(archivePath) + ": cannot be written");

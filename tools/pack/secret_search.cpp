@@ -150,6 +150,11 @@ SecretNeedles::SecretNeedles(const KeySet& keys) {
         }
     }
     for (const auto& [name, value] : kSeeds) AddSeed(name, keys.*value);
+    // Looked up only where the filter lets a chunk by, and so held in a sorted array, which a key file of thousands of
+    // rows fills and frees faster than a hash table.
+    std::ranges::stable_sort(hexChunks_, {}, &std::pair<uint64_t, int>::first);
+    const auto repeated = std::ranges::unique(hexChunks_, {}, &std::pair<uint64_t, int>::first);
+    hexChunks_.erase(repeated.begin(), repeated.end());
 }
 
 int SecretNeedles::AddName(std::string name) {
@@ -171,7 +176,7 @@ void SecretNeedles::AddRow(ByteView row, bool isHexText, int secret) {
 
 void SecretNeedles::AddHexChunk(uint64_t chunk, int secret) {
     hexFilter_->set(FilterIndex(chunk));
-    hexChunks_.emplace(chunk, secret);
+    hexChunks_.emplace_back(chunk, secret);
 }
 
 void SecretNeedles::AddRaw(ByteView row, int secret) {
@@ -371,8 +376,9 @@ void SecretSearch::Finish() {
 
 void SecretSearch::CheckHex(uint64_t hex) {
     if (!needles_.hexFilter_->test(FilterIndex(hex))) return;
-    if (const auto found = needles_.hexChunks_.find(hex); found != needles_.hexChunks_.end() && !found_)
-        found_ = found->second;
+    const auto& chunks = needles_.hexChunks_;
+    const auto found = std::ranges::lower_bound(chunks, hex, {}, &std::pair<uint64_t, int>::first);
+    if (found != chunks.end() && found->first == hex && !found_) found_ = found->second;
 }
 
 void SecretSearch::EndNumber(uint64_t number, int digits, uint64_t beforeNumber) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "base/bytes.h"
@@ -57,9 +58,9 @@ private:
     // Every four bytes that the last eight of a raw needle hold, by two bits each, which the search asks at every
     // fourth byte only.
     std::unique_ptr<std::bitset<kFilterBits>> rawWordFilter_ = std::make_unique<std::bitset<kFilterBits>>();
-    std::unordered_map<uint64_t, int> hexChunks_;                            // 16 hex digits
-    std::unordered_multimap<uint64_t, RawNeedle> rawNeedles_;                // by their last eight bytes
-    std::unordered_map<uint64_t, int> numbers_;                              // that stand alone
+    std::vector<std::pair<uint64_t, int>> hexChunks_;          // 16 hex digits, in order, each with its first secret
+    std::unordered_multimap<uint64_t, RawNeedle> rawNeedles_;  // by their last eight bytes
+    std::unordered_map<uint64_t, int> numbers_;                // that stand alone
     std::unordered_multimap<uint64_t, std::pair<uint64_t, int>> seedLines_;  // name's end -> value, secret
     std::vector<uint64_t> seedNameEnds_;  // the keys of seedLines_, which most numbers follow none of
 };
