@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
 #include <list>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "base/file_descriptor.h"
 #include "base/files.h"
@@ -26,7 +29,7 @@ namespace fs = std::filesystem;
 // What the archive is written to its file in.
 constexpr size_t kPiece = 256 << 10;
 
-// How much of the archive is written before the disk is given it.
+// How much more of the archive is written before what is written is put on the disk.
 constexpr uint64_t kGivenToTheDisk = 8 << 20;
 
 // As much of a file as tells whether it shrinks.
@@ -44,6 +47,60 @@ zip_int32_t MethodFor(const std::string& name, const std::string& path) {
     static const Deflater fastest(Deflater::kFastestLevel);
     return WorthDeflating(block, fastest) ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
 }
+
+// Puts what is written of a file on the disk, on a thread of its own, each time that enough more is written, so that
+// the commit, which waits until the whole file is on the disk, waits for the last part only: a wait that grows with
+// what is left to write, as the disk is told to keep each part.
+class DiskKeeper {
+public:
+    explicit DiskKeeper(int descriptor) : descriptor_(descriptor) {}
+    DiskKeeper(const DiskKeeper&) = delete;
+    ~DiskKeeper() { Finish(); }
+
+    // The file holds this much now.
+    void Written(uint64_t end) {
+        {
+            const std::scoped_lock lock(lock_);
+            written_ = end;
+        }
+        wake_.notify_one();
+    }
+
+    // Once the thread has ended: the errno of a part that could not be put on the disk, or 0.
+    int Finish() {
+        {
+            const std::scoped_lock lock(lock_);
+            finished_ = true;
+        }
+        wake_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        return failure_;
+    }
+
+private:
+    void Keep() {
+        std::unique_lock lock(lock_);
+        for (;;) {
+            wake_.wait(lock, [&] { return finished_ || written_ >= kept_ + kGivenToTheDisk; });
+            if (finished_) return;
+            const uint64_t end = written_;
+            lock.unlock();
+            const int failure = fdatasync(descriptor_) == 0 ? 0 : errno;
+            lock.lock();
+            if (!failure_) failure_ = failure;
+            kept_ = end;
+        }
+    }
+
+    const int descriptor_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    uint64_t written_ = 0;
+    uint64_t kept_ = 0;  // what the latest sync put on the disk
+    bool finished_ = false;
+    int failure_ = 0;
+    std::thread thread_{[this] { Keep(); }};  // last, as it uses the others
+};
 
 // The file that libzip writes the archive into, each piece at its offset, as it goes back to an entry's header once
 // the entry is written. Nothing is there before, so that there is no archive to read.
@@ -92,7 +149,7 @@ private:
             }
             case ZIP_SOURCE_TELL_WRITE: return static_cast<zip_int64_t>(position_);
             // The commit puts the file in place, and a failure removes it, with the list written beside it.
-            case ZIP_SOURCE_COMMIT_WRITE: return Flush() ? 0 : -1;
+            case ZIP_SOURCE_COMMIT_WRITE: return Flush() && Kept() ? 0 : -1;
             case ZIP_SOURCE_ROLLBACK_WRITE:
             case ZIP_SOURCE_FREE: return 0;
             case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
@@ -125,13 +182,16 @@ private:
         }
         pending_.clear();
         pendingAt_ = position_;  // where the next write goes
-        // The commit waits until the file is on the disk, so the disk is given each part as soon as it is written.
-        if (at >= given_ + kGivenToTheDisk) {
-            sync_file_range(descriptor_.Get(), static_cast<off_t>(given_), static_cast<off_t>(at - given_),
-                            SYNC_FILE_RANGE_WRITE);
-            given_ = at;
-        }
+        keeper_.Written(end_);
         return true;
+    }
+
+    // Whether every part went on the disk; where one did not, the write fails with its reason.
+    bool Kept() {
+        errno = keeper_.Finish();
+        if (errno == 0) return true;
+        Failed();
+        return false;
     }
 
     zip_int64_t Failed() {
@@ -148,7 +208,7 @@ private:
     uint64_t end_ = 0;
     Bytes pending_;  // what is written from pendingAt_ on, and not yet in the file
     uint64_t pendingAt_ = 0;
-    uint64_t given_ = 0;  // where the part ends that the disk has been given to write
+    DiskKeeper keeper_{descriptor_.Get()};
 };
 
 // A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
