@@ -21,24 +21,30 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
     if (!fs::exists(fs::symlink_status(folder))) return files;
     if (const auto why = FolderFault(folder, "a folder")) throw PackError(folder.string() + ": " + *why);
     std::error_code error;
-    fs::path reading = folder;  // the folder that a failure of the next step is in, or will open
     // Each path that the listing gives is the folder's followed by the name within it.
     const size_t prefix = folder.native().size() + (folder.native().ends_with('/') ? 0 : 1);
+    std::string last;      // the path of the latest entry, in whose folder, or in which, a failure of the next step is
+    bool entered = false;  // whether the next step goes into it
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
-        reading = isFolder ? entry->path() : entry->path().parent_path();
-        const std::string name = entry->path().native().substr(prefix);
-        if (("/" + name).find("/.") != std::string::npos) continue;
-        if (!isFolder && LeftBySystem(entry->path().filename().string())) continue;  // noted once, by the pack
+        last = entry->path().native();
+        entered = isFolder;
+        const std::string_view name = std::string_view(last).substr(prefix);
+        const std::string_view filename = name.substr(name.rfind('/') + 1);
+        if (name.starts_with('.') || name.find("/.") != std::string_view::npos) continue;
+        if (!isFolder && LeftBySystem(filename)) continue;  // noted once, by the pack
         if (isFolder) {
             if (listed != Listed::AllNamed || !name.ends_with(extension)) continue;
             entry.disable_recursion_pending();
-            reading = entry->path().parent_path();
+            entered = false;
         }
-        files[name] = entry->path();
+        files.emplace(name, last);
     }
-    if (error) throw PackError(fmt::format("{}: cannot be read: {}", reading.string(), error.message()));
+    if (error) {
+        const fs::path reading = last.empty() ? folder : entered ? fs::path(last) : fs::path(last).parent_path();
+        throw PackError(fmt::format("{}: cannot be read: {}", reading.string(), error.message()));
+    }
     return files;
 }
 
