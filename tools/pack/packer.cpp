@@ -414,7 +414,10 @@ private:
     // not shrink, and is stored without a trial.
     void Add(const std::string& name, const std::string& path, const std::string& source,
              Content content = Content::Plain) {
-        if (fs::is_empty(path)) throw PackError(source + ": a package cannot hold an empty file");
+        // One look at the file, where the library's test of emptiness takes two.
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) throw PackError(fmt::format("{}: {}", path, std::strerror(errno)));
+        if (status.st_size == 0) throw PackError(source + ": a package cannot hold an empty file");
         // The package finds an entry by its name with ASCII case ignored, so a second such name would be unreachable.
         if (const PackageEntity* same = pkg_package_get_entity(&package_, name))
             throw PackError(fmt::format("{}: has the name of {} in the package, where case does not count", source,
