@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <lua.hpp>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "base/text_encoding.h"
 #include "core/game_tables.h"
 #include "core/tables/windows.h"
+#include "crypto/checksum.h"
 #include "crypto/key_set.h"
 #include "engine/system/zip_archive.h"
 #include "engine/system/zip_layout.h"
@@ -24,6 +26,22 @@
 
 namespace tavimor {
 namespace {
+
+// Whether the stored bytes match the checksum that the archive gives them, read a piece at a time.
+bool MatchesChecksum(int descriptor, const engine::StoredSpan& span) {
+    constexpr size_t kPiece = 1 << 20;
+    Bytes piece(static_cast<size_t>(std::min<uint64_t>(kPiece, span.size)));
+    uint32_t crc = 0;
+    for (uint64_t at = 0; at < span.size;) {
+        const size_t wanted = static_cast<size_t>(std::min<uint64_t>(piece.size(), span.size - at));
+        const ssize_t read = pread(descriptor, piece.data(), wanted, static_cast<off_t>(span.offset + at));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) return false;
+        crc = Crc32(ByteView(piece).first(static_cast<size_t>(read)), crc);
+        at += static_cast<uint64_t>(read);
+    }
+    return crc == span.checksum;
+}
 
 // The package as the game's reader reads it: in place in the archive where the archive stores it undeflated, and
 // otherwise streamed into a file that vanishes when closed, as the reader takes a file. Either way none of it is held
@@ -37,7 +55,7 @@ public:
         if (!file_) return;
         if (const std::optional<engine::StoredSpan> stored = engine::FindStoredEntry(file_.Get(), entry)) {
             // Its checksum finds damage that the entries read would not show, at the cost of a reading in pieces.
-            damaged_ = !archive.verify(entry);
+            damaged_ = !MatchesChecksum(file_.Get(), *stored);
             if (key && !damaged_)
                 package_ = pkg_package_open_with_fd(kMainPackageName, file_.Get(), stored->offset, stored->size, *key);
             return;

@@ -48,10 +48,6 @@ bool ZipArchive::extract(const std::string& entry, const std::string& path) cons
     return readPieces(archive_.get(), entry, [&](ByteView piece) { return file.Write(piece); }) && file.Commit();
 }
 
-bool ZipArchive::verify(const std::string& entry) const {
-    return readPieces(archive_.get(), entry, [](ByteView) { return true; });
-}
-
 bool ZipArchive::writeTo(const std::string& entry, int descriptor) const {
     return readPieces(archive_.get(), entry, [&](ByteView piece) {
         for (ssize_t written; !piece.empty(); piece = piece.subspan(static_cast<size_t>(written))) {

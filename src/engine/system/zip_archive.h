@@ -23,8 +23,6 @@ public:
     std::optional<Bytes> read(const std::string& entry) const;
     // Replaces the file with the entry, which is never held in memory whole. On failure the file stays as it was.
     [[nodiscard]] bool extract(const std::string& entry, const std::string& path) const;
-    // Whether the entry reads whole and matches its checksum, read piece by piece.
-    bool verify(const std::string& entry) const;
     // Writes the entry to the descriptor's position piece by piece; false, with part of it written, on failure.
     [[nodiscard]] bool writeTo(const std::string& entry, int descriptor) const;
     std::vector<std::string> entries() const;

@@ -57,13 +57,14 @@ std::optional<StoredSpan> FindInDirectory(ByteView directory, std::string_view n
                             LoadValue<uint16_t>(record + 32);
         if (next > directory.size()) return std::nullopt;
         if (AsText(directory.subspan(at + kDirectoryRecordSize, nameLength)) == name) {
+            const uint32_t checksum = LoadValue<uint32_t>(record + 16);
             const uint32_t packed = LoadValue<uint32_t>(record + 20);
             const uint32_t size = LoadValue<uint32_t>(record + 24);
             const uint32_t local = LoadValue<uint32_t>(record + 42);
             const bool plain =
                 LoadValue<uint16_t>(record + 10) == kStored && !(LoadValue<uint16_t>(record + 8) & kEncrypted);
             if (!plain || packed != size || size == kZip64Mark || local == kZip64Mark) return std::nullopt;
-            return StoredSpan{local, size};
+            return StoredSpan{local, size, checksum};
         }
         at = next;
     }
@@ -81,7 +82,7 @@ std::optional<StoredSpan> FindStoredEntry(int descriptor, std::string_view name)
     if (!local || LoadValue<uint32_t>(local->data()) != kLocalSignature) return std::nullopt;
     const uint64_t start = entry->offset + kLocalRecordSize + LoadValue<uint16_t>(local->data() + 26) +
                            LoadValue<uint16_t>(local->data() + 28);
-    return StoredSpan{start, entry->size};
+    return StoredSpan{start, entry->size, entry->checksum};
 }
 
 }  // namespace tavimor::engine
