@@ -1,5 +1,7 @@
 #include "pack/parallel.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -9,7 +11,12 @@
 
 namespace tavimor::pack {
 
-unsigned AllCores() { return std::max(1U, std::thread::hardware_concurrency()); }
+unsigned AllCores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 unsigned FileJobs(unsigned jobs) {
     constexpr unsigned kMostThatOpenFiles = 4;

@@ -5,7 +5,8 @@
 
 namespace tavimor::pack {
 
-// The number of threads that the pack's parallel work runs on when it is not told: one per core.
+// The number of threads that the pack's parallel work runs on when it is not told: one per core that the process may
+// run on, as a container or `taskset` allows it.
 unsigned AllCores();
 
 // The threads for work that mostly opens and reads small files: a few, as the opening and the closing of a file take a
