@@ -124,10 +124,12 @@ ConvertedTable ConvertTable(const std::string& path, std::span<const TableColumn
 }
 
 std::string ConvertScript(const std::string& path) {
-    const std::string read = ReadSource(path, "a script");
-    if (IsGbkRatherThanUtf8(read)) throw PackError(path + ": " + std::string(kSavedInGbk));
-    const std::string utf8 = MarkLackingInComments(read);
-    if (const auto fault = FindGbkFault(utf8)) {
+    std::string read = ReadSource(path, "a script");
+    // Most scripts are ASCII, which is the same in UTF-8 and GBK, and which GBK lacks nothing of.
+    const bool ascii = IsAscii(read);
+    if (!ascii && IsGbkRatherThanUtf8(read)) throw PackError(path + ": " + std::string(kSavedInGbk));
+    const std::string utf8 = ascii ? std::move(read) : MarkLackingInComments(read);
+    if (const auto fault = ascii ? std::nullopt : FindGbkFault(utf8)) {
         throw PackError(fmt::format("{}:{}: the line {}", path, LineAt(utf8, fault->offset), DescribeGbkFault(*fault)));
     }
     // What the author wrote must load, and so must what the game reads, where that is other bytes: a script in ASCII
