@@ -446,6 +446,14 @@ private:
     unsigned jobs_;
 };
 
+// What the game's files were read into is freed while the archive is written, which mostly waits for the digest. The
+// thread is made with the stops held, and so never takes one: it may still run at the commit, where a stop taken on
+// any thread but the one that holds it back would remove the new list of scripts once the new archive is in place.
+std::jthread FreeAside(std::unique_ptr<PackageBuilder> builder) {
+    const HeldSignals held;
+    return std::jthread([done = std::move(builder)]() mutable { done.reset(); });
+}
+
 // The newest time of the game's files, which what is made from no file of its own takes.
 uint32_t NewestTime(const std::vector<FileStatus>& files) {
     uint32_t newest = 0;
@@ -500,8 +508,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
     const std::string package = builder->Save();
-    // What the game's files were read into is freed while the archive is written, which mostly waits for the digest.
-    const std::jthread freeing([done = std::move(builder)]() mutable { done.reset(); });
+    const std::jthread freeing = FreeAside(std::move(builder));
     // The package's digest is worked out while the archive is written, which comes to it after the package.
     std::future<std::string> digest = std::async(
         std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });
