@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "base/files.h"
@@ -414,9 +415,12 @@ private:
     // not shrink, and is stored without a trial.
     void Add(const std::string& name, const std::string& path, const std::string& source,
              Content content = Content::Plain) {
-        // One look at the file, where the library's test of emptiness takes two.
+        // One look at the file, where the library's test of emptiness takes two; a file that has gone since it was
+        // listed stops the pack, as that test did.
         struct stat status {};
-        if (stat(path.c_str(), &status) != 0) throw PackError(fmt::format("{}: {}", path, std::strerror(errno)));
+        if (stat(path.c_str(), &status) != 0)
+            throw fs::filesystem_error("cannot look at the file", path,
+                                       std::error_code(errno, std::generic_category()));
         if (status.st_size == 0) throw PackError(source + ": a package cannot hold an empty file");
         // The package finds an entry by its name with ASCII case ignored, so a second such name would be unreachable.
         if (const PackageEntity* same = pkg_package_get_entity(&package_, name))

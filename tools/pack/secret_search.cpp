@@ -60,7 +60,7 @@ struct Step {
 };
 
 constexpr std::array<Step, 256> kSteps = [] {
-    // Filled by hand, as a default member initializer of the steps was lost in the table's constant at -O2.
+    // Every byte ends a text but for those set below.
     std::array<Step, 256> steps{};
     steps.fill({kEndsText, 0});
     // A text, in ASCII or in UTF-16, may hold these.
