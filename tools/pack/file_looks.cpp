@@ -88,29 +88,47 @@ void CheckReadable(const std::string& path) {
     if (!OpenToRead(path)) throw PackError(NotReadable(path));
 }
 
-void LookAtFiles(const std::map<std::string, std::string>& files, unsigned jobs,
-                 const std::function<void(const std::string& name, const std::string& path, FileLook& look)>& take) {
-    const std::vector<std::pair<std::string, std::string>> listed(files.begin(), files.end());
-    std::vector<uint64_t> sizes(listed.size());
-    ForEachInParallel(listed.size(), FileJobs(jobs),
-                      [&](size_t index) { sizes[index] = SizeOf(listed[index].second); });
-    for (size_t first = 0; first < listed.size();) {
+FileLooks::FileLooks(const std::function<std::map<std::string, std::string>()>& list, unsigned jobs) : jobs_(jobs) {
+    try {
+        const std::map<std::string, std::string> files = list();
+        listed_.assign(files.begin(), files.end());
+    } catch (...) {
+        listing_ = std::current_exception();
+        return;
+    }
+    std::vector<uint64_t> sizes(listed_.size());
+    ForEachInParallel(listed_.size(), FileJobs(jobs),
+                      [&](size_t index) { sizes[index] = SizeOf(listed_[index].second); });
+    for (size_t first = 0; first < listed_.size();) {
         size_t end = first;
-        for (uint64_t bytes = 0; end < listed.size() && end - first < kBatchFiles; ++end) {
+        for (uint64_t bytes = 0; end < listed_.size() && end - first < kBatchFiles; ++end) {
             bytes += sizes[end];
             if (bytes > kBatchBytes && end > first) break;
         }
-        std::vector<FileLook> looks(end - first);
-        ForEachInParallel(looks.size(), FileJobs(jobs), [&](size_t index) {
-            const auto& [name, path] = listed[first + index];
-            looks[index] = LookAt(name, path);
-        });
+        batches_.push_back({first, end});
+        first = end;
+    }
+    if (!batches_.empty()) first_ = std::async(std::launch::async, [this] { return Look(batches_.front()); });
+}
+
+std::vector<FileLook> FileLooks::Look(const Batch& batch) const {
+    std::vector<FileLook> looks(batch.end - batch.first);
+    ForEachInParallel(looks.size(), FileJobs(jobs_), [&](size_t index) {
+        const auto& [name, path] = listed_[batch.first + index];
+        looks[index] = LookAt(name, path);
+    });
+    return looks;
+}
+
+void FileLooks::Give(const Take& take) {
+    if (listing_) std::rethrow_exception(listing_);
+    for (const Batch& batch : batches_) {
+        std::vector<FileLook> looks = &batch == &batches_.front() ? first_.get() : Look(batch);
         for (size_t index = 0; index < looks.size(); ++index) {
-            const auto& [name, path] = listed[first + index];
+            const auto& [name, path] = listed_[batch.first + index];
             take(name, path, looks[index]);
             looks[index] = {};
         }
-        first = end;
     }
 }
 

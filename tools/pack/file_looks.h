@@ -1,9 +1,12 @@
 #pragma once
 
+#include <exception>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/layout/layout_file.h"
@@ -26,10 +29,33 @@ struct FileLook {
 // Throws a PackError where the file at the path cannot be opened for reading, naming why.
 void CheckReadable(const std::string& path);
 
-// Looks at each of the files, by their names in files/, on up to `jobs` threads, and gives each look to `take` in the
-// files' order on the calling thread. The files are read a batch at a time, of a bounded size, so that what the looks
-// hold stays flat however large the game is.
-void LookAtFiles(const std::map<std::string, std::string>& files, unsigned jobs,
-                 const std::function<void(const std::string& name, const std::string& path, FileLook& look)>& take);
+// Looks at each of the files of files/, by their names there, on up to `jobs` threads, a batch at a time, of a bounded
+// size, so that what the looks hold stays flat however large the game is. The first batch is begun on a thread of its
+// own as soon as the files are listed, so that it is looked at beside the pack's other work.
+class FileLooks {
+public:
+    using Take = std::function<void(const std::string& name, const std::string& path, FileLook& look)>;
+
+    // What listing them throws is thrown by Give, in its turn among the pack's steps.
+    FileLooks(const std::function<std::map<std::string, std::string>()>& list, unsigned jobs);
+    FileLooks(const FileLooks&) = delete;
+
+    // Gives each look to `take` in the files' order, on the calling thread.
+    void Give(const Take& take);
+
+private:
+    struct Batch {
+        size_t first;
+        size_t end;
+    };
+
+    std::vector<FileLook> Look(const Batch& batch) const;
+
+    std::exception_ptr listing_;
+    std::vector<std::pair<std::string, std::string>> listed_;
+    std::vector<Batch> batches_;
+    unsigned jobs_;
+    std::future<std::vector<FileLook>> first_;  // the looks of the first batch
+};
 
 }  // namespace tavimor::pack

@@ -221,30 +221,35 @@ public:
         }
     }
 
+    // The files of files/ are listed, and the first of them looked at, beside the conversion of the scripts, which
+    // keeps every core busy where the looks keep only a few.
+    void StartLookingAtFiles() {
+        fileLooks_.emplace([&] { return ListFiles(folder_ / "files"); }, jobs_);
+    }
+
     // Every file is named in GBK, as the game asks for it: by the text of a script or a table, or by a property of a
     // layout, which the game converts. A module is converted as a script is, so that a text means the same in both;
     // the game's loader of modules reads it unenciphered.
     void AddFiles() {
-        LookAtFiles(ListFiles(folder_ / "files"), jobs_,
-                    [&](const std::string& name, const std::string& path, FileLook& look) {
-                        if (const auto why = GbkNameFault(name)) return faults_.push_back(FileFault(path, *why));
-                        const bool isModule = name.ends_with(kScriptExtension);
-                        const std::string entry = contents_.AddEntry(GameName(name));
-                        // A module whose name does not fit the list keeps its chunk name in errors.
-                        if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
-                        if (look.notAFile) return faults_.push_back(FileFault(path, *look.notAFile));
-                        Collect(faults_, path, [&] {
-                            if (!look.faults.empty()) throw PackError(std::move(look.faults));
-                            if (!isModule) return Add(entry, path, path);
-                            Add(entry, staging_.Write(AsBytes(*look.module), TimeOf(path)), path);
-                            sources_.push_back({path, std::move(*look.module), entry});
-                        });
-                        // An empty file has its line already, as the package cannot hold it.
-                        if (!look.forChecks) return;
-                        layouts_.Add(entry, path, std::move(*look.layout), faults_);
-                        pictures_.Add(name, entry, path, *look.forChecks);
-                        if (GameParses(name)) parsed_.push_back({path, name});
-                    });
+        fileLooks_->Give([&](const std::string& name, const std::string& path, FileLook& look) {
+            if (const auto why = GbkNameFault(name)) return faults_.push_back(FileFault(path, *why));
+            const bool isModule = name.ends_with(kScriptExtension);
+            const std::string entry = contents_.AddEntry(GameName(name));
+            // A module whose name does not fit the list keeps its chunk name in errors.
+            if (isModule && FitsScriptNames(name)) scriptNames_.push_back(ModuleScriptName(name));
+            if (look.notAFile) return faults_.push_back(FileFault(path, *look.notAFile));
+            Collect(faults_, path, [&] {
+                if (!look.faults.empty()) throw PackError(std::move(look.faults));
+                if (!isModule) return Add(entry, path, path);
+                Add(entry, staging_.Write(AsBytes(*look.module), TimeOf(path)), path);
+                sources_.push_back({path, std::move(*look.module), entry});
+            });
+            // An empty file has its line already, as the package cannot hold it.
+            if (!look.forChecks) return;
+            layouts_.Add(entry, path, std::move(*look.layout), faults_);
+            pictures_.Add(name, entry, path, *look.forChecks);
+            if (GameParses(name)) parsed_.push_back({path, name});
+        });
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
             Add(kVersionFileName, staging_.Write(AsBytes("0"), newestTime_), std::string(kVersionFileName));
@@ -446,6 +451,7 @@ private:
     std::vector<LoadingSource> sources_;
     std::vector<std::pair<std::string, std::string>> parsed_;  // the path and the name of each file the game parses
     std::map<std::string, std::string> sourceOfEntry_;         // by the name in the package
+    std::optional<FileLooks> fileLooks_;
     uint32_t newestTime_;
     unsigned jobs_;
 };
@@ -499,6 +505,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     auto builder = std::make_unique<PackageBuilder>(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging,
                                                     faults, notes, newestTime, options.jobs);
     builder->AddTables();
+    builder->StartLookingAtFiles();
     builder->AddScripts();
     builder->AddFiles();
     const std::map<std::string, std::string> assetFiles = ListFiles(folder / "assets");
