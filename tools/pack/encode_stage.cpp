@@ -28,13 +28,18 @@ constexpr uint64_t kBatchBytes = 512 << 10;
 
 }  // namespace
 
-std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& package, unsigned jobs) {
+std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& package, const Staging& staging,
+                                                       unsigned jobs) {
     std::vector<Entry> entries;
     for (const PackageEntity& entity : package.entities) {
-        if (!entity.sourcePath.empty()) entries.push_back({entity.name, entity.sourcePath, entity.newFlags, 0});
+        if (!entity.sourcePath.empty()) entries.push_back({entity.name, entity.sourcePath, entity.newFlags});
     }
     // A game has thousands of files, whose sizes would keep every thread waiting if they were looked up on one.
-    ForEachInParallel(entries.size(), jobs, [&](size_t index) { entries[index].size = SizeOf(entries[index].path); });
+    ForEachInParallel(entries.size(), jobs, [&](size_t index) {
+        Entry& entry = entries[index];
+        entry.piece = staging.PieceAt(entry.path);
+        entry.size = entry.piece ? entry.piece->size : SizeOf(entry.path);
+    });
     return entries;
 }
 
@@ -47,7 +52,7 @@ uint64_t EncodeStage::BytesOf(const std::vector<Entry>& entries) {
 EncodeStage::EncodeStage(const PackageHandle& package, const Staging& staging, unsigned jobs)
     : key_(package.key),
       staging_(staging),
-      entries_(EntriesOf(package, jobs)),
+      entries_(EntriesOf(package, staging, jobs)),
       progress_(entries_.size(), BytesOf(entries_)) {
     for (unsigned thread = 0; thread < std::max(1U, jobs); ++thread) threads_.emplace_back([this] { Work(); });
 }
@@ -121,18 +126,23 @@ void EncodeStage::Work() {
 }
 
 void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
-    struct stat status {};
     errno = 0;
-    std::optional<Bytes> data = stat(entry.path.c_str(), &status) == 0 ? ReadFile(entry.path) : std::nullopt;
+    std::optional<Bytes> data;
+    if (entry.piece) {
+        data = staging_.Take(*entry.piece);
+        entry.record.modified = entry.piece->modified;
+    } else {
+        struct stat status {};
+        if (stat(entry.path.c_str(), &status) == 0) data = ReadFile(entry.path);
+        entry.record.modified = static_cast<uint32_t>(status.st_mtime);
+    }
     if (!data || data->empty() || data->size() > UINT32_MAX) {
         entry.fault = !data ? PackageResult::ReadError
                             : (data->empty() ? PackageResult::FileSizeIsZero : PackageResult::SaveError);
         entry.reason = errno;
         return;
     }
-    staging_.Drop(entry.path);
     entry.record.size = static_cast<uint32_t>(data->size());
-    entry.record.modified = static_cast<uint32_t>(status.st_mtime);
     entry.record.flags = entry.flags;
     entry.bytes = CodeEntry(std::move(*data), entry.record.flags, key_, deflaters);
 }

@@ -21,11 +21,11 @@ struct EntryDeflaters;
 // The one stage of the pack that runs on every core: each entry added from a file is read, deflated where that pays
 // and enciphered on a pool of threads, a few entries ahead of the package's writer, which takes them in table order.
 // Those ahead hold no more bytes than a budget, but for the one that the writer waits for, so that memory stays flat
-// however large the game is: a file is read whole by one thread at a time.
+// however large the game is: a file or a staged piece is read whole by one thread at a time.
 class EncodeStage {
 public:
-    // For the entities of the package that are added from files, in table order, with a progress line over them. What
-    // was staged is removed once it is read.
+    // For the entities of the package that are added from files or staged pieces, in table order, with a progress
+    // line over them. A piece's room is given back once it is read.
     EncodeStage(const PackageHandle& package, const Staging& staging, unsigned jobs);
     EncodeStage(const EncodeStage&) = delete;
     ~EncodeStage();
@@ -40,7 +40,8 @@ private:
         std::string name;
         std::string path;
         uint32_t flags;
-        uint64_t size;
+        std::optional<EntrySource> piece;  // where the path is a staged piece's key
+        uint64_t size = 0;
         // Once coded:
         bool done = false;
         std::optional<Bytes> bytes;
@@ -49,7 +50,7 @@ private:
         int reason = 0;  // the errno of a failed read
     };
 
-    static std::vector<Entry> EntriesOf(const PackageHandle& package, unsigned jobs);
+    static std::vector<Entry> EntriesOf(const PackageHandle& package, const Staging& staging, unsigned jobs);
     static uint64_t BytesOf(const std::vector<Entry>& entries);
 
     std::optional<Bytes> Take(const PackageEntity& entity, EntityRecord& record);

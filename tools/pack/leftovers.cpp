@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
@@ -34,21 +33,20 @@ sigset_t StopSignals() {
 
 // What follows runs in a signal handler, so it calls only what is safe there: no allocation, no directory streams.
 
-// Removes a folder of `parent` with its files and the folders of files that it holds, `depth` levels of them. Unlinking
-// while listing may skip some, so it lists again until the folder can be removed.
-void RemoveFolder(int parent, const char* folder, int depth) {
+// Removes a folder with its files. Unlinking while listing may skip some, so it lists again until the folder can be
+// removed.
+void RemoveFolderOfFiles(const char* folder) {
     constexpr int kListings = 4;
-    for (int listing = 0; listing < kListings && unlinkat(parent, folder, AT_REMOVEDIR) != 0; ++listing) {
-        const int descriptor = openat(parent, folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int listing = 0; listing < kListings && rmdir(folder) != 0; ++listing) {
+        const int descriptor = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) return;
         alignas(dirent64) char entries[4096];
         for (long size; (size = syscall(SYS_getdents64, descriptor, entries, sizeof entries)) > 0;) {
             for (long at = 0; at < size;) {
                 const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
                 at += entry->d_reclen;
-                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
-                if (unlinkat(descriptor, entry->d_name, 0) != 0 && errno == EISDIR && depth > 0)
-                    RemoveFolder(descriptor, entry->d_name, depth - 1);
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    unlinkat(descriptor, entry->d_name, 0);
             }
         }
         close(descriptor);
@@ -59,8 +57,8 @@ void Stop(int signal) {
     for (const Slot& slot : g_slots) {
         const char* const path = slot.path.load();
         if (!path) continue;
-        if (slot.kind.load() == Leftover::Kind::FolderOfFolders) {
-            RemoveFolder(AT_FDCWD, path, 1);
+        if (slot.kind.load() == Leftover::Kind::FolderOfFiles) {
+            RemoveFolderOfFiles(path);
         } else {
             unlink(path);
         }

@@ -23,7 +23,7 @@ private:
 // Records a path for a stop to remove, from Record until it is destroyed.
 class Leftover {
 public:
-    enum class Kind { File, FolderOfFolders };  // of folders of files
+    enum class Kind { File, FolderOfFiles };
 
     Leftover() = default;
     Leftover(const Leftover&) = delete;

@@ -94,7 +94,7 @@ std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files
 // A converted script, enciphered as the game's scripts are and staged: empty where it cannot be enciphered, which the
 // package then refuses as empty, and nothing where it was refused; or the lines of the staging's fault.
 struct StagedScript {
-    std::string path;
+    EntrySource piece;
     std::vector<std::string> faults;
 };
 
@@ -112,7 +112,7 @@ std::vector<StagedScript> StageScripts(const std::vector<ConvertedScript>& scrip
         const std::optional<Bytes> bytes =
             cipher && cipher->setKey(seed) ? cipher->Encrypt(AsBytes(*scripts[index].text)) : std::nullopt;
         try {
-            staged[index].path = staging.Write(bytes ? ByteView(*bytes) : ByteView(), timeOf(paths[index]));
+            staged[index].piece = staging.Hold(bytes ? ByteView(*bytes) : ByteView(), timeOf(paths[index]));
         } catch (const PackError& error) {
             staged[index].faults = error.faults;
         }
@@ -186,7 +186,7 @@ public:
         notes_.push_back(OwnTableNote(path, file));
         Collect(faults_, path, [&] {
             CheckReadable(path);
-            Add(entry, path, path);
+            AddFile(entry, path, path);
         });
     }
 
@@ -215,7 +215,7 @@ public:
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
                 if (!stage.faults.empty()) throw PackError(stage.faults);
-                Add(entry, stage.path, path, Content::Enciphered);
+                Add(entry, stage.piece, path, Content::Enciphered);
                 sources_.push_back({path, std::move(*script.text), {}});
             });
         }
@@ -240,8 +240,8 @@ public:
             if (look.notAFile) return faults_.push_back(FileFault(path, *look.notAFile));
             Collect(faults_, path, [&] {
                 if (!look.faults.empty()) throw PackError(std::move(look.faults));
-                if (!isModule) return Add(entry, path, path);
-                Add(entry, staging_.Write(AsBytes(*look.module), TimeOf(path)), path);
+                if (!isModule) return AddFile(entry, path, path);
+                Add(entry, staging_.Hold(AsBytes(*look.module), TimeOf(path)), path);
                 sources_.push_back({path, std::move(*look.module), entry});
             });
             // An empty file has its line already, as the package cannot hold it.
@@ -252,7 +252,7 @@ public:
         });
         // The game reads this one at every start, and complains when it is missing.
         if (!pkg_package_get_entity(&package_, kVersionFileName))
-            Add(kVersionFileName, staging_.Write(AsBytes("0"), newestTime_), std::string(kVersionFileName));
+            Add(kVersionFileName, staging_.Hold(AsBytes("0"), newestTime_), std::string(kVersionFileName));
     }
 
     // The archive holds its names in UTF-8, and the game asks for a file beside the package by its name in GBK, so
@@ -412,26 +412,35 @@ private:
 
     void AddEnciphered(const std::string& name, std::string_view text, EncryptConfigId config, const fs::path& source) {
         Add(EncipheredFileName(GameName(name), config),
-            staging_.Write(GetEncryptedFileData(AsBytes(text), config).bytes(), TimeOf(source)), source,
+            staging_.Hold(GetEncryptedFileData(AsBytes(text), config).bytes(), TimeOf(source)), source,
             Content::Enciphered);
     }
 
-    // The entry's content is at `path`: the source file itself, or what was staged from it. What is enciphered does
-    // not shrink, and is stored without a trial.
-    void Add(const std::string& name, const std::string& path, const std::string& source,
-             Content content = Content::Plain) {
-        // One look at the file, where the library's test of emptiness takes two; a file that has gone since it was
-        // listed stops the pack, as that test did.
+    // The entry's content is the source file itself, at `path`. A file that has gone since it was listed stops the
+    // pack.
+    void AddFile(const std::string& name, const std::string& path, const std::string& source) {
         struct stat status {};
         if (stat(path.c_str(), &status) != 0)
             throw fs::filesystem_error("cannot look at the file", path,
                                        std::error_code(errno, std::generic_category()));
-        if (status.st_size == 0) throw PackError(source + ": a package cannot hold an empty file");
+        Add(name, EntrySource{path, static_cast<uint64_t>(status.st_size), static_cast<uint32_t>(status.st_mtime)},
+            source);
+    }
+
+    // What is enciphered does not shrink, and is stored without a trial.
+    void Add(const std::string& name, const EntrySource& from, const std::string& source,
+             Content content = Content::Plain) {
+        if (from.size == 0) throw PackError(source + ": a package cannot hold an empty file");
         // The package finds an entry by its name with ASCII case ignored, so a second such name would be unreachable.
         if (const PackageEntity* same = pkg_package_get_entity(&package_, name))
             throw PackError(fmt::format("{}: has the name of {} in the package, where case does not count", source,
                                         sourceOfEntry_.at(same->name)));
-        PackageEntity* entity = pkg_package_add_file(&package_, path, name);
+        const std::optional<std::string> prepared = pkg_prepare_entityname(name);
+        PackageEntity* entity =
+            prepared
+                ? pkg_package_add_entity(
+                      &package_, {.record = {.modified = from.modified}, .name = *prepared, .sourcePath = from.path})
+                : nullptr;
         if (!entity) Fail(source);
         entity->newFlags = EntityFlags(content == Content::Plain, true);
         sourceOfEntry_[entity->name] = source;
@@ -500,7 +509,7 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
             fmt::format("{}: lies in the game folder {}, where the staging folder cannot be (set TMPDIR to "
                         "another folder)",
                         TemporaryFolder(), folder.string()));
-    Staging staging(options.jobs);
+    Staging staging;
     Faults faults;
     auto builder = std::make_unique<PackageBuilder>(folder, *getPackagekey(InstalledKeys()->packageKeyNumber), staging,
                                                     faults, notes, newestTime, options.jobs);

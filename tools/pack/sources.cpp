@@ -7,12 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <lua.hpp>
-#include <memory>
 
 #include "base/files.h"
 #include "base/text_encoding.h"
 #include "base/utf8.h"
 #include "core/table_columns.h"
+#include "pack/compile_arena.h"
 #include "pack/gbk_text.h"
 #include "pack/lua_source.h"
 #include "pack/packer.h"
@@ -76,7 +76,9 @@ std::string QuoteWholeCharacter(std::string message, std::string_view source, En
 
 // A message names the text near the fault, which may end inside a character; it is cut before.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
-    const std::unique_ptr<lua_State, decltype(&lua_close)> lua(luaL_newstate(), lua_close);
+    thread_local CompileArena arena;
+    const CompileArena::State lua = arena.NewState();
+    if (!lua) throw PackError(path + ": not enough memory to compile it");
     // Lua would cut a long name short; under an empty one its message begins with ":line:", but for a limit of the
     // whole chunk, such as its number of constants, which has no line.
     if (luaL_loadbuffer(lua.get(), source.data(), source.size(), "=") == 0) return;

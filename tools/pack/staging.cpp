@@ -1,8 +1,7 @@
 #include "pack/staging.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -10,7 +9,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "pack/parallel.h"
 #include "package/errors.h"
 #include "package/transfer.h"
 
@@ -23,23 +21,17 @@ std::string TemporaryFolder() {
 
 std::string ReasonOf(std::string_view library) { return errno ? std::strerror(errno) : std::string(library); }
 
-namespace {
-
-// Enough that the threads which make and remove files seldom meet in one.
-constexpr int kFolders = 16;
-
-}  // namespace
-
-Staging::Staging(unsigned jobs) : jobs_(jobs) {
+Staging::Staging() {
     const HeldSignals held;
     const auto fault = [] {
         return PackError(fmt::format("{}: cannot hold the staging folder (set TMPDIR to another folder): {}",
                                      TemporaryFolder(), std::strerror(errno)));
     };
     if (!mkdtemp(folder_.data())) throw fault();
-    leftover_.Record(folder_, Leftover::Kind::FolderOfFolders);
-    for (int folder = 0; folder < kFolders; ++folder) {
-        if (mkdir(FolderPath(folder).c_str(), S_IRWXU) == 0) continue;
+    leftover_.Record(folder_, Leftover::Kind::FolderOfFiles);
+    for (int file = 0; file < kPieceFiles; ++file) {
+        pieceFiles_[file].file = pkg_open(fmt::format("{}/pieces {}", folder_, file), OpenMode::CreateNew);
+        if (pieceFiles_[file].file) continue;
         const PackError error = fault();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
@@ -48,24 +40,11 @@ Staging::Staging(unsigned jobs) : jobs_(jobs) {
 }
 
 Staging::~Staging() {
-    const auto remove = [](const std::string& path) {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    };
-    try {
-        ForEachInParallel(kFolders, jobs_, [&](size_t folder) { remove(FolderPath(static_cast<int>(folder))); });
-    } catch (const std::system_error&) {
-        // Without threads of its own, what is left goes with the folder.
-    }
-    remove(folder_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
-std::string Staging::FolderPath(int folder) const { return fmt::format("{}/{}", folder_, folder); }
-
-std::string Staging::NewPath() {
-    const int number = ++count_;
-    return fmt::format("{}/{}", FolderPath(number % kFolders), number);
-}
+std::string Staging::NewPath() { return fmt::format("{}/{}", folder_, ++count_); }
 
 std::string Staging::Write(ByteView content, uint32_t modified) {
     std::string path = NewPath();
@@ -75,8 +54,40 @@ std::string Staging::Write(ByteView content, uint32_t modified) {
     return path;
 }
 
-void Staging::Drop(const std::string& path) const {
-    if (path.starts_with(folder_) && path.size() > folder_.size() && path[folder_.size()] == '/') unlink(path.c_str());
+EntrySource Staging::Hold(ByteView content, uint32_t modified) {
+    // A key that no file of the folder has, as the archive's files are numbered alike.
+    const int number = ++count_;
+    EntrySource piece{fmt::format("{}/piece {}", folder_, number), content.size(), modified};
+    const int file = number % kPieceFiles;
+    const uint64_t offset = pieceFiles_[file].end.fetch_add(content.size());
+    if (!pkg_write(pieceFiles_[file].file.Get(), offset, content, {TransferKind::Entity, piece.path}))
+        throw Fault(ReasonOf(pkg_error_to_str(g_pkgError)));
+    const std::scoped_lock lock(lock_);
+    placed_.emplace(piece.path, Place{file, offset, content.size(), modified});
+    return piece;
+}
+
+std::optional<EntrySource> Staging::PieceAt(const std::string& path) const {
+    const std::scoped_lock lock(lock_);
+    const auto found = placed_.find(path);
+    if (found == placed_.end()) return std::nullopt;
+    return EntrySource{path, found->second.size, found->second.modified};
+}
+
+std::optional<Bytes> Staging::Take(const EntrySource& piece) const {
+    Place place{};
+    {
+        const std::scoped_lock lock(lock_);
+        place = placed_.at(piece.path);
+    }
+    const int file = pieceFiles_[place.file].file.Get();
+    Bytes bytes(piece.size);
+    errno = 0;
+    if (!pkg_read(file, place.offset, bytes, {TransferKind::Entity, piece.path})) return std::nullopt;
+    // The disk's room, where its file system can give a part of a file back; nothing is lost where it cannot.
+    fallocate(file, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(place.offset),
+              static_cast<off_t>(piece.size));
+    return bytes;
 }
 
 PackError Staging::Fault(std::string_view reason) {
