@@ -13,7 +13,7 @@ namespace tavimor::pack {
 namespace {
 
 // What the entries ahead of the writer may hold at once, beyond the one that it waits for.
-constexpr uint64_t kBytesAhead = 64 << 20;
+constexpr uint64_t kBytesAhead = 32 << 20;
 
 uint64_t SizeOf(const std::string& path) {
     struct stat status {};

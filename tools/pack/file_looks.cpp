@@ -71,6 +71,11 @@ FileLook LookAt(const std::string& name, const std::string& path) {
         if (!isModule) look.faults.push_back(NotReadable(path));
         return look;
     }
+    struct stat status {};
+    if (fstat(file.Get(), &status) == 0) {
+        look.size = static_cast<uint64_t>(status.st_size);
+        look.modified = static_cast<uint32_t>(status.st_mtime);
+    }
     look.forChecks = ReadForChecks(file);
     if (look.forChecks && look.forChecks->empty()) look.forChecks.reset();
     if (look.forChecks) look.layout = CheckLayout(*look.forChecks);

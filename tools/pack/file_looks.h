@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <future>
@@ -17,6 +18,8 @@ namespace tavimor::pack {
 
 struct FileLook {
     std::optional<std::string> notAFile;  // why the entry is no file, which is then read no further
+    uint64_t size = 0;                    // as it was read
+    uint32_t modified = 0;
     // The faults of its reading, or of a module's conversion; a file with one is not packed.
     std::vector<std::string> faults;
     std::optional<std::string> module;  // a module's text as the game reads it

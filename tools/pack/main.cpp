@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -118,9 +119,15 @@ Exit status:
 Stopped by SIGINT, SIGHUP or SIGTERM, it removes what it has written and ends as that signal ends it; once
 what it writes is in place, it is done, and ends with 0.)";
 
+constexpr int kHeaps = 8;
+
 int Run(int argc, char** argv) {
     // A reader of the packer's lines that has gone, as `| head` leaves, loses the lines that follow, and stops nothing.
     std::signal(SIGPIPE, SIG_IGN);
+    // Each thread that allocates would have a heap of its own, up to eight for each core, each keeping what it frees
+    // for itself; as the pack's threads on every core take turns at the same work, a few heaps serve them as fast, and
+    // its memory then grows with what the work holds at once rather than with the cores.
+    mallopt(M_ARENA_MAX, kHeaps);
     std::string folder, archive, keys, newKeys;
     PackOptions options;
     CLI::App app("Packs a game folder into an app archive.", "tavimor-pack");

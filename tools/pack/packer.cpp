@@ -240,7 +240,7 @@ public:
             if (look.notAFile) return faults_.push_back(FileFault(path, *look.notAFile));
             Collect(faults_, path, [&] {
                 if (!look.faults.empty()) throw PackError(std::move(look.faults));
-                if (!isModule) return AddFile(entry, path, path);
+                if (!isModule) return Add(entry, EntrySource{path, look.size, look.modified}, path);
                 Add(entry, staging_.Hold(AsBytes(*look.module), TimeOf(path)), path);
                 sources_.push_back({path, std::move(*look.module), entry});
             });
