@@ -93,16 +93,14 @@ void CheckReadable(const std::string& path) {
     if (!OpenToRead(path)) throw PackError(NotReadable(path));
 }
 
-FileLooks::FileLooks(const std::function<std::map<std::string, std::string>()>& list, unsigned jobs) : jobs_(jobs) {
-    try {
-        const std::map<std::string, std::string> files = list();
-        listed_.assign(files.begin(), files.end());
-    } catch (...) {
-        listing_ = std::current_exception();
-        return;
-    }
+FileLooks::FileLooks(std::function<std::map<std::string, std::string>()> list, unsigned jobs)
+    : jobs_(jobs), first_(std::async(std::launch::async, [this, list = std::move(list)] { return Begin(list); })) {}
+
+std::vector<FileLook> FileLooks::Begin(const std::function<std::map<std::string, std::string>()>& list) {
+    const std::map<std::string, std::string> files = list();
+    listed_.assign(files.begin(), files.end());
     std::vector<uint64_t> sizes(listed_.size());
-    ForEachInParallel(listed_.size(), FileJobs(jobs),
+    ForEachInParallel(listed_.size(), FileJobs(jobs_),
                       [&](size_t index) { sizes[index] = SizeOf(listed_[index].second); });
     for (size_t first = 0; first < listed_.size();) {
         size_t end = first;
@@ -113,7 +111,7 @@ FileLooks::FileLooks(const std::function<std::map<std::string, std::string>()>& 
         batches_.push_back({first, end});
         first = end;
     }
-    if (!batches_.empty()) first_ = std::async(std::launch::async, [this] { return Look(batches_.front()); });
+    return batches_.empty() ? std::vector<FileLook>() : Look(batches_.front());
 }
 
 std::vector<FileLook> FileLooks::Look(const Batch& batch) const {
@@ -126,9 +124,9 @@ std::vector<FileLook> FileLooks::Look(const Batch& batch) const {
 }
 
 void FileLooks::Give(const Take& take) {
-    if (listing_) std::rethrow_exception(listing_);
+    std::vector<FileLook> first = first_.get();
     for (const Batch& batch : batches_) {
-        std::vector<FileLook> looks = &batch == &batches_.front() ? first_.get() : Look(batch);
+        std::vector<FileLook> looks = &batch == &batches_.front() ? std::move(first) : Look(batch);
         for (size_t index = 0; index < looks.size(); ++index) {
             const auto& [name, path] = listed_[batch.first + index];
             take(name, path, looks[index]);

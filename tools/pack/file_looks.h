@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <future>
 #include <map>
@@ -33,14 +32,14 @@ struct FileLook {
 void CheckReadable(const std::string& path);
 
 // Looks at each of the files of files/, by their names there, on up to `jobs` threads, a batch at a time, of a bounded
-// size, so that what the looks hold stays flat however large the game is. The first batch is begun on a thread of its
-// own as soon as the files are listed, so that it is looked at beside the pack's other work.
+// size, so that what the looks hold stays flat however large the game is. The files are listed, and the first batch
+// looked at, on a thread of their own from the start, beside the pack's other work.
 class FileLooks {
 public:
     using Take = std::function<void(const std::string& name, const std::string& path, FileLook& look)>;
 
     // What listing them throws is thrown by Give, in its turn among the pack's steps.
-    FileLooks(const std::function<std::map<std::string, std::string>()>& list, unsigned jobs);
+    FileLooks(std::function<std::map<std::string, std::string>()> list, unsigned jobs);
     FileLooks(const FileLooks&) = delete;
 
     // Gives each look to `take` in the files' order, on the calling thread.
@@ -52,13 +51,15 @@ private:
         size_t end;
     };
 
+    // Lists the files, parts them into batches and gives the looks of the first.
+    std::vector<FileLook> Begin(const std::function<std::map<std::string, std::string>()>& list);
     std::vector<FileLook> Look(const Batch& batch) const;
 
-    std::exception_ptr listing_;
+    // Written by Begin, and read once its looks are had.
     std::vector<std::pair<std::string, std::string>> listed_;
     std::vector<Batch> batches_;
     unsigned jobs_;
-    std::future<std::vector<FileLook>> first_;  // the looks of the first batch
+    std::future<std::vector<FileLook>> first_;  // last, as it uses the others
 };
 
 }  // namespace tavimor::pack

@@ -16,6 +16,8 @@ std::optional<std::string> FolderFault(const fs::path& path, std::string_view wh
     return NotAFile(path, what).value_or(fmt::format("is a file, not {}", what));
 }
 
+bool IsFolder(const fs::directory_entry& entry) { return !entry.is_symlink() && entry.is_directory(); }
+
 std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string_view extension, Listed listed) {
     std::map<std::string, std::string> files;
     if (!fs::exists(fs::symlink_status(folder))) return files;
@@ -27,7 +29,7 @@ std::map<std::string, std::string> ListFiles(const fs::path& folder, std::string
     bool entered = false;  // whether the next step goes into it
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
+        const bool isFolder = IsFolder(*entry);
         last = entry->path().native();
         entered = isFolder;
         const std::string_view name = std::string_view(last).substr(prefix);

@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "pack/game_files.h"
 
 namespace tavimor::pack {
 namespace {
@@ -66,7 +67,7 @@ std::vector<std::string> NoteLeftBySystem(const fs::path& folder) {
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
         const std::string name = entry->path().filename();
-        const bool isFolder = entry->symlink_status().type() == fs::file_type::directory;
+        const bool isFolder = IsFolder(*entry);
         // Hidden files are left out unsaid, as the game's own listing does, and so is all that a hidden folder holds.
         if (name.starts_with('.')) {
             if (isFolder) entry.disable_recursion_pending();
