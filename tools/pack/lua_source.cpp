@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <utility>
@@ -9,25 +10,51 @@
 namespace tavimor::pack {
 namespace {
 
-bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
-// As the C locale's classes, which are Lua's: only ASCII counts.
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNameStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-bool IsNamePart(char c) { return IsNameStart(c) || IsDigit(c); }
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// As the C locale's classes, which are Lua's: only ASCII counts. They are looked up, as the scanner asks one for
+// nearly every byte of a source.
+enum CharClass : uint8_t { kLineBreak = 1, kSpace = 1 << 1, kDigit = 1 << 2, kNameStart = 1 << 3 };
+constexpr std::array<uint8_t, 256> kClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int c = '\t'; c <= '\r'; ++c) classes[static_cast<size_t>(c)] = kSpace;
+    classes[' '] = kSpace;
+    classes['\n'] = classes['\r'] = kLineBreak | kSpace;
+    for (int c = '0'; c <= '9'; ++c) classes[static_cast<size_t>(c)] = kDigit;
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<size_t>(c)] = classes[static_cast<size_t>(c - 'a' + 'A')] = kNameStart;
+    classes['_'] = kNameStart;
+    return classes;
+}();
+bool Is(char c, uint8_t classes) { return (kClasses[static_cast<uint8_t>(c)] & classes) != 0; }
+bool IsLineBreak(char c) { return Is(c, kLineBreak); }
+bool IsDigit(char c) { return Is(c, kDigit); }
+bool IsNameStart(char c) { return Is(c, kNameStart); }
+bool IsNamePart(char c) { return Is(c, kNameStart | kDigit); }
+bool IsSpace(char c) { return Is(c, kSpace); }
 
 enum class TokenKind { Name, String, Other };
 
-// A name or punctuation is a view of the source, and so is a string's value where no escape changes it; a source is
-// read token by token, with a few at hand, so that reading it makes no copy of it.
-struct Token {
-    TokenKind kind;
-    std::string_view written;  // the name, the punctuation, or the string's value where it is the source's bytes
-    int line;
-    size_t offset = 0;                     // of its first byte in the source
-    std::optional<std::string> unescaped;  // the value of a string whose escapes change it
+// A punctuation of up to three bytes, with its length, in one number, so that a token is told to be one at a glance;
+// a longer token has none.
+constexpr uint32_t kNoPunctuation = UINT32_MAX;
+constexpr uint32_t PunctuationCode(std::string_view text) {
+    if (text.size() > 3) return kNoPunctuation;
+    uint32_t code = static_cast<uint32_t>(text.size());
+    for (const char c : text) code = code << 8 | static_cast<uint8_t>(c);
+    return code;
+}
 
-    std::string_view Text() const { return unescaped ? std::string_view(*unescaped) : written; }
+// A name or punctuation is a view of the source, and so is a string's value where no escape changes it; a source is
+// read token by token into the few at hand, so that reading it makes no copy of it.
+struct Token {
+    TokenKind kind = TokenKind::Other;
+    std::string_view written;  // the name, the punctuation, or the string's value where it is the source's bytes
+    int line = 0;
+    size_t offset = 0;                      // of its first byte in the source
+    uint32_t punctuation = kNoPunctuation;  // PunctuationCode of what an Other token has written
+    bool escaped = false;                   // whether its escapes change a string's value, which is then `unescaped`
+    std::string unescaped;
+
+    std::string_view Text() const { return escaped ? std::string_view(unescaped) : written; }
 };
 
 // Lua leaves out a line break right after the opening brackets.
@@ -38,38 +65,45 @@ class Scanner {
 public:
     explicit Scanner(std::string_view source) : rest_(source), size_(source.size()) {}
 
-    std::optional<Token> Next() {
+    // Reads the next token into `token`; false at the end.
+    bool Next(Token& token) {
         SkipSpaceAndComments();
-        if (rest_.empty()) return std::nullopt;
-        const size_t offset = size_ - rest_.size();
-        Token token = TokenHere();
-        token.offset = offset;
-        return token;
+        if (rest_.empty()) return false;
+        token.offset = size_ - rest_.size();
+        token.line = line_;
+        token.escaped = false;
+        TokenHere(token);
+        token.punctuation = token.kind == TokenKind::Other ? PunctuationCode(token.written) : kNoPunctuation;
+        return true;
     }
 
 private:
     // The token that begins the rest, which is not empty.
-    Token TokenHere() {
+    void TokenHere(Token& token) {
         const char first = rest_.front();
-        const int line = line_;
         // A comment is skipped before, so what begins as a verbatim here is a long string.
         if (first == '[') {
             if (const auto verbatim = FindVerbatim(rest_)) {
-                const std::string_view value = LongStringValue(verbatim->content);
+                token.kind = TokenKind::String;
+                token.written = LongStringValue(verbatim->content);
                 Take(verbatim->Length());
-                return Token{TokenKind::String, value, line};
+                return;
             }
         }
-        if (first == '"' || first == '\'') return QuotedString(first, line);
-        const auto length = [&](auto isPart) {
-            return static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
+        if (first == '"' || first == '\'') return QuotedString(first, token);
+        // None of these holds a line break.
+        const auto plain = [&](TokenKind kind, auto isPart) {
+            const size_t length =
+                static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
+            token.kind = kind;
+            token.written = rest_.substr(0, length);
+            rest_.remove_prefix(length);
         };
-        if (IsNameStart(first)) return Token{TokenKind::Name, Take(length(IsNamePart)), line};
+        if (IsNameStart(first)) return plain(TokenKind::Name, [](char c) { return IsNamePart(c); });
         // A number, or "..", is one token, so that a name after a concatenation is no field.
-        if (IsDigit(first))
-            return Token{TokenKind::Other, Take(length([](char c) { return IsNamePart(c) || c == '.'; })), line};
-        if (first == '.') return Token{TokenKind::Other, Take(length([](char c) { return c == '.'; })), line};
-        return Token{TokenKind::Other, Take(1), line};
+        if (IsDigit(first)) return plain(TokenKind::Other, [](char c) { return IsNamePart(c) || c == '.'; });
+        if (first == '.') return plain(TokenKind::Other, [](char c) { return c == '.'; });
+        plain(TokenKind::Other, [](char) { return false; });
     }
 
     void SkipSpaceAndComments() {
@@ -105,28 +139,28 @@ private:
 
     // The string that begins here; one left open ends with its line. Its value is a view of the source until an
     // escape.
-    Token QuotedString(char quote, int line) {
+    void QuotedString(char quote, Token& token) {
         rest_.remove_prefix(1);
         size_t plain = 0;
         while (plain < rest_.size() && rest_[plain] != quote && rest_[plain] != '\\' && !IsLineBreak(rest_[plain]))
             ++plain;
-        Token token{TokenKind::String, rest_.substr(0, plain), line};
+        token.kind = TokenKind::String;
+        token.written = rest_.substr(0, plain);
         rest_.remove_prefix(plain);
         if (!rest_.empty() && rest_.front() == '\\') {
-            std::string value(token.written);
+            token.escaped = true;
+            token.unescaped.assign(token.written);
             while (!rest_.empty() && rest_.front() != quote && !IsLineBreak(rest_.front())) {
                 if (rest_.front() == '\\') {
                     rest_.remove_prefix(1);
-                    value += Escaped();
+                    token.unescaped += Escaped();
                 } else {
-                    value += rest_.front();
+                    token.unescaped += rest_.front();
                     rest_.remove_prefix(1);
                 }
             }
-            token.unescaped = std::move(value);
         }
         if (!rest_.empty() && rest_.front() == quote) rest_.remove_prefix(1);
-        return token;
     }
 
     // The character that the escape after a backslash stands for.
@@ -163,29 +197,35 @@ private:
 class Lookahead {
 public:
     explicit Lookahead(std::string_view source) : scanner_(source) {
-        for (size_t slot = 1; slot < kSlots; ++slot) slots_[slot] = scanner_.Next();
+        for (size_t slot = 1; slot < kWindow; ++slot) read_[slot] = scanner_.Next(slots_[slot]);
     }
 
     // The token at that distance from the current one, from -1 to 3; nothing before the first or past the last.
     const Token* At(int distance) const {
-        const std::optional<Token>& token = slots_[(first_ + static_cast<size_t>(distance + 1)) % kSlots];
-        return token ? &*token : nullptr;
+        const size_t slot = (first_ + static_cast<size_t>(distance + 1)) % kSlots;
+        return read_[slot] ? &slots_[slot] : nullptr;
     }
 
     void Step() {
-        slots_[first_] = scanner_.Next();
+        const size_t next = (first_ + kWindow) % kSlots;
+        read_[next] = scanner_.Next(slots_[next]);
+        read_[first_] = false;
         first_ = (first_ + 1) % kSlots;
     }
 
 private:
-    static constexpr size_t kSlots = 5;
+    static constexpr size_t kWindow = 5;  // the one before, the current one and three after
+    static constexpr size_t kSlots = 8;   // more than the window, for a ring whose steps are cheap to count
     Scanner scanner_;
-    std::array<std::optional<Token>, kSlots> slots_;
+    std::array<Token, kSlots> slots_;
+    std::array<bool, kSlots> read_{};
     size_t first_ = 0;  // the slot of the token before the current one
 };
 
-bool IsPunctuation(const Token* token, std::string_view text) {
-    return token && token->kind == TokenKind::Other && token->written == text;
+template <size_t kSize>
+bool IsPunctuation(const Token* token, const char (&text)[kSize]) {
+    static_assert(kSize <= 4, "a punctuation of Lua has at most three bytes");
+    return token && token->punctuation == PunctuationCode({text, kSize - 1});
 }
 
 // Follows the blocks of a text token by token: how many of them are functions' bodies, and which locals each has
@@ -327,9 +367,9 @@ int LineAt(std::string_view source, size_t offset) {
 }
 
 std::optional<size_t> FindStrayByte(std::string_view source) {
-    for (Scanner scanner(source); const std::optional<Token> token = scanner.Next();) {
-        if (token->kind == TokenKind::Other && static_cast<unsigned char>(token->written[0]) >= 0x80)
-            return token->offset;
+    Token token;
+    for (Scanner scanner(source); scanner.Next(token);) {
+        if (token.kind == TokenKind::Other && static_cast<unsigned char>(token.written[0]) >= 0x80) return token.offset;
     }
     return std::nullopt;
 }
