@@ -207,6 +207,7 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
     const struct {
         const char* before;
         std::string said;
+        bool largeScript = false;  // staged enciphered for the package, rather than a file that it holds as it is
     } kCases[] = {
         {"TMPDIR=$PWD/missing",
          "^tavimor-pack: /.+/missing: cannot hold the staging folder \\(set TMPDIR to another "
@@ -218,11 +219,20 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
         // Past the limit, writes fail as on a full disk. The staging folder is gone by then, so its folder is named.
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
          "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$"},
+        {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
+         "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$",
+         true},
     };
-    for (const auto& [before, said] : kCases) {
+    for (const auto& [before, said, largeScript] : kCases) {
         SCOPED_TRACE(before);
         const Work work;
-        work.WriteLargeFile("game/files/large.dat", 1 << 20);
+        if (largeScript) {
+            std::string script;
+            while (script.size() < (1 << 20)) script += "x = 1\n";
+            work.folder.Write("game/scripts/Large.lua", script);
+        } else {
+            work.WriteLargeFile("game/files/large.dat", 1 << 20);
+        }
         const Contents given = work.Files();
         EXPECT_EQ(work.Pack("game app.zip --keys keys.txt", before), 1);
         EXPECT_THAT(work.folder.Read("err"), testing::MatchesRegex(said));
