@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -204,10 +205,13 @@ TEST(PackerCommand, PacksIntoAFolderThatItMayWriteButNotRead) {
 // A staging folder that cannot be made, that lies in the game folder or that the disk cannot hold is named, with the
 // reason.
 TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
+    // What the game holds beside the smallest game: a large file, which the package holds as it is; a large script,
+    // staged enciphered for it; or many scripts, which a limit may take one by one but not together.
+    enum class Large { File, Script, Scripts };
     const struct {
         const char* before;
-        std::string said;
-        bool largeScript = false;  // staged enciphered for the package, rather than a file that it holds as it is
+        std::string expected;
+        Large large = Large::File;
     } kCases[] = {
         {"TMPDIR=$PWD/missing",
          "^tavimor-pack: /.+/missing: cannot hold the staging folder \\(set TMPDIR to another "
@@ -221,21 +225,38 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
          "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$"},
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
          "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$",
-         true},
+         Large::Script},
+        {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
+         "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$",
+         Large::Scripts},
     };
-    for (const auto& [before, said, largeScript] : kCases) {
+    for (const auto& [before, expected, large] : kCases) {
         SCOPED_TRACE(before);
         const Work work;
-        if (largeScript) {
+        if (large == Large::File) work.WriteLargeFile("game/files/large.dat", 1 << 20);
+        if (large == Large::Script) {
             std::string script;
             while (script.size() < (1 << 20)) script += "x = 1\n";
             work.folder.Write("game/scripts/Large.lua", script);
-        } else {
-            work.WriteLargeFile("game/files/large.dat", 1 << 20);
+        }
+        if (large == Large::Scripts) {
+            // Random numbers, which the scripts' cipher shrinks by half at most: 16 KB in each of 64 scripts, which
+            // the limit takes one by one but not together. The game's own version file spares the packer staging
+            // one, whose fault would stop the pack before the scripts' faults are said.
+            std::mt19937 random(7);
+            for (int script = 0; script < 64; ++script) {
+                std::string text;
+                while (text.size() < (16 << 10)) text += "x = " + std::to_string(random()) + "\n";
+                work.folder.Write("game/scripts/S" + std::to_string(script) + ".lua", text);
+            }
+            work.folder.Write("game/files/version.txt", "1");
         }
         const Contents given = work.Files();
         EXPECT_EQ(work.Pack("game app.zip --keys keys.txt", before), 1);
-        EXPECT_THAT(work.folder.Read("err"), testing::MatchesRegex(said));
+        const std::string said = work.folder.Read("err");
+        EXPECT_THAT(said, testing::MatchesRegex(expected));
+        // The pattern alone would take the same line said many times.
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
         EXPECT_EQ(work.Files(), given);
         EXPECT_TRUE(!fs::exists(work.folder.Path("tmp")) || work.IsEmptyFolder("tmp"));
     }

@@ -60,8 +60,11 @@ EntrySource Staging::Hold(ByteView content, uint32_t modified) {
     EntrySource piece{fmt::format("{}/piece {}", folder_, number), content.size(), modified};
     const int file = number % kPieceFiles;
     const uint64_t offset = pieceFiles_[file].end.fetch_add(content.size());
+    // The pieces of one file together may pass a limit on the size of each file, as `ulimit -f` sets, which each piece
+    // alone stays within; a piece that its file cannot take is then written as a file of its own, which fails only
+    // where the piece itself cannot be held, and the package, larger than any, names the limit once.
     if (!pkg_write(pieceFiles_[file].file.Get(), offset, content, {TransferKind::Entity, piece.path}))
-        throw Fault(ReasonOf(pkg_error_to_str(g_pkgError)));
+        return EntrySource{Write(content, modified), content.size(), modified};
     const std::scoped_lock lock(lock_);
     placed_.emplace(piece.path, Place{file, offset, content.size(), modified});
     return piece;

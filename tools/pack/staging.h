@@ -46,7 +46,8 @@ public:
     // are the same.
     std::string Write(ByteView content, uint32_t modified);
 
-    // A piece for the package.
+    // A piece for the package; or, where no file of pieces can take it, a file of its own, which the package reads as
+    // any other.
     EntrySource Hold(ByteView content, uint32_t modified);
 
     // The piece whose key is the path, if it is one's.
