@@ -1,5 +1,6 @@
 #include "pack/compile_arena.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <lua.hpp>
@@ -18,7 +19,7 @@ constexpr size_t kAlignment = alignof(std::max_align_t);
 
 void CompileArena::Closer::operator()(lua_State* lua) const {
     lua_close(lua);
-    arena->Empty();
+    if (arena) arena->Empty();
 }
 
 CompileArena::~CompileArena() {
@@ -26,7 +27,8 @@ CompileArena::~CompileArena() {
     std::free(kept_);
 }
 
-CompileArena::State CompileArena::NewState() {
+CompileArena::State CompileArena::NewState(size_t sourceSize) {
+    if (sourceSize > kLargestSource) return State(luaL_newstate(), Closer{nullptr});
     lua_State* const lua = lua_newstate(Allocate, this);
     // Nothing is freed before the close, so a collection would find nothing to give back.
     if (lua) lua_gc(lua, LUA_GCSTOP, 0);
@@ -44,6 +46,7 @@ void* CompileArena::Allocate(void* arena, void* block, size_t size, size_t newSi
 }
 
 void* CompileArena::Take(size_t size) {
+    if (size > SIZE_MAX - kAlignment) return nullptr;
     size = (size + kAlignment - 1) / kAlignment * kAlignment;
     if (size > kLargest) return NewBlock(size);
     if (size > left_) {

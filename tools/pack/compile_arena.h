@@ -13,8 +13,13 @@ namespace tavimor::pack {
 // state is closed before the next one is made, on the arena's own thread.
 class CompileArena {
 public:
+    // The largest source that is compiled on the arena. As nothing is freed before the close, a compile there holds
+    // about twice what Lua's own allocator does, which is nothing for the scripts of a game but much for a table of
+    // data megabytes long, which is compiled as Lua would compile it.
+    static constexpr size_t kLargestSource = 256 << 10;
+
     struct Closer {
-        CompileArena* arena;
+        CompileArena* arena;  // none for a state on Lua's own allocator
         void operator()(lua_State* lua) const;
     };
     using State = std::unique_ptr<lua_State, Closer>;
@@ -23,8 +28,8 @@ public:
     CompileArena(const CompileArena&) = delete;
     ~CompileArena();
 
-    // Null where not even the state fits in memory.
-    State NewState();
+    // A state for a source of that size; null where not even the state fits in memory.
+    State NewState(size_t sourceSize);
 
 private:
     static void* Allocate(void* arena, void* block, size_t size, size_t newSize);

@@ -77,7 +77,7 @@ std::string QuoteWholeCharacter(std::string message, std::string_view source, En
 // A message names the text near the fault, which may end inside a character; it is cut before.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
     thread_local CompileArena arena;
-    const CompileArena::State lua = arena.NewState();
+    const CompileArena::State lua = arena.NewState(source.size());
     if (!lua) throw PackError(path + ": not enough memory to compile it");
     // Lua would cut a long name short; under an empty one its message begins with ":line:", but for a limit of the
     // whole chunk, such as its number of constants, which has no line.
