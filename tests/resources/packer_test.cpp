@@ -271,6 +271,15 @@ std::string ModuleOfManyConstants() {
     return module + "}\n";
 }
 
+// A module of 40,000 assignments, just short of the size above which a compile takes memory as Lua does, and whose
+// code, two instructions a line, outgrows the blocks that a smaller compile takes its memory from; then a fault.
+constexpr int kAssignments = 40'000;
+std::string ModuleOfManyAssignments() {
+    std::string module;
+    for (int line = 0; line < kAssignments; ++line) module += "x = 1\n";
+    return module + "y = = 2\n";
+}
+
 // Each case is written over the smallest game, or into an empty folder without it.
 TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
     const std::string window = kWindowColumns;
@@ -433,6 +442,9 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
          {"files/texts.lua:1: unfinished string near '\"" + std::string(39, 'y') + "...' (101 characters)"}},
         // A limit of the whole file, which Lua gives without a line.
         {true, {{"files/big.lua", ModuleOfManyConstants()}}, {"files/big.lua: constant table overflow"}},
+        {true,
+         {{"files/big.lua", ModuleOfManyAssignments()}},
+         {"files/big.lua:" + std::to_string(kAssignments + 1) + ": unexpected symbol near '='"}},
         // Brackets that Lua does not read as written are refused, though their GBK form would load.
         {true,
          {{"scripts/Home.lua", "f [[\n沒][[y]]\n"}},
