@@ -17,6 +17,7 @@
 #include "pack/lua_source.h"
 #include "pack/packer.h"
 #include "pack/parallel.h"
+#include "pack/plain_chunk.h"
 #include "pack/script_gbk.h"
 #include "pack/table_check.h"
 
@@ -74,8 +75,10 @@ std::string QuoteWholeCharacter(std::string message, std::string_view source, En
     return message.replace(quoted, 1, source.substr(*stray, length));
 }
 
-// A message names the text near the fault, which may end inside a character; it is cut before.
+// A message names the text near the fault, which may end inside a character; it is cut before. Plain data, most of a
+// game's scripts, compiles without fail, and is not compiled.
 void CheckSyntax(std::string_view source, Encoding encoding, const std::string& path) {
+    if (IsPlainChunk(source)) return;
     thread_local CompileArena arena;
     const CompileArena::State lua = arena.NewState(source.size());
     if (!lua) throw PackError(path + ": not enough memory to compile it");
