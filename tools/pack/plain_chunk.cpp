@@ -52,7 +52,7 @@ Token KindOfWord(std::string_view word) {
         {"while", Token::Other},
     };
     for (const auto& [keyword, token] : kKeywords) {
-        if (keyword == word) return token;
+        if (keyword.front() == word.front() && keyword == word) return token;
     }
     return Token::Name;
 }

@@ -133,16 +133,17 @@ std::string ConvertScript(const std::string& path) {
     // Most scripts are ASCII, which is the same in UTF-8 and GBK, and which GBK lacks nothing of.
     const bool ascii = IsAscii(read);
     if (!ascii && IsGbkRatherThanUtf8(read)) throw PackError(path + ": " + std::string(kSavedInGbk));
-    const std::string utf8 = ascii ? std::move(read) : MarkLackingInComments(read);
+    std::string utf8 = ascii ? std::move(read) : MarkLackingInComments(read);
     if (const auto fault = ascii ? std::nullopt : FindGbkFault(utf8)) {
         throw PackError(fmt::format("{}:{}: the line {}", path, LineAt(utf8, fault->offset), DescribeGbkFault(*fault)));
     }
     // What the author wrote must load, and so must what the game reads, where that is other bytes: a script in ASCII
     // is the same in both, and a second compile could say nothing that the first did not.
     CheckSyntax(utf8, Encoding::Utf8, path);
+    if (ascii) return utf8.empty() ? "\n" : std::move(utf8);  // nothing at all cannot be enciphered
     const std::string source = ScriptToGbk(utf8);
     if (source != utf8) CheckSyntax(source, Encoding::Gbk, path);
-    return source.empty() ? "\n" : source;  // nothing at all cannot be enciphered
+    return source.empty() ? "\n" : source;
 }
 
 std::vector<ConvertedScript> ConvertScripts(const std::vector<std::string>& paths, unsigned jobs) {
