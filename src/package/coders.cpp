@@ -20,11 +20,18 @@ struct Lanes {
     std::array<uint32_t, kLanes> second{};
 };
 
+// Where the processor has wider vectors, the lanes go through the rounds in half the steps.
+#if defined(__x86_64__)
+#define TAVIMOR_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define TAVIMOR_WIDEST_VECTORS
+#endif
+
 uint32_t TeaMix(uint32_t other, uint32_t sum, uint32_t keyA, uint32_t keyB) {
     return ((other << 4) + keyA) ^ (other + sum) ^ ((other >> 5) + keyB);
 }
 
-void tea_encode(Lanes& v, const Words& k) {
+TAVIMOR_WIDEST_VECTORS void tea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.first[i] += TeaMix(v.second[i], sum, k[0], k[1]);
@@ -32,7 +39,7 @@ void tea_encode(Lanes& v, const Words& k) {
     }
 }
 
-void tea_decode(Lanes& v, const Words& k) {
+TAVIMOR_WIDEST_VECTORS void tea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.second[i] -= TeaMix(v.first[i], sum, k[2], k[3]);
@@ -46,7 +53,7 @@ uint32_t XxteaMix(uint32_t other, uint32_t sum, uint32_t index, const Words& k) 
            ((sum ^ other) + (k[index ^ (sum >> 2 & 3)] ^ other));
 }
 
-void xxtea_encode(Lanes& v, const Words& k) {
+TAVIMOR_WIDEST_VECTORS void xxtea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.first[i] += XxteaMix(v.second[i], sum, 0, k);
@@ -54,7 +61,7 @@ void xxtea_encode(Lanes& v, const Words& k) {
     }
 }
 
-void xxtea_decode(Lanes& v, const Words& k) {
+TAVIMOR_WIDEST_VECTORS void xxtea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.second[i] -= XxteaMix(v.first[i], sum, 1, k);

@@ -1,6 +1,8 @@
 #include "pack/plain_chunk.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -38,11 +40,29 @@ enum class Token {
 };
 
 // Bytes are told apart by their ASCII values, as a locale could give Lua's letters more.
-bool IsDigit(char byte) { return byte >= '0' && byte <= '9'; }
-bool IsNameStart(char byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte == '_'; }
-bool IsNameByte(char byte) { return IsNameStart(byte) || IsDigit(byte); }
+enum ByteClass : uint8_t {
+    kLetter = 1,  // or "_"
+    kDigit = 1 << 1,
+    kEndsQuoted = 1 << 2,  // a quote, a backslash or a line break
+};
+constexpr std::array<uint8_t, 256> kClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int byte = 'a'; byte <= 'z'; ++byte) classes[static_cast<size_t>(byte)] = kLetter;
+    for (int byte = 'A'; byte <= 'Z'; ++byte) classes[static_cast<size_t>(byte)] = kLetter;
+    classes['_'] = kLetter;
+    for (int byte = '0'; byte <= '9'; ++byte) classes[static_cast<size_t>(byte)] = kDigit;
+    for (const char byte : {'"', '\'', '\\', '\n', '\r'}) classes[static_cast<uint8_t>(byte)] = kEndsQuoted;
+    return classes;
+}();
+
+bool Is(char byte, uint8_t classes) { return kClasses[static_cast<uint8_t>(byte)] & classes; }
+bool IsDigit(char byte) { return Is(byte, kDigit); }
+bool IsNameStart(char byte) { return Is(byte, kLetter); }
+bool IsNameByte(char byte) { return Is(byte, kLetter | kDigit); }
 
 Token KindOfWord(std::string_view word) {
+    constexpr size_t kLongestKeyword = 8;
+    if (word.size() > kLongestKeyword) return Token::Name;
     static constexpr std::pair<std::string_view, Token> kKeywords[] = {
         {"and", Token::Other},      {"break", Token::Other}, {"do", Token::Other},      {"else", Token::Other},
         {"elseif", Token::Other},   {"end", Token::Other},   {"false", Token::Literal}, {"for", Token::Other},
@@ -134,9 +154,10 @@ private:
     Token String(char quote) {
         while (at_ < end_) {
             const char byte = *at_++;
+            if (!Is(byte, kEndsQuoted)) continue;
             if (byte == quote) return Token::Literal;
             if (byte == '\n' || byte == '\r') return Token::Other;
-            if (byte != '\\') continue;
+            if (byte != '\\') continue;  // the other quote
             if (at_ == end_ || *at_ == '\n' || *at_ == '\r') return Token::Other;
             if (!IsDigit(*at_)) {
                 ++at_;
