@@ -20,18 +20,11 @@ struct Lanes {
     std::array<uint32_t, kLanes> second{};
 };
 
-// Where the processor has wider vectors, the lanes go through the rounds in half the steps.
-#if defined(__x86_64__)
-#define TAVIMOR_WIDEST_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define TAVIMOR_WIDEST_VECTORS
-#endif
-
 uint32_t TeaMix(uint32_t other, uint32_t sum, uint32_t keyA, uint32_t keyB) {
     return ((other << 4) + keyA) ^ (other + sum) ^ ((other >> 5) + keyB);
 }
 
-TAVIMOR_WIDEST_VECTORS void tea_encode(Lanes& v, const Words& k) {
+[[gnu::always_inline]] inline void tea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.first[i] += TeaMix(v.second[i], sum, k[0], k[1]);
@@ -39,7 +32,7 @@ TAVIMOR_WIDEST_VECTORS void tea_encode(Lanes& v, const Words& k) {
     }
 }
 
-TAVIMOR_WIDEST_VECTORS void tea_decode(Lanes& v, const Words& k) {
+[[gnu::always_inline]] inline void tea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.second[i] -= TeaMix(v.first[i], sum, k[2], k[3]);
@@ -53,7 +46,7 @@ uint32_t XxteaMix(uint32_t other, uint32_t sum, uint32_t index, const Words& k) 
            ((sum ^ other) + (k[index ^ (sum >> 2 & 3)] ^ other));
 }
 
-TAVIMOR_WIDEST_VECTORS void xxtea_encode(Lanes& v, const Words& k) {
+[[gnu::always_inline]] inline void xxtea_encode(Lanes& v, const Words& k) {
     for (uint32_t round = 1; round <= kRounds; ++round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.first[i] += XxteaMix(v.second[i], sum, 0, k);
@@ -61,13 +54,20 @@ TAVIMOR_WIDEST_VECTORS void xxtea_encode(Lanes& v, const Words& k) {
     }
 }
 
-TAVIMOR_WIDEST_VECTORS void xxtea_decode(Lanes& v, const Words& k) {
+[[gnu::always_inline]] inline void xxtea_decode(Lanes& v, const Words& k) {
     for (uint32_t round = kRounds; round >= 1; --round) {
         const uint32_t sum = round * kDelta;
         for (size_t i = 0; i < kLanes; ++i) v.second[i] -= XxteaMix(v.first[i], sum, 1, k);
         for (size_t i = 0; i < kLanes; ++i) v.first[i] -= XxteaMix(v.second[i], sum, 0, k);
     }
 }
+
+#if defined(__x86_64__)
+template <void kCodeLanes(Lanes&, const Words&)>
+[[gnu::target("avx2")]] void CodeLanesWide(Lanes& lanes, const Words& words) {
+    kCodeLanes(lanes, words);
+}
+#endif
 
 // Its own inverse. Stored packages rely on the remainder being a signed one.
 void MaskTail(std::span<uint8_t> tail, const Words& words, const PackageKey::TailMask& mask) {
@@ -76,6 +76,17 @@ void MaskTail(std::span<uint8_t> tail, const Words& words, const PackageKey::Tai
         --position;
         byte ^= mask[position] ^ static_cast<uint8_t>(static_cast<int32_t>(words[position % 4]) % 255);
     }
+}
+
+// Where the processor has wider vectors, the lanes go through the rounds in half the steps. It is asked as the rounds
+// are called, not as the library is loaded, which a sanitizer's build would not survive.
+template <void kCodeLanes(Lanes&, const Words&)>
+void CodeLanes(Lanes& lanes, const Words& words) {
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide) return CodeLanesWide<kCodeLanes>(lanes, words);
+#endif
+    kCodeLanes(lanes, words);
 }
 
 // A last group with fewer blocks leaves its other lanes empty.
@@ -89,7 +100,7 @@ void CodeBuffer(std::span<uint8_t> buffer, const Words& words, const PackageKey:
             lanes.first[i] = LoadValue<uint32_t>(buffer.data() + i * kCoderBlockSize);
             lanes.second[i] = LoadValue<uint32_t>(buffer.data() + i * kCoderBlockSize + kHalf);
         }
-        kCodeLanes(lanes, words);
+        CodeLanes<kCodeLanes>(lanes, words);
         for (size_t i = 0; i < blocks; ++i) {
             StoreValue(buffer.data() + i * kCoderBlockSize, lanes.first[i]);
             StoreValue(buffer.data() + i * kCoderBlockSize + kHalf, lanes.second[i]);
