@@ -13,8 +13,9 @@ namespace tavimor {
 // like ratio. One deflater serves one thread at a time; each thread of a pool keeps its own.
 class Deflater {
 public:
-    // Smaller than zlib's default level 6 gives, in about half its time; 4 is three times as fast and 4% larger.
-    static constexpr int kDefaultLevel = 5;
+    // Within a few hundredths of the size of zlib's default level 6, in a third of its time; 5 is a little smaller on
+    // text of many repeats, as a game's tables, and takes up to twice as long.
+    static constexpr int kDefaultLevel = 4;
     static constexpr int kFastestLevel = 1;
 
     explicit Deflater(int level = kDefaultLevel);
