@@ -91,34 +91,16 @@ std::vector<std::string> PathsOf(const std::map<std::string, std::string>& files
     return paths;
 }
 
-// A converted script, enciphered as the game's scripts are and staged: empty where it cannot be enciphered, which the
-// package then refuses as empty, and nothing where it was refused; or the lines of the staging's fault.
+// A converted script made ready for the package: its names, and its text enciphered as the game's scripts are and
+// staged: empty where it cannot be enciphered, which the package then refuses as empty, and nothing where it was
+// refused; or the lines of the staging's fault.
 struct StagedScript {
+    std::optional<std::string> nameFault;  // why the game cannot ask for it by its name, which leaves the rest out
+    std::string entry;                     // its name in the package
+    std::string listed;                    // its path in the game folder
     EntrySource piece;
     std::vector<std::string> faults;
 };
-
-// Each script enciphered and staged on up to `jobs` threads, each with a cipher of its own, as the process-wide module
-// serves one caller at a time. The file's time is `timeOf` its source.
-std::vector<StagedScript> StageScripts(const std::vector<ConvertedScript>& scripts,
-                                       const std::vector<std::string>& paths, Staging& staging,
-                                       const std::function<uint32_t(const std::string&)>& timeOf, unsigned jobs) {
-    const EncryptConfig& config = *GetEncryptConfig(EncryptConfigId::Script);
-    const int seed = InstalledKeys()->*config.seed;
-    std::vector<StagedScript> staged(scripts.size());
-    ForEachInParallel(scripts.size(), jobs, [&](size_t index) {
-        if (!scripts[index].text) return;
-        const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
-        const std::optional<Bytes> bytes =
-            cipher && cipher->setKey(seed) ? cipher->Encrypt(AsBytes(*scripts[index].text)) : std::nullopt;
-        try {
-            staged[index].piece = staging.Hold(bytes ? ByteView(*bytes) : ByteView(), timeOf(paths[index]));
-        } catch (const PackError& error) {
-            staged[index].faults = error.faults;
-        }
-    });
-    return staged;
-}
 
 enum class Content { Plain, Enciphered };
 
@@ -193,29 +175,27 @@ public:
     void AddScripts() {
         const std::map<std::string, std::string> scripts =
             ListSources(folder_ / "scripts", kScriptExtension, Listed::AllNamed);
-        const std::vector<std::string> paths = PathsOf(scripts);
-        std::vector<ConvertedScript> converted = ConvertScripts(paths, jobs_);
-        const std::vector<StagedScript> staged = StageScripts(
-            converted, paths, staging_, [&](const std::string& path) { return TimeOf(path); }, jobs_);
-        size_t next = 0;
-        for (const auto& [name, path] : scripts) {
-            ConvertedScript& script = converted[next];
-            const StagedScript& stage = staged[next++];
-            if (const auto why = GbkNameFault(name)) {
-                faults_.push_back(FileFault(path, *why));
+        const std::vector<std::pair<std::string, std::string>> listed(scripts.begin(), scripts.end());
+        std::vector<ConvertedScript> converted = ConvertScripts(PathsOf(scripts), jobs_);
+        const std::vector<StagedScript> staged = StageScripts(listed, converted);
+        sources_.reserve(sources_.size() + scripts.size());
+        for (size_t index = 0; index < listed.size(); ++index) {
+            const std::string& path = listed[index].second;
+            ConvertedScript& script = converted[index];
+            const StagedScript& stage = staged[index];
+            if (stage.nameFault) {
+                faults_.push_back(FileFault(path, *stage.nameFault));
                 continue;
             }
-            const std::string entry = EncipheredFileName(GameName(name), EncryptConfigId::Script);
-            const std::string listed = fs::path(path).lexically_relative(folder_);
-            if (!FitsScriptNames(listed))
+            if (!FitsScriptNames(stage.listed))
                 faults_.push_back(FileFault(path, "a script's name may not hold a tab or line break"));
-            scriptNames_.push_back({entry, listed});
+            scriptNames_.push_back({stage.entry, stage.listed});
             // A script with a fault still counts as there, so that what names it is not faulted too.
-            contents_.AddEntry(entry);
+            contents_.AddEntry(stage.entry);
             Collect(faults_, path, [&] {
                 if (!script.text) throw PackError(script.faults);
                 if (!stage.faults.empty()) throw PackError(stage.faults);
-                Add(entry, stage.piece, path, Content::Enciphered);
+                Add(stage.entry, stage.piece, path, Content::Enciphered);
                 sources_.push_back({path, std::move(*script.text), {}});
             });
         }
@@ -313,6 +293,33 @@ public:
     const std::vector<ScriptName>& ScriptNames() const { return scriptNames_; }
 
 private:
+    // Each script, by its name and path, made ready for the package on up to `jobs_` threads, each with a cipher of its
+    // own, as the process-wide module serves one caller at a time; the file's time is its source's.
+    std::vector<StagedScript> StageScripts(const std::vector<std::pair<std::string, std::string>>& scripts,
+                                           const std::vector<ConvertedScript>& converted) const {
+        const EncryptConfig& config = *GetEncryptConfig(EncryptConfigId::Script);
+        const int seed = InstalledKeys()->*config.seed;
+        std::vector<StagedScript> staged(scripts.size());
+        ForEachInParallel(scripts.size(), jobs_, [&](size_t index) {
+            const auto& [name, path] = scripts[index];
+            StagedScript& stage = staged[index];
+            stage.nameFault = GbkNameFault(name);
+            if (stage.nameFault) return;
+            stage.entry = EncipheredFileName(GameName(name), EncryptConfigId::Script);
+            stage.listed = fs::path(path).lexically_relative(folder_);
+            if (!converted[index].text) return;
+            const std::unique_ptr<ZVCrypt> cipher = createCryptAlgorithm(config.cipher, config.compression);
+            const std::optional<Bytes> bytes =
+                cipher && cipher->setKey(seed) ? cipher->Encrypt(AsBytes(*converted[index].text)) : std::nullopt;
+            try {
+                stage.piece = staging_.Hold(bytes ? ByteView(*bytes) : ByteView(), TimeOf(path));
+            } catch (const PackError& error) {
+                stage.faults = error.faults;
+            }
+        });
+        return staged;
+    }
+
     void CheckWhatIsNamed() {
         const std::string windows(TableFileName(Table::Windows));
         const fs::path windowsPath = folder_ / "tables" / (windows + std::string(kTableExtension));
