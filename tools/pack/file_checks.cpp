@@ -8,6 +8,7 @@
 #include "pack/key_copies.h"
 #include "pack/packer.h"
 #include "pack/parallel.h"
+#include "pack/secret_search.h"
 
 namespace tavimor::pack {
 
@@ -26,8 +27,14 @@ std::vector<FileStatus> LookAtEachFile(const std::vector<std::string>& gameFiles
     return statuses;
 }
 
-void CheckEachFile(const std::vector<std::string>& gameFiles, const std::vector<FileStatus>& seen, unsigned jobs) {
-    const SecretNeedles needles(*InstalledKeys());
+FileChecks::FileChecks()
+    : needles_(std::async(std::launch::async, [] { return std::make_unique<SecretNeedles>(*InstalledKeys()); })) {}
+
+FileChecks::~FileChecks() = default;
+
+void FileChecks::Run(const std::vector<std::string>& gameFiles, const std::vector<FileStatus>& seen, unsigned jobs) {
+    const std::unique_ptr<SecretNeedles> made = needles_.get();
+    const SecretNeedles& needles = *made;
     // A check of one file joins the pack with a line here.
     const FileCheck checks[] = {
         [&](const std::string& path, const FileStatus& status) { return KeyCopyFaults(needles, path, status); },

@@ -472,12 +472,13 @@ private:
     unsigned jobs_;
 };
 
-// What the game's files were read into is freed while the archive is written, which mostly waits for the digest. The
-// thread is made with the stops held, and so never takes one: it may still run at the commit, where a stop taken on
-// any thread but the one that holds it back would remove the new list of scripts once the new archive is in place.
-std::jthread FreeAside(std::unique_ptr<PackageBuilder> builder) {
+// Work that the pack waits for only at its end, on a thread that is made with the stops held, and so never takes one:
+// it may still run at the commit, where a stop taken on any thread but the one that holds it back would remove the new
+// list of scripts once the new archive is in place.
+template <typename Work>
+std::jthread Aside(Work work) {
     const HeldSignals held;
-    return std::jthread([done = std::move(builder)]() mutable { done.reset(); });
+    return std::jthread(std::move(work));
 }
 
 // The newest time of the game's files, which what is made from no file of its own takes.
@@ -499,12 +500,13 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
         notes.insert(notes.end(), left.begin(), left.end());
         return notes;
     });
+    FileChecks fileChecks;
     const std::vector<std::string> gameFiles = PathsOf(ListFiles(folder));
     uint32_t newestTime = 0;
     {
         const std::vector<FileStatus> seen = LookAtEachFile(gameFiles, options.jobs);
         CheckOutputs(folder, archivePath, keyFile, gameFiles, seen);
-        CheckEachFile(gameFiles, seen, options.jobs);
+        fileChecks.Run(gameFiles, seen, options.jobs);
         newestTime = NewestTime(seen);
     }
     Notes notes = folderNotes.get();
@@ -535,7 +537,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
     const std::string package = builder->Save();
-    const std::jthread freeing = FreeAside(std::move(builder));
+    // What the game's files were read into is freed while the archive is written, which mostly waits for the digest.
+    const std::jthread freeing = Aside([done = std::move(builder)]() mutable { done.reset(); });
     // The package's digest is worked out while the archive is written, which comes to it after the package.
     std::future<std::string> digest = std::async(
         std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });
@@ -543,6 +546,8 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     assets.emplace(kMainPackageName, package);
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension), [&] { return digest.get(); });
     WriteArchive(outputs.Archive(), folder, assets);
+    // Giving the staged package's room back takes a while, which the commit, a wait for the disk, hides.
+    const std::jthread removing = Aside([&] { RemoveFile(package); });
     outputs.Commit();
     return notes;
 }
