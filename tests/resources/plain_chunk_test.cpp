@@ -61,6 +61,8 @@ TEST(PlainChunk, DataIsPlainAndWhatLuaMayRefuseIsLeftToIt) {
         {"local x\nx = 1", true, true},
         {"t = {1;2,3;}", true, true},
         {"t = { 'in \"quotes\"', \"it's\", '沒有' }", true, true},
+        {"nill = true\nlocals = { returned = false, ends = 1, [functions] = whiles }", true, true},
+        {"\f\vx\t=\v1\f", true, true},
         {"x = " + Repeated("{", 32) + Repeated("}", 32), true, true},
         {HeldDeep(3), true, true},
         // Lua compiles these, but they are not plain.
@@ -101,6 +103,7 @@ TEST(PlainChunk, DataIsPlainAndWhatLuaMayRefuseIsLeftToIt) {
         {"x = 1.2.3", false, false},
         {"end = 1", false, false},
         {"local = 1", false, false},
+        {"x = elseif", false, false},
         {"x = y = 1", false, false},
         {"x = \"a\" \"b\"", false, false},
         {"x = [[a [[b]] ]]", false, false},

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 namespace tavimor::pack {
@@ -44,6 +43,7 @@ enum ByteClass : uint8_t {
     kLetter = 1,  // or "_"
     kDigit = 1 << 1,
     kEndsQuoted = 1 << 2,  // a quote, a backslash or a line break
+    kSpace = 1 << 3,
 };
 constexpr std::array<uint8_t, 256> kClasses = [] {
     std::array<uint8_t, 256> classes{};
@@ -52,29 +52,67 @@ constexpr std::array<uint8_t, 256> kClasses = [] {
     classes['_'] = kLetter;
     for (int byte = '0'; byte <= '9'; ++byte) classes[static_cast<size_t>(byte)] = kDigit;
     for (const char byte : {'"', '\'', '\\', '\n', '\r'}) classes[static_cast<uint8_t>(byte)] = kEndsQuoted;
+    for (const char byte : {' ', '\t', '\n', '\r', '\f', '\v'}) classes[static_cast<uint8_t>(byte)] |= kSpace;
     return classes;
 }();
 
-bool Is(char byte, uint8_t classes) { return kClasses[static_cast<uint8_t>(byte)] & classes; }
-bool IsDigit(char byte) { return Is(byte, kDigit); }
-bool IsNameStart(char byte) { return Is(byte, kLetter); }
-bool IsNameByte(char byte) { return Is(byte, kLetter | kDigit); }
+constexpr bool Is(char byte, uint8_t classes) { return kClasses[static_cast<uint8_t>(byte)] & classes; }
+constexpr bool IsDigit(char byte) { return Is(byte, kDigit); }
+constexpr bool IsNameStart(char byte) { return Is(byte, kLetter); }
+constexpr bool IsNameByte(char byte) { return Is(byte, kLetter | kDigit); }
+
+// The token that each byte begins: a word, a number or a string (a literal) goes on past the byte, and "==", "[[" and
+// "[=" are other tokens than that of their first byte. "--" begins a comment, which is skipped already.
+constexpr std::array<Token, 256> kTokenOf = [] {
+    std::array<Token, 256> tokens{};
+    tokens.fill(Token::Other);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (IsNameStart(static_cast<char>(byte))) tokens[static_cast<size_t>(byte)] = Token::Name;
+        if (IsDigit(static_cast<char>(byte))) tokens[static_cast<size_t>(byte)] = Token::Number;
+    }
+    const std::pair<char, Token> punctuation[] = {
+        {'"', Token::Literal},   {'\'', Token::Literal}, {'=', Token::Equals}, {'[', Token::OpenKey},
+        {']', Token::CloseKey},  {'{', Token::Open},     {'}', Token::Close},  {',', Token::Comma},
+        {';', Token::Semicolon}, {'-', Token::Minus},
+    };
+    for (const auto& [byte, token] : punctuation) tokens[static_cast<uint8_t>(byte)] = token;
+    return tokens;
+}();
+
+// A word of up to 8 bytes as a number, a number of its own, as no byte of a word is 0.
+constexpr uint64_t Packed(std::string_view word) {
+    uint64_t packed = 0;
+    for (const char byte : word) packed = packed << 8 | static_cast<uint8_t>(byte);
+    return packed;
+}
 
 Token KindOfWord(std::string_view word) {
     constexpr size_t kLongestKeyword = 8;
     if (word.size() > kLongestKeyword) return Token::Name;
-    static constexpr std::pair<std::string_view, Token> kKeywords[] = {
-        {"and", Token::Other},      {"break", Token::Other}, {"do", Token::Other},      {"else", Token::Other},
-        {"elseif", Token::Other},   {"end", Token::Other},   {"false", Token::Literal}, {"for", Token::Other},
-        {"function", Token::Other}, {"if", Token::Other},    {"in", Token::Other},      {"local", Token::Local},
-        {"nil", Token::Literal},    {"not", Token::Other},   {"or", Token::Other},      {"repeat", Token::Other},
-        {"return", Token::Return},  {"then", Token::Other},  {"true", Token::Literal},  {"until", Token::Other},
-        {"while", Token::Other},
-    };
-    for (const auto& [keyword, token] : kKeywords) {
-        if (keyword.front() == word.front() && keyword == word) return token;
+    switch (Packed(word)) {
+        case Packed("false"):
+        case Packed("nil"):
+        case Packed("true"): return Token::Literal;
+        case Packed("local"): return Token::Local;
+        case Packed("return"): return Token::Return;
+        case Packed("and"):
+        case Packed("break"):
+        case Packed("do"):
+        case Packed("else"):
+        case Packed("elseif"):
+        case Packed("end"):
+        case Packed("for"):
+        case Packed("function"):
+        case Packed("if"):
+        case Packed("in"):
+        case Packed("not"):
+        case Packed("or"):
+        case Packed("repeat"):
+        case Packed("then"):
+        case Packed("until"):
+        case Packed("while"): return Token::Other;
+        default: return Token::Name;
     }
-    return Token::Name;
 }
 
 class Lexer {
@@ -85,22 +123,15 @@ public:
         if (!SkipSpaceAndComments()) return Token::Other;
         if (at_ == end_) return Token::End;
         const char byte = *at_;
-        if (IsNameStart(byte)) return Word();
-        if (IsDigit(byte)) return Number();
+        const Token token = kTokenOf[static_cast<uint8_t>(byte)];
+        if (token == Token::Name) return Word();
+        if (token == Token::Number) return Number();
         ++at_;
-        switch (byte) {
-            case '"':
-            case '\'': return String(byte);
-            case '=': return Follows('=') ? Token::Other : Token::Equals;
-            case '[': return Follows('[') || Follows('=') ? Token::Other : Token::OpenKey;  // or a long string
-            case ']': return Token::CloseKey;
-            case '{': return Token::Open;
-            case '}': return Token::Close;
-            case ',': return Token::Comma;
-            case ';': return Token::Semicolon;
-            case '-': return Token::Minus;  // "--" begins a comment, which is skipped already
-            default: return Token::Other;
-        }
+        if (token == Token::Literal) return String(byte);
+        if (token == Token::Equals) return Follows('=') ? Token::Other : Token::Equals;
+        if (token == Token::OpenKey)
+            return Follows('[') || Follows('=') ? Token::Other : Token::OpenKey;  // or a long string
+        return token;
     }
 
 private:
@@ -108,24 +139,13 @@ private:
 
     // False at what may begin a long comment.
     bool SkipSpaceAndComments() {
-        while (at_ < end_) {
-            switch (*at_) {
-                case ' ':
-                case '\t':
-                case '\n':
-                case '\r':
-                case '\f':
-                case '\v': ++at_; break;
-                case '-':
-                    if (end_ - at_ < 2 || at_[1] != '-') return true;
-                    at_ += 2;
-                    if (Follows('[')) return false;
-                    while (at_ < end_ && *at_ != '\n' && *at_ != '\r') ++at_;
-                    break;
-                default: return true;
-            }
+        for (;;) {
+            while (at_ < end_ && Is(*at_, kSpace)) ++at_;
+            if (end_ - at_ < 2 || at_[0] != '-' || at_[1] != '-') return true;
+            at_ += 2;
+            if (Follows('[')) return false;
+            while (at_ < end_ && *at_ != '\n' && *at_ != '\r') ++at_;
         }
-        return true;
     }
 
     Token Word() {
@@ -176,7 +196,7 @@ private:
 
 class Parser {
 public:
-    explicit Parser(std::string_view chunk) : lexer_(chunk) { Advance(); }
+    explicit Parser(std::string_view chunk) : lexer_(chunk), token_(lexer_.Next()), ahead_(lexer_.Next()) {}
 
     bool Chunk() {
         for (;;) {
@@ -205,12 +225,7 @@ public:
     }
 
 private:
-    void Advance() { token_ = ahead_ ? *std::exchange(ahead_, std::nullopt) : lexer_.Next(); }
-
-    Token Peek() {
-        if (!ahead_) ahead_ = lexer_.Next();
-        return *ahead_;
-    }
+    void Advance() { token_ = std::exchange(ahead_, lexer_.Next()); }
 
     bool Take(Token token) {
         if (token_ != token) return false;
@@ -246,7 +261,7 @@ private:
 
     bool Field(int depth, int& held) {
         const bool keyed = token_ == Token::OpenKey;
-        const bool named = token_ == Token::Name && Peek() == Token::Equals;
+        const bool named = token_ == Token::Name && ahead_ == Token::Equals;
         if (keyed || named) {
             registers_ += kFieldRegisters;
             Advance();
@@ -262,8 +277,8 @@ private:
     }
 
     Lexer lexer_;
-    Token token_ = Token::End;
-    std::optional<Token> ahead_;
+    Token token_;
+    Token ahead_;  // the token after it
     int registers_ = 0;
     int locals_ = 0;
     int constants_ = 0;
