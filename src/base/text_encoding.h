@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,19 @@ struct ConvertedText {
 // What some editors put at the start of a UTF-8 file; it is no part of the text.
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// ASCII reads the same in GBK and UTF-8.
+// ASCII reads the same in GBK and UTF-8. The bytes are looked at a block at a time, with no branch for each, which a
+// compiler makes into a few vector steps.
 constexpr bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
+    constexpr size_t kBlock = 64;
+    const auto highBits = [](std::string_view bytes) {
+        unsigned char any = 0;
+        for (const char byte : bytes) any |= static_cast<unsigned char>(byte);
+        return any & 0x80;
+    };
+    for (; text.size() > kBlock; text.remove_prefix(kBlock)) {
+        if (highBits(text.substr(0, kBlock))) return false;
+    }
+    return !highBits(text);
 }
 
 ConvertedText ConvertText(std::string_view text, Encoding from, Encoding to);

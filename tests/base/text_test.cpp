@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/file_names.h"
+#include "base/text_encoding.h"
 #include "base/value_cast.h"
 
 namespace tavimor {
@@ -22,6 +23,19 @@ TEST(Text, ConversionsStopAtAFaultAndIgnoreEmptyInput) {
     mbcs_to_utf8("", kept);
     utf8_to_mbcs("", kept);
     EXPECT_EQ(kept, "kept");
+}
+
+// A byte outside ASCII is found wherever it stands, at either edge of a block of bytes that are looked at together.
+TEST(Text, AsciiIsTextWithoutAByteAbove0x7F) {
+    for (const size_t size : {0, 1, 63, 64, 65, 127, 128, 129, 200}) {
+        const std::string ascii(size, '\x7F');
+        EXPECT_TRUE(IsAscii(ascii)) << size;
+        for (size_t at = 0; at < size; ++at) {
+            std::string text = ascii;
+            text[at] = '\x80';
+            EXPECT_FALSE(IsAscii(text)) << size << " " << at;
+        }
+    }
 }
 
 TEST(Text, WidthIsThatOfGbk) {
