@@ -7,6 +7,10 @@
 #include <bit>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 namespace tavimor::pack {
 namespace {
 
@@ -94,6 +98,95 @@ uint64_t TextLanes(uint64_t bytes) {
         return ~(((other & ~kHighBits) + ~kHighBits) | other) & kHighBits;
     };
     return printable | equal(0) | equal('\t') | equal('\n') | equal('\r');
+}
+
+// The bytes that the lanes of text take at once, and one bit for each of them in the masks of a block, the first in
+// the lowest.
+constexpr int kBlock = 32;
+constexpr uint32_t kWholeBlock = ~uint32_t{0};
+constexpr uint32_t kHalfBlock = kWholeBlock >> (kBlock / 2);
+
+struct BlockLanes {
+    uint32_t text;  // bytes that a text holds, but the zero bytes, which take no step
+    uint32_t digits;
+    uint32_t hexLetters;
+    uint32_t keepsHex;
+    uint32_t spaces;  // a space, a tab or a line break, which is no digit and not named
+    uint32_t xs;
+    uint32_t equals;
+    uint32_t zeros;  // the digit 0
+};
+
+#if defined(__x86_64__)
+// Of sixteen bytes, in the low half of each mask.
+BlockLanes LanesOfHalf(const uint8_t* half) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(half));
+    const auto is = [&](char byte) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(byte)); };
+    // From `first` to `last`, as unsigned bytes, which the sum moves to the lowest of the signed ones.
+    const auto within = [](__m128i of, char first, char last) {
+        const __m128i moved = _mm_add_epi8(of, _mm_set1_epi8(static_cast<char>(0x80 - first)));
+        return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(0x80 + last - first + 1)));
+    };
+    const auto mask = [](__m128i lanes) { return static_cast<uint32_t>(_mm_movemask_epi8(lanes)); };
+    const __m128i lower = _mm_or_si128(bytes, _mm_set1_epi8(0x20));
+    const __m128i breaks = _mm_or_si128(within(bytes, '\t', '\n'), is('\r'));
+    const __m128i spaces = _mm_or_si128(breaks, is(' '));
+    const __m128i keepsHex = _mm_or_si128(_mm_or_si128(spaces, is(',')), _mm_or_si128(is('{'), is('}')));
+    return {mask(_mm_or_si128(within(bytes, ' ', '~'), breaks)),
+            mask(within(bytes, '0', '9')),
+            mask(within(lower, 'a', 'f')),
+            mask(keepsHex),
+            mask(spaces),
+            mask(_mm_cmpeq_epi8(lower, _mm_set1_epi8('x'))),
+            mask(is('=')),
+            mask(is('0'))};
+}
+
+BlockLanes LanesOf(const uint8_t* block) {
+    const BlockLanes low = LanesOfHalf(block);
+    const BlockLanes high = LanesOfHalf(block + kBlock / 2);
+    const auto join = [](uint32_t low, uint32_t high) { return low | high << (kBlock / 2); };
+    return {join(low.text, high.text),         join(low.digits, high.digits), join(low.hexLetters, high.hexLetters),
+            join(low.keepsHex, high.keepsHex), join(low.spaces, high.spaces), join(low.xs, high.xs),
+            join(low.equals, high.equals),     join(low.zeros, high.zeros)};
+}
+#else
+BlockLanes LanesOf(const uint8_t* block) {
+    BlockLanes lanes{};
+    for (int at = 0; at < kBlock; ++at) {
+        const uint8_t byte = block[at];
+        const uint8_t flags = kSteps[byte].flags;
+        const uint32_t bit = uint32_t{1} << at;
+        if (!(flags & (kEndsText | kSkipped))) lanes.text |= bit;
+        if (flags & kDigit) lanes.digits |= bit;
+        if ((flags & (kDigit | kHexDigit)) == kHexDigit) lanes.hexLetters |= bit;
+        if (flags & kKeepsHex) lanes.keepsHex |= bit;
+        if ((flags & (kKeepsHex | kNamed)) == kKeepsHex) lanes.spaces |= bit;
+        if (flags & kX) lanes.xs |= bit;
+        if (byte == '=') lanes.equals |= bit;
+        if (byte == '0') lanes.zeros |= bit;
+    }
+    return lanes;
+}
+#endif
+
+// The value of a hex digit that the lanes have told from other bytes.
+uint64_t HexNibble(uint8_t digit) { return (digit & 0xF) + (digit >> 6) * 9; }
+
+// The last eight named bytes before `at` in a block, in lower case, after those of `earlier` where the block has
+// fewer.
+uint64_t NameEndBefore(const uint8_t* block, uint32_t named, int at, uint64_t earlier) {
+    constexpr uint64_t kLower = kLanes * 0x20;
+    if (at == kBlock && named >> (kBlock - kChunk) == 0xFF) return ChunkAt(block + kBlock - kChunk) | kLower;
+    uint32_t left = at == kBlock ? named : named & ((uint32_t{1} << at) - 1);
+    uint64_t end = 0;
+    size_t taken = 0;
+    for (; left != 0 && taken < kChunk; ++taken) {
+        const int last = 31 - std::countl_zero(left);
+        left ^= uint32_t{1} << last;
+        end |= static_cast<uint64_t>(block[last] | 0x20) << (taken * 8);
+    }
+    return taken == kChunk ? end : end | earlier << (taken * 8);
 }
 
 uint64_t HexValue(uint8_t c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
@@ -311,8 +404,18 @@ void SecretSearch::SearchText(ByteView bytes) {
     run_ = run;
 }
 
-// Takes the bytes from `from` on up to the first that no text holds, and gives where it stopped.
+// Takes the bytes from `from` on up to the first that no text holds, and gives where it stopped. Most blocks of a text
+// are taken at once; one that may hold a find, or that holds a byte that needs a step of its own, byte by byte.
 const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
+    const uint8_t* at = from;
+    for (; end - at >= kBlock; at += kBlock) {
+        if (TakeBlock(at)) continue;
+        if (const uint8_t* stop = TakeBytes(at, at + kBlock); stop != at + kBlock) return stop;
+    }
+    return TakeBytes(at, end);
+}
+
+const uint8_t* SecretSearch::TakeBytes(const uint8_t* from, const uint8_t* end) {
     // The state of the lanes, kept in locals over the run.
     uint64_t hex = hex_;
     int hexCount = hexCount_;
@@ -331,14 +434,15 @@ const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
             hex = hex << 4 | step.value;
             afterZero = step.value == 0;
             if (++hexCount >= kHexDigitsInChunk) CheckHex(hex);
-            if (digits == 0) {
-                beforeNumber = nameEnd;
-                number = 0;
-            }
+            if (digits == 0) beforeNumber = nameEnd;
             if (++digits <= kMostDigits) number = number * 10 + step.value;
             continue;
         }
-        if (digits > 0) EndNumber(number, std::exchange(digits, 0), beforeNumber);
+        if (digits > 0) {
+            EndNumber(number, digits, beforeNumber);
+            digits = 0;
+            number = beforeNumber = 0;
+        }
         if (step.flags & kHexDigit) {
             hex = hex << 4 | step.value;
             if (++hexCount >= kHexDigitsInChunk) CheckHex(hex);
@@ -346,6 +450,7 @@ const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
             hex >>= 4;
             --hexCount;
         } else if (!(step.flags & kKeepsHex)) {
+            hex = 0;
             hexCount = 0;
         }
         afterZero = false;
@@ -361,18 +466,90 @@ const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
     return at;
 }
 
+// Takes a block as TakeBytes would, by the masks of its lanes, unless it holds a zero byte, a byte that ends the text,
+// an "x" after a 0 or the 16th hex digit of a run, which it leaves untaken. Only the runs of digits that may be a
+// secret are read: those after a "=" with nothing named between, those long enough to stand alone, and those that
+// run on from the last block or into the next.
+bool SecretSearch::TakeBlock(const uint8_t* block) {
+    const BlockLanes lanes = LanesOf(block);
+    if (lanes.text != kWholeBlock || (lanes.xs & (lanes.zeros << 1 | afterZero_))) return false;
+    // Between the bytes that end a run of hex digits, the run of each half is at most 15 long; only the one that runs
+    // on from the half before may reach the 16th.
+    const uint32_t hexDigits = lanes.digits | lanes.hexLetters;
+    const uint32_t hexEnds = ~(hexDigits | lanes.keepsHex);
+    int hexCount = hexCount_;
+    for (int half = 0; half < kBlock; half += kBlock / 2) {
+        const uint32_t ends = hexEnds >> half & kHalfBlock;
+        const uint32_t digits = hexDigits >> half & kHalfBlock;
+        const int before = hexCount + std::popcount(digits & (ends ? (ends & -ends) - 1 : kHalfBlock));
+        if (before >= kHexDigitsInChunk) return false;
+        hexCount = ends ? std::popcount(digits >> (32 - std::countl_zero(ends))) : before;
+    }
+    uint32_t lastHex = hexDigits;
+    if (hexEnds != 0) {
+        const int lastEnd = 31 - std::countl_zero(hexEnds);
+        lastHex = lastEnd == kBlock - 1 ? 0 : hexDigits >> (lastEnd + 1) << (lastEnd + 1);
+        hex_ = 0;
+    }
+    for (; lastHex != 0; lastHex &= lastHex - 1) hex_ = hex_ << 4 | HexNibble(block[std::countr_zero(lastHex)]);
+    hexCount_ = hexCount;
+    afterZero_ = lanes.zeros >> (kBlock - 1);
+
+    const uint32_t digits = lanes.digits;
+    const uint32_t named = ~(digits | lanes.spaces);
+    // A run of digits is one of hex digits too, and so ends within a block taken at once if it began before.
+    const bool carried = digits_ > 0;
+    if (carried) {
+        TakeDigits(block, std::countr_one(digits));
+        EndRun();
+    }
+    const uint32_t starts = digits & ~(digits << 1 | carried);
+    // The bytes that follow a "=" with nothing named between, as the carry of a sum runs through them.
+    const uint32_t unnamed = ~named;
+    const uint32_t equals = lanes.equals << 1 | ((nameEnd_ & 0xFF) == '=');
+    const uint32_t afterEquals = ((unnamed + (equals & unnamed)) ^ unnamed) & unnamed;
+    static_assert(kDigitsAlone == 9, "the runs of nine digits are found by halving eight");
+    uint32_t alone = digits & digits >> 1;
+    alone &= alone >> 2;
+    alone &= alone >> 4;
+    alone &= digits >> (kDigitsAlone - 1);
+    uint32_t read = starts & (afterEquals | alone);
+    if ((digits >> (kBlock - 1)) && starts) read |= 1U << (31 - std::countl_zero(starts));
+    for (; read != 0; read &= read - 1) {
+        const int start = std::countr_zero(read);
+        const int length = std::countr_one(digits >> start);
+        beforeNumber_ = NameEndBefore(block, named, start, nameEnd_);
+        TakeDigits(block + start, length);
+        if (start + length < kBlock) EndRun();
+    }
+    nameEnd_ = NameEndBefore(block, named, kBlock, nameEnd_);
+    return true;
+}
+
+// Of a run of digits, as TakeBytes takes them.
+void SecretSearch::TakeDigits(const uint8_t* from, int count) {
+    for (int at = 0; at < std::min(count, kMostDigits - digits_); ++at) number_ = number_ * 10 + (from[at] - '0');
+    digits_ += count;
+}
+
+void SecretSearch::EndRun() {
+    if (digits_ == 0) return;
+    EndNumber(number_, digits_, beforeNumber_);
+    digits_ = 0;
+    number_ = beforeNumber_ = 0;
+}
+
 // A byte that no text holds ends the text, and a number in it.
 void SecretSearch::EndText() {
-    if (digits_ > 0) EndNumber(number_, std::exchange(digits_, 0), beforeNumber_);
+    EndRun();
     inText_ = false;
+    hex_ = 0;
     hexCount_ = 0;
     afterZero_ = false;
     nameEnd_ = 0;
 }
 
-void SecretSearch::Finish() {
-    if (digits_ > 0) EndNumber(number_, std::exchange(digits_, 0), beforeNumber_);
-}
+void SecretSearch::Finish() { EndRun(); }
 
 void SecretSearch::CheckHex(uint64_t hex) {
     if (!needles_.hexFilter_->test(FilterIndex(hex))) return;

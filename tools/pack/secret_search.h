@@ -86,7 +86,11 @@ private:
     std::optional<int> RawAt(uint64_t raw, uint64_t before, uint64_t seen) const;
     void SearchText(ByteView bytes);
     const uint8_t* TakeText(const uint8_t* from, const uint8_t* end);
+    const uint8_t* TakeBytes(const uint8_t* from, const uint8_t* end);
+    bool TakeBlock(const uint8_t* block);
+    void TakeDigits(const uint8_t* from, int count);
     void EndText();
+    void EndRun();
     void CheckHex(uint64_t hex);
     void EndNumber(uint64_t number, int digits, uint64_t beforeNumber);
 
@@ -97,7 +101,9 @@ private:
     uint64_t seen_ = 0;
     uint64_t run_ = 0;  // of the last bytes that a text may hold
     bool inText_ = false;
-    uint64_t hex_ = 0;  // the last hex digits, four bits each
+    // The lanes of text. What a lane holds outside its run is zero, so that a block taken at once leaves them as one
+    // taken byte by byte does.
+    uint64_t hex_ = 0;  // the hex digits since the last byte that ends a run of them, four bits each
     int hexCount_ = 0;
     bool afterZero_ = false;  // the last hex digit was a 0, which an "x" makes a prefix
     uint64_t number_ = 0;
