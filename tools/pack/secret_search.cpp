@@ -170,24 +170,12 @@ BlockLanes LanesOf(const uint8_t* block) {
 }
 #endif
 
+// The last four bytes of a seed's line before its number, by which most runs of digits after a "=" are told from a
+// seed's value.
+constexpr size_t kSeedLineTail = 4;
+
 // The value of a hex digit that the lanes have told from other bytes.
 uint64_t HexNibble(uint8_t digit) { return (digit & 0xF) + (digit >> 6) * 9; }
-
-// The last eight named bytes before `at` in a block, in lower case, after those of `earlier` where the block has
-// fewer.
-uint64_t NameEndBefore(const uint8_t* block, uint32_t named, int at, uint64_t earlier) {
-    constexpr uint64_t kLower = kLanes * 0x20;
-    if (at == kBlock && named >> (kBlock - kChunk) == 0xFF) return ChunkAt(block + kBlock - kChunk) | kLower;
-    uint32_t left = at == kBlock ? named : named & ((uint32_t{1} << at) - 1);
-    uint64_t end = 0;
-    size_t taken = 0;
-    for (; left != 0 && taken < kChunk; ++taken) {
-        const int last = 31 - std::countl_zero(left);
-        left ^= uint32_t{1} << last;
-        end |= static_cast<uint64_t>(block[last] | 0x20) << (taken * 8);
-    }
-    return taken == kChunk ? end : end | earlier << (taken * 8);
-}
 
 uint64_t HexValue(uint8_t c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -407,12 +395,36 @@ void SecretSearch::SearchText(ByteView bytes) {
 // Takes the bytes from `from` on up to the first that no text holds, and gives where it stopped. Most blocks of a text
 // are taken at once; one that may hold a find, or that holds a byte that needs a step of its own, byte by byte.
 const uint8_t* SecretSearch::TakeText(const uint8_t* from, const uint8_t* end) {
+    nameEndAt_ = from;
+    lastNamed_ = static_cast<uint8_t>(nameEnd_);
     const uint8_t* at = from;
     for (; end - at >= kBlock; at += kBlock) {
         if (TakeBlock(at)) continue;
-        if (const uint8_t* stop = TakeBytes(at, at + kBlock); stop != at + kBlock) return stop;
+        MoveNameEnd(at);
+        const uint8_t* const stop = TakeBytes(at, at + kBlock);
+        nameEndAt_ = stop;
+        lastNamed_ = static_cast<uint8_t>(nameEnd_);
+        if (stop != at + kBlock) return stop;
     }
+    MoveNameEnd(at);
     return TakeBytes(at, end);
+}
+
+uint64_t SecretSearch::NameEndAt(const uint8_t* at, size_t count) const {
+    uint64_t end = 0;
+    size_t taken = 0;
+    for (const uint8_t* byte = at; byte > nameEndAt_ && taken < count;) {
+        --byte;
+        if (kSteps[*byte].flags & kNamed) end |= static_cast<uint64_t>(*byte | 0x20) << (8 * taken++);
+    }
+    const uint64_t value = taken == count ? end : end | nameEnd_ << (8 * taken);
+    return LowBits(value, count);
+}
+
+void SecretSearch::MoveNameEnd(const uint8_t* at) {
+    nameEnd_ = NameEndAt(at, kChunk);
+    nameEndAt_ = at;
+    lastNamed_ = static_cast<uint8_t>(nameEnd_);
 }
 
 const uint8_t* SecretSearch::TakeBytes(const uint8_t* from, const uint8_t* end) {
@@ -496,7 +508,6 @@ bool SecretSearch::TakeBlock(const uint8_t* block) {
     afterZero_ = lanes.zeros >> (kBlock - 1);
 
     const uint32_t digits = lanes.digits;
-    const uint32_t named = ~(digits | lanes.spaces);
     // A run of digits is one of hex digits too, and so ends within a block taken at once if it began before.
     const bool carried = digits_ > 0;
     if (carried) {
@@ -505,8 +516,8 @@ bool SecretSearch::TakeBlock(const uint8_t* block) {
     }
     const uint32_t starts = digits & ~(digits << 1 | carried);
     // The bytes that follow a "=" with nothing named between, as the carry of a sum runs through them.
-    const uint32_t unnamed = ~named;
-    const uint32_t equals = lanes.equals << 1 | ((nameEnd_ & 0xFF) == '=');
+    const uint32_t unnamed = digits | lanes.spaces;
+    const uint32_t equals = lanes.equals << 1 | (lastNamed_ == '=');
     const uint32_t afterEquals = ((unnamed + (equals & unnamed)) ^ unnamed) & unnamed;
     static_assert(kDigitsAlone == 9, "the runs of nine digits are found by halving eight");
     uint32_t alone = digits & digits >> 1;
@@ -518,11 +529,21 @@ bool SecretSearch::TakeBlock(const uint8_t* block) {
     for (; read != 0; read &= read - 1) {
         const int start = std::countr_zero(read);
         const int length = std::countr_one(digits >> start);
-        beforeNumber_ = NameEndBefore(block, named, start, nameEnd_);
+        // Where its last named bytes end no seed's line, the run is no seed's value, and what came before them matters
+        // to no check.
+        const uint64_t tail = NameEndAt(block + start, kSeedLineTail);
+        const bool maySeed = std::ranges::any_of(needles_.seedNameEnds_,
+                                                 [&](uint64_t seed) { return LowBits(seed, kSeedLineTail) == tail; });
+        const bool endsHere = start + length < kBlock;
+        if (!maySeed && length < kDigitsAlone && endsHere) continue;
+        beforeNumber_ = maySeed ? NameEndAt(block + start, kChunk) : 0;
         TakeDigits(block + start, length);
-        if (start + length < kBlock) EndRun();
+        if (endsHere) EndRun();
     }
-    nameEnd_ = NameEndBefore(block, named, kBlock, nameEnd_);
+    // A block with eight named bytes holds the name end of what follows, which is then read from it where it is asked;
+    // one with fewer leaves it to be worked out here, so that no search for it goes back past two blocks.
+    if (std::popcount(~unnamed) < static_cast<int>(kChunk)) MoveNameEnd(block + kBlock);
+    if (unnamed != kWholeBlock) lastNamed_ = block[31 - std::countl_zero(~unnamed)] | 0x20;
     return true;
 }
 

@@ -89,6 +89,10 @@ private:
     const uint8_t* TakeBytes(const uint8_t* from, const uint8_t* end);
     bool TakeBlock(const uint8_t* block);
     void TakeDigits(const uint8_t* from, int count);
+    // The last `count` named bytes before `at`, up to eight: those taken since nameEndAt_, and those of nameEnd_ before
+    // them where they are fewer.
+    uint64_t NameEndAt(const uint8_t* at, size_t count) const;
+    void MoveNameEnd(const uint8_t* at);
     void EndText();
     void EndRun();
     void CheckHex(uint64_t hex);
@@ -109,6 +113,10 @@ private:
     uint64_t number_ = 0;
     int digits_ = 0;
     uint64_t nameEnd_ = 0;  // the last eight characters that are no digit nor space, in lower case
+    // Where nameEnd_ holds while a text is taken, as the blocks taken at once work it out only where it is asked.
+    const uint8_t* nameEndAt_ = nullptr;
+    uint8_t lastNamed_ = 0;  // the last byte of the name end, which the blocks taken at once keep
+    // The name end before the number, or zero where a block taken at once has found that it ends no seed's line.
     uint64_t beforeNumber_ = 0;
 };
 
