@@ -337,6 +337,13 @@ TEST_F(Packer, AnAppThatWouldFailToStartIsRefusedAndTheOldArchiveAndListStay) {
           "scripts/Home.lua:4: require \"c\" finds no \"files/c.lua\"",
           "scripts/Home.lua:5: require \"d\" finds no \"files/d.lua\"",
           "scripts/Home.lua:7: require \"e\" finds no \"files/e.lua\""}},
+        // A local is gone after an elseif too, and a name that begins as a keyword opens and closes no block; lines
+        // are counted over a long comment, where CR LF and LF CR are each one break.
+        {true,
+         {{"scripts/Home.lua",
+           "--[[ one\r\ntwo\n\r]] do local require = print; endless = 1; require 'a' end\r\n"
+           "if f then local require = print elseif f then require 'b' end\n"}},
+         {"scripts/Home.lua:4: require \"b\" finds no \"files/b.lua\""}},
         // The game asks for every file by its name in GBK, and for a table by its name as written.
         {true,
          {{"files/icon😀.png", "x"}, {"scripts/\xFF.lua", "x = 1\n"}},

@@ -31,7 +31,8 @@ bool IsNameStart(char c) { return Is(c, kNameStart); }
 bool IsNamePart(char c) { return Is(c, kNameStart | kDigit); }
 bool IsSpace(char c) { return Is(c, kSpace); }
 
-enum class TokenKind { Name, String, Other };
+// End stands for the tokens before the first and past the last, so that every token has neighbours to look at.
+enum class TokenKind { Name, String, Other, End };
 
 // A punctuation of up to three bytes, with its length, in one number, so that a token is told to be one at a glance;
 // a longer token has none.
@@ -46,7 +47,7 @@ constexpr uint32_t PunctuationCode(std::string_view text) {
 // A name or punctuation is a view of the source, and so is a string's value where no escape changes it; a source is
 // read token by token into the few at hand, so that reading it makes no copy of it.
 struct Token {
-    TokenKind kind = TokenKind::Other;
+    TokenKind kind = TokenKind::End;
     std::string_view written;  // the name, the punctuation, or the string's value where it is the source's bytes
     int line = 0;
     size_t offset = 0;                      // of its first byte in the source
@@ -63,153 +64,169 @@ std::string_view LongStringValue(std::string_view content) { return content.subs
 // Splits Lua source into the few kinds of token that a call's shape needs, counting lines as Lua does.
 class Scanner {
 public:
-    explicit Scanner(std::string_view source) : rest_(source), size_(source.size()) {}
+    explicit Scanner(std::string_view source)
+        : begin_(source.data()), at_(source.data()), end_(source.data() + source.size()) {}
 
-    // Reads the next token into `token`; false at the end.
-    bool Next(Token& token) {
-        SkipSpaceAndComments();
-        if (rest_.empty()) return false;
-        token.offset = size_ - rest_.size();
+    // Reads the next token into `token`, which is End at the end; false there. It is inlined into the loops that read
+    // tokens, as it is called for each, and what is rare in a source, as comments and escapes are, is not. The
+    // position is passed along in the steps of one token, so that the processor keeps it at hand.
+    [[gnu::always_inline]] bool Next(Token& token) {
+        const char* at = SkipSpaceAndComments(at_);
+        token.punctuation = kNoPunctuation;
+        if (at == end_) {
+            token.kind = TokenKind::End;
+            at_ = at;
+            return false;
+        }
+        token.offset = static_cast<size_t>(at - begin_);
         token.line = line_;
         token.escaped = false;
-        TokenHere(token);
-        token.punctuation = token.kind == TokenKind::Other ? PunctuationCode(token.written) : kNoPunctuation;
+        at_ = TokenAt(at, token);
         return true;
     }
 
 private:
-    // The token that begins the rest, which is not empty.
-    void TokenHere(Token& token) {
-        const char first = rest_.front();
-        // A comment is skipped before, so what begins as a verbatim here is a long string.
-        if (first == '[') {
-            if (const auto verbatim = FindVerbatim(rest_)) {
-                token.kind = TokenKind::String;
-                token.written = LongStringValue(verbatim->content);
-                Take(verbatim->Length());
-                return;
-            }
-        }
-        if (first == '"' || first == '\'') return QuotedString(first, token);
+    std::string_view From(const char* at) const { return {at, static_cast<size_t>(end_ - at)}; }
+
+    // The token that begins at `at`, which is before the end; the position after it.
+    [[gnu::always_inline]] const char* TokenAt(const char* at, Token& token) {
+        const char first = *at;
         // None of these holds a line break.
         const auto plain = [&](TokenKind kind, auto isPart) {
-            const size_t length =
-                static_cast<size_t>(std::find_if_not(rest_.begin() + 1, rest_.end(), isPart) - rest_.begin());
+            const char* end = std::find_if_not(at + 1, end_, isPart);
             token.kind = kind;
-            token.written = rest_.substr(0, length);
-            rest_.remove_prefix(length);
+            token.written = {at, static_cast<size_t>(end - at)};
+            return end;
         };
         if (IsNameStart(first)) return plain(TokenKind::Name, [](char c) { return IsNamePart(c); });
-        // A number, or "..", is one token, so that a name after a concatenation is no field.
+        if (first == '"' || first == '\'') return QuotedString(at, token);
+        if (first == '[') {
+            if (const char* end = LongString(at, token)) return end;
+        }
+        // A number, or "..", is one token, so that a name after a concatenation is no field; a number is no
+        // punctuation.
         if (IsDigit(first)) return plain(TokenKind::Other, [](char c) { return IsNamePart(c) || c == '.'; });
-        if (first == '.') return plain(TokenKind::Other, [](char c) { return c == '.'; });
-        plain(TokenKind::Other, [](char) { return false; });
+        const char* end = first == '.' ? plain(TokenKind::Other, [](char c) { return c == '.'; }) : at + 1;
+        token.kind = TokenKind::Other;
+        token.written = {at, static_cast<size_t>(end - at)};
+        token.punctuation = PunctuationCode(token.written);
+        return end;
     }
 
-    void SkipSpaceAndComments() {
-        while (!rest_.empty()) {
-            if (IsLineBreak(rest_.front())) {
-                SkipLineBreak();
-            } else if (IsSpace(rest_.front())) {
-                rest_.remove_prefix(1);
-            } else if (rest_.starts_with("--")) {
-                Take(FindVerbatim(rest_)->Length());
+    const char* SkipSpaceAndComments(const char* at) {
+        while (at != end_) {
+            const char c = *at;
+            if (IsSpace(c)) {
+                at = IsLineBreak(c) ? SkipLineBreak(at) : at + 1;
+            } else if (c == '-' && end_ - at > 1 && at[1] == '-') {
+                at = SkipComment(at);
             } else {
-                return;
+                break;
             }
         }
+        return at;
     }
 
-    void SkipLineBreak() {
-        rest_.remove_prefix(LineBreakLength(rest_));
+    [[gnu::noinline]] const char* SkipComment(const char* at) {
+        const Verbatim comment = *FindVerbatim(From(at));
+        // A short comment ends before its line break.
+        return comment.level < 0 ? at + comment.Length() : TakeLong(at, comment.Length());
+    }
+
+    // A comment is skipped before, so what begins as a verbatim here is a long string; null where none begins.
+    [[gnu::noinline]] const char* LongString(const char* at, Token& token) {
+        const std::optional<Verbatim> verbatim = FindVerbatim(From(at));
+        if (!verbatim) return nullptr;
+        token.kind = TokenKind::String;
+        token.written = LongStringValue(verbatim->content);
+        return TakeLong(at, verbatim->Length());
+    }
+
+    const char* SkipLineBreak(const char* at) {
         ++line_;
+        return at + (end_ - at > 1 && IsLineBreak(at[1]) && at[1] != at[0] ? 2 : 1);
     }
 
-    // The bytes taken, over which the lines are counted.
-    std::string_view Take(size_t length) {
-        const std::string_view taken = rest_.substr(0, length);
-        const size_t end = rest_.size() - taken.size();
-        while (rest_.size() > end) {
-            const auto plainEnd = std::find_if(rest_.begin(), rest_.end() - static_cast<ptrdiff_t>(end), IsLineBreak);
-            rest_.remove_prefix(static_cast<size_t>(plainEnd - rest_.begin()));
-            if (rest_.size() > end) SkipLineBreak();
-        }
-        return taken;
+    // A long string or comment, over whose line breaks the lines are counted; it ends in its closing brackets or at
+    // the end of the source, and so no line break of two bytes stands across its end.
+    const char* TakeLong(const char* at, size_t length) {
+        const char* end = at + length;
+        while (at < end) at = IsLineBreak(*at) ? SkipLineBreak(at) : at + 1;
+        return end;
     }
 
     // The string that begins here; one left open ends with its line. Its value is a view of the source until an
     // escape.
-    void QuotedString(char quote, Token& token) {
-        rest_.remove_prefix(1);
-        size_t plain = 0;
-        while (plain < rest_.size() && rest_[plain] != quote && rest_[plain] != '\\' && !IsLineBreak(rest_[plain]))
-            ++plain;
+    const char* QuotedString(const char* at, Token& token) {
+        const char quote = *at++;
+        const char* plain = at;
+        while (plain != end_ && *plain != quote && *plain != '\\' && !IsLineBreak(*plain)) ++plain;
         token.kind = TokenKind::String;
-        token.written = rest_.substr(0, plain);
-        rest_.remove_prefix(plain);
-        if (!rest_.empty() && rest_.front() == '\\') {
-            token.escaped = true;
-            token.unescaped.assign(token.written);
-            while (!rest_.empty() && rest_.front() != quote && !IsLineBreak(rest_.front())) {
-                if (rest_.front() == '\\') {
-                    rest_.remove_prefix(1);
-                    token.unescaped += Escaped();
-                } else {
-                    token.unescaped += rest_.front();
-                    rest_.remove_prefix(1);
-                }
-            }
-        }
-        if (!rest_.empty() && rest_.front() == quote) rest_.remove_prefix(1);
+        token.written = {at, static_cast<size_t>(plain - at)};
+        at = plain;
+        if (at != end_ && *at == '\\') at = Unescape(at, quote, token);
+        return at != end_ && *at == quote ? at + 1 : at;
     }
 
-    // The character that the escape after a backslash stands for.
-    char Escaped() {
+    // The rest of a string from its first escape on, up to its closing quote or the end of its line.
+    [[gnu::noinline]] const char* Unescape(const char* at, char quote, Token& token) {
+        token.escaped = true;
+        token.unescaped.assign(token.written);
+        while (at != end_ && *at != quote && !IsLineBreak(*at)) {
+            if (*at == '\\') {
+                at = Escaped(at + 1, token.unescaped);
+            } else {
+                token.unescaped += *at++;
+            }
+        }
+        return at;
+    }
+
+    // Adds the character that the escape after a backslash at `at` stands for.
+    const char* Escaped(const char* at, std::string& value) {
         constexpr std::string_view kLetters = "abfnrtv";
         constexpr std::string_view kCharacters = "\a\b\f\n\r\t\v";
         constexpr size_t kLongestDecimal = 3;
-        if (rest_.empty()) return '\\';
-        const char first = rest_.front();
+        if (at == end_) {
+            value += '\\';
+            return at;
+        }
+        const char first = *at;
         if (IsLineBreak(first)) {
-            SkipLineBreak();
-            return '\n';
+            value += '\n';
+            return SkipLineBreak(at);
         }
         if (IsDigit(first)) {
             int code = 0;
-            for (size_t digits = 0; digits < kLongestDecimal && !rest_.empty() && IsDigit(rest_.front()); ++digits) {
-                code = code * 10 + (rest_.front() - '0');
-                rest_.remove_prefix(1);
-            }
-            return static_cast<char>(code);
+            for (size_t digits = 0; digits < kLongestDecimal && at != end_ && IsDigit(*at); ++digits)
+                code = code * 10 + (*at++ - '0');
+            value += static_cast<char>(code);
+            return at;
         }
-        rest_.remove_prefix(1);
         const size_t letter = kLetters.find(first);
-        return letter == std::string_view::npos ? first : kCharacters[letter];
+        value += letter == std::string_view::npos ? first : kCharacters[letter];
+        return at + 1;
     }
 
-    std::string_view rest_;
-    size_t size_;  // of the whole source
+    const char* begin_;
+    const char* at_;
+    const char* end_;
     int line_ = 1;
 };
 
 // The tokens of a source one by one, with the one before each and the three after it at hand, as the shapes of a call
-// and of a table's key need no more.
+// and of a table's key need no more; those before the first and past the last are End.
 class Lookahead {
 public:
     explicit Lookahead(std::string_view source) : scanner_(source) {
-        for (size_t slot = 1; slot < kWindow; ++slot) read_[slot] = scanner_.Next(slots_[slot]);
+        for (size_t slot = 1; slot < kWindow; ++slot) scanner_.Next(slots_[slot]);
     }
 
-    // The token at that distance from the current one, from -1 to 3; nothing before the first or past the last.
-    const Token* At(int distance) const {
-        const size_t slot = (first_ + static_cast<size_t>(distance + 1)) % kSlots;
-        return read_[slot] ? &slots_[slot] : nullptr;
-    }
+    // The token at that distance from the current one, from -1 to 3.
+    const Token& At(int distance) const { return slots_[(first_ + static_cast<size_t>(distance + 1)) % kSlots]; }
 
     void Step() {
-        const size_t next = (first_ + kWindow) % kSlots;
-        read_[next] = scanner_.Next(slots_[next]);
-        read_[first_] = false;
+        scanner_.Next(slots_[(first_ + kWindow) % kSlots]);
         first_ = (first_ + 1) % kSlots;
     }
 
@@ -218,14 +235,40 @@ private:
     static constexpr size_t kSlots = 8;   // more than the window, for a ring whose steps are cheap to count
     Scanner scanner_;
     std::array<Token, kSlots> slots_;
-    std::array<bool, kSlots> read_{};
     size_t first_ = 0;  // the slot of the token before the current one
 };
 
 template <size_t kSize>
-bool IsPunctuation(const Token* token, const char (&text)[kSize]) {
+bool IsPunctuation(const Token& token, const char (&text)[kSize]) {
     static_assert(kSize <= 4, "a punctuation of Lua has at most three bytes");
-    return token && token->punctuation == PunctuationCode({text, kSize - 1});
+    return token.punctuation == PunctuationCode({text, kSize - 1});
+}
+
+// The words of Lua that open and close blocks and declare names; any other name is None.
+enum class Keyword { None, Local, For, Function, Do, If, Repeat, Else, ElseIf, End, Until };
+
+// Whether the name may be one of these words, told by its first letter, as most names begin with none of theirs.
+bool MayBeKeyword(std::string_view name) {
+    static constexpr std::array<bool, 256> kFirstLetters = [] {
+        std::array<bool, 256> letters{};
+        for (const char c : std::string_view("defilru")) letters[static_cast<uint8_t>(c)] = true;
+        return letters;
+    }();
+    return kFirstLetters[static_cast<uint8_t>(name.front())];
+}
+
+Keyword KeywordOf(std::string_view name) {
+    const auto is = [&](std::string_view word, Keyword keyword) { return name == word ? keyword : Keyword::None; };
+    switch (name.front()) {
+        case 'd': return is("do", Keyword::Do);
+        case 'e': return name == "end" ? Keyword::End : name == "else" ? Keyword::Else : is("elseif", Keyword::ElseIf);
+        case 'f': return name == "for" ? Keyword::For : is("function", Keyword::Function);
+        case 'i': return is("if", Keyword::If);
+        case 'l': return is("local", Keyword::Local);
+        case 'r': return is("repeat", Keyword::Repeat);
+        case 'u': return is("until", Keyword::Until);
+        default: return Keyword::None;
+    }
 }
 
 // Follows the blocks of a text token by token: how many of them are functions' bodies, and which locals each has
@@ -240,25 +283,10 @@ public:
         return std::ranges::any_of(blocks_, [&](const Block& block) { return block.locals.contains(name); });
     }
 
-    void Take(const Token& token) {
-        if (Declares(token) || token.kind != TokenKind::Name) return;
-        const std::string_view word = token.written;
-        if (word == "local" || word == "for") {
-            Declare(word == "local" ? Naming::Locals : Naming::LoopNames);
-        } else if (word == "function") {
-            Open(true);
-            Declare(Naming::FunctionName);
-        } else if (word == "do" || word == "if" || word == "repeat") {
-            Open(false);
-            // A loop's names are its block's.
-            if (word == "do") blocks_.back().locals.insert(loopNames_.begin(), loopNames_.end());
-            loopNames_.clear();
-        } else if (word == "else" || word == "elseif") {
-            blocks_.back().locals.clear();
-        } else if ((word == "end" || word == "until") && blocks_.size() > 1) {
-            functions_ -= blocks_.back().isFunction;
-            blocks_.pop_back();
-        }
+    // Inlined into the loop over the tokens, where a token is mostly neither declared nor a keyword.
+    [[gnu::always_inline]] void Take(const Token& token) {
+        if ((naming_ != Naming::None && Declares(token)) || token.kind != TokenKind::Name) return;
+        if (MayBeKeyword(token.written)) Follow(KeywordOf(token.written));
     }
 
 private:
@@ -267,6 +295,31 @@ private:
         bool isFunction = false;
         std::set<std::string_view> locals;  // views of the source, as all names are
     };
+
+    [[gnu::noinline]] void Follow(Keyword keyword) {
+        switch (keyword) {
+            case Keyword::Local: return Declare(Naming::Locals);
+            case Keyword::For: return Declare(Naming::LoopNames);
+            case Keyword::Function: Open(true); return Declare(Naming::FunctionName);
+            case Keyword::Do:
+                Open(false);
+                // A loop's names are its block's.
+                blocks_.back().locals.insert(loopNames_.begin(), loopNames_.end());
+                return loopNames_.clear();
+            case Keyword::If:
+            case Keyword::Repeat: Open(false); return loopNames_.clear();
+            case Keyword::Else:
+            case Keyword::ElseIf: return blocks_.back().locals.clear();
+            case Keyword::End:
+            case Keyword::Until:
+                if (blocks_.size() > 1) {
+                    functions_ -= blocks_.back().isFunction;
+                    blocks_.pop_back();
+                }
+                return;
+            case Keyword::None: return;
+        }
+    }
 
     void Open(bool isFunction) {
         blocks_.push_back({isFunction, {}});
@@ -279,7 +332,7 @@ private:
     }
 
     // Whether the token is one of a list of names that is being declared, or stands between them.
-    bool Declares(const Token& token) {
+    [[gnu::noinline]] bool Declares(const Token& token) {
         const bool isName = token.kind == TokenKind::Name;
         const bool isNext = isName && expectsName_;
         expectsName_ = false;
@@ -296,14 +349,14 @@ private:
             case Naming::FunctionName:
                 if (isName && std::exchange(localFunction_, false))
                     blocks_[blocks_.size() - 2].locals.insert(token.written);
-                if (IsPunctuation(&token, "(")) {
+                if (IsPunctuation(token, "(")) {
                     Declare(Naming::Parameters);
                     return true;
                 }
-                return isName || IsPunctuation(&token, ".") || IsPunctuation(&token, ":");
+                return isName || IsPunctuation(token, ".") || IsPunctuation(token, ":");
             case Naming::Parameters:
                 if (isNext) blocks_.back().locals.insert(token.written);
-                return isNext || Continues(token) || IsPunctuation(&token, "...");
+                return isNext || Continues(token) || IsPunctuation(token, "...");
             case Naming::LoopNames:
                 if (isNext) loopNames_.push_back(token.written);
                 return isNext || Continues(token);
@@ -314,7 +367,7 @@ private:
 
     // A comma in a list of names, after which another one comes.
     bool Continues(const Token& token) {
-        if (!IsPunctuation(&token, ",")) {
+        if (!IsPunctuation(token, ",")) {
             naming_ = Naming::None;
             return false;
         }
@@ -329,6 +382,67 @@ private:
     bool localFunction_ = false;
     std::vector<std::string_view> loopNames_;  // of a `for`, until its `do`
 };
+
+// The brackets that enclose a token, innermost last; a closing one that closes none is passed over.
+class Brackets {
+public:
+    bool InTable() const { return !open_.empty() && open_.back() == '{'; }
+
+    void Take(const Token& token) {
+        switch (token.punctuation) {
+            case PunctuationCode("{"):
+            case PunctuationCode("("):
+            case PunctuationCode("["): return open_.push_back(token.written[0]);
+            case PunctuationCode("}"):
+            case PunctuationCode(")"):
+            case PunctuationCode("]"):
+                if (!open_.empty()) open_.pop_back();
+                return;
+            default: return;
+        }
+    }
+
+private:
+    std::vector<char> open_;
+};
+
+// The functions whose literal calls are wanted; a name is told to be none of them by its first byte, as nearly every
+// name is.
+class Functions {
+public:
+    explicit Functions(const std::vector<std::string_view>& names) : names_(names) {
+        for (const std::string_view name : names) {
+            if (!name.empty()) firsts_[static_cast<uint8_t>(name.front())] = true;
+        }
+    }
+
+    // Of a name, which is never empty.
+    bool Contains(std::string_view name) const {
+        return firsts_[static_cast<uint8_t>(name.front())] && std::ranges::find(names_, name) != names_.end();
+    }
+
+private:
+    const std::vector<std::string_view>& names_;
+    std::array<bool, 256> firsts_{};
+};
+
+// The call of the function named by the current token, where it is one with a literal argument.
+std::optional<LiteralCall> LiteralCallAt(const Lookahead& tokens, bool outside) {
+    const Token& function = tokens.At(0);
+    if (IsPunctuation(tokens.At(-1), ".") || IsPunctuation(tokens.At(-1), ":")) return std::nullopt;
+    const bool inParentheses = IsPunctuation(tokens.At(1), "(");
+    const Token& argument = tokens.At(inParentheses ? 2 : 1);
+    if (argument.kind != TokenKind::String || (inParentheses && !IsPunctuation(tokens.At(3), ")"))) return std::nullopt;
+    return LiteralCall{std::string(function.written), std::string(argument.Text()), function.line, outside};
+}
+
+// `{NAME = ...}`, `{..., NAME = ...}`, but not `a, NAME = ...` or `NAME == ...`.
+bool IsKeyAt(const Lookahead& tokens, const Brackets& brackets) {
+    const Token& before = tokens.At(-1);
+    return IsPunctuation(tokens.At(1), "=") && !IsPunctuation(tokens.At(2), "=") &&
+           (IsPunctuation(before, "{") || IsPunctuation(before, ",") || IsPunctuation(before, ";")) &&
+           brackets.InTable();
+}
 
 }  // namespace
 
@@ -375,39 +489,38 @@ std::optional<size_t> FindStrayByte(std::string_view source) {
 }
 
 SourceNames FindNames(std::string_view source, const std::vector<std::string_view>& functions,
-                      const std::function<bool(std::string_view text, bool joined)>& keep) {
+                      bool (*keep)(std::string_view text, bool joined)) {
     SourceNames names;
+    const Functions wanted(functions);
     Blocks blocks;
-    std::vector<char> open;  // the brackets that enclose the token
-    for (Lookahead tokens(source); const Token* token = tokens.At(0); tokens.Step()) {
-        const Token* before = tokens.At(-1);
-        const bool isName = token->kind == TokenKind::Name;
-        const bool outside = blocks.OutsideFunctions();
-        const bool isFunction = isName && std::ranges::find(functions, token->written) != functions.end();
-        const bool isLocal = isFunction && blocks.IsLocal(token->written);
-        blocks.Take(*token);
-        if (isFunction && !isLocal && !IsPunctuation(before, ".") && !IsPunctuation(before, ":")) {
-            const bool inParentheses = IsPunctuation(tokens.At(1), "(");
-            const Token* argument = tokens.At(inParentheses ? 2 : 1);
-            if (argument && argument->kind == TokenKind::String && (!inParentheses || IsPunctuation(tokens.At(3), ")")))
-                names.calls.push_back(
-                    {std::string(token->written), std::string(argument->Text()), token->line, outside});
-        }
-
-        if (token->kind == TokenKind::Other && token->written.size() == 1) {
-            const char bracket = token->written[0];
-            if (bracket == '{' || bracket == '(' || bracket == '[') open.push_back(bracket);
-            if ((bracket == '}' || bracket == ')' || bracket == ']') && !open.empty()) open.pop_back();
-        }
-        // `{NAME = ...}`, `{..., NAME = ...}`, but not `a, NAME = ...` or `NAME == ...`.
-        const bool inTable = !open.empty() && open.back() == '{';
-        const bool key = inTable && IsPunctuation(tokens.At(1), "=") && !IsPunctuation(tokens.At(2), "=") &&
-                         (IsPunctuation(before, "{") || IsPunctuation(before, ",") || IsPunctuation(before, ";"));
-        if (token->kind == TokenKind::String) {
-            const bool joined = IsPunctuation(before, "..") || IsPunctuation(tokens.At(1), "..");
-            if (keep(token->Text(), joined)) names.texts.push_back({std::string(token->Text()), token->line, joined});
-        } else if (isName && (IsPunctuation(before, ".") || key) && keep(token->written, false)) {
-            names.texts.push_back({std::string(token->written), token->line});
+    Brackets brackets;
+    for (Lookahead tokens(source); tokens.At(0).kind != TokenKind::End; tokens.Step()) {
+        const Token& token = tokens.At(0);
+        const Token& before = tokens.At(-1);
+        switch (token.kind) {
+            case TokenKind::Name: {
+                const bool isFunction = wanted.Contains(token.written);
+                const bool isLocal = isFunction && blocks.IsLocal(token.written);
+                const bool outside = blocks.OutsideFunctions();
+                blocks.Take(token);
+                if (isFunction && !isLocal) {
+                    if (auto call = LiteralCallAt(tokens, outside)) names.calls.push_back(*std::move(call));
+                }
+                if ((IsPunctuation(before, ".") || IsKeyAt(tokens, brackets)) && keep(token.written, false))
+                    names.texts.push_back({std::string(token.written), token.line});
+                break;
+            }
+            case TokenKind::String: {
+                blocks.Take(token);
+                const bool joined = IsPunctuation(before, "..") || IsPunctuation(tokens.At(1), "..");
+                if (keep(token.Text(), joined)) names.texts.push_back({std::string(token.Text()), token.line, joined});
+                break;
+            }
+            case TokenKind::Other:
+                blocks.Take(token);
+                brackets.Take(token);
+                break;
+            case TokenKind::End: break;
         }
     }
     return names;

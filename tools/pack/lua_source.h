@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,10 +58,10 @@ struct SourceNames {
     std::vector<NamedText> texts;
 };
 
-// The literal calls of these functions, and the named texts that `keep` takes, found in one reading of the source, so
-// that the checks of what it loads and names read it once for all of them; a text is kept only where it is wanted, as
-// most of a source's texts are wanted by none.
+// The literal calls of these functions, and the named texts that the function `keep` takes, found in one reading of the
+// source, so that the checks of what it loads and names read it once for all of them; a text is kept only where it is
+// wanted, as most of a source's texts are wanted by none.
 SourceNames FindNames(std::string_view source, const std::vector<std::string_view>& functions,
-                      const std::function<bool(std::string_view text, bool joined)>& keep);
+                      bool (*keep)(std::string_view text, bool joined));
 
 }  // namespace tavimor::pack
