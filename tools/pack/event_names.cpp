@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 #include <string_view>
 #include <unordered_set>
@@ -35,7 +37,21 @@ bool IsEvent(std::string_view text) {
     return names.contains(text);
 }
 
+// The first bytes of the events' prefixes, which tell nearly every text of a script at a glance to begin as none of
+// them does.
+bool BeginsAsAPrefix(std::string_view text) {
+    static const std::array<bool, 256> firsts = [] {
+        std::array<bool, 256> bytes{};
+        for (const std::string_view prefix : EventPrefixes()) {
+            if (!prefix.empty()) bytes[static_cast<uint8_t>(prefix.front())] = true;
+        }
+        return bytes;
+    }();
+    return !text.empty() && firsts[static_cast<uint8_t>(text.front())];
+}
+
 bool LooksLikeEvent(std::string_view text) {
+    if (!BeginsAsAPrefix(text)) return false;
     const auto isNamePart = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     };
