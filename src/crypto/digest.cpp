@@ -15,15 +15,34 @@ std::string CMethod::GetBufferMD5(std::string_view bytes) {
 
 std::string FileDigest(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    const OpenSslPtr<EVP_MD_CTX> context(EVP_MD_CTX_new());
-    if (!file || EVP_DigestInit(context.get(), EVP_md5()) != 1) return {};
+    if (!file) return {};
+    StreamDigest digest;
     Bytes piece(64 << 10);
     for (ssize_t size; (size = read(file.Get(), piece.data(), piece.size())) != 0;) {
-        if (size < 0 || EVP_DigestUpdate(context.get(), piece.data(), static_cast<size_t>(size)) != 1) return {};
+        if (size < 0) return {};
+        digest.Add(ByteView(piece).first(static_cast<size_t>(size)));
     }
+    return digest.Finish();
+}
+
+void StreamDigest::Free::operator()(evp_md_ctx_st* context) const { EVP_MD_CTX_free(context); }
+
+StreamDigest::StreamDigest() : context_(EVP_MD_CTX_new()) {
+    intact_ = context_ && EVP_DigestInit(context_.get(), EVP_md5()) == 1;
+}
+
+StreamDigest::~StreamDigest() = default;
+
+void StreamDigest::Add(ByteView piece) {
+    intact_ = intact_ && EVP_DigestUpdate(context_.get(), piece.data(), piece.size()) == 1;
+}
+
+std::string StreamDigest::Finish() {
+    uint8_t digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
-    EVP_DigestFinal(context.get(), piece.data(), &size);
-    return ToHex(ByteView(piece).first(size));
+    if (!intact_ || EVP_DigestFinal(context_.get(), digest, &size) != 1) return {};
+    intact_ = false;
+    return ToHex(ByteView(digest, size));
 }
 
 const ZVDigest& ZVDigest::sharedInstance() {

@@ -91,8 +91,16 @@ using EntityCoder = std::function<std::optional<Bytes>(const PackageEntity&, Ent
 // the same.
 enum class PackageTime { OfTheSave, NewestEntity };
 
+// The record that the coder will give for an entity added from a file, told before its bytes are asked for: its
+// unpacked and stored sizes, flags and time; false, with g_pkgError set, where it cannot be told.
+using EntityPlanner = std::function<bool(const PackageEntity&, EntityRecord&)>;
+
 struct SaveOptions {
     EntityCoder coder;  // without one, each added file is read and coded in turn
+    // With a coder, and where every entity is added from a file: the table is written first, from the plans, and then
+    // the entities in its order, so that the file is written once from its start to its end. The coder is then given
+    // the planned record, with the entity's offset, and must give bytes of its planned size.
+    EntityPlanner planner;
     PackageTime time = PackageTime::OfTheSave;
     // Waits until the file is on the disk. A file that is read back at once and then removed, as a staged one, need
     // not wait.

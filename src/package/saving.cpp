@@ -53,6 +53,7 @@ public:
           outputPath_(outputPath),
           output_(output),
           coder_(options.coder ? options.coder : pkg_code_source),
+          planner_(options.coder ? options.planner : nullptr),
           time_(options.time),
           durable_(options.durable) {}
 
@@ -60,15 +61,14 @@ public:
         for (const PackageEntity& entity : package_.entities) end_ += sizeof(EntityRecord) + entity.name.size();
         header_.entryCount = static_cast<uint32_t>(package_.entities.size());
         header_.dataOffset = static_cast<uint32_t>(end_);
+        const bool allAdded = std::ranges::all_of(
+            package_.entities, [](const PackageEntity& entity) { return !entity.sourcePath.empty(); });
+        if (planner_ && allAdded) return WritePlanned();
         for (const PackageEntity& entity : package_.entities) {
-            const Transfer step{TransferKind::EntityIndex, path_};
-            if (!ReportProgress(TransferDirection::Writing, step, records_.size(), header_.entryCount)) return false;
+            if (!ReportEntity()) return false;
             if (!pkg_entity_write(entity)) return false;
         }
-        if (time_ == PackageTime::NewestEntity) timestamp_ = NewestEntityTime();
-        xxtea_encode_buffer(table_, package_.key, true);
-        return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) &&
-               WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_) && (!durable_ || pkg_flush(output_));
+        return WriteTable() && (!durable_ || pkg_flush(output_));
     }
 
     void Adopt(FileDescriptor output) {
@@ -86,6 +86,49 @@ public:
     }
 
 private:
+    bool ReportEntity() const {
+        const Transfer step{TransferKind::EntityIndex, path_};
+        return ReportProgress(TransferDirection::Writing, step, written_, header_.entryCount);
+    }
+
+    // The table, the header and the package's time, once the table holds every record.
+    bool WriteTable() {
+        if (time_ == PackageTime::NewestEntity) timestamp_ = NewestEntityTime();
+        xxtea_encode_buffer(table_, package_.key, true);
+        return pkg_write(output_, kFullHeaderSize, table_, {TransferKind::Table, outputPath_}) &&
+               WriteImage(0, header_) && WriteImage(sizeof header_, timestamp_);
+    }
+
+    bool WritePlanned() {
+        for (const PackageEntity& entity : package_.entities) {
+            EntityRecord& record = records_.emplace_back(entity.record);
+            if (!planner_(entity, record)) return false;
+            if (!Place(entity, record)) return false;
+        }
+        if (!WriteTable()) return false;
+        for (const PackageEntity& entity : package_.entities) {
+            if (!ReportEntity()) return false;
+            const EntityRecord& planned = records_[written_];
+            EntityRecord given = planned;
+            const std::optional<Bytes> stored = coder_(entity, given);
+            if (!stored) return false;
+            if (stored->size() != planned.packedSize || given.flags != planned.flags) return pkg_error(SaveError);
+            if (!pkg_write(output_, planned.offset, *stored, {TransferKind::Entity, entity.name})) return false;
+            ++written_;
+        }
+        return !durable_ || pkg_flush(output_);
+    }
+
+    // Gives the record its place after the entities before it, and the table its line.
+    bool Place(const PackageEntity& entity, EntityRecord& record) {
+        if (end_ + record.packedSize > UINT32_MAX) return pkg_error(SaveError);
+        record.offset = static_cast<uint32_t>(end_);
+        end_ += record.packedSize;
+        AppendValue(table_, record);
+        Append(table_, AsBytes(entity.name));
+        return true;
+    }
+
     std::optional<Bytes> BytesToStore(const PackageEntity& entity, EntityRecord& record) const {
         const bool added = !entity.sourcePath.empty();
         const bool copyable = package_.header.version == package_version::kCurrent;
@@ -102,13 +145,10 @@ private:
         EntityRecord& record = records_.emplace_back(entity.record);
         const std::optional<Bytes> stored = BytesToStore(entity, record);
         if (!stored) return false;
-        if (end_ + stored->size() > UINT32_MAX) return pkg_error(SaveError);
-        record.offset = static_cast<uint32_t>(end_);
+        if (stored->size() > UINT32_MAX) return pkg_error(SaveError);
         record.packedSize = static_cast<uint32_t>(stored->size());
-        end_ += stored->size();
-        AppendValue(table_, record);
-        Append(table_, AsBytes(entity.name));
-        return pkg_write(output_, record.offset, *stored, {TransferKind::Entity, entity.name});
+        ++written_;
+        return Place(entity, record) && pkg_write(output_, record.offset, *stored, {TransferKind::Entity, entity.name});
     }
 
     uint32_t NewestEntityTime() const {
@@ -127,12 +167,14 @@ private:
     std::string_view outputPath_;
     int output_;
     EntityCoder coder_;
+    EntityPlanner planner_;
     PackageTime time_;
     bool durable_;
     PackageHeader header_{.magic = kPackageMagic, .version = package_version::kCurrent, .tableOffset = kFullHeaderSize};
     uint32_t timestamp_ = static_cast<uint32_t>(WallSeconds());
     uint64_t end_ = kFullHeaderSize;
     std::vector<EntityRecord> records_;
+    size_t written_ = 0;  // the entities whose bytes are in the file
     Bytes table_;
 };
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <map>
 #include <random>
 
 #include "base/files.h"
@@ -155,6 +157,44 @@ TEST_F(Packages, DeflationIsUsedOnlyWhereItPays) {
     EXPECT_FAILS(pkg_entity_read_partial(Find("noise"), part, 256), ReadError);
     ASSERT_TRUE(pkg_entity_read_partial(Find("noise"), part, 16));
     EXPECT_EQ(AsText(part), noise.substr(16, 8));
+}
+
+// A save that is told each record first writes the same file, from its start to its end: the coder is asked for an
+// entity's bytes once all before them are in the file, and nothing after.
+TEST_F(Packages, APlannedSaveWritesTheSameFileInOrder) {
+    Add("first", kLong, 0x101010);
+    Add("second", kShort, 0x10);
+    Add("third", std::string(300, 'b'), 0x101000);
+    const std::string plain = folder.Path("plain");
+    const SaveOptions newest{.coder = pkg_code_source, .time = PackageTime::NewestEntity};
+    ASSERT_TRUE(pkg_package_save(package.get(), plain, false, newest));
+
+    package = pkg_package_open(plain, kKey);
+    for (PackageEntity& entity : package->entities) entity.sourcePath = folder.Write(entity.name, Read(entity.name));
+    std::map<std::string, Bytes> coded;
+    std::vector<std::pair<uint32_t, uint64_t>>
+        asked;  // the offset of each entity asked for, and the file's length then
+    const std::string planned = folder.Path("planned");
+    SaveOptions options = newest;
+    options.planner = [&](const PackageEntity& entity, EntityRecord& record) {
+        const std::optional<Bytes> bytes = pkg_code_source(entity, record);
+        if (bytes) record.packedSize = static_cast<uint32_t>(bytes->size());
+        if (bytes) coded[entity.name] = *bytes;
+        return bytes.has_value();
+    };
+    options.coder = [&](const PackageEntity& entity, EntityRecord& record) -> std::optional<Bytes> {
+        asked.emplace_back(record.offset, std::filesystem::file_size(planned));
+        return coded.at(entity.name);
+    };
+    ASSERT_TRUE(pkg_package_save(package.get(), planned, false, options));
+    EXPECT_EQ(folder.Read("planned"), folder.Read("plain"));
+    ASSERT_EQ(asked.size(), 3u);
+    for (const auto& [offset, length] : asked) EXPECT_EQ(length, offset);
+
+    // Bytes of another size than planned fail the save. The one before has taken the entities in.
+    for (PackageEntity& entity : package->entities) entity.sourcePath = folder.Path(entity.name);
+    options.coder = [&](const PackageEntity&, EntityRecord&) -> std::optional<Bytes> { return ToBytes("other"); };
+    EXPECT_FAILS(pkg_package_save(package.get(), folder.Path("failed"), false, options), SaveError);
 }
 
 TEST_F(Packages, NamesAreCheckedAndTheEarliestWins) {

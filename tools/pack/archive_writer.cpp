@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdio>
 #include <exception>
 #include <list>
 #include <memory>
@@ -32,13 +31,8 @@ constexpr size_t kPiece = 256 << 10;
 // How much more of the archive is written before what is written is put on the disk.
 constexpr uint64_t kGivenToTheDisk = 8 << 20;
 
-// As much of a file as tells whether it shrinks.
-constexpr size_t kTrialBlock = 64 << 10;
-
-// The package is stored, as what the launcher checks of it is read in place; any other file is deflated where its
-// first block shrinks, and one that cannot be read here is left to libzip, which names it.
-zip_int32_t MethodFor(const std::string& name, const std::string& path) {
-    if (name == kMainPackageName) return ZIP_CM_STORE;
+// A file is deflated where its first block shrinks, and one that cannot be read here is left to libzip, which names it.
+zip_int32_t MethodFor(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     Bytes block(kTrialBlock);
     const ssize_t size = file ? read(file.Get(), block.data(), block.size()) : -1;
@@ -278,32 +272,98 @@ private:
     zip_error_t error_;
 };
 
-// The package, which is most of the archive, is read through a buffer of its own: libzip reads a few KB at a time,
-// and each read of the file costs a call.
-class PackageReader {
+// The package as libzip reads it while it is written: its size and time once they are planned, and each piece once
+// its bytes are in the file, read a piece at a time, as libzip asks for a few KB at once and each read of the file
+// costs a call. Its attributes are those of the file, as libzip's own source of it gives them.
+class GrowingSource {
 public:
-    zip_source_t* SourceOf(zip_t* archive, const std::string& path) {
-        FILE* const file = std::fopen(path.c_str(), "rbe");
-        Bytes& buffer = buffers_.emplace_back(kPiece);
-        if (!file || setvbuf(file, reinterpret_cast<char*>(buffer.data()), _IOFBF, buffer.size()) != 0) {
-            if (file) std::fclose(file);
-            return zip_source_file(archive, path.c_str(), 0, -1);  // which names what is wrong
-        }
-        zip_source_t* const source = zip_source_filep(archive, file, 0, -1);
-        if (!source) std::fclose(file);
-        return source;
+    explicit GrowingSource(const GrowingFile& file) : file_(file), piece_(kPiece) { zip_error_init(&error_); }
+    GrowingSource(const GrowingSource&) = delete;
+    ~GrowingSource() {
+        zip_source_free(attributes_);
+        zip_error_fini(&error_);
+    }
+
+    static zip_int64_t Call(void* source, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<GrowingSource*>(source)->Do(data, length, command);
     }
 
 private:
-    std::list<Bytes> buffers_;  // one for each stream
+    zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS:
+                return ZIP_SOURCE_SUPPORTS_READABLE | ZIP_SOURCE_MAKE_COMMAND_BITMASK(ZIP_SOURCE_GET_FILE_ATTRIBUTES);
+            case ZIP_SOURCE_STAT: return Stat(data, length);
+            case ZIP_SOURCE_OPEN:
+                descriptor_ = FileDescriptor(open(file_.Path().c_str(), O_RDONLY | O_CLOEXEC));
+                at_ = pieceAt_ = pieceEnd_ = 0;
+                return descriptor_ ? 0 : Failed(ZIP_ER_OPEN);
+            case ZIP_SOURCE_READ: return Read(static_cast<uint8_t*>(data), length);
+            case ZIP_SOURCE_CLOSE: descriptor_ = FileDescriptor(); return 0;
+            case ZIP_SOURCE_GET_FILE_ATTRIBUTES: return Attributes(data);
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            case ZIP_SOURCE_FREE: return 0;
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    zip_int64_t Stat(void* data, zip_uint64_t length) {
+        auto* const status = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+        if (!status) return -1;
+        shape_ = file_.WaitForShape();
+        if (!shape_) return Failed(ZIP_ER_READ);
+        zip_stat_init(status);
+        status->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        status->size = shape_->size;
+        status->mtime = static_cast<time_t>(shape_->modified);
+        return sizeof(zip_stat_t);
+    }
+
+    zip_int64_t Read(uint8_t* data, zip_uint64_t length) {
+        if (!shape_ && !(shape_ = file_.WaitForShape())) return Failed(ZIP_ER_READ);
+        const uint64_t wanted = std::min<uint64_t>(length, shape_->size - at_);
+        if (at_ == pieceEnd_ && wanted > 0) {
+            const uint64_t size = std::min<uint64_t>(piece_.size(), shape_->size - at_);
+            if (!file_.Read(descriptor_.Get(), at_, std::span(piece_).first(size))) return Failed(ZIP_ER_READ);
+            pieceAt_ = at_;
+            pieceEnd_ = at_ + size;
+        }
+        const uint64_t given = std::min(wanted, pieceEnd_ - at_);
+        std::copy_n(piece_.data() + (at_ - pieceAt_), given, data);
+        at_ += given;
+        return static_cast<zip_int64_t>(given);
+    }
+
+    zip_int64_t Attributes(void* data) {
+        if (!attributes_) attributes_ = zip_source_file_create(file_.Path().c_str(), 0, -1, &error_);
+        if (!attributes_) return -1;
+        return zip_source_get_file_attributes(attributes_, static_cast<zip_file_attributes_t*>(data)) < 0
+                   ? Failed(ZIP_ER_READ)
+                   : 0;
+    }
+
+    zip_int64_t Failed(int code) {
+        zip_error_set(&error_, code, errno);
+        return -1;
+    }
+
+    const GrowingFile& file_;
+    Bytes piece_;
+    std::optional<GrowingFile::Shape> shape_;
+    FileDescriptor descriptor_;
+    uint64_t at_ = 0;  // what libzip has read
+    uint64_t pieceAt_ = 0;
+    uint64_t pieceEnd_ = 0;
+    zip_source_t* attributes_ = nullptr;
+    zip_error_t error_;
 };
 
-// libzip's source of an asset: its own of the file, or one of a late file.
-zip_source_t* SourceOf(zip_t* archive, const std::string& name, const AssetFile& file, std::list<LateFile>& late,
-                       PackageReader& package) {
-    if (const auto* const path = std::get_if<std::string>(&file))
-        return name == kMainPackageName ? package.SourceOf(archive, *path)
-                                        : zip_source_file(archive, path->c_str(), 0, -1);
+// libzip's source of an asset: its own of the file, one of a late file, or one of the growing package.
+zip_source_t* SourceOf(zip_t* archive, const AssetFile& file, std::list<LateFile>& late,
+                       std::list<GrowingSource>& growing) {
+    if (const auto* const path = std::get_if<std::string>(&file)) return zip_source_file(archive, path->c_str(), 0, -1);
+    if (const auto* const package = std::get_if<const GrowingFile*>(&file))
+        return zip_source_function(archive, GrowingSource::Call, &growing.emplace_back(**package));
     return zip_source_function(archive, LateFile::Call, &late.emplace_back(std::get<1>(file)));
 }
 
@@ -312,7 +372,7 @@ zip_source_t* SourceOf(zip_t* archive, const std::string& name, const AssetFile&
 void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<std::string, AssetFile>& assets) {
     ArchiveSink sink(file);
     // They outlive the archive, which frees their sources.
-    PackageReader package;
+    std::list<GrowingSource> growing;
     std::list<LateFile> late;
     zip_error_t error;
     zip_error_init(&error);
@@ -328,12 +388,13 @@ void WriteArchive(OutputFile& file, const fs::path& folder, const std::multimap<
     zip_error_fini(&error);
     const auto failure = [&](const std::string& name) { return PackError(name + ": " + zip_strerror(archive.get())); };
     for (const auto& [name, asset] : assets) {
-        zip_source_t* source = SourceOf(archive.get(), name, asset, late, package);
+        zip_source_t* source = SourceOf(archive.get(), asset, late, growing);
         const zip_int64_t index =
             source ? zip_file_add(archive.get(), (std::string(kAssetsFolder) + name).c_str(), source, 0) : -1;
-        // A late file is stored: it is not there to be tried yet, and a digest's 32 hex digits do not shrink.
+        // The package and a late file are stored: neither is there to be tried yet, the package does not shrink, and
+        // nor do a digest's 32 hex digits.
         const auto* const path = std::get_if<std::string>(&asset);
-        const zip_int32_t method = path ? MethodFor(name, *path) : ZIP_CM_STORE;
+        const zip_int32_t method = path ? MethodFor(*path) : ZIP_CM_STORE;
         if (index >= 0 && zip_set_file_compression(archive.get(), index, method, 0) == 0) continue;
         if (index < 0) zip_source_free(source);
         throw failure(std::string(kAssetsFolder) + name);

@@ -1,13 +1,18 @@
 #include "pack/encode_stage.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "base/check.h"
+#include "base/file_descriptor.h"
 #include "base/files.h"
 #include "pack/entry_coding.h"
 #include "pack/parallel.h"
+#include "package/transfer.h"
 
 namespace tavimor::pack {
 namespace {
@@ -25,6 +30,9 @@ uint64_t SizeOf(const std::string& path) {
 // stays small all the same, as the writer waits for the whole of it before it takes the first of its files.
 constexpr size_t kBatchEntries = 64;
 constexpr uint64_t kBatchBytes = 512 << 10;
+
+// The threads that read the package as it is written.
+constexpr unsigned kReaders = 2;
 
 }  // namespace
 
@@ -49,12 +57,18 @@ uint64_t EncodeStage::BytesOf(const std::vector<Entry>& entries) {
     return bytes;
 }
 
-EncodeStage::EncodeStage(const PackageHandle& package, const Staging& staging, unsigned jobs)
+EncodeStage::EncodeStage(const PackageHandle& package, Staging& staging, GrowingFile& file, unsigned jobs)
     : key_(package.key),
       staging_(staging),
+      file_(file),
       entries_(EntriesOf(package, staging, jobs)),
       progress_(entries_.size(), BytesOf(entries_)) {
-    for (unsigned thread = 0; thread < std::max(1U, jobs); ++thread) threads_.emplace_back([this] { Work(); });
+    // The second pass leaves two threads' worth of the cores to the package's readers, the digest and the archive,
+    // which read it as it is written, and are then the slowest: the coders keep ahead of them all the same.
+    const unsigned coders = std::max(1U, jobs);
+    const unsigned secondCoders = std::max(1U, coders - std::min(coders, kReaders));
+    for (unsigned thread = 0; thread < coders; ++thread)
+        threads_.emplace_back([this, second = thread < secondCoders] { Work(second); });
 }
 
 EncodeStage::~EncodeStage() {
@@ -63,12 +77,39 @@ EncodeStage::~EncodeStage() {
         stopping_ = true;
     }
     room_.notify_all();
+    planned_.notify_all();
 }
 
-std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord& record) {
+bool EncodeStage::GivePlan(const PackageEntity& entity, EntityRecord& record) {
     std::unique_lock lock(lock_);
-    // The save asks in table order, as the entries were listed.
+    TAVIMOR_CHECK(plansTaken_ < entries_.size() && entries_[plansTaken_].name == entity.name);
+    const Entry& entry = entries_[plansTaken_++];
+    done_.wait(lock, [&] { return entry.planned; });
+    if (entry.fault != PackageResult::Success) {
+        errno = entry.reason;
+        return pkg_error(entry.fault);
+    }
+    record.size = entry.record.size;
+    record.packedSize = entry.record.packedSize;
+    record.flags = entry.record.flags;
+    record.modified = entry.record.modified;
+    return true;
+}
+
+std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord& planned) {
+    std::unique_lock lock(lock_);
+    // The save asks in table order, as the entries were listed, once it has written all before.
     TAVIMOR_CHECK(taken_ < entries_.size() && entries_[taken_].name == entity.name);
+    if (taken_ == 0) {
+        uint64_t size = planned.offset;
+        uint32_t newest = 0;
+        for (const Entry& each : entries_) {
+            size += each.record.packedSize;
+            newest = std::max(newest, each.record.modified);
+        }
+        file_.Know({size, newest});
+    }
+    file_.Written(planned.offset);
     Entry& entry = entries_[taken_];
     done_.wait(lock, [&] { return entry.done; });
     ++taken_;
@@ -82,9 +123,6 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
         errno = entry.reason;
         return pkg_error<std::optional<Bytes>>(entry.fault);
     }
-    record.size = entry.record.size;
-    record.flags = entry.record.flags;
-    record.modified = entry.record.modified;
     return std::move(entry.bytes);
 }
 
@@ -101,10 +139,15 @@ uint64_t EncodeStage::Claim() {
     return bytes;
 }
 
-void EncodeStage::Work() {
+void EncodeStage::Work(bool second) {
     const EntryDeflaters deflaters;
+    std::unique_lock lock(lock_);
+    while (PlanBatch(lock, deflaters)) {
+    }
+    if (!second) return;
+    // An entry is coded by its plan, and the writer takes none before it has every plan.
+    planned_.wait(lock, [&] { return stopping_ || plansDone_ == entries_.size(); });
     for (;;) {
-        std::unique_lock lock(lock_);
         // A thread with nothing left to take ends, so that none is woken in vain.
         while (!stopping_ && next_ < entries_.size() && !MayBegin()) {
             ++waitingForRoom_;
@@ -120,31 +163,102 @@ void EncodeStage::Work() {
         lock.lock();
         for (size_t index = first; index < end; ++index) entries_[index].done = true;
         const bool awaited = first <= taken_ && taken_ < end;
-        lock.unlock();
         if (awaited) done_.notify_one();
     }
 }
 
+bool EncodeStage::PlanBatch(std::unique_lock<std::mutex>& lock, const EntryDeflaters& deflaters) {
+    if (stopping_ || nextPlan_ == entries_.size()) return false;
+    const size_t first = nextPlan_;
+    uint64_t bytes = 0;
+    do {
+        bytes += entries_[nextPlan_++].size;
+    } while (nextPlan_ < entries_.size() && nextPlan_ - first < kBatchEntries &&
+             bytes + entries_[nextPlan_].size <= kBatchBytes);
+    const size_t end = nextPlan_;
+    lock.unlock();
+    for (size_t index = first; index < end; ++index) Plan(entries_[index], deflaters);
+    lock.lock();
+    for (size_t index = first; index < end; ++index) entries_[index].planned = true;
+    plansDone_ += end - first;
+    if (first <= plansTaken_ && plansTaken_ < end) done_.notify_one();
+    if (plansDone_ == entries_.size()) planned_.notify_all();
+    return true;
+}
+
+// An entry that may be deflated is read as far as tells whether it shrinks, and deflated and coded whole where it
+// does; what it is then stored as is held for the second pass. Any other is planned by its size alone.
+void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
+    errno = 0;
+    entry.record.flags = entry.flags;
+    const bool mayDeflate = (entry.flags & PKF_ZLIB) != 0;
+    const auto fail = [&](PackageResult fault) {
+        entry.fault = fault;
+        entry.reason = errno;
+    };
+    if (entry.piece) {
+        entry.record.modified = entry.piece->modified;
+        entry.record.size = static_cast<uint32_t>(entry.size);
+        entry.record.packedSize = entry.record.size;
+        if (entry.size == 0) return fail(PackageResult::FileSizeIsZero);
+        if (!mayDeflate || entry.size < kSmallestDeflated) return;
+        // A piece is read once, so one that may shrink is coded whole here.
+        std::optional<Bytes> data = staging_.Take(*entry.piece);
+        if (!data) return fail(PackageResult::ReadError);
+        return PlanCoded(entry, std::move(*data), deflaters);
+    }
+    const FileDescriptor file(open(entry.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0) return fail(PackageResult::ReadError);
+    entry.record.modified = static_cast<uint32_t>(status.st_mtime);
+    const uint64_t size = static_cast<uint64_t>(std::max<off_t>(status.st_size, 0));
+    if (size == 0) return fail(PackageResult::FileSizeIsZero);
+    if (size > UINT32_MAX) return fail(PackageResult::SaveError);
+    entry.record.size = entry.record.packedSize = static_cast<uint32_t>(size);
+    if (!mayDeflate || size < kSmallestDeflated) return;
+    if (size > kTrialBlock) {
+        Bytes trial(kTrialBlock);
+        if (!pkg_read(file.Get(), 0, trial, {TransferKind::Entity, entry.name})) return fail(PackageResult::ReadError);
+        if (!WorthDeflating(trial, deflaters.fastest)) {
+            entry.record.flags &= ~PKF_ZLIB;
+            return;
+        }
+    }
+    std::optional<Bytes> data = ReadFile(file.Get());
+    if (!data) return fail(PackageResult::ReadError);
+    if (data->size() != size) return fail(PackageResult::ReadError);
+    PlanCoded(entry, std::move(*data), deflaters);
+}
+
+void EncodeStage::PlanCoded(Entry& entry, Bytes data, const EntryDeflaters& deflaters) const {
+    const Bytes coded = CodeEntry(std::move(data), entry.record.flags, key_, deflaters);
+    entry.record.packedSize = static_cast<uint32_t>(coded.size());
+    try {
+        entry.coded = staging_.Hold(coded, entry.record.modified);
+    } catch (const PackError&) {
+        entry.fault = PackageResult::SaveError;
+        entry.reason = errno;
+    }
+}
+
+// What the plan held is taken as it is; anything else is read and coded by its plan, and must be as it was planned.
 void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
     errno = 0;
-    std::optional<Bytes> data;
-    if (entry.piece) {
-        data = staging_.Take(*entry.piece);
-        entry.record.modified = entry.piece->modified;
-    } else {
-        struct stat status {};
-        if (stat(entry.path.c_str(), &status) == 0) data = ReadFile(entry.path);
-        entry.record.modified = static_cast<uint32_t>(status.st_mtime);
-    }
-    if (!data || data->empty() || data->size() > UINT32_MAX) {
-        entry.fault = !data ? PackageResult::ReadError
-                            : (data->empty() ? PackageResult::FileSizeIsZero : PackageResult::SaveError);
+    if (entry.fault != PackageResult::Success) return;
+    std::optional<Bytes> data = entry.coded   ? staging_.Take(*entry.coded)
+                                : entry.piece ? staging_.Take(*entry.piece)
+                                              : ReadFile(entry.path);
+    if (!data || (!entry.coded && data->size() != entry.record.size)) {
+        entry.fault = PackageResult::ReadError;
         entry.reason = errno;
         return;
     }
-    entry.record.size = static_cast<uint32_t>(data->size());
-    entry.record.flags = entry.flags;
-    entry.bytes = CodeEntry(std::move(*data), entry.record.flags, key_, deflaters);
+    if (entry.coded) {
+        entry.bytes = std::move(data);
+        return;
+    }
+    uint32_t flags = entry.record.flags;
+    entry.bytes = CodeEntry(std::move(*data), flags, key_, deflaters);
 }
 
 }  // namespace tavimor::pack

@@ -7,9 +7,6 @@
 namespace tavimor::pack {
 namespace {
 
-// The first block that is tried, at the fastest level, before the whole is deflated.
-constexpr size_t kTrialBlock = 64 << 10;
-
 // Deflated data is kept only where it saves a sixteenth, as less does not pay for the inflating in the game.
 constexpr size_t kShareThatPays = 16;
 

@@ -10,6 +10,9 @@
 // How the pack codes each entry of the package: deflated only where that pays, then enciphered by its flags.
 namespace tavimor::pack {
 
+// As much of an entry as tells whether it shrinks.
+inline constexpr size_t kTrialBlock = 64 << 10;
+
 // Whether deflating the data is worth its time: not where its first block does not shrink by enough, as a picture, a
 // sound or an archive that is compressed already does not, nor enciphered data. A cheap trial at the fastest level,
 // which also finds the pictures of a kind that is usually compressed but are stored loosely.

@@ -22,7 +22,6 @@
 #include "core/device_config.h"
 #include "core/game_tables.h"
 #include "crypto/cipher.h"
-#include "crypto/digest.h"
 #include "pack/archive_writer.h"
 #include "pack/column_files.h"
 #include "pack/empty_scripts.h"
@@ -35,6 +34,7 @@
 #include "pack/game_files.h"
 #include "pack/game_readers.h"
 #include "pack/gbk_text.h"
+#include "pack/growing_file.h"
 #include "pack/layout_names.h"
 #include "pack/leftovers.h"
 #include "pack/lines.h"
@@ -279,11 +279,11 @@ public:
         notes_.insert(notes_.begin() + static_cast<std::ptrdiff_t>(notesBefore), readNotes.begin(), readNotes.end());
     }
 
-    // Coded on every thread, with the package's time the newest of its files', which the staged file takes too.
-    std::string Save() {
-        std::string path = staging_.NewPath();
+    // Coded on every thread into the file, which is told how far it is written, with the package's time the newest of
+    // its files'.
+    void Save(GrowingFile& file) {
         errno = 0;
-        if (SaveOn(path) && pkg_set_filetime(path, package_.timestamp)) return path;
+        if (SaveOn(file)) return file.Finish();
         const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
         if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
             throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
@@ -391,10 +391,11 @@ private:
         for (const Faults& source : faults) faults_.insert(faults_.end(), source.begin(), source.end());
     }
 
-    bool SaveOn(const std::string& path) {
-        EncodeStage stage(package_, staging_, jobs_);
-        return pkg_package_save(&package_, path, false,
-                                {.coder = stage.Coder(), .time = PackageTime::NewestEntity, .durable = false});
+    bool SaveOn(GrowingFile& file) {
+        EncodeStage stage(package_, staging_, file, jobs_);
+        return pkg_package_save(
+            &package_, file.Path(), false,
+            {.coder = stage.Coder(), .planner = stage.Planner(), .time = PackageTime::NewestEntity, .durable = false});
     }
 
     // What is staged from a file has its time, and what is made from none the newest of the game folder.
@@ -536,18 +537,34 @@ Notes Pack(const fs::path& folder, const std::string& archivePath, const std::st
     // Made before the package, so that a place that cannot be written is named before the longest step.
     Outputs outputs(archivePath);
     outputs.WriteNames(*namesText);
-    const std::string package = builder->Save();
-    // What the game's files were read into is freed while the archive is written, which mostly waits for the digest.
-    const std::jthread freeing = Aside([done = std::move(builder)]() mutable { done.reset(); });
-    // The package's digest is worked out while the archive is written, which comes to it after the package.
-    std::future<std::string> digest = std::async(
-        std::launch::async, [&] { return staging.Write(AsBytes(FileDigest(package)), *pkg_get_filetime(package)); });
+    // The package goes into the archive, and its digest is worked out, as it is written, from its start to its end.
+    GrowingFile package(staging.NewPath());
     std::multimap<std::string, AssetFile> assets(assetFiles.begin(), assetFiles.end());
-    assets.emplace(kMainPackageName, package);
+    assets.emplace(kMainPackageName, &package);
+    std::future<std::string> digest;
     assets.emplace(std::string(kMainPackageName).append(kDigestExtension), [&] { return digest.get(); });
-    WriteArchive(outputs.Archive(), folder, assets);
+    std::future<void> archive;
+    {
+        const HeldSignals held;  // see Aside
+        digest = std::async(std::launch::async, [&] {
+            const std::optional<GrowingFile::Shape> shape = package.WaitForShape();
+            const std::string hex = DigestWhileWritten(package);
+            if (!shape || hex.empty()) throw PackError(package.Path() + ": cannot be read");
+            return staging.Write(AsBytes(hex), shape->modified);
+        });
+        archive = std::async(std::launch::async, [&] { WriteArchive(outputs.Archive(), folder, assets); });
+    }
+    try {
+        builder->Save(package);
+    } catch (...) {
+        package.Fail();
+        throw;
+    }
+    // What the game's files were read into is freed while the archive is finished.
+    const std::jthread freeing = Aside([done = std::move(builder)]() mutable { done.reset(); });
+    archive.get();
     // Giving the staged package's room back takes a while, which the commit, a wait for the disk, hides.
-    const std::jthread removing = Aside([&] { RemoveFile(package); });
+    const std::jthread removing = Aside([&] { RemoveFile(package.Path()); });
     outputs.Commit();
     return notes;
 }
