@@ -20,11 +20,6 @@ namespace {
 // What the entries ahead of the writer may hold at once, beyond the one that it waits for.
 constexpr uint64_t kBytesAhead = 32 << 20;
 
-uint64_t SizeOf(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 ? static_cast<uint64_t>(status.st_size) : 0;
-}
-
 // Small files are taken a batch at a time: a thread that took them one by one would spend more on the lock than on
 // them, and the writer, which waits for each batch at most once, would wait on a busy machine for every one. A batch
 // stays small all the same, as the writer waits for the whole of it before it takes the first of its files.
@@ -42,11 +37,20 @@ std::vector<EncodeStage::Entry> EncodeStage::EntriesOf(const PackageHandle& pack
     for (const PackageEntity& entity : package.entities) {
         if (!entity.sourcePath.empty()) entries.push_back({entity.name, entity.sourcePath, entity.newFlags});
     }
-    // A game has thousands of files, whose sizes would keep every thread waiting if they were looked up on one.
+    // A game has thousands of files, whose looks would keep every thread waiting if they were had on one.
     ForEachInParallel(entries.size(), jobs, [&](size_t index) {
         Entry& entry = entries[index];
         entry.piece = staging.PieceAt(entry.path);
-        entry.size = entry.piece ? entry.piece->size : SizeOf(entry.path);
+        struct stat status {};
+        if (entry.piece) {
+            entry.size = entry.piece->size;
+            entry.modified = entry.piece->modified;
+        } else if (stat(entry.path.c_str(), &status) == 0) {
+            entry.size = static_cast<uint64_t>(std::max<off_t>(status.st_size, 0));
+            entry.modified = static_cast<uint32_t>(status.st_mtime);
+        } else {
+            entry.unseen = errno;
+        }
     });
     return entries;
 }
@@ -187,36 +191,29 @@ bool EncodeStage::PlanBatch(std::unique_lock<std::mutex>& lock, const EntryDefla
 }
 
 // An entry that may be deflated is read as far as tells whether it shrinks, and deflated and coded whole where it
-// does; what it is then stored as is held for the second pass. Any other is planned by its size alone.
+// does; what it is then stored as is held for the second pass. Any other is planned by its look alone.
 void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
-    errno = 0;
+    errno = entry.unseen;
     entry.record.flags = entry.flags;
-    const bool mayDeflate = (entry.flags & PKF_ZLIB) != 0;
+    entry.record.modified = entry.modified;
+    entry.record.size = entry.record.packedSize = static_cast<uint32_t>(entry.size);
     const auto fail = [&](PackageResult fault) {
         entry.fault = fault;
         entry.reason = errno;
     };
+    if (entry.unseen) return fail(PackageResult::ReadError);
+    if (entry.size == 0) return fail(PackageResult::FileSizeIsZero);
+    if (entry.size > UINT32_MAX) return fail(PackageResult::SaveError);
+    if (!(entry.flags & PKF_ZLIB) || entry.size < kSmallestDeflated) return;
+    // A piece is read once, so one that may shrink is coded whole here.
     if (entry.piece) {
-        entry.record.modified = entry.piece->modified;
-        entry.record.size = static_cast<uint32_t>(entry.size);
-        entry.record.packedSize = entry.record.size;
-        if (entry.size == 0) return fail(PackageResult::FileSizeIsZero);
-        if (!mayDeflate || entry.size < kSmallestDeflated) return;
-        // A piece is read once, so one that may shrink is coded whole here.
         std::optional<Bytes> data = staging_.Take(*entry.piece);
         if (!data) return fail(PackageResult::ReadError);
         return PlanCoded(entry, std::move(*data), deflaters);
     }
     const FileDescriptor file(open(entry.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0) return fail(PackageResult::ReadError);
-    entry.record.modified = static_cast<uint32_t>(status.st_mtime);
-    const uint64_t size = static_cast<uint64_t>(std::max<off_t>(status.st_size, 0));
-    if (size == 0) return fail(PackageResult::FileSizeIsZero);
-    if (size > UINT32_MAX) return fail(PackageResult::SaveError);
-    entry.record.size = entry.record.packedSize = static_cast<uint32_t>(size);
-    if (!mayDeflate || size < kSmallestDeflated) return;
-    if (size > kTrialBlock) {
+    if (!file) return fail(PackageResult::ReadError);
+    if (entry.size > kTrialBlock) {
         Bytes trial(kTrialBlock);
         if (!pkg_read(file.Get(), 0, trial, {TransferKind::Entity, entry.name})) return fail(PackageResult::ReadError);
         if (!WorthDeflating(trial, deflaters.fastest)) {
@@ -225,8 +222,7 @@ void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
         }
     }
     std::optional<Bytes> data = ReadFile(file.Get());
-    if (!data) return fail(PackageResult::ReadError);
-    if (data->size() != size) return fail(PackageResult::ReadError);
+    if (!data || data->size() != entry.size) return fail(PackageResult::ReadError);
     PlanCoded(entry, std::move(*data), deflaters);
 }
 

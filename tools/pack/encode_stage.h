@@ -50,6 +50,8 @@ private:
         uint32_t flags;
         std::optional<EntrySource> piece;  // where the path is a staged piece's key
         uint64_t size = 0;
+        uint32_t modified = 0;
+        int unseen = 0;  // the errno of a file that could not be looked at
         // Once planned:
         bool planned = false;
         EntityRecord record;               // its sizes, flags and time
