@@ -26,11 +26,14 @@ void GrowingFile::Know(Shape shape) {
 }
 
 void GrowingFile::Written(uint64_t end) {
+    bool awaited = false;
     {
         const std::scoped_lock lock(lock_);
         written_ = std::max(written_, end);
+        awaited = written_ >= awaited_;
+        if (awaited) awaited_ = UINT64_MAX;
     }
-    changed_.notify_all();
+    if (awaited) changed_.notify_all();
 }
 
 void GrowingFile::Fail() {
@@ -49,7 +52,10 @@ std::optional<GrowingFile::Shape> GrowingFile::WaitForShape() const {
 
 bool GrowingFile::WaitFor(uint64_t end) const {
     std::unique_lock lock(lock_);
-    changed_.wait(lock, [&] { return failed_ || written_ >= end; });
+    while (!failed_ && written_ < end) {
+        awaited_ = std::min(awaited_, end);
+        changed_.wait(lock);
+    }
     return !failed_;
 }
 

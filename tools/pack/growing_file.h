@@ -48,6 +48,9 @@ private:
     mutable std::condition_variable changed_;
     std::optional<Shape> shape_;
     uint64_t written_ = 0;
+    // The least of what the readers wait for, so that the writer, which tells of each entity it writes, wakes them
+    // only once they may go on.
+    mutable uint64_t awaited_ = UINT64_MAX;
     bool failed_ = false;
 };
 
