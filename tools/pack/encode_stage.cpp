@@ -87,8 +87,10 @@ EncodeStage::~EncodeStage() {
 bool EncodeStage::GivePlan(const PackageEntity& entity, EntityRecord& record) {
     std::unique_lock lock(lock_);
     TAVIMOR_CHECK(plansTaken_ < entries_.size() && entries_[plansTaken_].name == entity.name);
-    const Entry& entry = entries_[plansTaken_++];
+    // The threads wake the writer when the entry at plansTaken_ is planned.
+    const Entry& entry = entries_[plansTaken_];
     done_.wait(lock, [&] { return entry.planned; });
+    ++plansTaken_;
     if (entry.fault != PackageResult::Success) {
         errno = entry.reason;
         return pkg_error(entry.fault);
