@@ -91,9 +91,12 @@ bool EncodeStage::GivePlan(const PackageEntity& entity, EntityRecord& record) {
     const Entry& entry = entries_[plansTaken_];
     done_.wait(lock, [&] { return entry.planned; });
     ++plansTaken_;
-    if (entry.fault != PackageResult::Success) {
-        errno = entry.reason;
-        return pkg_error(entry.fault);
+    lock.unlock();
+    // An entry coded whole by its plan counts its bytes as done here, and the file once it is written.
+    if (entry.coded) progress_.AdvanceBytes(entry.size);
+    if (entry.planFault != PackageResult::Success) {
+        errno = entry.planReason;
+        return pkg_error(entry.planFault);
     }
     record.size = entry.record.size;
     record.packedSize = entry.record.packedSize;
@@ -124,7 +127,7 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
     const bool awaited = waitingForRoom_ > 0 && MayBegin();
     lock.unlock();
     if (awaited) room_.notify_all();
-    progress_.Advance(entry.size);
+    progress_.Advance(entry.coded ? 0 : entry.size);
     if (!entry.bytes) {
         errno = entry.reason;
         return pkg_error<std::optional<Bytes>>(entry.fault);
@@ -200,8 +203,8 @@ void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
     entry.record.modified = entry.modified;
     entry.record.size = entry.record.packedSize = static_cast<uint32_t>(entry.size);
     const auto fail = [&](PackageResult fault) {
-        entry.fault = fault;
-        entry.reason = errno;
+        entry.planFault = fault;
+        entry.planReason = errno;
     };
     if (entry.unseen) return fail(PackageResult::ReadError);
     if (entry.size == 0) return fail(PackageResult::FileSizeIsZero);
@@ -234,15 +237,15 @@ void EncodeStage::PlanCoded(Entry& entry, Bytes data, const EntryDeflaters& defl
     try {
         entry.coded = staging_.Hold(coded, entry.record.modified);
     } catch (const PackError&) {
-        entry.fault = PackageResult::SaveError;
-        entry.reason = errno;
+        entry.planFault = PackageResult::SaveError;
+        entry.planReason = errno;
     }
 }
 
 // What the plan held is taken as it is; anything else is read and coded by its plan, and must be as it was planned.
 void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
     errno = 0;
-    if (entry.fault != PackageResult::Success) return;
+    if (entry.planFault != PackageResult::Success) return;
     std::optional<Bytes> data = entry.coded   ? staging_.Take(*entry.coded)
                                 : entry.piece ? staging_.Take(*entry.piece)
                                               : ReadFile(entry.path);

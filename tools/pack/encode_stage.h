@@ -56,11 +56,13 @@ private:
         bool planned = false;
         EntityRecord record;               // its sizes, flags and time
         std::optional<EntrySource> coded;  // its stored bytes, where the plan made them already
-        PackageResult fault = PackageResult::Success;
-        int reason = 0;  // the errno of a failed read
+        PackageResult planFault = PackageResult::Success;
+        int planReason = 0;  // the errno of a failed read
         // Once coded:
         bool done = false;
         std::optional<Bytes> bytes;
+        PackageResult fault = PackageResult::Success;
+        int reason = 0;
     };
 
     static std::vector<Entry> EntriesOf(const PackageHandle& package, const Staging& staging, unsigned jobs);
