@@ -95,6 +95,7 @@ bool EncodeStage::GivePlan(const PackageEntity& entity, EntityRecord& record) {
     // An entry coded whole by its plan counts its bytes as done here, and the file once it is written.
     if (entry.coded) progress_.AdvanceBytes(entry.size);
     if (entry.planFault != PackageResult::Success) {
+        if (entry.changedAtPlan) changed_ = entry.path;
         errno = entry.planReason;
         return pkg_error(entry.planFault);
     }
@@ -129,6 +130,7 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
     if (awaited) room_.notify_all();
     progress_.Advance(entry.coded ? 0 : entry.size);
     if (!entry.bytes) {
+        if (entry.changed) changed_ = entry.path;
         errno = entry.reason;
         return pkg_error<std::optional<Bytes>>(entry.fault);
     }
@@ -227,7 +229,9 @@ void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
         }
     }
     std::optional<Bytes> data = ReadFile(file.Get());
-    if (!data || data->size() != entry.size) return fail(PackageResult::ReadError);
+    if (!data) return fail(PackageResult::ReadError);
+    entry.changedAtPlan = data->size() != entry.size;
+    if (entry.changedAtPlan) return fail(PackageResult::ReadError);
     PlanCoded(entry, std::move(*data), deflaters);
 }
 
@@ -252,6 +256,7 @@ void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
     if (!data || (!entry.coded && data->size() != entry.record.size)) {
         entry.fault = PackageResult::ReadError;
         entry.reason = errno;
+        entry.changed = data.has_value();
         return;
     }
     if (entry.coded) {

@@ -393,9 +393,16 @@ private:
 
     bool SaveOn(GrowingFile& file) {
         EncodeStage stage(package_, staging_, file, jobs_);
-        return pkg_package_save(
-            &package_, file.Path(), false,
-            {.coder = stage.Coder(), .planner = stage.Planner(), .time = PackageTime::NewestEntity, .durable = false});
+        if (pkg_package_save(&package_, file.Path(), false,
+                             {.coder = stage.Coder(),
+                              .planner = stage.Planner(),
+                              .time = PackageTime::NewestEntity,
+                              .durable = false}))
+            return true;
+        if (const std::optional<std::string>& changed = stage.Changed())
+            throw PackError(*changed +
+                            ": changed while it was packed; pack again once nothing writes to the game folder");
+        return false;
     }
 
     // What is staged from a file has its time, and what is made from none the newest of the game folder.
