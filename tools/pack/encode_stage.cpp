@@ -9,7 +9,6 @@
 
 #include "base/check.h"
 #include "base/file_descriptor.h"
-#include "base/files.h"
 #include "pack/entry_coding.h"
 #include "pack/parallel.h"
 #include "package/transfer.h"
@@ -28,6 +27,25 @@ constexpr uint64_t kBatchBytes = 512 << 10;
 
 // The threads that read the package as it is written.
 constexpr unsigned kReaders = 2;
+
+// Opened without waiting, as a FIFO put in the file's place since its look would have the open wait for a writer.
+FileDescriptor OpenSource(const std::string& path) {
+    return FileDescriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+}
+
+struct SeenBytes {
+    std::optional<Bytes> bytes;
+    bool shrank = false;  // since it was looked at, so that it no longer holds what the table says
+};
+
+// A file's bytes as far as its look saw them, which the table gives as its size: a file that has grown since, as one
+// that is still being written, is packed as it was then; one that has shrunk cannot be read.
+SeenBytes ReadAsSeen(int descriptor, const std::string& name, uint64_t size) {
+    Bytes data(size);
+    if (pkg_read(descriptor, 0, data, {TransferKind::Entity, name})) return {std::move(data)};
+    struct stat status {};
+    return {std::nullopt, fstat(descriptor, &status) == 0 && static_cast<uint64_t>(status.st_size) < size};
+}
 
 }  // namespace
 
@@ -92,10 +110,11 @@ bool EncodeStage::GivePlan(const PackageEntity& entity, EntityRecord& record) {
     done_.wait(lock, [&] { return entry.planned; });
     ++plansTaken_;
     lock.unlock();
-    // An entry coded whole by its plan counts its bytes as done here, and the file once it is written.
-    if (entry.coded) progress_.AdvanceBytes(entry.size);
+    // An entry that its plan deflated is done with all but its copy into the package, so the line counts it here, as
+    // the plans of a game of texts take most of the pack.
+    if (entry.coded) progress_.Advance(entry.size);
     if (entry.planFault != PackageResult::Success) {
-        if (entry.changedAtPlan) changed_ = entry.path;
+        if (entry.shrankAtPlan) shrunk_ = entry.path;
         errno = entry.planReason;
         return pkg_error(entry.planFault);
     }
@@ -128,9 +147,9 @@ std::optional<Bytes> EncodeStage::Take(const PackageEntity& entity, EntityRecord
     const bool awaited = waitingForRoom_ > 0 && MayBegin();
     lock.unlock();
     if (awaited) room_.notify_all();
-    progress_.Advance(entry.coded ? 0 : entry.size);
+    if (!entry.coded) progress_.Advance(entry.size);
     if (!entry.bytes) {
-        if (entry.changed) changed_ = entry.path;
+        if (entry.shrank) shrunk_ = entry.path;
         errno = entry.reason;
         return pkg_error<std::optional<Bytes>>(entry.fault);
     }
@@ -218,7 +237,7 @@ void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
         if (!data) return fail(PackageResult::ReadError);
         return PlanCoded(entry, std::move(*data), deflaters);
     }
-    const FileDescriptor file(open(entry.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor file = OpenSource(entry.path);
     if (!file) return fail(PackageResult::ReadError);
     if (entry.size > kTrialBlock) {
         Bytes trial(kTrialBlock);
@@ -228,11 +247,10 @@ void EncodeStage::Plan(Entry& entry, const EntryDeflaters& deflaters) const {
             return;
         }
     }
-    std::optional<Bytes> data = ReadFile(file.Get());
-    if (!data) return fail(PackageResult::ReadError);
-    entry.changedAtPlan = data->size() != entry.size;
-    if (entry.changedAtPlan) return fail(PackageResult::ReadError);
-    PlanCoded(entry, std::move(*data), deflaters);
+    SeenBytes data = ReadAsSeen(file.Get(), entry.name, entry.size);
+    entry.shrankAtPlan = data.shrank;
+    if (!data.bytes) return fail(PackageResult::ReadError);
+    PlanCoded(entry, std::move(*data.bytes), deflaters);
 }
 
 void EncodeStage::PlanCoded(Entry& entry, Bytes data, const EntryDeflaters& deflaters) const {
@@ -246,17 +264,21 @@ void EncodeStage::PlanCoded(Entry& entry, Bytes data, const EntryDeflaters& defl
     }
 }
 
-// What the plan held is taken as it is; anything else is read and coded by its plan, and must be as it was planned.
+// What the plan held is taken as it is; anything else is read and coded by its plan.
 void EncodeStage::Code(Entry& entry, const EntryDeflaters& deflaters) const {
     errno = 0;
     if (entry.planFault != PackageResult::Success) return;
-    std::optional<Bytes> data = entry.coded   ? staging_.Take(*entry.coded)
-                                : entry.piece ? staging_.Take(*entry.piece)
-                                              : ReadFile(entry.path);
-    if (!data || (!entry.coded && data->size() != entry.record.size)) {
+    std::optional<Bytes> data;
+    if (entry.coded || entry.piece) {
+        data = staging_.Take(entry.coded ? *entry.coded : *entry.piece);
+    } else if (const FileDescriptor file = OpenSource(entry.path); file) {
+        SeenBytes seen = ReadAsSeen(file.Get(), entry.name, entry.size);
+        data = std::move(seen.bytes);
+        entry.shrank = seen.shrank;
+    }
+    if (!data) {
         entry.fault = PackageResult::ReadError;
         entry.reason = errno;
-        entry.changed = data.has_value();
         return;
     }
     if (entry.coded) {

@@ -43,9 +43,9 @@ public:
         return [this](const PackageEntity& entity, EntityRecord& record) { return Take(entity, record); };
     }
 
-    // Once the save has failed: the file that changed between the two passes, where one did, which the package cannot
-    // then hold as its table says.
-    const std::optional<std::string>& Changed() const { return changed_; }
+    // Once the save has failed: the file that has shrunk since it was looked at, where one has, which the package's
+    // table, written first, says is longer.
+    const std::optional<std::string>& Shrunk() const { return shrunk_; }
 
 private:
     struct Entry {
@@ -61,14 +61,14 @@ private:
         EntityRecord record;               // its sizes, flags and time
         std::optional<EntrySource> coded;  // its stored bytes, where the plan made them already
         PackageResult planFault = PackageResult::Success;
-        int planReason = 0;          // the errno of a failed read
-        bool changedAtPlan = false;  // its size, since it was listed
+        int planReason = 0;         // the errno of a failed read
+        bool shrankAtPlan = false;  // since it was looked at
         // Once coded:
         bool done = false;
         std::optional<Bytes> bytes;
         PackageResult fault = PackageResult::Success;
         int reason = 0;
-        bool changed = false;  // its size, since it was planned
+        bool shrank = false;
     };
 
     static std::vector<Entry> EntriesOf(const PackageHandle& package, const Staging& staging, unsigned jobs);
@@ -105,7 +105,7 @@ private:
     size_t taken_ = 0;    // the first entry that the writer has not taken
     uint64_t ahead_ = 0;  // the bytes of the entries begun and not taken
     bool stopping_ = false;
-    std::optional<std::string> changed_;  // for the writer's thread
+    std::optional<std::string> shrunk_;  // for the writer's thread
     std::vector<std::jthread> threads_;
 };
 

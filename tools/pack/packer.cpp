@@ -399,9 +399,9 @@ private:
                               .time = PackageTime::NewestEntity,
                               .durable = false}))
             return true;
-        if (const std::optional<std::string>& changed = stage.Changed())
-            throw PackError(*changed +
-                            ": changed while it was packed; pack again once nothing writes to the game folder");
+        if (const std::optional<std::string>& shrunk = stage.Shrunk())
+            throw PackError(*shrunk +
+                            ": shrank while it was packed; pack again once nothing writes to the game folder");
         return false;
     }
 

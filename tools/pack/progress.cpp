@@ -23,8 +23,8 @@ Progress::~Progress() {
     if (terminal_ && shown_ != Clock::time_point{}) std::fputs(std::string(kRewrite).c_str(), terminal_);
 }
 
-void Progress::Advance(size_t files, uint64_t bytes) {
-    filesDone_ += files;
+void Progress::Advance(uint64_t bytes) {
+    ++filesDone_;
     bytesDone_ += bytes;
     const Clock::time_point now = Clock::now();
     // The last is always shown, so that the line ends whole.

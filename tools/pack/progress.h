@@ -15,15 +15,12 @@ public:
     Progress(const Progress&) = delete;
     ~Progress();  // takes the line away
 
-    // One more file is done, and that many more of its bytes.
-    void Advance(uint64_t bytes) { Advance(1, bytes); }
-    // That many more bytes of files that are not yet done are done.
-    void AdvanceBytes(uint64_t bytes) { Advance(0, bytes); }
+    // One more file of that many bytes is done.
+    void Advance(uint64_t bytes);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    void Advance(size_t files, uint64_t bytes);
     void Show();
 
     FILE* terminal_;  // null where nothing is shown
