@@ -36,7 +36,7 @@ TEST(GrowingFile, IsReadAsItIsWritten) {
         at += piece;
         file.Written(at);
     }
-    file.Finish();
+    file.Finish({0, 0});
     EXPECT_EQ(digest.get(), FileDigest(path));
     ASSERT_TRUE(shape.get().has_value());
     EXPECT_EQ(file.WaitForShape()->size, content.size());

@@ -96,20 +96,28 @@ private:
     std::thread thread_{[this] { Keep(); }};  // last, as it uses the others
 };
 
+// What each of the archive's own sources of libzip holds: the error that it gives libzip, and the call that libzip
+// makes with each command, which goes on to the source's Do.
+template <class Source>
+class ZipSource {
+public:
+    ZipSource() { zip_error_init(&error_); }
+    ZipSource(const ZipSource&) = delete;
+    ~ZipSource() { zip_error_fini(&error_); }
+
+    static zip_int64_t Call(void* source, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<Source*>(source)->Do(data, length, command);
+    }
+
+protected:
+    zip_error_t error_;
+};
+
 // The file that libzip writes the archive into, each piece at its offset, as it goes back to an entry's header once
 // the entry is written. Nothing is there before, so that there is no archive to read.
-class ArchiveSink {
+class ArchiveSink : public ZipSource<ArchiveSink> {
 public:
-    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) {
-        zip_error_init(&error_);
-        pending_.reserve(kPiece);
-    }
-    ArchiveSink(const ArchiveSink&) = delete;
-    ~ArchiveSink() { zip_error_fini(&error_); }
-
-    static zip_int64_t Call(void* sink, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-        return static_cast<ArchiveSink*>(sink)->Do(data, length, command);
-    }
+    explicit ArchiveSink(OutputFile& file) : file_(file), descriptor_(file.Reopen()) { pending_.reserve(kPiece); }
 
     // Throws the file's line, with the reason, where a write to it failed.
     void ThrowIfFailed() const {
@@ -117,6 +125,8 @@ public:
     }
 
 private:
+    friend class ZipSource<ArchiveSink>;
+
     zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
         switch (command) {
             case ZIP_SOURCE_SUPPORTS: return ZIP_SOURCE_SUPPORTS_WRITABLE;
@@ -196,7 +206,6 @@ private:
 
     OutputFile& file_;
     const FileDescriptor descriptor_;
-    zip_error_t error_;
     int failure_ = 0;  // the errno of the write that failed
     uint64_t position_ = 0;
     uint64_t end_ = 0;
@@ -207,18 +216,10 @@ private:
 
 // A file that is made once libzip first asks about it, as it writes the archive, and is then read as any other: each
 // command goes on to libzip's own source of the file. It is read once, from its start, as a file that is stored is.
-class LateFile {
+class LateFile : public ZipSource<LateFile> {
 public:
-    explicit LateFile(std::function<std::string()> make) : make_(std::move(make)) { zip_error_init(&error_); }
-    LateFile(const LateFile&) = delete;
-    ~LateFile() {
-        zip_source_free(file_);
-        zip_error_fini(&error_);
-    }
-
-    static zip_int64_t Call(void* late, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-        return static_cast<LateFile*>(late)->Do(data, length, command);
-    }
+    explicit LateFile(std::function<std::string()> make) : make_(std::move(make)) {}
+    ~LateFile() { zip_source_free(file_); }
 
     // Throws what the making of the file threw, if it did.
     void ThrowIfFailed() const {
@@ -226,6 +227,8 @@ public:
     }
 
 private:
+    friend class ZipSource<LateFile>;
+
     zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
         switch (command) {
             case ZIP_SOURCE_SUPPORTS:
@@ -269,26 +272,19 @@ private:
     std::function<std::string()> make_;
     zip_source_t* file_ = nullptr;
     std::exception_ptr failure_;
-    zip_error_t error_;
 };
 
 // The package as libzip reads it while it is written: its size and time once they are planned, and each piece once
 // its bytes are in the file, read a piece at a time, as libzip asks for a few KB at once and each read of the file
 // costs a call. Its attributes are those of the file, as libzip's own source of it gives them.
-class GrowingSource {
+class GrowingSource : public ZipSource<GrowingSource> {
 public:
-    explicit GrowingSource(const GrowingFile& file) : file_(file), piece_(kPiece) { zip_error_init(&error_); }
-    GrowingSource(const GrowingSource&) = delete;
-    ~GrowingSource() {
-        zip_source_free(attributes_);
-        zip_error_fini(&error_);
-    }
-
-    static zip_int64_t Call(void* source, void* data, zip_uint64_t length, zip_source_cmd_t command) {
-        return static_cast<GrowingSource*>(source)->Do(data, length, command);
-    }
+    explicit GrowingSource(const GrowingFile& file) : file_(file), piece_(kPiece) {}
+    ~GrowingSource() { zip_source_free(attributes_); }
 
 private:
+    friend class ZipSource<GrowingSource>;
+
     zip_int64_t Do(void* data, zip_uint64_t length, zip_source_cmd_t command) {
         switch (command) {
             case ZIP_SOURCE_SUPPORTS:
@@ -355,7 +351,6 @@ private:
     uint64_t pieceAt_ = 0;
     uint64_t pieceEnd_ = 0;
     zip_source_t* attributes_ = nullptr;
-    zip_error_t error_;
 };
 
 // libzip's source of an asset: its own of the file, one of a late file, or one of the growing package.

@@ -36,6 +36,15 @@ void GrowingFile::Written(uint64_t end) {
     if (awaited) changed_.notify_all();
 }
 
+void GrowingFile::Finish(Shape whole) {
+    {
+        const std::scoped_lock lock(lock_);
+        if (!shape_) shape_ = whole;
+        written_ = UINT64_MAX;
+    }
+    changed_.notify_all();
+}
+
 void GrowingFile::Fail() {
     {
         const std::scoped_lock lock(lock_);

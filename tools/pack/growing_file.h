@@ -29,8 +29,9 @@ public:
     void Know(Shape shape);
     // The file holds its bytes up to `end` now.
     void Written(uint64_t end);
-    // It is written whole.
-    void Finish() { Written(UINT64_MAX); }
+    // It is written whole, and is as `whole` says where nothing was known of it before, as of a package with nothing in
+    // it to plan.
+    void Finish(Shape whole);
     // It will not be written whole; every wait ends.
     void Fail();
 

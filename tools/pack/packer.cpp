@@ -283,7 +283,11 @@ public:
     // its files'.
     void Save(GrowingFile& file) {
         errno = 0;
-        if (SaveOn(file)) return file.Finish();
+        if (SaveOn(file)) {
+            std::error_code unseen;
+            const uintmax_t size = fs::file_size(file.Path(), unseen);
+            return file.Finish({unseen ? 0 : size, package_.timestamp});
+        }
         const std::string reason = ReasonOf(pkg_error_to_str(g_pkgError));
         if (g_pkgError == PackageResult::ReadError || g_pkgError == PackageResult::FileNotFound)
             throw PackError(fmt::format("{}: a file of it cannot be read: {}", folder_.string(), reason));
