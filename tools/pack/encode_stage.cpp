@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "base/check.h"
 #include "base/file_descriptor.h"
@@ -160,12 +161,19 @@ bool EncodeStage::MayBegin() const {
     return next_ < entries_.size() && (next_ == taken_ || ahead_ + entries_[next_].size <= kBytesAhead);
 }
 
-uint64_t EncodeStage::Claim() {
+size_t EncodeStage::BatchEnd(size_t first) const {
+    size_t end = first;
     uint64_t bytes = 0;
-    const size_t first = next_;
     do {
-        bytes += entries_[next_++].size;
-    } while (next_ < entries_.size() && next_ - first < kBatchEntries && bytes + entries_[next_].size <= kBatchBytes);
+        bytes += entries_[end++].size;
+    } while (end < entries_.size() && end - first < kBatchEntries && bytes + entries_[end].size <= kBatchBytes);
+    return end;
+}
+
+uint64_t EncodeStage::Claim() {
+    const size_t first = std::exchange(next_, BatchEnd(next_));
+    uint64_t bytes = 0;
+    for (size_t index = first; index < next_; ++index) bytes += entries_[index].size;
     return bytes;
 }
 
@@ -199,12 +207,7 @@ void EncodeStage::Work(bool second) {
 
 bool EncodeStage::PlanBatch(std::unique_lock<std::mutex>& lock, const EntryDeflaters& deflaters) {
     if (stopping_ || nextPlan_ == entries_.size()) return false;
-    const size_t first = nextPlan_;
-    uint64_t bytes = 0;
-    do {
-        bytes += entries_[nextPlan_++].size;
-    } while (nextPlan_ < entries_.size() && nextPlan_ - first < kBatchEntries &&
-             bytes + entries_[nextPlan_].size <= kBatchBytes);
+    const size_t first = std::exchange(nextPlan_, BatchEnd(nextPlan_));
     const size_t end = nextPlan_;
     lock.unlock();
     for (size_t index = first; index < end; ++index) Plan(entries_[index], deflaters);

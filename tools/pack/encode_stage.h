@@ -81,7 +81,9 @@ private:
     // Plans the next batch, if one is left; false once every entry is claimed.
     bool PlanBatch(std::unique_lock<std::mutex>& lock, const EntryDeflaters& deflaters);
     bool MayBegin() const;
-    // Takes the next entries to code, one or a batch of small ones, and gives their bytes.
+    // The end of the batch that begins at `first`: one entry, or a few small ones.
+    size_t BatchEnd(size_t first) const;
+    // Takes the next entries to code, one batch, and gives their bytes.
     uint64_t Claim();
     void Plan(Entry& entry, const EntryDeflaters& deflaters) const;
     void Code(Entry& entry, const EntryDeflaters& deflaters) const;
