@@ -223,6 +223,9 @@ TEST(PackerCommand, NamesTheStagingFolderAndWhyItFailed) {
         // Past the limit, writes fail as on a full disk. The staging folder is gone by then, so its folder is named.
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
          "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$"},
+        // The limit's signal, which would end the pack without a word and leave what it wrote, is not taken.
+        {"mkdir tmp && ulimit -f 64 && TMPDIR=$PWD/tmp",
+         "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$"},
         {"mkdir tmp && ulimit -f 64 && trap '' XFSZ && TMPDIR=$PWD/tmp",
          "^tavimor-pack: /.+/tmp: cannot hold what is packed \\(set TMPDIR to another folder\\): File too large\n$",
          Large::Script},

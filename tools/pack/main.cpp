@@ -124,6 +124,9 @@ constexpr int kHeaps = 8;
 int Run(int argc, char** argv) {
     // A reader of the packer's lines that has gone, as `| head` leaves, loses the lines that follow, and stops nothing.
     std::signal(SIGPIPE, SIG_IGN);
+    // A write past a limit on a file's size, as `ulimit -f` sets, fails with its reason rather than ending the process,
+    // so that the pack says why and removes what it wrote.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Each thread that allocates would have a heap of its own, up to eight for each core, each keeping what it frees
     // for itself; as the pack's threads on every core take turns at the same work, a few heaps serve them as fast, and
     // its memory then grows with what the work holds at once rather than with the cores.
